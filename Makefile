@@ -1,0 +1,29 @@
+# make run: install what is missing, build, start the program.
+# make test: install what is missing, build with the sanitizers, run every test.
+JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
+
+.PHONY: run test deps build build-asan install clean
+
+deps:
+	@scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build/release -j $(JOBS)
+
+build-asan: deps
+	cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DOSTRANA_SANITIZE=ON
+	cmake --build build/asan -j $(JOBS)
+
+run: build
+	./build/release/window/ostrana
+
+test: build-asan
+	cd build/asan && ctest --output-on-failure -j $(JOBS)
+
+install: build
+	cmake --install build/release --prefix $(PREFIX)
+
+clean:
+	rm -rf build

@@ -1,0 +1,39 @@
+// The Howell round schedules: for a configuration and table, the pairs and boards of every round.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace ostrana {
+
+// start + round - 1, less cycle once if that exceeds cycle.
+int RotateNumber(int start, int cycle, int round);
+std::string RotateNumberText(int start, int cycle, int round);
+
+// The boards of board set `set`: "first-last", or "first" alone when boardsPerRound <= 1.
+std::string BoardRangeText(int set, int boardsPerRound);
+
+inline constexpr int kScheduleRows = 17;  // the header row and up to 16 rounds
+inline constexpr int kScheduleColumns = 4;
+
+// Columns: 0 Round, 1 N/S, 2 E/W, 3 Boards. Row 0 is the header; row r is round r.
+struct ScheduleGrid {
+  std::array<std::string, kScheduleRows * kScheduleColumns> texts;
+
+  // Checked: throws std::out_of_range for a cell outside the grid.
+  std::string& Cell(int row, int column);
+  const std::string& Cell(int row, int column) const;
+};
+
+// Rounds the schedule of a configuration fills (its rotation cycle and number of board sets).
+int ScheduleLength(int howellIndex);
+
+// Fills `grid` (all texts empty on entry) with the table's schedule: the header, the round
+// numbers of rounds 1 to roundsToPlay, and the pairs and boards of every round of the schedule.
+// Returns the card's SwitchSeats flag: whether the table's stationary pair switches seats.
+// Throws std::out_of_range for a Howell index outside 0 to 10, a table outside the
+// configuration's cards, or roundsToPlay outside 0 to 16.
+bool FillScheduleGrid(int howellIndex, int table, int roundsToPlay, int boardsPerRound,
+                      ScheduleGrid& grid);
+
+}  // namespace ostrana

@@ -1,0 +1,87 @@
+#include "printing/card_job.h"
+
+#include <stdexcept>
+
+#include "movements/movement_tables.h"
+#include "printing/lengths.h"
+
+namespace ostrana {
+
+void FillFontSlots(CardJob& job) {
+  const long double h = job.PageHeight;
+  job.SeatFont = {"Arial", RoundLength(0.06L * h), 700};
+  job.InstructionFont = {"Arial", RoundLength(0.02L * h), 300};
+  job.TableWordFont = {"Times New Roman", RoundLength(0.04L * h), 400};
+  // The table number is drawn in the word's face; this slot's face is never read.
+  job.TableNumberFont = {job.TableWordFont.face, RoundLength(0.12L * h), 800};
+  job.TitleFont = {"Times New Roman", RoundLength(0.033L * h), 300};
+  job.GridFont = {"Arial", RoundLength(0.017L * h), 200};
+  job.SectionLetterFont = {"Times New Roman", 0, 800};  // height set on every Mitchell card
+  job.SectionWordFont = {"Arial", RoundLength(0.06L * h), 700};
+}
+
+void SelectCardFont(Canvas& canvas, const std::string& face, int height, int side, int weight) {
+  canvas.SetBrushStyle(BrushStyle::Clear);
+  FontRecord font;
+  font.height = height;
+  font.escapement = side * 900;
+  font.orientation = side * 900;
+  font.weight = weight;
+  font.charSet = 1;
+  font.face = face.substr(0, 31);
+  canvas.SelectFont(font);
+}
+
+namespace {
+
+void DrawCard(CardJob& job, int tableNumber) {
+  job.TableText = std::to_string(tableNumber);
+  if (job.IsMitchell) {
+    DrawMitchellCentre(job);
+  } else {
+    DrawHowellCentre(job, tableNumber);
+  }
+  for (int side : {South, East, North, West}) {
+    DrawSeatSide(job, side, tableNumber);
+  }
+  for (int corner = 0; corner < 4; ++corner) {
+    DrawTableCorner(job, corner);
+  }
+}
+
+}  // namespace
+
+void PrintCardJob(Printer& printer, int mode, const RequestSource& values) {
+  if (mode < HowellSet || mode > OneMitchellCard) {
+    throw std::out_of_range("Print mode " + std::to_string(mode) + " is outside 0 to 2");
+  }
+  CardJob job;
+  job.Request = {mode, &values};
+  job.IsMitchell = mode > HowellSet;
+
+  job.Printer = &printer;
+  printer.BeginDoc();
+  try {
+    job.Canvas = &printer.GetCanvas();
+    job.PageHeight = printer.PageHeight();
+    job.PageWidth = printer.PageWidth();
+    FillFontSlots(job);
+
+    const int cardCount = job.IsMitchell ? MitchellTableCountAt(job.Request.MitchellIndex())
+                                         : HowellConfigAt(job.Request.HowellIndex()).Cards;
+    const int firstTable = mode > MitchellSet ? cardCount : 1;
+    for (int table = firstTable; table <= cardCount; ++table) {
+      DrawCard(job, table);
+      if (table < cardCount) {
+        printer.NewPage();
+      }
+    }
+    printer.EndDoc();
+  } catch (...) {
+    // A job that fails after it has begun is discarded whole rather than half sent.
+    printer.Abort();
+    throw;
+  }
+}
+
+}  // namespace ostrana

@@ -1,0 +1,105 @@
+// The print job: what every card shares, and the card loop that prints a set.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "printing/canvas.h"
+
+namespace ostrana {
+
+// The four seats; a text for a side is turned by side x 90 degrees anticlockwise.
+enum Side : int { South = 0, East = 1, North = 2, West = 3 };
+
+struct FontSlot {
+  std::string face;
+  std::int32_t height = 0;  // cell height in device units
+  std::int32_t weight = 0;  // 100 to 900
+};
+
+// The values the cards are printed from, other than the mode. Each is read at the moment the
+// card code needs it, so a setting changed while a job spools applies to the cards still to come.
+class RequestSource {
+public:
+  virtual ~RequestSource() = default;
+  virtual int HowellIndex() const = 0;     // 0 to 10
+  virtual int MitchellIndex() const = 0;   // 0 to 16
+  virtual int BoardsPerRound() const = 0;  // 1 to 10
+  virtual int RoundsToPlay() const = 0;    // 1 to the configuration's MaxRounds
+  virtual std::string SectionText() const = 0;  // up to three upper-case Latin-1 characters
+};
+
+// A request whose values are fixed: for the command line and the tests.
+struct FixedRequest final : RequestSource {
+  int howellIndex = 0;
+  int mitchellIndex = 3;
+  int boardsPerRound = 8;
+  int roundsToPlay = 3;
+  std::string sectionText = "A";
+
+  int HowellIndex() const override { return howellIndex; }
+  int MitchellIndex() const override { return mitchellIndex; }
+  int BoardsPerRound() const override { return boardsPerRound; }
+  int RoundsToPlay() const override { return roundsToPlay; }
+  std::string SectionText() const override { return sectionText; }
+};
+
+// Mode 0: the Howell set; 1: the Mitchell set; 2: the Mitchell card of the last table alone.
+enum Mode : int { HowellSet = 0, MitchellSet = 1, OneMitchellCard = 2 };
+
+struct PrintRequest {
+  int Mode = HowellSet;
+  const RequestSource* Values = nullptr;
+
+  int HowellIndex() const { return Values->HowellIndex(); }
+  int MitchellIndex() const { return Values->MitchellIndex(); }
+  int BoardsPerRound() const { return Values->BoardsPerRound(); }
+  int RoundsToPlay() const { return Values->RoundsToPlay(); }
+  std::string SectionText() const { return Values->SectionText(); }
+};
+
+// The state of one print job, shared by every drawing procedure.
+struct CardJob {
+  PrintRequest Request;
+  ostrana::Printer* Printer = nullptr;
+  ostrana::Canvas* Canvas = nullptr;
+  std::int32_t PageWidth = 0;   // W
+  std::int32_t PageHeight = 0;  // H
+  FontSlot SeatFont;
+  FontSlot InstructionFont;
+  FontSlot TableWordFont;
+  FontSlot TableNumberFont;
+  FontSlot TitleFont;
+  FontSlot GridFont;
+  FontSlot SectionLetterFont;
+  FontSlot SectionWordFont;
+  std::string TableText;  // the number of the card being drawn
+  bool IsMitchell = false;
+  bool SwitchSeats = false;
+};
+
+// Prints one job on `printer`: one page per table card in ascending table order, or the last
+// table's card alone for OneMitchellCard. Throws PrinterError when the printer fails, and
+// std::out_of_range for a mode or request value outside its table; a job that fails after it has
+// begun is aborted, so no part of it is sent.
+void PrintCardJob(Printer& printer, int mode, const RequestSource& values);
+
+// Fills the eight font slots from the page height H.
+void FillFontSlots(CardJob& job);
+
+// Makes the canvas's current font the given face, cell height and weight, turned for `side`,
+// and leaves the brush clear.
+void SelectCardFont(Canvas& canvas, const std::string& face, int height, int side, int weight);
+
+// What one card carries, each drawn in one place.
+void DrawTableCorner(CardJob& job, int corner);              // card_frame.cpp
+void DrawArrow(CardJob& job, int x, int y);                  // card_frame.cpp
+void DrawSeatSide(CardJob& job, int side, int tableNumber);  // seat_sides.cpp
+void DrawHowellCentre(CardJob& job, int tableNumber);        // howell_centre.cpp
+void DrawMitchellCentre(CardJob& job);                       // mitchell_centre.cpp
+
+// The instruction printed beside a seat on a Howell card: the NextTableMoves code of the
+// table and the side's direction in words.
+std::string InstructionText(int howellIndex, int tableNumber, int side, bool switchSeats);
+
+}  // namespace ostrana

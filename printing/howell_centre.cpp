@@ -1,0 +1,79 @@
+// The centre of a Howell card, read from the North seat: the title, "Howell Movement", the credit
+// line and the table's schedule in a ruled box.
+#include <array>
+#include <stdexcept>
+
+#include "movements/howell_schedules.h"
+#include "movements/movement_tables.h"
+#include "printing/card_job.h"
+#include "printing/lengths.h"
+
+namespace ostrana {
+namespace {
+
+// Sets the grid's width; measured, never drawn.
+constexpr const char* kHeaderReference = "Round      Boards   N/S    E/W";
+constexpr const char* kCreditText = "Printed using Ostrana Rev 1.2";
+
+// A text turned for North, centred across the page, its top as read at y.
+void DrawCentredAcross(CardJob& job, const std::string& text, int y) {
+  const int w = job.Canvas->TextWidth(text);
+  job.Canvas->TextOut(Half(job.PageWidth - w) + w, y, text);
+}
+
+}  // namespace
+
+void DrawHowellCentre(CardJob& job, int tableNumber) {
+  Canvas& canvas = *job.Canvas;
+  const long double w = job.PageWidth;
+  const long double h = job.PageHeight;
+  const int rounds = job.Request.RoundsToPlay();
+  if (rounds < 0 || rounds >= kScheduleRows) {
+    throw std::out_of_range("Rounds to play " + std::to_string(rounds) + " is outside 0 to " +
+                            std::to_string(kScheduleRows - 1));
+  }
+  const int howellIndex = job.Request.HowellIndex();
+  const FontSlot& title = job.TitleFont;
+  const FontSlot& grid = job.GridFont;
+
+  SelectCardFont(canvas, title.face, title.height, North, title.weight);
+  DrawCentredAcross(job, HowellTableLabelAt(howellIndex) + " Table", RoundLength(0.75L * h));
+  const int h2 = canvas.TextHeight("Howell Movement");
+  DrawCentredAcross(job, "Howell Movement", RoundLength(0.75L * h - h2));
+
+  SelectCardFont(canvas, title.face, RoundLength(0.4L * title.height), North, 100);
+  DrawCentredAcross(job, kCreditText, RoundLength(0.75L * h - 2.5L * h2));
+
+  SelectCardFont(canvas, grid.face, grid.height, North, grid.weight);
+  std::array<int, kScheduleRows> rowY{};
+  rowY[0] = RoundLength(0.6L * h);
+  const int headerWidth = canvas.TextWidth(kHeaderReference);
+  const int gridMargin = RoundLength((w - 1.25L * headerWidth) * 0.5L);
+  std::array<int, kScheduleColumns> columnX{};
+  columnX[0] = RoundLength(0.48L * (w + headerWidth));
+  columnX[1] = columnX[0] - RoundLength(0.25L * headerWidth);
+  columnX[2] = columnX[0] - RoundLength(0.45L * headerWidth);
+  columnX[3] = columnX[0] - RoundLength(0.8L * headerWidth);
+  const int rowHeight = RoundLength(1.25L * canvas.TextHeight("Boards"));
+  for (int r = 1; r <= rounds; ++r) {
+    rowY[r] = rowY[0] - r * rowHeight;
+  }
+
+  canvas.SetPenWidth(6);
+  canvas.Rectangle(gridMargin, RoundLength(0.61L * h), job.PageWidth - gridMargin,
+                   RoundLength(0.6L * h - static_cast<long double>(rounds + 1) * rowHeight * 1.05L));
+
+  ScheduleGrid schedule;
+  job.SwitchSeats =
+      FillScheduleGrid(howellIndex, tableNumber, rounds, job.Request.BoardsPerRound(), schedule);
+
+  for (int r = 0; r <= rounds; ++r) {
+    for (int c = 0; c < kScheduleColumns; ++c) {
+      const std::string& text = schedule.Cell(r, c);
+      const int cw = canvas.TextWidth(text);
+      canvas.TextOut(columnX[c] + Half(cw), rowY[r], text);
+    }
+  }
+}
+
+}  // namespace ostrana

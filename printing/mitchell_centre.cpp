@@ -1,0 +1,36 @@
+// The centre of a Mitchell card, read from the North seat: the section letters, the fewer the
+// larger, with "Section" above them.
+#include <stdexcept>
+
+#include "printing/card_job.h"
+#include "printing/lengths.h"
+
+namespace ostrana {
+
+void DrawMitchellCentre(CardJob& job) {
+  Canvas& canvas = *job.Canvas;
+  const int w = job.PageWidth;
+  const int h = job.PageHeight;
+  const std::string section = job.Request.SectionText();
+  if (section.size() > 3) {
+    throw std::out_of_range("Section text \"" + section + "\" is longer than 3 characters");
+  }
+  const int n = static_cast<int>(section.size());
+
+  job.SectionLetterFont.height = RoundLength((0.4L - 0.06L * n) * h);
+  const FontSlot& letters = job.SectionLetterFont;
+  SelectCardFont(canvas, letters.face, letters.height, North, letters.weight);
+  const int lw = canvas.TextWidth(section);
+  const int lh = canvas.TextHeight(section);
+  // (H + h) halved, rounded down.
+  const int y = (h + lh) >> 1;
+  canvas.TextOut(Half(w - lw) + lw, y, section);
+
+  const FontSlot& word = job.SectionWordFont;
+  SelectCardFont(canvas, word.face, word.height, North, word.weight);
+  const int ww = canvas.TextWidth("Section");
+  const int wh = canvas.TextHeight("Section");
+  canvas.TextOut(Half(w - ww) + ww, y + wh, "Section");
+}
+
+}  // namespace ostrana

@@ -1,0 +1,72 @@
+// The four seat names, each facing its player, and on Howell cards where each pair goes next.
+#include "movements/movement_tables.h"
+#include "printing/card_job.h"
+#include "printing/lengths.h"
+
+namespace ostrana {
+
+std::string InstructionText(int howellIndex, int tableNumber, int side, bool switchSeats) {
+  const int code = NextTableMove(howellIndex, tableNumber, side % 2);
+  if (code == 0) {
+    return switchSeats ? "Remain Here - Switch Seats as Indicated" : "Remain Stationary";
+  }
+  if (code > 100) {
+    return "Go Next to Table " + std::to_string(code - 100);
+  }
+  if (code < 0) {
+    return "Go Next to Table " + std::to_string(-code) + " E/W";
+  }
+  return "Go Next to Table " + std::to_string(code) + " N/S";
+}
+
+void DrawSeatSide(CardJob& job, int side, int tableNumber) {
+  Canvas& canvas = *job.Canvas;
+  const int w = job.PageWidth;
+  const int h = job.PageHeight;
+  const std::string name = SeatNameAt(side);
+
+  std::string instruction;
+  int iw = 0;
+  if (!job.IsMitchell) {
+    instruction =
+        InstructionText(job.Request.HowellIndex(), tableNumber, side, job.SwitchSeats);
+    SelectCardFont(canvas, job.InstructionFont.face, job.InstructionFont.height, side,
+                   job.InstructionFont.weight);
+    iw = canvas.TextWidth(instruction);
+  }
+  SelectCardFont(canvas, job.SeatFont.face, job.SeatFont.height, side, job.SeatFont.weight);
+  const int nw = canvas.TextWidth(name);
+
+  // m: from each edge to the name's top as read; dv, dh: how much nearer its edge the
+  // instruction's top lies. All four edges take m from the page height.
+  const int m = RoundLength(0.15L * h);
+  const int dv = RoundLength(0.1L * h);
+  const int dh = RoundLength(0.12L * w);
+  Point at;
+  Point instructionAt;
+  switch (side) {
+    case South:
+      at = {Half(w - nw), h - m};
+      instructionAt = {Half(w - iw), h - m + dv};
+      break;
+    case East:
+      at = {w - m, Half(h - nw) + nw};
+      instructionAt = {w - m + dh, Half(h - iw) + iw};
+      break;
+    case North:
+      at = {Half(w - nw) + nw, m};
+      instructionAt = {Half(w - iw) + iw, m - dv};
+      break;
+    default:  // West
+      at = {m, Half(h - nw)};
+      instructionAt = {m - dh, Half(h - iw)};
+      break;
+  }
+  canvas.TextOut(at.x, at.y, name);
+
+  SelectCardFont(canvas, job.InstructionFont.face, job.InstructionFont.height, side,
+                 job.InstructionFont.weight);
+  canvas.TextOut(instructionAt.x, instructionAt.y, instruction);
+}
+
+}  // namespace ostrana

@@ -1,17 +1,229 @@
 #include "movements/howell_schedules.h"
 
+#include <cstdint>
+#include <initializer_list>
 #include <stdexcept>
 
-namespace ostrana {
+#include "movements/movement_tables.h"
 
-int RotateNumber(int, int, int) { throw std::logic_error("not built yet"); }
-std::string RotateNumberText(int, int, int) { throw std::logic_error("not built yet"); }
-std::string BoardRangeText(int, int) { throw std::logic_error("not built yet"); }
-std::string& ScheduleGrid::Cell(int row, int column) { return texts.at(row * 4 + column); }
-const std::string& ScheduleGrid::Cell(int row, int column) const {
-  return texts.at(row * 4 + column);
+namespace ostrana {
+namespace {
+
+void CheckRange(const char* what, int value, int first, int last) {
+  if (value < first || value > last) {
+    throw std::out_of_range(std::string(what) + " " + std::to_string(value) + " is outside " +
+                            std::to_string(first) + " to " + std::to_string(last));
+  }
 }
-int ScheduleLength(int) { throw std::logic_error("not built yet"); }
-bool FillScheduleGrid(int, int, int, int, ScheduleGrid&) { throw std::logic_error("not built yet"); }
+
+// A pair column of one table: a fixed (stationary) pair number, or the start of a pair number
+// that rotates by one per round. A rotation start of 1 is the round number itself.
+struct SeatRule {
+  bool fixed;
+  int value;
+};
+constexpr SeatRule Fixed(int pair) {
+  return {true, pair};
+}
+constexpr SeatRule Rotating(int start) {
+  return {false, start};
+}
+
+constexpr int kMaxExplicitRounds = 5;
+
+// The boards of one table: the set rotates from `start` (a start of 1 is the round number), or,
+// with start 0, the set of each round is listed (the 3-table schedule shares sets by relay).
+struct BoardRule {
+  int start;
+  std::array<int, kMaxExplicitRounds> sets;
+};
+constexpr BoardRule RotatingSets(int start) {
+  return {start, {}};
+}
+constexpr BoardRule SetsByRound(std::array<int, kMaxExplicitRounds> sets) {
+  return {0, sets};
+}
+
+// Bit r set: round r is in the mask.
+constexpr std::uint32_t Rounds(std::initializer_list<int> rounds) {
+  std::uint32_t mask = 0;
+  for (int r : rounds) {
+    mask |= 1u << r;
+  }
+  return mask;
+}
+constexpr bool InRounds(std::uint32_t mask, int round) {
+  return ((mask >> round) & 1u) != 0;
+}
+
+struct TableRule {
+  SeatRule northSouth;
+  SeatRule eastWest;
+  BoardRule boards;
+  // Rounds in which the stationary (fixed) pair sits East/West and the visitor North/South.
+  std::uint32_t switchedRounds = 0;
+};
+
+constexpr int kMaxScheduleTables = 7;
+
+struct Schedule {
+  int length;  // rounds filled, the rotation cycle and the number of board sets
+  int tables;
+  std::uint32_t relayRounds;  // rounds whose Boards text ends in " Relay"
+  std::array<TableRule, kMaxScheduleTables> rules;
+};
+
+// clang-format off
+constexpr std::array<Schedule, 6> kSchedules{{
+    // 2 tables: both tables play the same set every round.
+    {3, 2, Rounds({1, 2, 3}), {{
+        {Fixed(4),     Rotating(1),  RotatingSets(1)},
+        {Rotating(3),  Rotating(2),  RotatingSets(1)},
+    }}},
+    // 3 tables: sets shared between tables; every table plays set 5 in round 5.
+    {5, 3, Rounds({5}), {{
+        {Fixed(6),     Rotating(1),  SetsByRound({1, 2, 3, 4, 5})},
+        {Rotating(4),  Rotating(3),  SetsByRound({2, 3, 2, 3, 5})},
+        {Rotating(2),  Rotating(5),  SetsByRound({4, 4, 1, 1, 5})},
+    }}},
+    // 4 tables.
+    {7, 4, 0, {{
+        {Fixed(8),     Rotating(1),  RotatingSets(1)},
+        {Rotating(3),  Rotating(6),  RotatingSets(4)},
+        {Rotating(2),  Rotating(7),  RotatingSets(6)},
+        {Rotating(5),  Rotating(4),  RotatingSets(7)},
+    }}},
+    // 5 tables.
+    {9, 5, 0, {{
+        {Rotating(7),  Rotating(3),  RotatingSets(1)},
+        {Rotating(5),  Rotating(2),  RotatingSets(2)},
+        {Fixed(10),    Rotating(1),  RotatingSets(3)},
+        {Rotating(9),  Rotating(8),  RotatingSets(4)},
+        {Rotating(4),  Rotating(6),  RotatingSets(5)},
+    }}},
+    // 6 tables: the stationary pairs of tables 2 and 3 change direction in some rounds.
+    {9, 6, 0, {{
+        {Fixed(12),    Rotating(1),  RotatingSets(1)},
+        {Fixed(11),    Rotating(4),  RotatingSets(2), Rounds({4, 5, 8, 9})},
+        {Fixed(10),    Rotating(8),  RotatingSets(3), Rounds({3, 4, 7, 8, 9})},
+        {Rotating(2),  Rotating(7),  RotatingSets(4)},
+        {Rotating(9),  Rotating(6),  RotatingSets(5)},
+        {Rotating(5),  Rotating(3),  RotatingSets(6)},
+    }}},
+    // 7 tables.
+    {13, 7, 0, {{
+        {Rotating(5),  Rotating(12), RotatingSets(1)},
+        {Rotating(2),  Rotating(4),  RotatingSets(2)},
+        {Rotating(9),  Rotating(10), RotatingSets(3)},
+        {Fixed(14),    Rotating(1),  RotatingSets(4)},
+        {Rotating(8),  Rotating(13), RotatingSets(5)},
+        {Rotating(7),  Rotating(11), RotatingSets(6)},
+        {Rotating(6),  Rotating(3),  RotatingSets(7)},
+    }}},
+}};
+
+// The schedule of each configuration: a half-table configuration plays the full one after it.
+constexpr std::array<int, kHowellConfigCount> kScheduleOfConfig{
+    0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5};
+// clang-format on
+
+// Each configuration prints one card per table of its schedule.
+constexpr bool CardsMatchSchedules() {
+  for (int i = 0; i < kHowellConfigCount; ++i) {
+    if (HowellConfigs[i].Cards != kSchedules[kScheduleOfConfig[i]].tables) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(CardsMatchSchedules());
+
+const Schedule& ScheduleOf(int howellIndex) {
+  CheckRange("Howell index", howellIndex, 0, kHowellConfigCount - 1);
+  return kSchedules[kScheduleOfConfig[howellIndex]];
+}
+
+std::string SeatText(const SeatRule& seat, int cycle, int round) {
+  return seat.fixed ? std::to_string(seat.value) : RotateNumberText(seat.value, cycle, round);
+}
+
+int BoardSet(const BoardRule& boards, int cycle, int round) {
+  return boards.start != 0 ? RotateNumber(boards.start, cycle, round) : boards.sets.at(round - 1);
+}
+
+}  // namespace
+
+int RotateNumber(int start, int cycle, int round) {
+  // Formed in 64 bits so that no input overflows; the schedules' values are all small.
+  std::int64_t number = std::int64_t{start} + round - 1;
+  if (number > cycle) {
+    number -= cycle;
+  }
+  return static_cast<int>(number);
+}
+
+std::string RotateNumberText(int start, int cycle, int round) {
+  return std::to_string(RotateNumber(start, cycle, round));
+}
+
+// A boardsPerRound below 1 takes the same path as 1: the text is the first board alone,
+// (set - 1) * boardsPerRound + 1, so 0 names board 1 for every set and a negative count gives
+// the formula's (zero or negative) number. The window never offers either; nothing is refused.
+std::string BoardRangeText(int set, int boardsPerRound) {
+  const std::int64_t first = (std::int64_t{set} - 1) * boardsPerRound + 1;
+  if (boardsPerRound <= 1) {
+    return std::to_string(first);
+  }
+  return std::to_string(first) + "-" + std::to_string(first + boardsPerRound - 1);
+}
+
+std::string& ScheduleGrid::Cell(int row, int column) {
+  CheckRange("Schedule row", row, 0, kScheduleRows - 1);
+  CheckRange("Schedule column", column, 0, kScheduleColumns - 1);
+  return texts[static_cast<std::size_t>(row * kScheduleColumns + column)];
+}
+
+const std::string& ScheduleGrid::Cell(int row, int column) const {
+  CheckRange("Schedule row", row, 0, kScheduleRows - 1);
+  CheckRange("Schedule column", column, 0, kScheduleColumns - 1);
+  return texts[static_cast<std::size_t>(row * kScheduleColumns + column)];
+}
+
+int ScheduleLength(int howellIndex) {
+  return ScheduleOf(howellIndex).length;
+}
+
+bool FillScheduleGrid(int howellIndex, int table, int roundsToPlay, int boardsPerRound,
+                      ScheduleGrid& grid) {
+  const Schedule& schedule = ScheduleOf(howellIndex);
+  CheckRange("Table", table, 1, HowellConfigs[howellIndex].Cards);
+  CheckRange("Rounds to play", roundsToPlay, 0, kScheduleRows - 1);
+  const TableRule& rule = schedule.rules[table - 1];
+  const int k = schedule.length;
+
+  grid.texts.fill(std::string());
+  grid.Cell(0, 0) = "Round";
+  grid.Cell(0, 1) = "N/S";
+  grid.Cell(0, 2) = "E/W";
+  grid.Cell(0, 3) = "Boards";
+  for (int r = 1; r <= roundsToPlay; ++r) {
+    grid.Cell(r, 0) = std::to_string(r);
+  }
+  // Every round of the schedule is written; only rows up to roundsToPlay are drawn.
+  for (int r = 1; r <= k; ++r) {
+    std::string northSouth = SeatText(rule.northSouth, k, r);
+    std::string eastWest = SeatText(rule.eastWest, k, r);
+    if (InRounds(rule.switchedRounds, r)) {
+      northSouth.swap(eastWest);
+    }
+    grid.Cell(r, 1) = std::move(northSouth);
+    grid.Cell(r, 2) = std::move(eastWest);
+    grid.Cell(r, 3) = BoardRangeText(BoardSet(rule.boards, k, r), boardsPerRound);
+    if (InRounds(schedule.relayRounds, r)) {
+      grid.Cell(r, 3) += " Relay";
+    }
+  }
+  return rule.switchedRounds != 0;
+}
 
 }  // namespace ostrana

@@ -10,7 +10,9 @@ namespace ostrana {
 int RotateNumber(int start, int cycle, int round);
 std::string RotateNumberText(int start, int cycle, int round);
 
-// The boards of board set `set`: "first-last", or "first" alone when boardsPerRound <= 1.
+// The boards of board set `set`: "first-last", or "first" alone when boardsPerRound <= 1, first
+// being (set - 1) * boardsPerRound + 1 (so a boardsPerRound of 0 or less is not refused: 0 names
+// board 1 for every set). Formed without overflow for any input.
 std::string BoardRangeText(int set, int boardsPerRound);
 
 inline constexpr int kScheduleRows = 17;  // the header row and up to 16 rounds
@@ -26,13 +28,16 @@ struct ScheduleGrid {
 };
 
 // Rounds the schedule of a configuration fills (its rotation cycle and number of board sets).
+// Throws std::out_of_range for a Howell index outside 0 to 10.
 int ScheduleLength(int howellIndex);
 
-// Fills `grid` (all texts empty on entry) with the table's schedule: the header, the round
-// numbers of rounds 1 to roundsToPlay, and the pairs and boards of every round of the schedule.
+// Fills `grid` with the table's schedule: the header, the round numbers of rounds 1 to
+// roundsToPlay, and the pairs and boards of every round of the schedule (also rounds beyond
+// roundsToPlay, which are not drawn); every other text is emptied. boardsPerRound is used as
+// BoardRangeText uses it.
 // Returns the card's SwitchSeats flag: whether the table's stationary pair switches seats.
 // Throws std::out_of_range for a Howell index outside 0 to 10, a table outside the
-// configuration's cards, or roundsToPlay outside 0 to 16.
+// configuration's cards, or roundsToPlay outside 0 to 16, and then leaves `grid` untouched.
 bool FillScheduleGrid(int howellIndex, int table, int roundsToPlay, int boardsPerRound,
                       ScheduleGrid& grid);
 

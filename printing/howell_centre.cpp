@@ -2,6 +2,7 @@
 // line and the table's schedule in a ruled box.
 #include <array>
 #include <stdexcept>
+#include <string>
 
 #include "movements/howell_schedules.h"
 #include "movements/movement_tables.h"
@@ -38,8 +39,11 @@ void DrawHowellCentre(CardJob& job, int tableNumber) {
 
   SelectCardFont(canvas, title.face, title.height, North, title.weight);
   DrawCentredAcross(job, HowellTableLabelAt(howellIndex) + " Table", RoundLength(0.75L * h));
-  const int h2 = canvas.TextHeight("Howell Movement");
-  DrawCentredAcross(job, "Howell Movement", RoundLength(0.75L * h - h2));
+  // "Howell Movement" sits right under the title; its height also places the credit line.
+  const std::string movement = "Howell Movement";
+  const int w2 = canvas.TextWidth(movement);
+  const int h2 = canvas.TextHeight(movement);
+  canvas.TextOut(Half(job.PageWidth - w2) + w2, RoundLength(0.75L * h - h2), movement);
 
   SelectCardFont(canvas, title.face, RoundLength(0.4L * title.height), North, 100);
   DrawCentredAcross(job, kCreditText, RoundLength(0.75L * h - 2.5L * h2));
@@ -60,8 +64,9 @@ void DrawHowellCentre(CardJob& job, int tableNumber) {
   }
 
   canvas.SetPenWidth(6);
-  canvas.Rectangle(gridMargin, RoundLength(0.61L * h), job.PageWidth - gridMargin,
-                   RoundLength(0.6L * h - static_cast<long double>(rounds + 1) * rowHeight * 1.05L));
+  canvas.Rectangle(
+      gridMargin, RoundLength(0.61L * h), job.PageWidth - gridMargin,
+      RoundLength(0.6L * h - static_cast<long double>(rounds + 1) * rowHeight * 1.05L));
 
   ScheduleGrid schedule;
   job.SwitchSeats =

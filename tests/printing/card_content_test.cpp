@@ -1,1 +1,749 @@
+// What a card carries, exactly: the seat names and movement instructions, the Howell centre and
+// the Mitchell centre, drawn by the real card code on the recording canvas.
 #include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "movements/movement_tables.h"
+#include "printing/card_job.h"
+#include "printing/recording_canvas.h"
+
+namespace ostrana {
+namespace {
+
+using Kind = RecordedOp::Kind;
+
+constexpr const char* kStationary = "Remain Stationary";
+constexpr const char* kSwitch = "Remain Here - Switch Seats as Indicated";
+constexpr const char* kHeaderReference = "Round      Boards   N/S    E/W";
+constexpr const char* kCredit = "Printed using Ostrana Rev 1.2";
+
+// One card job on a recording canvas, its font slots filled for the page, as the card loop
+// prepares it; for calling the drawing procedures one by one.
+struct CardOnCanvas {
+  RecordingCanvas canvas;
+  FixedRequest request;
+  CardJob job;
+
+  explicit CardOnCanvas(int mode = HowellSet, int width = 4800, int height = 6400) {
+    job.Request = {mode, &request};
+    job.Canvas = &canvas;
+    job.PageWidth = width;
+    job.PageHeight = height;
+    job.IsMitchell = mode > HowellSet;
+    FillFontSlots(job);
+  }
+  CardOnCanvas(const CardOnCanvas&) = delete;
+  CardOnCanvas& operator=(const CardOnCanvas&) = delete;
+};
+
+FontRecord Font(const std::string& face, int height, int weight, int side) {
+  FontRecord font;
+  font.height = height;
+  font.escapement = side * 900;
+  font.orientation = side * 900;
+  font.weight = weight;
+  font.charSet = 1;
+  font.face = face;
+  return font;
+}
+
+FontRecord Font(const FontSlot& slot, int side) {
+  return Font(slot.face, slot.height, slot.weight, side);
+}
+
+// The instruction a pair reads, worked out from its move code alone.
+std::string ExpectedInstruction(int howellIndex, int table, int side, bool switchSeats) {
+  const int code = NextTableMoves[howellIndex * 16 + (table - 1) * 2 + side % 2];
+  if (code == 0) {
+    return switchSeats ? kSwitch : kStationary;
+  }
+  if (code > 100) {
+    return "Go Next to Table " + std::to_string(code - 100);
+  }
+  if (code < 0) {
+    return "Go Next to Table " + std::to_string(-code) + " E/W";
+  }
+  return "Go Next to Table " + std::to_string(code) + " N/S";
+}
+
+// Only the stationary pairs of the 5½- and 6-table cards 2 and 3 switch seats.
+bool ExpectedSwitchSeats(int howellIndex, int table) {
+  return (howellIndex == 7 || howellIndex == 8) && (table == 2 || table == 3);
+}
+
+std::vector<RecordedOp> TextsOnPage(const RecordingCanvas& canvas, int page) {
+  std::vector<RecordedOp> texts;
+  for (const RecordedOp& op : canvas.TextsDrawn()) {
+    if (op.page == page) {
+      texts.push_back(op);
+    }
+  }
+  return texts;
+}
+
+// The non-empty texts drawn in `font`.
+std::vector<RecordedOp> TextsIn(const std::vector<RecordedOp>& texts, const FontRecord& font) {
+  std::vector<RecordedOp> found;
+  for (const RecordedOp& op : texts) {
+    if (op.font == font && !op.text.empty()) {
+      found.push_back(op);
+    }
+  }
+  return found;
+}
+
+// Font selections, texts and shapes, one line each; brush changes left out.
+std::vector<std::string> DrawingLines(const RecordingCanvas& canvas) {
+  std::vector<std::string> lines;
+  for (const RecordedOp& op : canvas.Ops()) {
+    if (op.kind != Kind::BrushStyle && op.kind != Kind::BrushColor) {
+      lines.push_back(op.ToString());
+    }
+  }
+  return lines;
+}
+
+std::string SelectLine(const FontRecord& font) {
+  RecordedOp op;
+  op.kind = Kind::SelectFont;
+  op.font = font;
+  return op.ToString();
+}
+
+std::string TextLine(int x, int y, const std::string& text, const FontRecord& font) {
+  RecordedOp op;
+  op.kind = Kind::TextOut;
+  op.at = {x, y};
+  op.text = text;
+  op.font = font;
+  return op.ToString();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Seat sides
+
+// The worked example of a 4800 x 6400 page: m 960, dv 640, dh 576. Widths are set odd so that
+// every halving drops a half.
+TEST(SeatSideTest, NamesAndInstructionsStandWhereTheWorkedExampleSays) {
+  struct Case {
+    int side;
+    std::string name;
+    int nameWidth;
+    std::string instruction;  // HowellIndex 0, table 1
+    int instructionWidth;
+    Point nameAt;
+    Point instructionAt;
+  };
+  const std::vector<Case> cases = {
+      // ((4800 - 1001) div 2, 5440), ((4800 - 1105) div 2, 6080)
+      {South, "SOUTH", 1001, kStationary, 1105, {1899, 5440}, {1847, 6080}},
+      // (3840, (6400 - 777) div 2 + 777), (4416, (6400 - 1333) div 2 + 1333)
+      {East, "EAST", 777, "Go Next to Table 2 N/S", 1333, {3840, 3588}, {4416, 3866}},
+      // ((4800 - 1203) div 2 + 1203, 960), ((4800 - 1105) div 2 + 1105, 320)
+      {North, "NORTH", 1203, kStationary, 1105, {3001, 960}, {2952, 320}},
+      // (960, (6400 - 899) div 2), (384, (6400 - 1333) div 2)
+      {West, "WEST", 899, "Go Next to Table 2 N/S", 1333, {960, 2750}, {384, 2533}},
+  };
+  for (int mode : {HowellSet, MitchellSet}) {
+    for (const Case& c : cases) {
+      CardOnCanvas card(mode);
+      card.request.howellIndex = 0;
+      card.canvas.SetTextWidth(c.name, c.nameWidth);
+      card.canvas.SetTextWidth(c.instruction, c.instructionWidth);
+      DrawSeatSide(card.job, c.side, 1);
+
+      SCOPED_TRACE("mode " + std::to_string(mode) + ", side " + std::to_string(c.side) + "\n" +
+                   card.canvas.Dump());
+      const std::vector<RecordedOp> texts = card.canvas.TextsDrawn();
+      ASSERT_FALSE(texts.empty());
+      EXPECT_EQ(texts[0].text, c.name);
+      EXPECT_EQ(texts[0].at, c.nameAt);
+      EXPECT_EQ(texts[0].font, Font(card.job.SeatFont, c.side));
+      if (mode == HowellSet) {
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[1].text, c.instruction);
+        EXPECT_EQ(texts[1].at, c.instructionAt);
+        EXPECT_EQ(texts[1].font, Font(card.job.InstructionFont, c.side));
+      } else {
+        // A Mitchell card has nothing between a name and its edge.
+        for (std::size_t i = 1; i < texts.size(); ++i) {
+          EXPECT_EQ(texts[i].text, "");
+        }
+      }
+    }
+  }
+}
+
+// The instruction is measured in its own font before the name's font is selected, and its font
+// is selected again to draw it. With the recording canvas's metrics a text measured in the wrong
+// font is three times too wide or narrow, so the positions show a wrong order too.
+TEST(SeatSideTest, EachTextIsMeasuredAndDrawnInItsOwnFont) {
+  CardOnCanvas card;
+  card.request.howellIndex = 10;
+  const std::string instruction = "Go Next to Table 1 N/S";  // 7 tables, table 7, N/S pair
+  DrawSeatSide(card.job, South, 7);
+
+  const FontRecord seat = Font(card.job.SeatFont, South);                    // height 384
+  const FontRecord instructionFont = Font(card.job.InstructionFont, South);  // height 128
+  const std::vector<std::string> expected = {
+      SelectLine(instructionFont),
+      SelectLine(seat),
+      TextLine((4800 - 5 * 192) / 2, 5440, "SOUTH", seat),
+      SelectLine(instructionFont),
+      TextLine((4800 - 22 * 64) / 2, 6080, instruction, instructionFont),
+  };
+  EXPECT_EQ(DrawingLines(card.canvas), expected) << card.canvas.Dump();
+}
+
+TEST(SeatSideTest, MitchellSideSelectsTheNameFontFirst) {
+  CardOnCanvas card(MitchellSet);
+  DrawSeatSide(card.job, North, 1);
+  const std::vector<std::string> lines = DrawingLines(card.canvas);
+  ASSERT_GE(lines.size(), 2u) << card.canvas.Dump();
+  EXPECT_EQ(lines[0], SelectLine(Font(card.job.SeatFont, North))) << card.canvas.Dump();
+  EXPECT_EQ(lines[1],
+            TextLine((4800 - 5 * 192) / 2 + 5 * 192, 960, "NORTH", Font(card.job.SeatFont, North)))
+      << card.canvas.Dump();
+}
+
+// m = round(0.15 H), dv = round(0.1 H), dh = round(0.12 W), each with its factor held in extended
+// precision: 6430 and 6030 give m 965 and 905 where double precision gives 964 and 904; 6005 gives
+// dv 600 where a double factor in an extended product gives 601.
+TEST(SeatSideTest, EdgeDistancesRoundInExtendedPrecision) {
+  struct Case {
+    int width, height, m, dv, dh;
+  };
+  const Case cases[] = {
+      {4800, 6400, 960, 640, 576}, {4800, 6430, 965, 643, 576}, {4800, 6410, 962, 641, 576},
+      {4800, 6030, 905, 603, 576}, {4750, 6005, 901, 600, 570},
+  };
+  for (const Case& c : cases) {
+    CardOnCanvas card(HowellSet, c.width, c.height);
+    card.request.howellIndex = 0;
+    for (int side : {South, East, North, West}) {
+      DrawSeatSide(card.job, side, 1);
+    }
+    SCOPED_TRACE("W " + std::to_string(c.width) + ", H " + std::to_string(c.height) + "\n" +
+                 card.canvas.Dump());
+    const std::vector<RecordedOp> texts = card.canvas.TextsDrawn();
+    ASSERT_EQ(texts.size(), 8u);
+    // Name, then instruction, for South, East, North, West.
+    EXPECT_EQ(texts[0].at.y, c.height - c.m);
+    EXPECT_EQ(texts[1].at.y, c.height - c.m + c.dv);
+    EXPECT_EQ(texts[2].at.x, c.width - c.m);
+    EXPECT_EQ(texts[3].at.x, c.width - c.m + c.dh);
+    EXPECT_EQ(texts[4].at.y, c.m);
+    EXPECT_EQ(texts[5].at.y, c.m - c.dv);
+    EXPECT_EQ(texts[6].at.x, c.m);
+    EXPECT_EQ(texts[7].at.x, c.m - c.dh);
+  }
+}
+
+// Every side of every table of every configuration, with SwitchSeats clear and set: the text is
+// the one its move code gives, centred by its own width; both sides of a pair read the same; the
+// flag rewords only a stationary pair's instruction.
+TEST(SeatSideTest, InstructionFollowsTheMoveCodeOnEverySide) {
+  for (int howellIndex = 0; howellIndex < kHowellConfigCount; ++howellIndex) {
+    for (int table = 1; table <= HowellConfigs[howellIndex].Cards; ++table) {
+      std::array<std::array<std::string, 4>, 2> drawn;
+      for (bool switchSeats : {false, true}) {
+        for (int side : {South, East, North, West}) {
+          CardOnCanvas card;
+          card.request.howellIndex = howellIndex;
+          card.job.SwitchSeats = switchSeats;
+          DrawSeatSide(card.job, side, table);
+          SCOPED_TRACE("HowellIndex " + std::to_string(howellIndex) + ", table " +
+                       std::to_string(table) + ", side " + std::to_string(side) + ", SwitchSeats " +
+                       std::to_string(switchSeats) + "\n" + card.canvas.Dump());
+          const std::vector<RecordedOp> texts =
+              TextsIn(card.canvas.TextsDrawn(), Font(card.job.InstructionFont, side));
+          ASSERT_EQ(texts.size(), 1u);
+          const std::string expected = ExpectedInstruction(howellIndex, table, side, switchSeats);
+          EXPECT_EQ(texts[0].text, expected);
+          const int iw = static_cast<int>(expected.size()) * 64;
+          if (side == South) {
+            EXPECT_EQ(texts[0].at, (Point{(4800 - iw) / 2, 6080}));
+          }
+          drawn[switchSeats][side] = texts[0].text;
+        }
+      }
+      for (bool switchSeats : {false, true}) {
+        EXPECT_EQ(drawn[switchSeats][South], drawn[switchSeats][North]);
+        EXPECT_EQ(drawn[switchSeats][East], drawn[switchSeats][West]);
+      }
+      for (int side : {South, East}) {
+        const bool stationary = NextTableMoves[howellIndex * 16 + (table - 1) * 2 + side] == 0;
+        if (stationary) {
+          EXPECT_EQ(drawn[false][side], kStationary);
+          EXPECT_EQ(drawn[true][side], kSwitch);
+        } else {
+          EXPECT_EQ(drawn[false][side], drawn[true][side])
+              << "HowellIndex " << howellIndex << ", table " << table << ", side " << side;
+        }
+      }
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Whole sets through the card loop: the centre sets SwitchSeats before the sides are drawn.
+
+struct PrintedSet {
+  RecordingPrinter printer;
+  FixedRequest request;
+};
+
+void PrintHowellSet(PrintedSet& set, int howellIndex) {
+  set.request.howellIndex = howellIndex;
+  set.request.boardsPerRound = HowellConfigs[howellIndex].BoardsPerRound;
+  set.request.roundsToPlay = HowellConfigs[howellIndex].Rounds;
+  PrintCardJob(set.printer, HowellSet, set.request);
+}
+
+TEST(CardSetTest, EveryCardTellsEachPairWhereToGo) {
+  CardOnCanvas slots;  // the font slots of a 4800 x 6400 page, as the job fills them
+  for (int howellIndex = 0; howellIndex < kHowellConfigCount; ++howellIndex) {
+    PrintedSet set;
+    PrintHowellSet(set, howellIndex);
+    const RecordingCanvas& canvas = set.printer.Recorder();
+    for (int table = 1; table <= HowellConfigs[howellIndex].Cards; ++table) {
+      const std::vector<RecordedOp> page = TextsOnPage(canvas, table);
+      for (int side : {South, East, North, West}) {
+        const std::vector<RecordedOp> texts = TextsIn(page, Font(slots.job.InstructionFont, side));
+        ASSERT_EQ(texts.size(), 1u)
+            << "HowellIndex " << howellIndex << ", table " << table << ", side " << side << "\n"
+            << canvas.Dump();
+        EXPECT_EQ(texts[0].text, ExpectedInstruction(howellIndex, table, side,
+                                                     ExpectedSwitchSeats(howellIndex, table)))
+            << "HowellIndex " << howellIndex << ", table " << table << ", side " << side;
+      }
+    }
+  }
+}
+
+TEST(CardSetTest, NamedInstructionsReadAsWritten) {
+  struct Case {
+    int howellIndex, table, side;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {0, 1, South, kStationary},
+      {0, 1, North, kStationary},
+      {0, 1, East, "Go Next to Table 2 N/S"},
+      {0, 1, West, "Go Next to Table 2 N/S"},
+      {0, 2, South, "Go Next to Table 2 E/W"},
+      {0, 2, East, "Go Next to Table 1 E/W"},
+      {1, 3, North, "Go Next to Table 1 E/W"},
+      {1, 3, West, "Go Next to Table 2 N/S"},
+      {2, 3, South, "Go Next to Table 1 E/W"},
+      {2, 3, East, "Go Next to Table 2 N/S"},
+      {7, 1, South, kStationary},
+      {7, 2, South, kSwitch},
+      {7, 3, North, kSwitch},
+      {8, 2, North, kSwitch},
+      {8, 3, South, kSwitch},
+      {8, 4, South, "Go Next to Table 1 E/W"},
+      {7, 5, South, "Go Next to Table 3"},
+      {8, 5, North, "Go Next to Table 3"},
+      {7, 6, North, "Go Next to Table 2"},
+      {8, 6, South, "Go Next to Table 2"},
+      {8, 2, East, "Go Next to Table 6 E/W"},
+      {9, 7, South, "Go Next to Table 1 N/S"},
+      {10, 7, North, "Go Next to Table 1 N/S"},
+      {10, 7, East, "Go Next to Table 2 N/S"},
+      {10, 4, South, kStationary},
+  };
+  CardOnCanvas slots;
+  for (const Case& c : cases) {
+    PrintedSet set;
+    PrintHowellSet(set, c.howellIndex);
+    const std::vector<RecordedOp> texts = TextsIn(TextsOnPage(set.printer.Recorder(), c.table),
+                                                  Font(slots.job.InstructionFont, c.side));
+    ASSERT_EQ(texts.size(), 1u) << set.printer.Recorder().Dump();
+    EXPECT_EQ(texts[0].text, c.text)
+        << "HowellIndex " << c.howellIndex << ", table " << c.table << ", side " << c.side;
+  }
+}
+
+// The schedule of card 2 switches seats only from round 4 on; the flag holds all the same.
+TEST(CardSetTest, SwitchSeatsHoldsBeforeTheFirstSwitchedRound) {
+  PrintedSet set;
+  set.request.howellIndex = 8;
+  set.request.boardsPerRound = 3;
+  set.request.roundsToPlay = 3;
+  PrintCardJob(set.printer, HowellSet, set.request);
+  CardOnCanvas slots;
+  for (int side : {South, North}) {
+    const std::vector<RecordedOp> texts =
+        TextsIn(TextsOnPage(set.printer.Recorder(), 2), Font(slots.job.InstructionFont, side));
+    ASSERT_EQ(texts.size(), 1u) << set.printer.Recorder().Dump();
+    EXPECT_EQ(texts[0].text, kSwitch);
+  }
+}
+
+// A Mitchell card carries its centre, the four names where a Howell card has them, and the
+// corners: nothing else, and the same centre on every card.
+TEST(CardSetTest, MitchellCardsCarryNamesAndNoInstructions) {
+  CardOnCanvas howell;  // the names as a Howell card places them
+  std::vector<Point> namesAt;
+  for (int side : {South, East, North, West}) {
+    DrawSeatSide(howell.job, side, 1);
+    const std::vector<RecordedOp> names =
+        TextsIn(howell.canvas.TextsDrawn(), Font(howell.job.SeatFont, side));
+    ASSERT_EQ(names.size(), 1u) << howell.canvas.Dump();
+    namesAt.push_back(names[0].at);
+  }
+
+  struct Case {
+    int mode, mitchellIndex;
+    std::string section;
+    int firstTable, lastTable;
+  };
+  const Case cases[] = {{MitchellSet, 3, "AB", 1, 3}, {OneMitchellCard, 0, "C", 2, 2}};
+  for (const Case& c : cases) {
+    PrintedSet set;
+    set.request.mitchellIndex = c.mitchellIndex;
+    set.request.sectionText = c.section;
+    PrintCardJob(set.printer, c.mode, set.request);
+    const RecordingCanvas& canvas = set.printer.Recorder();
+    SCOPED_TRACE(canvas.Dump());
+    std::vector<std::string> firstCentre;
+    for (int page = 1; page <= c.lastTable - c.firstTable + 1; ++page) {
+      const std::string table = std::to_string(c.firstTable + page - 1);
+      const std::vector<RecordedOp> texts = TextsOnPage(canvas, page);
+      std::vector<std::string> centre;
+      int names = 0;
+      for (const RecordedOp& op : texts) {
+        if (op.text.empty()) {
+          continue;
+        }
+        const int turn = op.font.escapement / 900;
+        if (op.font == Font(howell.job.SeatFont, turn) && op.text == SeatNames[turn]) {
+          EXPECT_EQ(op.at, namesAt[turn]) << op;
+          ++names;
+        } else if (op.text == c.section || op.text == "Section") {
+          RecordedOp unpaged = op;
+          unpaged.page = 0;
+          centre.push_back(unpaged.ToString());
+        } else {
+          EXPECT_TRUE(op.text == "Table" || op.text == table) << "unexpected text: " << op;
+        }
+      }
+      EXPECT_EQ(names, 4) << "page " << page;
+      EXPECT_EQ(centre.size(), 2u) << "page " << page;
+      if (page == 1) {
+        firstCentre = centre;
+      } else {
+        EXPECT_EQ(centre, firstCentre) << "page " << page;
+      }
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Howell centre
+
+// The worked example: W 4800, H 6400, TitleFont 211, "Howell Movement" 211 high, "Boards" 109
+// high, HeaderWidth 1290, 9 rounds (5 tables, table 1, 3 boards a round).
+TEST(HowellCentreTest, DrawsTheWorkedExampleExactly) {
+  CardOnCanvas card;
+  card.request.howellIndex = 6;
+  card.request.roundsToPlay = 9;
+  card.request.boardsPerRound = 3;
+  RecordingCanvas& canvas = card.canvas;
+  canvas.SetTextHeight("Howell Movement", 211);
+  canvas.SetTextHeight("Boards", 109);
+  canvas.SetTextWidth(kHeaderReference, 1290);
+  // Odd widths, so that centring a cell on its column drops a half.
+  canvas.SetTextWidth("Round", 301);
+  canvas.SetTextWidth("N/S", 201);
+  canvas.SetTextWidth("E/W", 203);
+  canvas.SetTextWidth("Boards", 355);
+  DrawHowellCentre(card.job, 1);
+
+  const FontRecord title = Font("Times New Roman", 211, 300, North);
+  const FontRecord credit = Font("Times New Roman", 84, 100, North);
+  const FontRecord grid = Font("Arial", 109, 200, North);
+  std::vector<std::string> expected = {
+      SelectLine(title),
+      TextLine((4800 - 735) / 2 + 735, 4800, "5 Table", title),  // 7 characters of 105
+      TextLine((4800 - 1575) / 2 + 1575, 4589, "Howell Movement", title),
+      SelectLine(credit),
+      TextLine((4800 - 1218) / 2 + 1218, 4272, kCredit, credit),  // 29 characters of 42
+      SelectLine(grid),
+      "p0 PenWidth 6",
+      "p0 Rectangle (1594, 3904)-(3206, 2412)",
+  };
+  const int columnX[4] = {2923, 2601, 2343, 1891};
+  const std::vector<std::array<std::string, 4>> rows = {
+      {"Round", "N/S", "E/W", "Boards"},
+      {"1", "7", "3", "1-3"},
+      {"2", "8", "4", "4-6"},
+      {"3", "9", "5", "7-9"},
+      {"4", "1", "6", "10-12"},
+      {"5", "2", "7", "13-15"},
+      {"6", "3", "8", "16-18"},
+      {"7", "4", "9", "19-21"},
+      {"8", "5", "1", "22-24"},
+      {"9", "6", "2", "25-27"},
+  };
+  const std::array<int, 4> headerWidths = {301, 201, 203, 355};
+  for (int r = 0; r <= 9; ++r) {
+    for (int c = 0; c < 4; ++c) {
+      const std::string& text = rows[r][c];
+      const int w = r == 0 ? headerWidths[c] : static_cast<int>(text.size()) * 54;
+      expected.push_back(TextLine(columnX[c] + w / 2, 3840 - r * 136, text, grid));
+    }
+  }
+  // Row 9 stands at RowY[9] = 2616.
+  EXPECT_EQ(DrawingLines(canvas), expected) << canvas.Dump();
+}
+
+// Extended precision and ties: H 6000 with HeaderWidth 1010 and "Boards" 108 high gives
+// 0.25 x 1010 = 252.5 -> 252, 0.45 x 1010 -> 454 (455 with a double factor), RowHeight 135 and a
+// box bottom of 3317 (3316 with a double 1.05 or 0.6 H rounded first); H 6150 puts the title at
+// 4612 (4612.5), "Howell Movement" at 4410 (4409.5, not 4612 - 203), the credit at 4105 and the
+// box top at 3752 (3751 with a double 0.61).
+TEST(HowellCentreTest, LengthsRoundInExtendedPrecision) {
+  struct Case {
+    int height, headerWidth, boardsHeight;
+    int titleY, movementY, creditY, creditHeight;
+    std::array<int, 4> columnX;
+    int rowY0, rowHeight;
+    Point boxFrom, boxTo;
+  };
+  const Case cases[] = {
+      {6000,
+       1010,
+       108,
+       4500,
+       4302,
+       4005,
+       79,
+       {2789, 2537, 2335, 1981},
+       3600,
+       135,
+       {1769, 3660},
+       {3031, 3317}},
+      {6150,
+       1290,
+       105,
+       4612,
+       4410,
+       4105,
+       81,
+       {2923, 2601, 2343, 1891},
+       3690,
+       131,
+       {1594, 3752},
+       {3206, 3690 - 275}},
+  };
+  for (const Case& c : cases) {
+    CardOnCanvas card(HowellSet, 4800, c.height);
+    card.request.howellIndex = 2;
+    card.request.roundsToPlay = 1;
+    card.request.boardsPerRound = 5;
+    card.canvas.SetTextWidth(kHeaderReference, c.headerWidth);
+    card.canvas.SetTextHeight("Boards", c.boardsHeight);
+    // Table 1 of 3 tables, round 1: 6 v 1 on boards 1-5. Every cell 100 wide.
+    for (const char* cell : {"Round", "N/S", "E/W", "Boards", "1", "6", "1-5"}) {
+      card.canvas.SetTextWidth(cell, 100);
+    }
+    DrawHowellCentre(card.job, 1);
+    const RecordingCanvas& canvas = card.canvas;
+    SCOPED_TRACE("H " + std::to_string(c.height) + "\n" + canvas.Dump());
+
+    const std::vector<RecordedOp> texts = canvas.TextsDrawn();
+    ASSERT_EQ(texts.size(), 3u + 8u);
+    EXPECT_EQ(texts[0].at.y, c.titleY);
+    EXPECT_EQ(texts[1].at.y, c.movementY);
+    EXPECT_EQ(texts[2].at.y, c.creditY);
+    EXPECT_EQ(texts[2].font.height, c.creditHeight);
+    for (int r = 0; r <= 1; ++r) {
+      for (int col = 0; col < 4; ++col) {
+        const RecordedOp& cell = texts[3 + r * 4 + col];
+        EXPECT_EQ(cell.at.x, c.columnX[col] + 50) << cell;
+        EXPECT_EQ(cell.at.y, c.rowY0 - r * c.rowHeight) << cell;
+      }
+    }
+    std::vector<RecordedOp> boxes;
+    for (const RecordedOp& op : canvas.Ops()) {
+      if (op.kind == Kind::Rectangle) {
+        boxes.push_back(op);
+      }
+    }
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].at, c.boxFrom);
+    EXPECT_EQ(boxes[0].to, c.boxTo);
+  }
+}
+
+// Only rows 0 to RoundsToPlay are drawn, and the box ends just after the last of them; rows 10
+// and 11 of the 5½- and 6-table cards carry only their round number.
+TEST(HowellCentreTest, RowsAndBoxFollowRoundsToPlay) {
+  struct Case {
+    int howellIndex, table, rounds, boxBottom;
+  };
+  // RowHeight 136; the bottom is round(3840 - (rounds + 1) x 142.8).
+  const Case cases[] = {
+      {7, 1, 0, 3697},  {8, 4, 1, 3554},  {7, 2, 9, 2412},
+      {8, 3, 10, 2269}, {7, 1, 11, 2126}, {8, 6, 11, 2126},
+  };
+  for (const Case& c : cases) {
+    CardOnCanvas card;
+    card.request.howellIndex = c.howellIndex;
+    card.request.roundsToPlay = c.rounds;
+    card.request.boardsPerRound = 3;
+    DrawHowellCentre(card.job, c.table);
+    const RecordingCanvas& canvas = card.canvas;
+    SCOPED_TRACE("HowellIndex " + std::to_string(c.howellIndex) + ", rounds " +
+                 std::to_string(c.rounds) + "\n" + canvas.Dump());
+
+    const std::vector<RecordedOp> cells =
+        TextsIn(canvas.TextsDrawn(), Font(card.job.GridFont, North));
+    std::vector<std::vector<std::string>> rows(c.rounds + 1);
+    for (const RecordedOp& op : cells) {
+      const int offset = 3840 - op.at.y;
+      ASSERT_EQ(offset % 136, 0) << op;
+      const int r = offset / 136;
+      ASSERT_TRUE(r >= 0 && r <= c.rounds) << "row " << r << " drawn: " << op;
+      rows[r].push_back(op.text);
+    }
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"Round", "N/S", "E/W", "Boards"}));
+    for (int r = 1; r <= c.rounds; ++r) {
+      ASSERT_FALSE(rows[r].empty()) << "row " << r;
+      EXPECT_EQ(rows[r][0], std::to_string(r));
+      EXPECT_EQ(rows[r].size(), r <= 9 ? 4u : 1u) << "row " << r;
+    }
+    std::vector<RecordedOp> boxes;
+    for (const RecordedOp& op : canvas.Ops()) {
+      if (op.kind == Kind::Rectangle) {
+        boxes.push_back(op);
+      }
+    }
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].at.y, 3904);
+    EXPECT_EQ(boxes[0].to.y, c.boxBottom);
+    // The last row's text runs up to its y less its height (109); the box lies beyond it.
+    EXPECT_LT(boxes[0].to.y, 3840 - c.rounds * 136 - 109);
+  }
+}
+
+TEST(HowellCentreTest, TitleNamesTheConfiguration) {
+  const char* const titles[kHowellConfigCount] = {
+      "2 Table", "2\xBD Table", "3 Table", "3\xBD Table", "4 Table", "4\xBD Table",
+      "5 Table", "5\xBD Table", "6 Table", "6\xBD Table", "7 Table",
+  };
+  for (int howellIndex = 0; howellIndex < kHowellConfigCount; ++howellIndex) {
+    CardOnCanvas card;
+    card.request.howellIndex = howellIndex;
+    card.request.roundsToPlay = HowellConfigs[howellIndex].Rounds;
+    DrawHowellCentre(card.job, 1);
+    const std::vector<RecordedOp> texts = card.canvas.TextsDrawn();
+    ASSERT_GE(texts.size(), 3u) << card.canvas.Dump();
+    EXPECT_EQ(texts[0].text, titles[howellIndex]);
+    const int w = static_cast<int>(texts[0].text.size()) * 105;  // "½" is one character
+    EXPECT_EQ(texts[0].at, (Point{(4800 - w) / 2 + w, 4800})) << card.canvas.Dump();
+    EXPECT_EQ(texts[1].text, "Howell Movement");
+    EXPECT_EQ(texts[2].text, kCredit);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Mitchell centre
+
+// LetterHeight = round((0.4 - 0.06 n) x H): the worked example at H 6400 and 6600, a blank counts
+// as a character, and extended precision (H 3025 with one letter: 1028, 1029 with double factors;
+// H 3075 with three: 677, where round(0.22 H) would give 676).
+TEST(MitchellCentreTest, LetterHeightFollowsTheCharacterCount) {
+  struct Case {
+    int height;
+    std::string section;
+    int letterHeight;
+  };
+  const Case cases[] = {
+      {6400, "", 2560},   {6400, "A", 2176}, {6400, "AB", 1792}, {6400, "ABC", 1408},
+      {6600, "", 2640},   {6600, "A", 2244}, {6600, "AB", 1848}, {6600, "ABC", 1452},
+      {6400, "A ", 1792}, {6400, " ", 2176}, {3025, "A", 1028},  {3075, "ABC", 677},
+  };
+  for (const Case& c : cases) {
+    CardOnCanvas card(MitchellSet, 4800, c.height);
+    card.request.sectionText = c.section;
+    DrawMitchellCentre(card.job);
+    SCOPED_TRACE("H " + std::to_string(c.height) + ", \"" + c.section + "\"\n" +
+                 card.canvas.Dump());
+    EXPECT_EQ(card.job.SectionLetterFont.height, c.letterHeight);
+    const std::vector<std::string> lines = DrawingLines(card.canvas);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], SelectLine(Font("Times New Roman", c.letterHeight, 800, North)));
+  }
+}
+
+// The letters centred on the page, "Section" directly above them as North reads it; odd sizes
+// show the halvings.
+TEST(MitchellCentreTest, LettersAreCentredWithSectionAbove) {
+  struct Case {
+    std::string section;
+    int letterWidth, letterHeight;  // 0: the recording canvas's own metrics
+    int wordWidth, wordHeight;
+    Point lettersAt, wordAt;
+  };
+  const Case cases[] = {
+      // "A" in 2176: w 1088, y (6400 + 2176) div 2; "Section" in 384: w 1344.
+      {"A", 0, 0, 0, 0, {1856 + 1088, 4288}, {1728 + 1344, 4288 + 384}},
+      // y = (6400 + 1791) halved, rounded down.
+      {"AB", 2001, 1791, 1345, 385, {1399 + 2001, 4095}, {1727 + 1345, 4095 + 385}},
+      // A blank counts: "C " is two characters high; its width is its own.
+      {"C ", 1793, 0, 0, 0, {1503 + 1793, (6400 + 1792) / 2}, {3072, (6400 + 1792) / 2 + 384}},
+  };
+  for (const Case& c : cases) {
+    CardOnCanvas card(MitchellSet);
+    card.request.sectionText = c.section;
+    if (c.letterWidth > 0) {
+      card.canvas.SetTextWidth(c.section, c.letterWidth);
+    }
+    if (c.letterHeight > 0) {
+      card.canvas.SetTextHeight(c.section, c.letterHeight);
+    }
+    if (c.wordWidth > 0) {
+      card.canvas.SetTextWidth("Section", c.wordWidth);
+      card.canvas.SetTextHeight("Section", c.wordHeight);
+    }
+    DrawMitchellCentre(card.job);
+    const FontRecord letters =
+        Font("Times New Roman", card.job.SectionLetterFont.height, 800, North);
+    const FontRecord word = Font("Arial", 384, 700, North);
+    const std::vector<std::string> expected = {
+        SelectLine(letters),
+        TextLine(c.lettersAt.x, c.lettersAt.y, c.section, letters),
+        SelectLine(word),
+        TextLine(c.wordAt.x, c.wordAt.y, "Section", word),
+    };
+    EXPECT_EQ(DrawingLines(card.canvas), expected) << card.canvas.Dump();
+  }
+}
+
+// With no letters "Section" still appears, placed from the height the canvas gives the empty
+// text (here the font's cell height, 2560).
+TEST(MitchellCentreTest, EmptySectionStillDrawsSection) {
+  CardOnCanvas card(MitchellSet);
+  card.request.sectionText = "";
+  DrawMitchellCentre(card.job);
+  const std::vector<RecordedOp> texts = card.canvas.TextsDrawn();
+  std::vector<RecordedOp> marks;
+  for (const RecordedOp& op : texts) {
+    if (!op.text.empty()) {
+      marks.push_back(op);
+    }
+  }
+  ASSERT_EQ(marks.size(), 1u) << card.canvas.Dump();
+  EXPECT_EQ(marks[0].text, "Section");
+  EXPECT_EQ(marks[0].at, (Point{1728 + 1344, (6400 + 2560) / 2 + 384})) << card.canvas.Dump();
+}
+
+}  // namespace
+}  // namespace ostrana

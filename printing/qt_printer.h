@@ -3,17 +3,20 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+#include <QString>
 #include <memory>
 
 #include "printing/canvas.h"
 
 namespace ostrana {
 
-// A canvas over any QPainter (a printer's, an image's, a preview's).
+// A canvas over any QPainter (a printer's, an image's, a preview's). It keeps its own font, pen
+// and brush and hands them to the painter for each operation, so they survive a new page.
 class QtCanvas : public Canvas {
-public:
+ public:
   explicit QtCanvas(QPainter& painter);
 
   void SelectFont(const FontRecord& font) override;
@@ -26,18 +29,29 @@ public:
   void SetBrushStyle(BrushStyle style) override;
   void SetBrushColor(Color color) override;
 
-private:
+  // The current font as Qt holds it, sized for the painter's device.
+  const QFont& Font() const { return font_; }
+
+ private:
+  // Moves the painter's origin to (x, y) and turns its axes as the current font turns text.
+  void TurnForText(int x, int y);
+  void ApplyShapeStyle();
+
   QPainter& painter_;
   QFont font_;
-  int cellHeight_ = 0;
-  int ascent_ = 0;
-  int turn_ = 0;  // side, 0 to 3
+  QFontMetricsF metrics_;
+  int cellHeight_ = 0;     // TextHeight of every text
+  qreal ascent_ = 0;       // from the top of the cell to the baseline
+  qreal turnDegrees_ = 0;  // anticlockwise as seen on the page
+  int penWidth_ = 1;
+  BrushStyle brushStyle_ = BrushStyle::Clear;
+  Color brushColor_ = Color::Black;
 };
 
 // The program's one printer object: the current printer (the one last chosen in the setup
 // dialog, else the system's default) and at most one open job on it.
 class QtPrinter : public Printer {
-public:
+ public:
   QtPrinter();
   ~QtPrinter() override;
 
@@ -53,10 +67,16 @@ public:
   // The device and its settings, for the setup dialog and for choosing PDF output.
   QPrinter& Device() { return device_; }
 
-private:
+ private:
+  // Throws the failure that stops a job from opening on the device as it is set up now.
+  void CheckDeviceCanOpen();
+  // Ends the painter, which finishes the job on the device; false when the device failed.
+  bool ClosePainter();
+
   QPrinter device_;
   std::unique_ptr<QPainter> painter_;
   std::unique_ptr<QtCanvas> canvas_;
+  QString jobFile_;  // the PDF file of the open job, when printing to a file
 };
 
 }  // namespace ostrana

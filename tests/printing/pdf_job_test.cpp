@@ -1,1 +1,275 @@
+// Whole jobs printed through the Qt printer to real PDF files and read back with poppler-utils:
+// pages and table numbers for each mode, the printer's failures, and what an aborted job leaves.
 #include <gtest/gtest.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QPrintEngine>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+
+#include "printing/card_job.h"
+#include "printing/qt_printer.h"
+#include "tests/printing/pdf_reader.h"
+
+namespace ostrana {
+namespace {
+
+using ostrana::testing::PdfPageCount;
+using ostrana::testing::PdfPageTexts;
+
+// The error text that `call` throws as a PrinterError; none when it throws nothing.
+std::optional<std::string> PrinterErrorOf(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const PrinterError& e) {
+    return std::string(e.what());
+  }
+  return std::nullopt;
+}
+
+// The whole numbers standing alone in a page's text.
+std::multiset<int> NumbersIn(const QString& text) {
+  static const QRegularExpression number(QStringLiteral("\\b(\\d+)\\b"));
+  std::multiset<int> numbers;
+  for (const QRegularExpressionMatch& m : number.globalMatch(text)) {
+    numbers.insert(m.captured(1).toInt());
+  }
+  return numbers;
+}
+
+// A printer sending its jobs to a PDF file in a fresh directory.
+class PdfJobTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    path_ = dir_.filePath(QStringLiteral("cards.pdf"));
+    printer_.Device().setOutputFormat(QPrinter::PdfFormat);
+    printer_.Device().setOutputFileName(path_);
+  }
+
+  QTemporaryDir dir_;
+  QString path_;
+  QtPrinter printer_;
+};
+
+struct JobCase {
+  const char* name;
+  int mode;
+  int howellIndex;
+  int mitchellIndex;
+  int firstTable;
+  int lastTable;
+};
+
+void PrintTo(const JobCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PdfJobModeTest : public PdfJobTest, public ::testing::WithParamInterface<JobCase> {};
+
+TEST_P(PdfJobModeTest, OnePagePerCardWithItsTableNumber) {
+  const JobCase& c = GetParam();
+  FixedRequest request;
+  request.howellIndex = c.howellIndex;
+  request.mitchellIndex = c.mitchellIndex;
+  PrintCardJob(printer_, c.mode, request);
+  EXPECT_FALSE(printer_.Printing());
+
+  const int pages = c.lastTable - c.firstTable + 1;
+  EXPECT_EQ(PdfPageCount(path_), pages);
+  const QStringList texts = PdfPageTexts(path_);
+  ASSERT_EQ(texts.size(), pages);
+  for (int page = 0; page < pages; ++page) {
+    const int table = c.firstTable + page;
+    const QString& text = texts[page];
+    SCOPED_TRACE("page " + std::to_string(page + 1) + ":\n" + text.toStdString());
+    EXPECT_GE(text.count(QStringLiteral("Table")), 2);
+    for (const char* seat : {"SOUTH", "EAST", "NORTH", "WEST"}) {
+      EXPECT_TRUE(text.contains(QLatin1String(seat))) << seat;
+    }
+    const std::multiset<int> numbers = NumbersIn(text);
+    if (c.mode == HowellSet) {
+      // The schedule holds numbers of its own; the corners carry the table's at least twice.
+      EXPECT_GE(numbers.count(table), 2u);
+      EXPECT_TRUE(text.contains(QStringLiteral("Howell Movement")));
+    } else {
+      // A Mitchell card has no number but its table's, in all four corners.
+      EXPECT_EQ(numbers, std::multiset<int>({table, table, table, table}));
+      EXPECT_TRUE(text.contains(QStringLiteral("Section")));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, PdfJobModeTest,
+    ::testing::Values(JobCase{"HowellTwoAndAHalfTables", HowellSet, 1, 0, 1, 3},
+                      JobCase{"HowellSevenTables", HowellSet, 10, 0, 1, 7},
+                      JobCase{"MitchellFourteenTables", MitchellSet, 0, 2, 1, 14},
+                      JobCase{"OneCardOfThreeTables", OneMitchellCard, 0, 3, 3, 3},
+                      JobCase{"OneCardOfTwoTables", OneMitchellCard, 0, 0, 2, 2}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(PdfJobTest, HalfTableTitleKeepsItsHalfCharacter) {
+  FixedRequest request;
+  request.howellIndex = 1;  // 2½ tables
+  PrintCardJob(printer_, HowellSet, request);
+  const QStringList texts = PdfPageTexts(path_);
+  ASSERT_FALSE(texts.isEmpty());
+  EXPECT_TRUE(texts[0].contains(QStringLiteral("2\u00BD Table"))) << texts[0].toStdString();
+}
+
+// Operations that need an open job fail with the same text without one, and leave none open.
+TEST_F(PdfJobTest, OperationsWithoutAJobSayNotPrinting) {
+  const std::pair<const char*, std::function<void()>> operations[] = {
+      {"NewPage", [&] { printer_.NewPage(); }},
+      {"EndDoc", [&] { printer_.EndDoc(); }},
+      {"GetCanvas", [&] { printer_.GetCanvas(); }},
+  };
+  for (const auto& [name, call] : operations) {
+    EXPECT_EQ(PrinterErrorOf(call), kNotPrinting) << name;
+    EXPECT_FALSE(printer_.Printing()) << name;
+  }
+  // After a closed job too.
+  printer_.BeginDoc();
+  printer_.EndDoc();
+  for (const auto& [name, call] : operations) {
+    EXPECT_EQ(PrinterErrorOf(call), kNotPrinting) << name << " after EndDoc";
+  }
+  // Abort without a job does nothing, and leaves the finished file alone.
+  printer_.Abort();
+  EXPECT_EQ(PdfPageCount(path_), 1);
+}
+
+TEST_F(PdfJobTest, BeginDocDuringAJobSaysPrintingInProgressAndTheJobGoesOn) {
+  printer_.BeginDoc();
+  Canvas& canvas = printer_.GetCanvas();
+  SelectCardFont(canvas, "Arial", 200, South, 400);
+  canvas.TextOut(100, 100, "First");
+  EXPECT_EQ(PrinterErrorOf([&] { printer_.BeginDoc(); }), kPrintingInProgress);
+  EXPECT_TRUE(printer_.Printing());
+  EXPECT_EQ(&printer_.GetCanvas(), &canvas);
+  printer_.NewPage();
+  canvas.TextOut(100, 100, "Second");
+  printer_.EndDoc();
+
+  const QStringList texts = PdfPageTexts(path_);
+  ASSERT_EQ(texts.size(), 2);
+  EXPECT_TRUE(texts[0].contains(QStringLiteral("First")));
+  // The canvas kept its font over the new page.
+  EXPECT_TRUE(texts[1].contains(QStringLiteral("Second")));
+}
+
+// While a job spools the window's events are handled between pages; a print button pressed then
+// is refused and the first job goes on to its end.
+TEST_F(PdfJobTest, EventsBetweenPagesRunAndASecondJobIsRefused) {
+  std::optional<std::string> refused;
+  bool ranWhilePrinting = false;
+  QTimer::singleShot(0, [&] {
+    ranWhilePrinting = printer_.Printing();
+    refused = PrinterErrorOf([&] { PrintCardJob(printer_, MitchellSet, FixedRequest{}); });
+  });
+  FixedRequest request;
+  request.mitchellIndex = 2;  // 14 tables
+  PrintCardJob(printer_, MitchellSet, request);
+
+  EXPECT_TRUE(ranWhilePrinting);
+  EXPECT_EQ(refused, kPrintingInProgress);
+  EXPECT_FALSE(printer_.Printing());
+  EXPECT_EQ(PdfPageCount(path_), 14);
+}
+
+// A job that fails after it began is aborted: the PDF file is removed rather than left holding
+// part of the set, and the printer takes the next job.
+TEST_F(PdfJobTest, FailureAfterBeginDocLeavesNoFileAndNoJob) {
+  FixedRequest bad;
+  bad.mitchellIndex = 99;
+  EXPECT_THROW(PrintCardJob(printer_, MitchellSet, bad), std::out_of_range);
+  EXPECT_FALSE(printer_.Printing());
+  EXPECT_FALSE(QFile::exists(path_));
+
+  PrintCardJob(printer_, OneMitchellCard, FixedRequest{});
+  EXPECT_EQ(PdfPageCount(path_), 1);
+}
+
+TEST_F(PdfJobTest, AbortMidJobLeavesNoFile) {
+  printer_.BeginDoc();
+  Canvas& canvas = printer_.GetCanvas();
+  SelectCardFont(canvas, "Times New Roman", 300, North, 800);
+  canvas.TextOut(2000, 2000, "Table");
+  printer_.NewPage();
+  canvas.TextOut(2000, 2000, "Table");
+  printer_.Abort();
+  EXPECT_FALSE(printer_.Printing());
+  EXPECT_FALSE(QFile::exists(path_));
+  EXPECT_EQ(PrinterErrorOf([&] { printer_.EndDoc(); }), kNotPrinting);
+}
+
+TEST_F(PdfJobTest, PageIsThePrintableAreaInDeviceUnits) {
+  printer_.BeginDoc();
+  const QRect paint =
+      printer_.Device().pageLayout().paintRectPixels(printer_.Device().resolution());
+  EXPECT_EQ(printer_.Device().resolution(), 1200);
+  EXPECT_EQ(printer_.PageWidth(), paint.width());
+  EXPECT_EQ(printer_.PageHeight(), paint.height());
+  printer_.EndDoc();
+  // Nothing in the job names it.
+  EXPECT_TRUE(printer_.Device().docName().isEmpty());
+}
+
+TEST_F(PdfJobTest, FileThatCannotBeWrittenSaysPrinterNotValid) {
+  printer_.Device().setOutputFileName(dir_.filePath(QStringLiteral("no-such-dir/cards.pdf")));
+  EXPECT_EQ(PrinterErrorOf([&] { printer_.BeginDoc(); }), kPrinterNotValid);
+  EXPECT_FALSE(printer_.Printing());
+  EXPECT_EQ(PrinterErrorOf([&] { printer_.EndDoc(); }), kNotPrinting);
+}
+
+// Printing to the system's printers. The tests run without a print server, so there are none.
+class NativePrinterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
+      GTEST_SKIP() << "this machine has printers; these cases need a system without any";
+    }
+  }
+  QtPrinter printer_;
+};
+
+TEST_F(NativePrinterTest, NoPrinterAtAllSaysNoDefaultPrinter) {
+  ASSERT_TRUE(printer_.Device().outputFileName().isEmpty());
+  EXPECT_EQ(PrinterErrorOf([&] { printer_.BeginDoc(); }), kNoDefaultPrinter);
+  EXPECT_FALSE(printer_.Printing());
+  EXPECT_EQ(PrinterErrorOf([&] { PrintCardJob(printer_, OneMitchellCard, FixedRequest{}); }),
+            kNoDefaultPrinter);
+  EXPECT_FALSE(printer_.Printing());
+}
+
+TEST_F(NativePrinterTest, PrinterNameThatDoesNotExistSaysNotValid) {
+  // A printer chosen once and gone since: the device still carries its name.
+  printer_.Device().printEngine()->setProperty(QPrintEngine::PPK_PrinterName,
+                                               QStringLiteral("Ostrana No Such Printer"));
+  ASSERT_EQ(printer_.Device().printerName(), QStringLiteral("Ostrana No Such Printer"));
+  EXPECT_EQ(PrinterErrorOf([&] { printer_.BeginDoc(); }), kPrinterNotValid);
+  EXPECT_FALSE(printer_.Printing());
+}
+
+}  // namespace
+}  // namespace ostrana
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  // Listing the tests (as test discovery does, without the tests' environment) needs no display.
+  if (GTEST_FLAG_GET(list_tests)) {
+    return RUN_ALL_TESTS();
+  }
+  // Printing and fonts need the GUI application; the tests run on the offscreen platform.
+  QGuiApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -6,7 +6,11 @@
 
 namespace ostrana::testing {
 
-int PdfPageCount(const QString& path);             // from pdfinfo
-QStringList PdfPageTexts(const QString& path);      // pdftotext, one entry per page
+// The number of pages that pdfinfo reports; -1 when the file cannot be read.
+int PdfPageCount(const QString& path);
+
+// The text of each page as pdftotext -layout lays it out, one entry per page; empty when the
+// file cannot be read.
+QStringList PdfPageTexts(const QString& path);
 
 }  // namespace ostrana::testing

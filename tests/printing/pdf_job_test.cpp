@@ -224,6 +224,18 @@ TEST_F(PdfJobTest, PageIsThePrintableAreaInDeviceUnits) {
   EXPECT_TRUE(printer_.Device().docName().isEmpty());
 }
 
+// At 1200 device units to the inch the fonts measure as on any other device: a cell of 2288
+// units makes one of Arial's font units one device unit, so widths are Arial's advances.
+TEST_F(PdfJobTest, PrinterCanvasMeasuresInDeviceUnits) {
+  printer_.BeginDoc();
+  Canvas& canvas = printer_.GetCanvas();
+  SelectCardFont(canvas, "Arial", 2288, North, 400);
+  EXPECT_EQ(canvas.TextHeight("Table"), 2288);
+  EXPECT_EQ(canvas.TextWidth("Table"), 1251 + 1139 + 1139 + 455 + 1139);
+  EXPECT_EQ(canvas.TextWidth("2\xBD"), 1139 + 1708);
+  printer_.EndDoc();
+}
+
 TEST_F(PdfJobTest, FileThatCannotBeWrittenSaysPrinterNotValid) {
   printer_.Device().setOutputFileName(dir_.filePath(QStringLiteral("no-such-dir/cards.pdf")));
   EXPECT_EQ(PrinterErrorOf([&] { printer_.BeginDoc(); }), kPrinterNotValid);

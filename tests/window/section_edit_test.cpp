@@ -1,1 +1,153 @@
+#include "window/section_edit.h"
+
 #include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QTest>
+
+#include <memory>
+#include <ostream>
+
+// Texts read as text in the failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
+
+namespace ostrana {
+namespace {
+
+// One QApplication for the whole program; whichever test file's environment comes first makes
+// it, and the others find it.
+class QtApplication : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    if (QApplication::instance() == nullptr) {
+      app_ = std::make_unique<QApplication>(argc_, argv_);
+    }
+  }
+  void TearDown() override { app_.reset(); }
+
+ private:
+  int argc_ = 1;
+  char name_[13] = "widgets_test";
+  char* argv_[2] = {name_, nullptr};
+  std::unique_ptr<QApplication> app_;
+};
+const auto* const kQtApplication = ::testing::AddGlobalTestEnvironment(new QtApplication);
+
+// Types text as key presses, each carrying its character.
+void Type(QWidget* target, const QString& keys) {
+  for (const QChar c : keys) {
+    const int key =
+        c.unicode() < 0x80 ? int{QChar(c).toUpper().unicode()} : static_cast<int>(Qt::Key_unknown);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+  }
+}
+
+QString Latin1(std::initializer_list<char16_t> codes) {
+  QString s;
+  for (char16_t c : codes) {
+    s += QChar(c);
+  }
+  return s;
+}
+
+struct TypingCase {
+  const char* name;
+  QString before;  // the text at the start, with the cursor at its end
+  QString keys;
+  QString after;
+};
+
+TEST(SectionEdit, TypedLettersBecomeCapitalsUpToThreeLatin1Characters) {
+  const TypingCase cases[] = {
+      {"two letters", "", "ab", "AB"},
+      {"appended to the design text", "A", "b", "AB"},
+      {"a fourth character is refused", "", "abcd", "ABC"},
+      {"a full field takes nothing", "ABC", "d", "ABC"},
+      {"digits and blanks as they are", "", "1 a", "1 A"},
+      {"accented letters", "", Latin1({0xE9, 0xF1}), Latin1({0xC9, 0xD1})},
+      // Their capitals are not Latin-1 characters ('Ÿ', 'Μ') or not one character ("SS").
+      {"letters without a Latin-1 capital", "", Latin1({0xFF, 0xB5, 0xDF}),
+       Latin1({0xFF, 0xB5, 0xDF})},
+      {"upper half symbols", "", Latin1({0xBD, 0xA0}), Latin1({0xBD, 0xA0})},
+      {"euro sign refused", "", Latin1({u'a', 0x20AC, u'b'}), "AB"},
+      {"Latin Extended letter refused", "", Latin1({0x0105}), ""},
+      {"C1 control refused", "", Latin1({0x85}), ""},
+      {"CJK refused", "A", Latin1({0x4E2D}), "A"},
+  };
+  for (const TypingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SectionEdit edit(c.before);
+    edit.end(false);
+    Type(&edit, c.keys);
+    EXPECT_EQ(edit.text(), c.after);
+  }
+}
+
+TEST(SectionEdit, TheDesignTextFollowsTheSameRules) {
+  EXPECT_EQ(SectionEdit("A").text(), "A");
+  EXPECT_EQ(SectionEdit("abcd").text(), "ABC");
+  EXPECT_EQ(SectionEdit("").text(), "");
+  EXPECT_EQ(SectionEdit("A").maxLength(), 3);
+}
+
+struct PasteCase {
+  QString before;
+  int cursor;
+  bool selectAll;
+  QString clip;
+  QString after;
+};
+
+// A paste is cut to the room left, like typing the same characters; one that brings in a
+// character the cards cannot print is refused whole.
+TEST(SectionEdit, PastedTextIsCutToThreeCapitals) {
+  const PasteCase cases[] = {
+      {"", 0, false, "xyzw", "XYZ"},
+      {"A", 1, false, "bc", "ABC"},
+      {"A", 1, false, "bcd", "ABC"},
+      {"AB", 0, false, "z", "ZAB"},
+      {"ABC", 3, false, "d", "ABC"},
+      {"ABC", 0, true, "de", "DE"},
+      {"A", 1, false, Latin1({u'b', 0x20AC}), "A"},
+  };
+  QClipboard* clipboard = QApplication::clipboard();
+  for (const PasteCase& c : cases) {
+    SCOPED_TRACE((c.before + " + " + c.clip).toStdString());
+    SectionEdit edit(c.before);
+    edit.setCursorPosition(c.cursor);
+    if (c.selectAll) {
+      edit.selectAll();
+    }
+    clipboard->setText(c.clip);
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), c.after);
+  }
+}
+
+TEST(SectionEdit, AssistiveTechnologyReadsTheText) {
+  SectionEdit edit("a");
+  edit.setAccessibleName("Section");
+  Type(&edit, "b");
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&edit);
+  ASSERT_NE(iface, nullptr);
+  EXPECT_EQ(iface->role(), QAccessible::EditableText);
+  EXPECT_EQ(iface->text(QAccessible::Name), "Section");
+  EXPECT_EQ(iface->text(QAccessible::Value), "AB");
+  ASSERT_NE(iface->textInterface(), nullptr);
+  EXPECT_EQ(iface->textInterface()->text(0, iface->textInterface()->characterCount()), "AB");
+  // Text put in by assistive technology obeys the same rules.
+  ASSERT_NE(iface->editableTextInterface(), nullptr);
+  iface->editableTextInterface()->insertText(2, "cd");
+  EXPECT_EQ(edit.text(), "ABC");
+}
+
+}  // namespace
+}  // namespace ostrana

@@ -258,8 +258,13 @@ TEST(CardPdfTest, SampleCardsPrintWholeOnA4AndLetter) {
 }  // namespace ostrana
 
 int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  // Listing the tests (as CMake's test discovery does, without the tests' environment) needs no
+  // fonts, so no GUI application and no platform.
+  if (GTEST_FLAG_GET(list_tests)) {
+    return RUN_ALL_TESTS();
+  }
   // Fonts need the GUI application; the tests run on the offscreen platform.
   QGuiApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

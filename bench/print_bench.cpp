@@ -1,0 +1,102 @@
+// How long a whole set takes to render to PDF through the Qt printer, how large the file is per
+// card, and whether memory stays flat over many jobs in one process.
+//   build/release/bench/print_bench [--benchmark_filter=...]
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <fstream>
+#include <string>
+
+#include "printing/card_job.h"
+#include "printing/qt_printer.h"
+
+namespace {
+
+long CurrentRssKiB() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0;
+  long resident = 0;
+  statm >> pages >> resident;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+long PeakRssKiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+struct Job {
+  int mode;
+  int howellIndex;
+  int mitchellIndex;
+  int cards;
+};
+
+void PrintToPdf(const Job& job, const QString& path) {
+  ostrana::QtPrinter printer;
+  printer.Device().setOutputFormat(QPrinter::PdfFormat);
+  printer.Device().setOutputFileName(path);
+  printer.Device().setPageSize(QPageSize(QPageSize::A4));
+  ostrana::FixedRequest request;
+  request.howellIndex = job.howellIndex;
+  request.mitchellIndex = job.mitchellIndex;
+  request.roundsToPlay = 13;
+  request.boardsPerRound = 2;
+  request.sectionText = "ABC";
+  ostrana::PrintCardJob(printer, job.mode, request);
+}
+
+void BM_SetToPdf(benchmark::State& state, Job job) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("cards.pdf");
+  for (auto _ : state) {
+    PrintToPdf(job, path);
+  }
+  state.counters["cards_per_s"] = benchmark::Counter(static_cast<double>(job.cards),
+                                                     benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["pdf_bytes_per_card"] = static_cast<double>(QFileInfo(path).size()) / job.cards;
+  state.counters["peak_rss_MiB"] = static_cast<double>(PeakRssKiB()) / 1024.0;
+}
+BENCHMARK_CAPTURE(BM_SetToPdf, mitchell_18_tables, Job{ostrana::MitchellSet, 0, 14, 18})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SetToPdf, howell_7_tables, Job{ostrana::HowellSet, 10, 0, 7})
+    ->Unit(benchmark::kMillisecond);
+
+// 1,000 consecutive jobs in one process: the resident size after the first hundred jobs and
+// after the thousandth should be the same, give or take the allocator's slack.
+void BM_ThousandJobsMemory(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("cards.pdf");
+  const Job job{ostrana::MitchellSet, 0, 0, 2};
+  for (auto _ : state) {
+    for (int i = 0; i < 100; ++i) {
+      PrintToPdf(job, path);
+    }
+    const long warm = CurrentRssKiB();
+    for (int i = 100; i < 1000; ++i) {
+      PrintToPdf(job, path);
+    }
+    const long after = CurrentRssKiB();
+    state.counters["rss_after_100_KiB"] = static_cast<double>(warm);
+    state.counters["rss_after_1000_KiB"] = static_cast<double>(after);
+    state.counters["growth_KiB"] = static_cast<double>(after - warm);
+  }
+}
+BENCHMARK(BM_ThousandJobsMemory)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

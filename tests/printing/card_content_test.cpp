@@ -126,9 +126,9 @@ std::string TextLine(int x, int y, const std::string& text, const FontRecord& fo
 // ---------------------------------------------------------------------------------------------
 // Seat sides
 
-// The worked example of a 4800 x 6400 page: m 960, dv 640, dh 576. Widths are set odd so that
+// A 4800 x 6400 page: m 960, dv 640, dh 576. Widths are set odd so that
 // every halving drops a half.
-TEST(SeatSideTest, NamesAndInstructionsStandWhereTheWorkedExampleSays) {
+TEST(SeatSideTest, NamesAndInstructionsStandAlongTheirEdges) {
   struct Case {
     int side;
     std::string name;
@@ -447,9 +447,9 @@ TEST(CardSetTest, MitchellCardsCarryNamesAndNoInstructions) {
 // ---------------------------------------------------------------------------------------------
 // Howell centre
 
-// The worked example: W 4800, H 6400, TitleFont 211, "Howell Movement" 211 high, "Boards" 109
+// A 4800 x 6400 page: TitleFont 211, "Howell Movement" 211 high, "Boards" 109
 // high, HeaderWidth 1290, 9 rounds (5 tables, table 1, 3 boards a round).
-TEST(HowellCentreTest, DrawsTheWorkedExampleExactly) {
+TEST(HowellCentreTest, DrawsA4800By6400CentreExactly) {
   CardOnCanvas card;
   card.request.howellIndex = 6;
   card.request.roundsToPlay = 9;
@@ -656,7 +656,7 @@ TEST(HowellCentreTest, TitleNamesTheConfiguration) {
 // ---------------------------------------------------------------------------------------------
 // Mitchell centre
 
-// LetterHeight = round((0.4 - 0.06 n) x H): the worked example at H 6400 and 6600, a blank counts
+// LetterHeight = round((0.4 - 0.06 n) x H): H 6400 and 6600, a blank counts
 // as a character, and extended precision (H 3025 with one letter: 1028, 1029 with double factors;
 // H 3075 with three: 677, where round(0.22 H) would give 676).
 TEST(MitchellCentreTest, LetterHeightFollowsTheCharacterCount) {

@@ -1,7 +1,394 @@
 #include "window/main_window.h"
 
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <algorithm>
+#include <memory>
+
+#include "movements/movement_tables.h"
+#include "window/application.h"
+#include "window/radio_group.h"
+#include "window/section_edit.h"
+#include "window/spin_edit.h"
+
 namespace ostrana {
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {}
+namespace {
+
+constexpr double kDesignDpi = 120.0;
+const QColor kWindowColour(205, 196, 253);  // 16630989 as a Windows colour: pale lavender
+
+// A tab bar whose tabs all have one fixed width.
+class FixedWidthTabBar : public QTabBar {
+ public:
+  FixedWidthTabBar(int tabWidth, QWidget* parent) : QTabBar(parent), tabWidth_(tabWidth) {}
+
+ protected:
+  QSize tabSizeHint(int index) const override {
+    QSize size = QTabBar::tabSizeHint(index);
+    size.setWidth(tabWidth_);
+    return size;
+  }
+  QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+
+ private:
+  int tabWidth_;
+};
+
+class PageControl : public QTabWidget {
+ public:
+  PageControl(int tabWidth, QWidget* parent) : QTabWidget(parent) {
+    setTabBar(new FixedWidthTabBar(tabWidth, this));
+  }
+};
+
+QPushButton* MakeButton(const QString& caption, const char* name, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QLatin1String(name));
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  return button;
+}
+
+QLabel* MakeLabel(const QString& caption, const char* name, QWidget* parent) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(QLatin1String(name));
+  label->setTextFormat(Qt::PlainText);
+  label->setFocusPolicy(Qt::NoFocus);
+  return label;
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  widget->setPalette(palette);
+}
+
+// Copies what the setup dialog lets the user choose: the printer or file, and its settings.
+void CopyPrinterSettings(const QPrinter& from, QPrinter& to) {
+  to.setOutputFileName(from.outputFileName());
+  to.setOutputFormat(from.outputFormat());
+  if (from.outputFormat() == QPrinter::NativeFormat) {
+    to.setPrinterName(from.printerName());
+  }
+  // The page layout after the printer: choosing a printer resets it to that printer's default.
+  to.setPageLayout(from.pageLayout());
+  to.setCopyCount(from.copyCount());
+  to.setCollateCopies(from.collateCopies());
+  to.setDuplex(from.duplex());
+  to.setColorMode(from.colorMode());
+  to.setPageOrder(from.pageOrder());
+  to.setPaperSource(from.paperSource());
+  to.setFullPage(from.fullPage());
+}
+
+// A press on a button takes the focus first, so that a spin edit being edited is clamped before
+// the button's handler runs, however the button was pressed.
+void TakeFocus(QWidget* button) {
+  if (!button->hasFocus()) {
+    button->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+}  // namespace
+
+TForm1::TForm1(Printer& printer, QPrinter* setupDevice, QWidget* parent)
+    : QWidget(parent), printer_(printer), setupDevice_(setupDevice) {
+  const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+  scale_ = shown != nullptr ? shown->logicalDotsPerInch() / kDesignDpi : 1.0;
+  BuildWindow();
+  FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+int TForm1::Scaled(int designPixels) const {
+  return qRound(designPixels * scale_);
+}
+
+QFont TForm1::DesignFont(const QString& face, int pixels, bool bold) const {
+  QFont font(face);
+  font.setPixelSize(std::max(1, Scaled(pixels)));
+  font.setBold(bold);
+  return font;
+}
+
+void TForm1::Place(QWidget* widget, int left, int top, int width, int height) const {
+  widget->setGeometry(Scaled(left), Scaled(top), Scaled(width), Scaled(height));
+}
+
+// Labels size themselves to their caption, never smaller than their design size, so that a
+// caption longer than the design's (or a wider face) is never clipped.
+void TForm1::PlaceLabel(QLabel* label, int left, int top, int width, int height) const {
+  label->setProperty("designSize", QSize(Scaled(width), Scaled(height)));
+  label->move(Scaled(left), Scaled(top));
+  FitLabel(label);
+}
+
+void TForm1::FitLabel(QLabel* label) const {
+  const QSize design = label->property("designSize").toSize();
+  const QSize hint = label->sizeHint();
+  label->resize(std::max(design.width(), hint.width()), std::max(design.height(), hint.height()));
+}
+
+void TForm1::BuildWindow() {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Ostrana Generator"));
+  setFont(DesignFont(QStringLiteral("Arial"), 15, true));
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, kWindowColour);
+  setPalette(palette);
+  setAutoFillBackground(true);
+
+  PageControl1 = new PageControl(Scaled(80), this);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  Howell = new QWidget;
+  Howell->setObjectName(QStringLiteral("Howell"));
+  TabSheet2 = new QWidget;
+  TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+  PageControl1->addTab(Howell, QStringLiteral("Howell"));
+  PageControl1->addTab(TabSheet2, QStringLiteral("Mitchell"));
+  BuildHowellPage();
+  BuildMitchellPage();
+  PageControl1->setCurrentWidget(TabSheet2);
+
+  BPSet = MakeButton(QStringLiteral("Set Up Printer"), "BPSet", this);
+  Place(BPSet, 552, 356, 161, 26);
+
+  LRev = MakeLabel(QStringLiteral("LRev"), "LRev", this);
+  LRev->setFont(DesignFont(QStringLiteral("Arial"), 12, false));
+
+  resize(Scaled(725), Scaled(422));
+  PageControl1->setGeometry(0, 0, width(), Scaled(336));
+  LRev->setGeometry(0, height() - Scaled(15), width(), Scaled(15));
+  if (const QScreen* shown = screen()) {
+    QRect frame = geometry();
+    frame.moveCenter(shown->availableGeometry().center());
+    move(frame.topLeft());
+  }
+
+  SetFocusOrder();
+  ConnectHandlers();
+}
+
+void TForm1::BuildHowellPage() {
+  QWidget* page = Howell;
+  page->setFont(DesignFont(QStringLiteral("Arial"), 20, true));
+
+  Label3 = MakeLabel(QStringLiteral("Howell Movement"), "Label3", page);
+  Label3->setFont(DesignFont(QStringLiteral("Times New Roman"), 47, true));
+  SetTextColour(Label3, Qt::blue);
+  PlaceLabel(Label3, 10, 10, 367, 53);
+
+  QStringList tables;
+  for (const char* label : HowellTableLabels) {
+    tables << QString::fromLatin1(label);
+  }
+  STab = new RadioGroup(QStringLiteral("Number of Tables"), tables, 7, 0, page);
+  STab->setObjectName(QStringLiteral("STab"));
+  STab->setAccessibleName(QStringLiteral("Number of Tables"));
+  Place(STab, 118, 92, 536, 114);
+
+  StaticText3 = MakeLabel(QStringLiteral("Number of Rounds"), "StaticText3", page);
+  PlaceLabel(StaticText3, 5, 220, 182, 28);
+  NRnds = new SpinEdit(1, 3, 3, page);
+  NRnds->setObjectName(QStringLiteral("NRnds"));
+  Place(NRnds, 192, 216, 49, 35);
+
+  StaticText2 = MakeLabel(QStringLiteral("Boards Per Table"), "StaticText2", page);
+  PlaceLabel(StaticText2, 301, 220, 168, 28);
+  NBds = new SpinEdit(1, 10, 8, page);
+  NBds->setObjectName(QStringLiteral("NBds"));
+  Place(NBds, 470, 216, 50, 35);
+
+  for (auto [label, spin] : {std::pair{StaticText3, NRnds}, std::pair{StaticText2, NBds}}) {
+    label->setBuddy(spin->Editor());
+    spin->setAccessibleName(label->text());
+    spin->Editor()->setAccessibleName(label->text());
+  }
+
+  TotalB = MakeLabel(QStringLiteral("24 Boards  2 Table Cards"), "TotalB", page);
+  PlaceLabel(TotalB, 139, 264, 238, 24);
+
+  Done = MakeButton(QStringLiteral("Print Set"), "Done", page);
+  Done->setFont(DesignFont(QStringLiteral("Arial"), 28, true));
+  Done->setProperty("Tag", 0);
+  Place(Done, 538, 240, 171, 50);
+}
+
+void TForm1::BuildMitchellPage() {
+  QWidget* page = TabSheet2;
+
+  Label2 = MakeLabel(QStringLiteral("Mitchell Movement"), "Label2", page);
+  Label2->setFont(DesignFont(QStringLiteral("Times New Roman"), 47, true));
+  SetTextColour(Label2, Qt::blue);
+  PlaceLabel(Label2, 10, 10, 393, 53);
+
+  BOneCard = MakeButton(QStringLiteral("Print 1 Card"), "BOneCard", page);
+  BOneCard->setFont(DesignFont(QStringLiteral("Arial"), 28, true));
+  BOneCard->setProperty("Tag", 2);
+  Place(BOneCard, 490, 19, 218, 51);
+
+  QStringList tables;
+  for (std::int32_t count : MitchellTableCounts) {
+    tables << QString::number(count);
+  }
+  RGNTab = new RadioGroup(QStringLiteral(" Number of Tables   "), tables, 6, 3, page);
+  RGNTab->setObjectName(QStringLiteral("RGNTab"));
+  RGNTab->setAccessibleName(QStringLiteral("Number of Tables"));
+  RGNTab->setFont(DesignFont(QStringLiteral("Arial"), 20, true));
+  Place(RGNTab, 86, 77, 597, 155);
+
+  Button1 = MakeButton(QStringLiteral("Print Set"), "Button1", page);
+  Button1->setFont(DesignFont(QStringLiteral("Arial"), 28, true));
+  Button1->setProperty("Tag", 1);
+  Place(Button1, 490, 240, 218, 50);
+
+  Label1 = MakeLabel(QStringLiteral("Section"), "Label1", page);
+  Label1->setFont(DesignFont(QStringLiteral("Arial"), 22, true));
+  PlaceLabel(Label1, 48, 263, 77, 26);
+
+  ESec = new SectionEdit(QStringLiteral("A"), page);
+  ESec->setObjectName(QStringLiteral("ESec"));
+  ESec->setAccessibleName(QStringLiteral("Section"));
+  ESec->setFont(DesignFont(QStringLiteral("Arial"), 22, true));
+  QPalette palette = ESec->palette();  // the edit takes its page's colour
+  palette.setColor(QPalette::Base, page->palette().color(QPalette::Window));
+  ESec->setPalette(palette);
+  Label1->setBuddy(ESec);
+  Place(ESec, 144, 258, 78, 34);
+
+  LNCards = MakeLabel(QStringLiteral("3 Cards"), "LNCards", page);
+  LNCards->setFont(DesignFont(QStringLiteral("Arial"), 20, true));
+  PlaceLabel(LNCards, 288, 259, 73, 24);
+}
+
+// BPSet, the page control, then the Howell page's NBds, NRnds, STab and Done, then the Mitchell
+// page's ESec, Button1, RGNTab and BOneCard. A hidden page's controls are skipped.
+void TForm1::SetFocusOrder() {
+  QList<QWidget*> chain{BPSet, PageControl1, NBds, NRnds};
+  for (int i = 0; i < STab->Count(); ++i) {
+    chain << STab->ItemWidget(i);
+  }
+  chain << Done << ESec << Button1;
+  for (int i = 0; i < RGNTab->Count(); ++i) {
+    chain << RGNTab->ItemWidget(i);
+  }
+  chain << BOneCard;
+  for (qsizetype i = 1; i < chain.size(); ++i) {
+    setTabOrder(chain[i - 1], chain[i]);
+  }
+}
+
+void TForm1::ConnectHandlers() {
+  connect(STab, &RadioGroup::Clicked, this, [this] { RunHandler([this] { STabClick(); }); });
+  connect(RGNTab, &RadioGroup::Clicked, this, [this] { RunHandler([this] { RGNTabClick(); }); });
+  for (SpinEdit* spin : {NRnds, NBds}) {
+    connect(spin, &SpinEdit::Changed, this, [this] { RunHandler([this] { FixNB(); }); });
+  }
+  for (QPushButton* button : {Done, Button1, BOneCard}) {
+    connect(button, &QPushButton::clicked, this, [this, button] {
+      RunHandler([this, button] {
+        TakeFocus(button);
+        DoneClick(button);
+      });
+    });
+  }
+  connect(BPSet, &QPushButton::clicked, this, [this] {
+    RunHandler([this] {
+      TakeFocus(BPSet);
+      BPSetClick();
+    });
+  });
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  // The page control keeps to the top and the revision line to the bottom, both full width.
+  PageControl1->setGeometry(0, 0, width(), Scaled(336));
+  LRev->setGeometry(0, height() - Scaled(15), width(), Scaled(15));
+}
+
+int TForm1::HowellIndex() const {
+  return STab->ItemIndex();
+}
+int TForm1::MitchellIndex() const {
+  return RGNTab->ItemIndex();
+}
+
+int TForm1::BoardsPerRound() const {
+  return std::clamp(NBds->Value(), NBds->MinValue(), NBds->MaxValue());
+}
+
+int TForm1::RoundsToPlay() const {
+  return std::clamp(NRnds->Value(), NRnds->MinValue(), NRnds->MaxValue());
+}
+
+std::string TForm1::SectionText() const {
+  return ESec->text().toLatin1().toStdString();
+}
+
+void TForm1::FormCreate() {
+  LRev->setText(QStringLiteral("  Ostrana Rev 1.2"));
+}
+
+void TForm1::FixNB() {
+  const HowellConfig& config = HowellConfigAt(STab->ItemIndex());
+  const int rounds = NRnds->Value();
+  const int boards = NBds->Value();
+  TotalB->setText(QString::number((rounds - config.HalfTable) * boards) +
+                  QStringLiteral(" Boards   ") + QString::number(config.Cards) +
+                  QStringLiteral(" Table Cards"));
+  FitLabel(TotalB);
+}
+
+void TForm1::STabClick() {
+  const HowellConfig& config = HowellConfigAt(STab->ItemIndex());
+  // The bound first, so that a default above the previous bound is not clamped to it.
+  NRnds->SetMaxValue(config.MaxRounds);
+  NRnds->SetValue(config.Rounds);
+  NBds->SetValue(config.BoardsPerRound);
+  FixNB();
+}
+
+void TForm1::RGNTabClick() {
+  LNCards->setText(QString::number(MitchellTableCountAt(RGNTab->ItemIndex())) +
+                   QStringLiteral(" Cards"));
+  FitLabel(LNCards);
+}
+
+void TForm1::DoneClick(QObject* sender) {
+  PrintCardJob(printer_, sender->property("Tag").toInt(), *this);
+}
+
+// The system's print dialog as a setup dialog. It works on a copy of the current settings, which
+// replace them only when the user confirms.
+void TForm1::BPSetClick() {
+  if (printer_.Printing()) {
+    // The printer of an open job cannot change under it.
+    throw PrinterError(kPrintingInProgress);
+  }
+  std::unique_ptr<QPrinter> noDevice;
+  QPrinter* device = setupDevice_;
+  if (device == nullptr) {
+    noDevice = std::make_unique<QPrinter>();
+    device = noDevice.get();
+  }
+  QPrinter choice(QPrinter::HighResolution);
+  CopyPrinterSettings(*device, choice);
+  QPrintDialog dialog(&choice, this);
+  dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  if (dialog.exec() == QDialog::Accepted) {
+    CopyPrinterSettings(choice, *device);
+  }
+}
 
 }  // namespace ostrana

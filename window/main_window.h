@@ -1,13 +1,94 @@
+// The main window: every setting of the cards to print, the two labels derived from them, the
+// three print buttons and the printer setup. The window is also where the card code reads the
+// request's values from, at the moment it draws.
 #pragma once
 
 #include <QWidget>
+#include <string>
+
+#include "printing/canvas.h"
+#include "printing/card_job.h"
+
+class QLabel;
+class QPrinter;
+class QPushButton;
+class QTabWidget;
 
 namespace ostrana {
 
-class TForm1 : public QWidget {
+class RadioGroup;
+class SectionEdit;
+class SpinEdit;
+
+class TForm1 : public QWidget, public RequestSource {
   Q_OBJECT
-public:
-  explicit TForm1(QWidget* parent = nullptr);
+ public:
+  // `printer` prints the jobs; `setupDevice` is the device whose settings the printer setup
+  // dialog edits (the printer's own QPrinter in the program; may be null).
+  TForm1(Printer& printer, QPrinter* setupDevice, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The request's values, read from the controls each time the card code asks. A spin edit
+  // being typed into reads as its value clamped to its bounds, which is what it will show once
+  // it loses the focus.
+  int HowellIndex() const override;
+  int MitchellIndex() const override;
+  int BoardsPerRound() const override;
+  int RoundsToPlay() const override;
+  std::string SectionText() const override;
+
+  // The handlers.
+  void FormCreate();
+  void STabClick();
+  void FixNB();
+  void RGNTabClick();
+  void BPSetClick();
+  void DoneClick(QObject* sender);  // the sender's "Tag" property is the print mode
+
+  // Design pixels (120 per inch) to this screen's pixels.
+  int Scaled(int designPixels) const;
+
+  // The controls, named as the window's design names them.
+  QTabWidget* PageControl1 = nullptr;
+  QWidget* Howell = nullptr;
+  QWidget* TabSheet2 = nullptr;
+  QPushButton* BPSet = nullptr;
+  QLabel* LRev = nullptr;
+
+  QLabel* Label3 = nullptr;
+  RadioGroup* STab = nullptr;
+  QLabel* StaticText3 = nullptr;
+  SpinEdit* NRnds = nullptr;
+  QLabel* StaticText2 = nullptr;
+  SpinEdit* NBds = nullptr;
+  QLabel* TotalB = nullptr;
+  QPushButton* Done = nullptr;
+
+  QLabel* Label2 = nullptr;
+  QPushButton* BOneCard = nullptr;
+  RadioGroup* RGNTab = nullptr;
+  QPushButton* Button1 = nullptr;
+  QLabel* Label1 = nullptr;
+  SectionEdit* ESec = nullptr;
+  QLabel* LNCards = nullptr;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void BuildWindow();
+  void BuildHowellPage();
+  void BuildMitchellPage();
+  void SetFocusOrder();
+  void ConnectHandlers();
+  void Place(QWidget* widget, int left, int top, int width, int height) const;
+  void PlaceLabel(QLabel* label, int left, int top, int width, int height) const;
+  void FitLabel(QLabel* label) const;
+  QFont DesignFont(const QString& face, int pixels, bool bold) const;
+
+  Printer& printer_;
+  QPrinter* setupDevice_;
+  double scale_ = 1.0;
 };
 
 }  // namespace ostrana

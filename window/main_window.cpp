@@ -25,15 +25,22 @@ namespace {
 constexpr double kDesignDpi = 120.0;
 const QColor kWindowColour(205, 196, 253);  // 16630989 as a Windows colour: pale lavender
 
-// A tab bar whose tabs all have one fixed width.
+// A tab bar whose tabs all have one width: the design's, or the widest caption's where the style
+// needs more, so that no caption is cut.
 class FixedWidthTabBar : public QTabBar {
  public:
-  FixedWidthTabBar(int tabWidth, QWidget* parent) : QTabBar(parent), tabWidth_(tabWidth) {}
+  FixedWidthTabBar(int tabWidth, QWidget* parent) : QTabBar(parent), tabWidth_(tabWidth) {
+    setElideMode(Qt::ElideNone);
+  }
 
  protected:
   QSize tabSizeHint(int index) const override {
     QSize size = QTabBar::tabSizeHint(index);
-    size.setWidth(tabWidth_);
+    int width = tabWidth_;
+    for (int i = 0; i < count(); ++i) {
+      width = std::max(width, QTabBar::tabSizeHint(i).width());
+    }
+    size.setWidth(width);
     return size;
   }
   QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
@@ -153,6 +160,9 @@ void TForm1::BuildWindow() {
   Howell->setObjectName(QStringLiteral("Howell"));
   TabSheet2 = new QWidget;
   TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+  for (QWidget* page : {Howell, TabSheet2}) {
+    page->setAutoFillBackground(true);  // the pages in the window's colour too
+  }
   PageControl1->addTab(Howell, QStringLiteral("Howell"));
   PageControl1->addTab(TabSheet2, QStringLiteral("Mitchell"));
   BuildHowellPage();

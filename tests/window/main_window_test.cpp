@@ -196,7 +196,16 @@ TEST_F(WindowTest, StartsWithTheDesignValuesAndNoHandlerRun) {
   EXPECT_EQ(f.PageControl1->tabText(1), "Mitchell");
   EXPECT_EQ(f.PageControl1->widget(1), f.TabSheet2);
   EXPECT_EQ(f.PageControl1->currentWidget(), f.TabSheet2);
-  EXPECT_EQ(f.PageControl1->tabBar()->tabRect(0).width(), f.Scaled(80));
+  // Both tabs 80 design pixels wide, wider only where a caption needs more.
+  const QTabBar* tabs = f.PageControl1->tabBar();
+  EXPECT_EQ(tabs->tabRect(0).width(), tabs->tabRect(1).width());
+  EXPECT_GE(tabs->tabRect(0).width(), f.Scaled(80));
+  EXPECT_LT(tabs->tabRect(0).width(), f.Scaled(80) * 3 / 2);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_GT(tabs->tabRect(i).width(), tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)));
+  }
+  EXPECT_EQ(f.Howell->palette().color(QPalette::Window), QColor(205, 196, 253));
+  EXPECT_TRUE(f.Howell->autoFillBackground());
 
   // FixNB has not run: its first run writes three blanks.
   EXPECT_EQ(f.TotalB->text(), "24 Boards  2 Table Cards");

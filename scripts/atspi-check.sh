@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Starts the real window under Xvfb, in a private D-Bus session with accessibility on, and checks
+# through AT-SPI what a screen reader finds in it: the captions, the labels' texts and the spin
+# edits' values. Exits 77 (skipped) when Xvfb or the AT-SPI Python bindings are missing.
+# Usage: atspi-check.sh PATH-TO-OSTRANA
+set -euo pipefail
+
+readonly skip=77
+program=${1:?usage: atspi-check.sh PATH-TO-OSTRANA}
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+python=/usr/bin/python3  # the system's interpreter, which has Debian's python3-pyatspi
+
+if ! command -v Xvfb >/dev/null; then
+  echo "skipped: Xvfb is not installed" >&2
+  exit $skip
+fi
+if ! "$python" -c 'import pyatspi' 2>/dev/null; then
+  echo "skipped: python3-pyatspi is not installed" >&2
+  exit $skip
+fi
+[ -x "$program" ] || { echo "no program at $program" >&2; exit 2; }
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display and writes its number to descriptor 3.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -dpi 96 -nolisten tcp 3>"$work/display" \
+  >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 300); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+display=$(head -n 1 "$work/display")
+[ -n "$display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 2; }
+
+export DISPLAY=":$display"
+export QT_QPA_PLATFORM=xcb
+export QT_ACCESSIBILITY=1
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+export NO_AT_BRIDGE=0
+export XDG_RUNTIME_DIR="$work"
+dbus-run-session -- "$python" "$here/atspi_check.py" "$program"

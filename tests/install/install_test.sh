@@ -1,0 +1,167 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix and checks what a desktop and a packager rely on: every
+# file in its place, the desktop entry and the AppStream metadata valid and pointing at each other,
+# the icon well-formed vector art, the manual page rendering without a warning, and one version
+# throughout.
+#
+# install_test.sh CMAKE BUILD_DIR SOURCE_DIR VERSION BINDIR DATADIR MANDIR
+set -uo pipefail
+
+if [ $# -ne 7 ]; then
+  echo "usage: $0 CMAKE BUILD_DIR SOURCE_DIR VERSION BINDIR DATADIR MANDIR" >&2
+  exit 2
+fi
+cmake=$1 build=$2 source=$3 version=$4 bindir=$5 datadir=$6 mandir=$7
+app_id=org.ostrana.Ostrana
+
+# A root of its own, with the program under usr as a distribution has it.
+root=$(mktemp -d "${TMPDIR:-/tmp}/ostrana-install.XXXXXX") || exit 1
+prefix=$root/usr
+# cmake --install rewrites the build's manifest, which uninstalling a real install relies on:
+# keep the one there and put it back afterwards.
+manifest=$build/install_manifest.txt
+saved=$root/saved_manifest
+if [ -e "$manifest" ]; then
+  cp -p -- "$manifest" "$saved" || exit 1
+fi
+restore() {
+  if [ -e "$saved" ]; then
+    cp -p -- "$saved" "$manifest"
+  else
+    rm -f -- "$manifest"
+  fi
+  rm -rf -- "$root"
+}
+trap restore EXIT
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# Runs a checker that must succeed and say nothing beyond its success line (matched by $1).
+quiet_check() {
+  local what=$1 success=$2
+  shift 2
+  local out
+  if ! out=$("$@" 2>&1); then
+    fail "$what: $* failed:"$'\n'"$out"
+  elif grep -q -v -e "$success" -e '^[[:space:]]*$' <<<"$out"; then
+    fail "$what: $* reported:"$'\n'"$out"
+  fi
+}
+
+if ! log=$("$cmake" --install "$build" --prefix "$prefix" 2>&1); then
+  echo "FAIL: cmake --install $build --prefix $prefix:" >&2
+  echo "$log" >&2
+  exit 1
+fi
+
+program=$prefix/$bindir/ostrana
+desktop=$prefix/$datadir/applications/$app_id.desktop
+icon=$prefix/$datadir/icons/hicolor/scalable/apps/$app_id.svg
+metainfo=$prefix/$datadir/metainfo/$app_id.metainfo.xml
+manpage=$prefix/$mandir/man1/ostrana.1
+license=$prefix/$datadir/doc/ostrana/LICENSE
+
+# Everything in its place.
+[ -x "$program" ] || fail "the program is not installed as $program"
+for f in "$desktop" "$icon" "$metainfo" "$manpage" "$license"; do
+  [ -f "$f" ] || fail "$f is not installed"
+done
+# Every data file of the source tree is installed (a new one needs its install rule).
+while IFS= read -r -d '' f; do
+  relative=${f#"$source/share/"}
+  case $relative in
+    CMakeLists.txt) continue ;;
+    man/*) target=$prefix/$mandir/${relative#man/} ;;
+    *) target=$prefix/$datadir/$relative ;;
+  esac
+  if ! cmp -s "$f" "$target"; then
+    fail "share/$relative is not installed as ${target#"$prefix/"}"
+  fi
+done < <(find "$source/share" -type f -print0)
+# The manifest lists exactly the installed files, so that removing what it lists uninstalls.
+if [ -f "$manifest" ]; then
+  listed=$(sort "$manifest")
+  installed=$(find "$prefix" -type f -o -type l | sort)
+  if [ "$listed" != "$installed" ]; then
+    fail "the install manifest does not list the installed files:"$'\n'"$(
+      diff <(echo "$listed") <(echo "$installed")
+    )"
+  fi
+else
+  fail "cmake --install wrote no $manifest"
+fi
+# The installed program finds every library it needs.
+if [ -x "$program" ] && command -v ldd >/dev/null; then
+  missing=$(ldd "$program" 2>&1 | grep 'not found')
+  [ -z "$missing" ] || fail "the installed program lacks libraries:"$'\n'"$missing"
+fi
+if ! [ -f "$desktop" ] || ! [ -f "$icon" ] || ! [ -f "$metainfo" ] || ! [ -f "$manpage" ]; then
+  echo "$failures failure(s)" >&2
+  exit 1
+fi
+
+# The desktop entry: valid, starting the installed program, naming the installed icon.
+quiet_check "desktop entry" '^$' desktop-file-validate "$desktop"
+entry() { sed -n "s/^$1=//p" "$desktop"; }
+exec_line=$(entry Exec)
+[ "${exec_line%% *}" = ostrana ] || fail "Exec=$exec_line does not start the program ostrana"
+[ "$(entry Icon)" = "$app_id" ] || fail "Icon=$(entry Icon) is not $app_id"
+[ "$(entry Type)" = Application ] || fail "Type=$(entry Type) is not Application"
+[ -n "$(entry Keywords)" ] || fail "the desktop entry has no Keywords"
+
+# The AppStream metadata: valid on its own and within the installed tree (where the desktop entry
+# it launches must be found), for this release, under the licence the repository carries.
+quiet_check "metainfo" '^✔ Validation was successful' appstreamcli validate --no-net "$metainfo"
+quiet_check "installed tree" '^✔ Validation was successful\|^[^ ]*\.metainfo\.xml$' \
+  appstreamcli validate-tree --no-net "$root"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+  fail "the metainfo does not launch $app_id.desktop"
+grep -q "<id>$app_id</id>" "$metainfo" || fail "the metainfo's id is not $app_id"
+grep -q "<release version=\"$version\"" "$metainfo" ||
+  fail "the metainfo has no release $version"
+grep -q '<project_license>MIT</project_license>' "$metainfo" ||
+  fail "the metainfo's project licence is not MIT"
+grep -q '^MIT License' "$source/LICENSE" || fail "LICENSE is not the MIT licence"
+grep -q '<content_rating type="oars-1' "$metainfo" || fail "the metainfo has no content rating"
+
+# The icon: well-formed SVG, drawn as vectors only.
+if command -v xmllint >/dev/null; then
+  quiet_check "icon" '^$' xmllint --noout "$icon"
+else
+  quiet_check "icon" '^$' python3 -c 'import sys, xml.etree.ElementTree as e; e.parse(sys.argv[1])' "$icon"
+fi
+grep -q '<svg[^>]*xmlns="http://www.w3.org/2000/svg"' "$icon" || fail "the icon is not an SVG document"
+grep -q '<svg[^>]*viewBox="0 0 128 128"' "$icon" || fail "the icon has no square viewBox"
+if grep -q -i -e '<image' -e 'data:' -e '\.png' "$icon"; then
+  fail "the icon embeds or links a raster image"
+fi
+
+# The manual page: renders without a warning, and belongs to this version.
+out=$(groff -t -man -Tutf8 -ww -z "$manpage" 2>&1)
+[ -z "$out" ] || fail "groff warns on the manual page:"$'\n'"$out"
+if command -v man >/dev/null; then
+  out=$(MANWIDTH=80 man --warnings -l "$manpage" 2>&1 >/dev/null)
+  [ -z "$out" ] || fail "man warns on the manual page:"$'\n'"$out"
+fi
+if command -v mandoc >/dev/null; then
+  quiet_check "manual page" '^$' mandoc -Tlint -Wwarning "$manpage"
+fi
+grep -q "^\.TH OSTRANA 1 [^ ]* \"Ostrana $version\"" "$manpage" ||
+  fail "the manual page's title line does not name Ostrana $version"
+# It describes the window, the command line, the exit statuses and the fonts.
+rendered=$(groff -t -man -Tutf8 -P -cbou -rLL=200n "$manpage" 2>/dev/null)
+for text in "THE WINDOW" "Set Up Printer" "Print 1 Card" "EXIT STATUS" "FONTS" \
+  "fonts-liberation2" "--list-printers" "--rounds" "--boards" "--section" "--single" \
+  "--pdf" "--printer" "--paper" "--version" "--help"; do
+  grep -q -F -e "$text" <<<"$rendered" || fail "the manual page does not mention $text"
+done
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures failure(s)" >&2
+  exit 1
+fi
+echo "installed and checked in $prefix"

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -27,7 +28,9 @@
 
 #include "movements/movement_tables.h"
 #include "printing/lengths.h"
+#include "printing/qt_printer.h"
 #include "printing/recording_canvas.h"
+#include "tests/printing/pdf_reader.h"
 #include "window/application.h"
 #include "window/radio_group.h"
 #include "window/section_edit.h"
@@ -783,6 +786,50 @@ TEST_F(WindowTest, PrinterSetupOpensWithoutASetupDevice) {
     QTest::mouseClick(Form().BPSet, Qt::LeftButton);
   }
   EXPECT_TRUE(opened);
+}
+
+// The program's own printer behind the window: the file chosen in the setup dialog takes the next
+// job, and the window stays live while the job prints, refusing a second one.
+TEST(RealPrinterTest, TheSetupChoiceTakesTheNextJobAndTheWindowStaysLive) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString first = dir.filePath("first.pdf");
+  const QString second = dir.filePath("second.pdf");
+  QtPrinter printer;
+  printer.Device().setOutputFileName(first);
+  TForm1 form(printer, &printer.Device());
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  {
+    ModalWatcher watcher([&](QWidget* modal) {
+      if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
+        dialog->findChild<QLineEdit*>("filename")->setText(second);
+        dialog->accept();
+      }
+    });
+    QTest::mouseClick(form.BPSet, Qt::LeftButton);
+  }
+  ASSERT_EQ(printer.Device().outputFileName(), second);
+
+  ErrorBoxReader reader;
+  bool pressedDuringJob = false;
+  QTimer::singleShot(0, [&] {
+    pressedDuringJob = printer.Printing();
+    QTest::mouseClick(form.BOneCard, Qt::LeftButton);
+  });
+  QTest::mouseClick(form.Button1, Qt::LeftButton);  // three tables
+  EXPECT_TRUE(pressedDuringJob);
+  EXPECT_EQ(reader.seen.count, 1);
+  EXPECT_EQ(reader.seen.text, "Printing in progress.");
+
+  EXPECT_FALSE(QFileInfo::exists(first));
+  ASSERT_EQ(testing::PdfPageCount(second), 3);
+  const QStringList pages = testing::PdfPageTexts(second);
+  ASSERT_EQ(pages.size(), 3);
+  for (const QString& page : pages) {
+    EXPECT_TRUE(page.contains("Section")) << page.toStdString();
+  }
 }
 
 }  // namespace

@@ -114,7 +114,13 @@ TForm1::TForm1(Printer& printer, QPrinter* setupDevice, QWidget* parent)
   FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // Destroying the children moves the focus, and a spin edit left holding a value outside its
+  // bounds is clamped then: its handlers must not run on a window half destroyed.
+  for (QObject* child : findChildren<QObject*>()) {
+    child->disconnect(this);
+  }
+}
 
 int TForm1::Scaled(int designPixels) const {
   return qRound(designPixels * scale_);
@@ -353,9 +359,11 @@ void TForm1::FixNB() {
   const HowellConfig& config = HowellConfigAt(STab->ItemIndex());
   const int rounds = NRnds->Value();
   const int boards = NBds->Value();
-  TotalB->setText(QString::number((rounds - config.HalfTable) * boards) +
-                  QStringLiteral(" Boards   ") + QString::number(config.Cards) +
-                  QStringLiteral(" Table Cards"));
+  // Typed values may be anywhere in the 32-bit range until the field is left: 64 bits hold
+  // the product of any two of them.
+  const long long total = (static_cast<long long>(rounds) - config.HalfTable) * boards;
+  TotalB->setText(QString::number(total) + QStringLiteral(" Boards   ") +
+                  QString::number(config.Cards) + QStringLiteral(" Table Cards"));
   FitLabel(TotalB);
 }
 

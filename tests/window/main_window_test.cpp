@@ -433,6 +433,16 @@ TEST_F(WindowTest, AnEmptiedBoardsFieldReadsAsOne) {
   EXPECT_EQ(f.TotalB->text(), "3 Boards   2 Table Cards");
 }
 
+TEST_F(WindowTest, TheTotalOfHugeTypedValuesIsWrittenWithoutOverflow) {
+  TForm1& f = Form();
+  ShowPage(0);
+  ClickItem(f.STab, 1);  // "2½": 5 rounds of 6 boards, one round less is counted
+  TypeOver(f.NBds->Editor(), "2147483647");
+  EXPECT_EQ(f.TotalB->text(), "8589934588 Boards   3 Table Cards");
+  TypeOver(f.NRnds->Editor(), "-2147483648");  // NBds, left, is back to 10
+  EXPECT_EQ(f.TotalB->text(), "-21474836490 Boards   3 Table Cards");
+}
+
 TEST_F(WindowTest, ChoosingTheSelectedItemAgainRunsNothing) {
   TForm1& f = Form();
   ShowPage(0);

@@ -1,0 +1,195 @@
+// Random argument lists through the parser: it never crashes, and every refusal is one clear
+// line. Seeded and bounded, so every run tries the same lists.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <random>
+
+#include "movements/movement_tables.h"
+#include "window/command_line.h"
+
+namespace ostrana {
+namespace {
+
+class ArgumentMaker {
+ public:
+  explicit ArgumentMaker(std::uint32_t seed) : random_(seed) {}
+
+  // Half the lists are shaped as a user writes them: a movement, its tables, then options each
+  // with a value; the rest are any arguments in any order.
+  QStringList List() {
+    QStringList args{"ostrana"};
+    if (Below(2) == 0) {
+      const bool howell = Below(2) == 0;
+      args << (howell ? "howell" : "mitchell") << (Below(4) == 0 ? Argument() : Tables(howell));
+      const int options = Below(4);
+      for (int i = 0; i < options; ++i) {
+        args << Option() << (Below(2) == 0 ? Number() : Argument());
+      }
+      if (Below(3) == 0) {
+        args << Argument();
+      }
+      return args;
+    }
+    const int count = Below(7);
+    for (int i = 0; i < count; ++i) {
+      args << Argument();
+    }
+    return args;
+  }
+
+ private:
+  int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+  QString Argument() {
+    static const QStringList kWords{
+        "howell",   "mitchell",  "--rounds",  "--boards", "--section",
+        "--single", "--pdf",     "--printer", "--paper",  "--list-printers",
+        "--help",   "--version", "-h",        "--",       "-",
+        "",         "A4",        "letter",    "2½",       "2.5",
+        "6½",       "7",         "18",        "/tmp",     "/nonexistent/x.pdf"};
+    switch (Below(8)) {
+      case 0:
+      case 1:
+      case 2:
+        return kWords[Below(static_cast<int>(kWords.size()))];
+      case 3:
+        return Number();
+      case 4:  // an option with its value in one argument
+        return kWords[Below(12)] + "=" + (Below(2) == 0 ? Number() : Text());
+      case 5:
+        return Text();
+      case 6:
+        return QString::fromUtf8(Bytes());
+      default:
+        return QString::fromLatin1(Bytes());
+    }
+  }
+
+  QString Tables(bool howell) {
+    if (howell) {
+      static const char* const kTables[] = {"2",   "2.5", "2½", "3", "3.5", "4½",  "5",
+                                            "5.5", "6",   "6½", "7", "8",   "0.5", "2,5"};
+      return QString::fromUtf8(kTables[Below(static_cast<int>(std::size(kTables)))]);
+    }
+    return QString::number(Below(22) - 1);
+  }
+
+  QString Option() {
+    static const char* const kOptions[] = {"--rounds", "--boards",  "--section", "--single",
+                                           "--pdf",    "--printer", "--paper"};
+    return QString::fromUtf8(kOptions[Below(static_cast<int>(std::size(kOptions)))]);
+  }
+
+  // Small, huge, negative, signed and decimal numbers.
+  QString Number() {
+    static const char* const kNumbers[] = {"0",
+                                           "1",
+                                           "-1",
+                                           "+3",
+                                           "3.0",
+                                           "2.50",
+                                           "1e3",
+                                           "00",
+                                           "-0",
+                                           "4294967297",
+                                           "9223372036854775808",
+                                           "99999999999999999999999999999999",
+                                           "0x10",
+                                           "٣"};
+    if (Below(3) == 0) {
+      return QString::fromUtf8(kNumbers[Below(static_cast<int>(std::size(kNumbers)))]);
+    }
+    return QString::number(std::uniform_int_distribution<long long>(-100, 100)(random_));
+  }
+
+  // UTF-16 units of every kind, lone surrogates and line breaks included.
+  QString Text() {
+    static const char16_t kUnits[] = {
+        u'a',  u'Z',   u' ',   u'\n',  u'\r',  u'\t',  0x00,   0x1B,  0x7F,  0x85, 0xBD, 0xDF, 0xFF,
+        0x416, 0x20AC, 0x2028, 0x202E, 0xD83D, 0xDE00, 0xFEFF, u'\'', u'\\', u'-', u'=', u'5'};
+    QString text;
+    const int length = Below(6);
+    for (int i = 0; i < length; ++i) {
+      text += QChar(kUnits[Below(static_cast<int>(std::size(kUnits)))]);
+    }
+    return text;
+  }
+
+  QByteArray Bytes() {
+    QByteArray bytes;
+    const int length = Below(12);
+    for (int i = 0; i < length; ++i) {
+      bytes += static_cast<char>(Below(256));
+    }
+    return bytes;
+  }
+
+  std::mt19937 random_;
+};
+
+TEST(CommandLineFuzz, EveryListIsAcceptedWithinBoundsOrRefusedOnOneLine) {
+  ArgumentMaker maker(20240611);
+  int refused = 0;
+  int accepted = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const QStringList args = maker.List();
+    const CliParse parse = ParseCommandLine(args);
+    const auto context = [&] {
+      QString shown;
+      for (const QString& arg : args) {
+        shown += "[" + arg.toHtmlEscaped() + "] ";
+      }
+      return shown.toStdString();
+    };
+    switch (parse.action) {
+      case CliAction::Error: {
+        ++refused;
+        EXPECT_EQ(parse.status, kExitBadInput) << context();
+        EXPECT_TRUE(parse.error.startsWith("ostrana: ")) << context();
+        EXPECT_GT(parse.error.size(), 12) << context();
+        const QByteArray line = parse.error.toUtf8();
+        for (const char c : line) {
+          ASSERT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+              << "a control character in: " << line.toStdString() << " for " << context();
+        }
+        ASSERT_FALSE(parse.error.contains(QChar(0x2028)) || parse.error.contains(QChar(0x2029)) ||
+                     parse.error.contains(QChar(0x85)))
+            << context();
+        break;
+      }
+      case CliAction::Print: {
+        ++accepted;
+        const CliRequest& r = parse.request;
+        EXPECT_EQ(parse.status, kExitPrinted);
+        ASSERT_TRUE(r.mode >= HowellSet && r.mode <= OneMitchellCard);
+        if (r.mode == HowellSet) {
+          ASSERT_TRUE(r.values.howellIndex >= 0 && r.values.howellIndex < kHowellConfigCount);
+          const HowellConfig& config = HowellConfigs[r.values.howellIndex];
+          EXPECT_TRUE(r.values.roundsToPlay >= 1 && r.values.roundsToPlay <= config.MaxRounds)
+              << context();
+          EXPECT_TRUE(r.values.boardsPerRound >= 1 && r.values.boardsPerRound <= 10) << context();
+        } else {
+          ASSERT_TRUE(r.values.mitchellIndex >= 0 && r.values.mitchellIndex < kMitchellConfigCount);
+          EXPECT_LE(r.values.sectionText.size(), 3u) << context();
+          for (const char c : r.values.sectionText) {
+            const auto u = static_cast<unsigned char>(c);
+            EXPECT_TRUE((u >= 0x20 && u <= 0x7E) || u >= 0xA0) << context();
+          }
+        }
+        EXPECT_FALSE(r.output == CliOutput::Pdf && r.pdfPath.isEmpty());
+        EXPECT_FALSE(r.output == CliOutput::NamedPrinter && r.printerName.isEmpty());
+        break;
+      }
+      default:
+        EXPECT_EQ(parse.status, kExitPrinted);
+        break;
+    }
+  }
+  // The lists reach both sides, or the loop tests little.
+  EXPECT_GT(refused, 1000);
+  EXPECT_GT(accepted, 500);
+}
+
+}  // namespace
+}  // namespace ostrana

@@ -1,0 +1,582 @@
+#include "window/command_line.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <csignal>
+#include <memory>
+#include <ostream>
+
+#include "movements/movement_tables.h"
+#include "tests/printing/pdf_reader.h"
+
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
+
+namespace ostrana {
+namespace {
+
+// One QGuiApplication for the in-process runs (fonts, printers); the parser needs none.
+class GuiApplication : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    if (QCoreApplication::instance() == nullptr) {
+      app_ = std::make_unique<QGuiApplication>(argc_, argv_);
+    }
+  }
+  void TearDown() override { app_.reset(); }
+
+ private:
+  int argc_ = 1;
+  char name_[18] = "command_line_test";
+  char* argv_[2] = {name_, nullptr};
+  std::unique_ptr<QGuiApplication> app_;
+};
+const auto* const kGuiApplication = ::testing::AddGlobalTestEnvironment(new GuiApplication);
+
+const QString kHalf = QString(QChar(0xBD));  // "½"
+
+CliParse Parse(const QStringList& args) {
+  return ParseCommandLine(QStringList{"ostrana"} + args);
+}
+
+// ---- The parser -----------------------------------------------------------------------------
+
+struct BadCase {
+  QStringList args;
+  QString error;
+};
+
+TEST(CommandLineParse, RefusesBadInputWithOneLineThatNamesTheValueAndWhatIsAllowed) {
+  const QString howellTables = "2, 2½ (or 2.5), 3, 3½, 4, 4½, 5, 5½, 6, 6½ or 7";
+  const BadCase cases[] = {
+      // Options and positionals that do not belong.
+      {{"--frobnicate"}, "ostrana: unknown option --frobnicate (see ostrana --help)"},
+      {{"howell", "3", "-x"}, "ostrana: unknown option -x (see ostrana --help)"},
+      {{"howell", "3", "--round=4"}, "ostrana: unknown option --round (see ostrana --help)"},
+      {{}, "ostrana: nothing to print: give howell TABLES or mitchell TABLES (see ostrana --help)"},
+      {{"swiss", "3"}, "ostrana: unknown movement swiss: use howell or mitchell"},
+      {{"howell"}, "ostrana: howell needs the number of tables: " + howellTables},
+      {{"mitchell"}, "ostrana: mitchell needs the number of tables: 2 to 18"},
+      {{"howell", "3", "4"}, "ostrana: unexpected argument 4 after howell 3"},
+      {{"mitchell", "3", "--", "--single"},
+       "ostrana: unexpected argument --single after mitchell 3"},
+      {{"--list-printers", "howell", "3"}, "ostrana: --list-printers takes no other arguments"},
+      {{"--list-printers", "--paper", "A4"}, "ostrana: --list-printers takes no other arguments"},
+      // Howell table counts: only the listed ones, in either spelling of the half.
+      {{"howell", "8"}, "ostrana: 8 is not a number of tables for howell: use " + howellTables},
+      {{"howell", "1"}, "ostrana: 1 is not a number of tables for howell: use " + howellTables},
+      {{"howell", "7.5"}, "ostrana: 7.5 is not a number of tables for howell: use " + howellTables},
+      {{"howell", "2.50"},
+       "ostrana: 2.50 is not a number of tables for howell: use " + howellTables},
+      {{"howell", "02"}, "ostrana: 02 is not a number of tables for howell: use " + howellTables},
+      {{"howell", ""}, "ostrana: '' is not a number of tables for howell: use " + howellTables},
+      // Mitchell table counts.
+      {{"mitchell", "1"}, "ostrana: 1 tables is outside 2 to 18 for mitchell"},
+      {{"mitchell", "19"}, "ostrana: 19 tables is outside 2 to 18 for mitchell"},
+      {{"mitchell", "99999999999999999999999"},
+       "ostrana: 99999999999999999999999 tables is outside 2 to 18 for mitchell"},
+      {{"mitchell", "x"}, "ostrana: x is not a number of tables: use 2 to 18 for mitchell"},
+      {{"mitchell", "3.0"}, "ostrana: 3.0 is not a number of tables: use 2 to 18 for mitchell"},
+      // Rounds: bounded by the configuration's most, with its label.
+      {{"howell", "4½", "--rounds", "12"}, "ostrana: --rounds 12 is outside 1 to 9 for 4½ tables"},
+      {{"howell", "4.5", "--rounds", "0"}, "ostrana: --rounds 0 is outside 1 to 9 for 4½ tables"},
+      {{"howell", "2", "--rounds", "4"}, "ostrana: --rounds 4 is outside 1 to 3 for 2 tables"},
+      {{"howell", "6", "--rounds", "12"}, "ostrana: --rounds 12 is outside 1 to 11 for 6 tables"},
+      {{"howell", "7", "--rounds", "14"}, "ostrana: --rounds 14 is outside 1 to 13 for 7 tables"},
+      {{"howell", "4", "--rounds", "-1"}, "ostrana: --rounds -1 is outside 1 to 7 for 4 tables"},
+      {{"howell", "4", "--rounds=-2147483649"},
+       "ostrana: --rounds -2147483649 is outside 1 to 7 for 4 tables"},
+      {{"howell", "4", "--rounds", "4294967297"},
+       "ostrana: --rounds 4294967297 is outside 1 to 7 for 4 tables"},
+      {{"howell", "4", "--rounds", "3.0"},
+       "ostrana: --rounds 3.0 is not a whole number: use 1 to 7 for 4 tables"},
+      {{"howell", "4", "--rounds", " 3"},
+       "ostrana: --rounds ' 3' is not a whole number: use 1 to 7 for 4 tables"},
+      {{"howell", "4", "--rounds", ""},
+       "ostrana: --rounds '' is not a whole number: use 1 to 7 for 4 tables"},
+      {{"howell", "4", "--rounds", "+"},
+       "ostrana: --rounds + is not a whole number: use 1 to 7 for 4 tables"},
+      {{"howell", "4", "--rounds", "٣"},  // an Arabic-Indic three
+       "ostrana: --rounds ٣ is not a whole number: use 1 to 7 for 4 tables"},
+      {{"howell", "4", "--rounds"}, "ostrana: missing value after '--rounds' (see ostrana --help)"},
+      // Boards.
+      {{"howell", "4", "--boards", "11"}, "ostrana: --boards 11 is outside 1 to 10"},
+      {{"howell", "4", "--boards", "0"}, "ostrana: --boards 0 is outside 1 to 10"},
+      {{"howell", "4", "--boards", "two"},
+       "ostrana: --boards two is not a whole number: use 1 to 10"},
+      // Section letters.
+      {{"mitchell", "3", "--section", "ABCD"},
+       "ostrana: --section ABCD has 4 characters: at most 3"},
+      {{"mitchell", "3", "--section", "Ж"},
+       "ostrana: --section Ж has a character the cards cannot print (Ж): use printable Latin-1 "
+       "characters"},
+      {{"mitchell", "3", "--section", "€"},
+       "ostrana: --section € has a character the cards cannot print (€): use printable Latin-1 "
+       "characters"},
+      {{"mitchell", "3", "--section", "A\tB"},
+       "ostrana: --section 'A\\x09B' has a character the cards cannot print ('\\x09'): use "
+       "printable Latin-1 characters"},
+      // An option of the other movement.
+      {{"mitchell", "3", "--rounds", "5"}, "ostrana: --rounds is for howell, not mitchell"},
+      {{"mitchell", "3", "--boards", "5"}, "ostrana: --boards is for howell, not mitchell"},
+      {{"howell", "3", "--section", "B"}, "ostrana: --section is for mitchell, not howell"},
+      {{"howell", "3", "--single"}, "ostrana: --single is for mitchell, not howell"},
+      // Output and paper.
+      {{"howell", "3", "--pdf", "a.pdf", "--printer", "p"},
+       "ostrana: --pdf and --printer cannot be used together: choose one"},
+      {{"howell", "3", "--pdf", ""}, "ostrana: --pdf needs a file name"},
+      {{"howell", "3", "--printer", ""},
+       "ostrana: --printer needs a printer name (see ostrana --list-printers)"},
+      {{"howell", "3", "--paper", "B5"}, "ostrana: unknown paper B5: use A4, Letter, Legal or A5"},
+      {{"mitchell", "3", "--paper", "A 4"},
+       "ostrana: unknown paper 'A 4': use A4, Letter, Legal or A5"},
+      // Given twice, the intent is unclear.
+      {{"howell", "3", "--rounds", "3", "--rounds", "4"},
+       "ostrana: --rounds is given more than once"},
+      {{"mitchell", "3", "--single", "--single"}, "ostrana: --single is given more than once"},
+      // A value that would break the line is shown escaped on it.
+      {{"howell", "3\n--rounds"},
+       "ostrana: '3\\x0A--rounds' is not a number of tables for howell: use " + howellTables},
+      {{"mitchell", QString(250, QChar('7'))},
+       "ostrana: " + QString(200, QChar('7')) + "… tables is outside 2 to 18 for mitchell"},
+  };
+  for (const BadCase& c : cases) {
+    SCOPED_TRACE(("ostrana " + c.args.join(' ')).toStdString());
+    const CliParse parse = Parse(c.args);
+    EXPECT_EQ(parse.action, CliAction::Error);
+    EXPECT_EQ(parse.status, kExitBadInput);
+    EXPECT_EQ(parse.error, c.error);
+  }
+}
+
+TEST(CommandLineParse, HowellTakesEachConfigurationsRoundsAndBoardsUnlessGiven) {
+  for (int i = 0; i < kHowellConfigCount; ++i) {
+    const QString label = QString::fromLatin1(HowellTableLabels[i]);
+    QString decimal = label;
+    decimal.replace(kHalf, ".5");
+    for (const QString& tables : {label, decimal}) {
+      SCOPED_TRACE(tables.toStdString());
+      const CliParse parse = Parse({"howell", tables});
+      ASSERT_EQ(parse.action, CliAction::Print) << parse.error.toStdString();
+      EXPECT_EQ(parse.status, kExitPrinted);
+      EXPECT_EQ(parse.request.mode, HowellSet);
+      EXPECT_EQ(parse.request.values.howellIndex, i);
+      EXPECT_EQ(parse.request.values.roundsToPlay, HowellConfigs[i].Rounds);
+      EXPECT_EQ(parse.request.values.boardsPerRound, HowellConfigs[i].BoardsPerRound);
+      EXPECT_EQ(parse.request.output, CliOutput::DefaultPrinter);
+      EXPECT_FALSE(parse.request.paper.has_value());
+
+      // The bounds themselves are accepted.
+      const QString most = QString::number(HowellConfigs[i].MaxRounds);
+      const CliParse bounds = Parse({"howell", tables, "--rounds", most, "--boards", "10"});
+      ASSERT_EQ(bounds.action, CliAction::Print) << bounds.error.toStdString();
+      EXPECT_EQ(bounds.request.values.roundsToPlay, HowellConfigs[i].MaxRounds);
+      EXPECT_EQ(bounds.request.values.boardsPerRound, 10);
+    }
+  }
+}
+
+TEST(CommandLineParse, ReadsOptionsInAnyOrderAndSpelling) {
+  const QStringList spellings[] = {
+      {"howell", "5½", "--rounds", "11", "--boards", "1"},
+      {"--boards", "1", "howell", "--rounds=11", "5.5"},
+      {"HOWELL", "5.5", "-rounds", "+11", "-boards=01"},
+  };
+  for (const QStringList& args : spellings) {
+    SCOPED_TRACE(args.join(' ').toStdString());
+    const CliParse parse = Parse(args);
+    ASSERT_EQ(parse.action, CliAction::Print) << parse.error.toStdString();
+    EXPECT_EQ(parse.request.values.howellIndex, 7);
+    EXPECT_EQ(parse.request.values.roundsToPlay, 11);
+    EXPECT_EQ(parse.request.values.boardsPerRound, 1);
+  }
+}
+
+TEST(CommandLineParse, MitchellTakesEachTableCountWithSectionAndSingleCard) {
+  for (int i = 0; i < kMitchellConfigCount; ++i) {
+    const QString tables = QString::number(MitchellTableCounts[i]);
+    SCOPED_TRACE(tables.toStdString());
+    const CliParse set = Parse({"mitchell", tables});
+    ASSERT_EQ(set.action, CliAction::Print) << set.error.toStdString();
+    EXPECT_EQ(set.request.mode, MitchellSet);
+    EXPECT_EQ(set.request.values.mitchellIndex, i);
+    EXPECT_EQ(set.request.values.sectionText, "A");
+
+    const CliParse one = Parse({"mitchell", tables, "--single"});
+    ASSERT_EQ(one.action, CliAction::Print) << one.error.toStdString();
+    EXPECT_EQ(one.request.mode, OneMitchellCard);
+    EXPECT_EQ(one.request.values.mitchellIndex, i);
+  }
+
+  // Letters become capitals where Latin-1 has the capital; the text goes to the cards in Latin-1.
+  const struct {
+    QString given;
+    std::string printed;
+  } sections[] = {
+      {"b", "B"},    {"ab", "AB"},  {"n1z", "N1Z"}, {"", ""},       {"é", "\xC9"},
+      {"ÿ", "\xFF"}, {"ß", "\xDF"}, {"µ", "\xB5"},  {"a b", "A B"}, {"½", "\xBD"},
+  };
+  for (const auto& s : sections) {
+    SCOPED_TRACE(s.given.toStdString());
+    const CliParse parse = Parse({"mitchell", "3", "--section", s.given});
+    ASSERT_EQ(parse.action, CliAction::Print) << parse.error.toStdString();
+    EXPECT_EQ(parse.request.values.sectionText, s.printed);
+  }
+}
+
+TEST(CommandLineParse, ChoosesOutputAndPaperInAnyCase) {
+  const struct {
+    QString given;
+    QPageSize::PageSizeId paper;
+  } papers[] = {{"A4", QPageSize::A4},         {"a4", QPageSize::A4},
+                {"Letter", QPageSize::Letter}, {"LETTER", QPageSize::Letter},
+                {"legal", QPageSize::Legal},   {"a5", QPageSize::A5}};
+  for (const auto& p : papers) {
+    SCOPED_TRACE(p.given.toStdString());
+    const CliParse parse = Parse({"mitchell", "3", "--paper", p.given});
+    ASSERT_EQ(parse.action, CliAction::Print) << parse.error.toStdString();
+    EXPECT_EQ(parse.request.paper, p.paper);
+  }
+
+  const CliParse pdf = Parse({"howell", "3", "--pdf", "cards.pdf"});
+  ASSERT_EQ(pdf.action, CliAction::Print);
+  EXPECT_EQ(pdf.request.output, CliOutput::Pdf);
+  EXPECT_EQ(pdf.request.pdfPath, "cards.pdf");
+
+  const CliParse printer = Parse({"howell", "3", "--printer", "Office Laser"});
+  ASSERT_EQ(printer.action, CliAction::Print);
+  EXPECT_EQ(printer.request.output, CliOutput::NamedPrinter);
+  EXPECT_EQ(printer.request.printerName, "Office Laser");
+}
+
+TEST(CommandLineParse, HelpVersionAndPrinterListAreActions) {
+  const struct {
+    QStringList args;
+    CliAction action;
+  } cases[] = {
+      {{"--help"}, CliAction::Help},
+      {{"-h"}, CliAction::Help},
+      {{"howell", "3", "--help"}, CliAction::Help},  // asking for help wins over the rest
+      {{"--version"}, CliAction::Version},
+      {{"--list-printers"}, CliAction::ListPrinters},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    const CliParse parse = Parse(c.args);
+    EXPECT_EQ(parse.action, c.action) << parse.error.toStdString();
+    EXPECT_EQ(parse.status, kExitPrinted);
+  }
+}
+
+// ---- The program as a user runs it -----------------------------------------------------------
+
+struct ProgramRun {
+  int status = -1;
+  QString out;
+  QString err;
+};
+
+// Runs the real program with the given arguments. The printers it sees are none: the print
+// server it is pointed at does not exist, so no test can reach a real printer.
+ProgramRun RunOstrana(const QStringList& args, const std::function<void()>& inChild = {}) {
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("CUPS_SERVER", "/nonexistent/ostrana-test-cups.sock");
+  env.remove("PRINTER");
+  env.remove("LPDEST");
+  env.remove("QT_QPA_PLATFORM");  // the program chooses its own platform
+  env.remove("DISPLAY");
+  env.remove("WAYLAND_DISPLAY");
+  process.setProcessEnvironment(env);
+  if (inChild) {
+    process.setChildProcessModifier(inChild);
+  }
+  process.start(qEnvironmentVariable("OSTRANA_BIN"), args);
+  EXPECT_TRUE(process.waitForFinished(120000)) << process.errorString().toStdString();
+  ProgramRun run;
+  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+  run.status = process.exitCode();
+  run.out = QString::fromUtf8(process.readAllStandardOutput());
+  run.err = QString::fromUtf8(process.readAllStandardError());
+  return run;
+}
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList FilesIn(const QString& folder) {
+  return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// The page size that pdfinfo reports, "612 x 792".
+QString PdfPageSize(const QString& path) {
+  QProcess info;
+  info.start("pdfinfo", {path});
+  info.waitForFinished(120000);
+  const QRegularExpression size("^Page size:\\s+([0-9.]+ x [0-9.]+) pts",
+                                QRegularExpression::MultilineOption);
+  return size.match(QString::fromUtf8(info.readAllStandardOutput())).captured(1);
+}
+
+// The words of a page's text, without the layout's blanks.
+QStringList Words(const QString& page) {
+  return page.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+}
+
+class CommandLineProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(qEnvironmentVariable("OSTRANA_BIN").isEmpty());
+    ASSERT_TRUE(folder_.isValid());
+  }
+  QString PathOf(const QString& name) const { return folder_.filePath(name); }
+
+  // Leaves a file of its own at `name`, as a previous run or the user might have.
+  QString Existing(const QString& name) {
+    const QString path = PathOf(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kOldContents);
+    return path;
+  }
+
+  static constexpr const char* kOldContents = "the cards printed yesterday";
+  QTemporaryDir folder_;
+};
+
+TEST_F(CommandLineProgram, WritesEachModeAsAPdfWithOneCardAPage) {
+  const struct {
+    QStringList args;
+    QStringList tables;  // the number in the corners of each page, in order
+    QString centre;      // what every page carries in its centre
+    int rounds;          // Howell: the rows of the schedule, each of `boards` boards
+    int boards;
+    QString said;  // what the program says it did
+  } cases[] = {
+      {{"howell", "2½"}, {"1", "2", "3"}, "2½ Table", 5, 6, "3 Howell cards for 2½ tables"},
+      {{"howell", "4", "--rounds", "5", "--boards", "2"},
+       {"1", "2", "3", "4"},
+       "4 Table",
+       5,
+       2,
+       "4 Howell cards for 4 tables"},
+      {{"mitchell", "3", "--section", "nz"},
+       {"1", "2", "3"},
+       "NZ",
+       0,
+       0,
+       "3 Mitchell cards for 3 tables"},
+      {{"mitchell", "8", "--single", "--section", ""},
+       {"8"},
+       "Section",
+       0,
+       0,
+       "1 Mitchell card (table 8)"},
+  };
+  const QRegularExpression row("^\\s*(\\d+)\\s+\\d+\\s+\\d+\\s+(\\d+)-(\\d+)",
+                               QRegularExpression::MultilineOption);
+  const QRegularExpression corners("^Table +Table$", QRegularExpression::MultilineOption);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    const QString path = PathOf("cards.pdf");
+    const ProgramRun run = RunOstrana(c.args + QStringList{"--pdf", path});
+    ASSERT_EQ(run.status, kExitPrinted) << run.err.toStdString();
+    EXPECT_EQ(run.out, c.said + " written to " + path + "\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(FilesIn(folder_.path()), QStringList{"cards.pdf"});  // no temporary file left
+
+    const QStringList pages = testing::PdfPageTexts(path);
+    ASSERT_EQ(pages.size(), c.tables.size());
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+      const QString& page = pages[p];
+      const QStringList words = Words(page);
+      EXPECT_EQ(page.count(corners), 2) << page.toStdString();  // "Table" in the four corners
+      EXPECT_GE(words.count(c.tables[p]), 4) << page.toStdString();
+      EXPECT_TRUE(page.contains(c.centre)) << page.toStdString();
+      int rows = 0;
+      for (auto match = row.globalMatch(page); match.hasNext(); ++rows) {
+        const QRegularExpressionMatch m = match.next();
+        EXPECT_EQ(m.captured(1).toInt(), rows + 1);
+        EXPECT_EQ(m.captured(3).toInt() - m.captured(2).toInt() + 1, c.boards)
+            << page.toStdString();
+      }
+      EXPECT_EQ(rows, c.rounds) << page.toStdString();
+    }
+    QFile::remove(path);
+  }
+}
+
+TEST_F(CommandLineProgram, PaperSizeReachesThePdf) {
+  const struct {
+    QString paper;
+    QString size;
+  } cases[] = {{"A4", "595 x 842"}, {"letter", "612 x 792"}, {"A5", "420 x 595"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.paper.toStdString());
+    const QString path = PathOf(c.paper + ".pdf");
+    const ProgramRun run = RunOstrana({"mitchell", "2", "--paper", c.paper, "--pdf", path});
+    ASSERT_EQ(run.status, kExitPrinted) << run.err.toStdString();
+    EXPECT_EQ(PdfPageSize(path), c.size);
+  }
+}
+
+TEST_F(CommandLineProgram, BadInputPrintsOneLineAndLeavesFilesAlone) {
+  const QString existing = Existing("cards.pdf");
+  const QString fresh = PathOf("new.pdf");
+  const struct {
+    QStringList args;
+    QString error;
+  } cases[] = {
+      {{"howell", "4½", "--rounds", "12", "--pdf", existing},
+       "ostrana: --rounds 12 is outside 1 to 9 for 4½ tables\n"},
+      {{"howell", "4½", "--rounds", "12", "--pdf", fresh},
+       "ostrana: --rounds 12 is outside 1 to 9 for 4½ tables\n"},
+      {{"mitchell", "3", "--section", "ABCD", "--pdf", existing},
+       "ostrana: --section ABCD has 4 characters: at most 3\n"},
+      {{"mitchell", "3", "--paper", "B5", "--pdf", fresh},
+       "ostrana: unknown paper B5: use A4, Letter, Legal or A5\n"},
+      {{"mitchell", "3", "--printer", "No Such Printer"},
+       "ostrana: no printer is named 'No Such Printer': there are no printers\n"},
+      {{"mitchell", "3", "--pdf", PathOf("missing/cards.pdf")},
+       "ostrana: cannot write " + PathOf("missing/cards.pdf") + ": the folder " +
+           PathOf("missing") + " does not exist\n"},
+      {{"mitchell", "3", "--pdf", existing + "/cards.pdf"},
+       "ostrana: cannot write " + existing + "/cards.pdf: " + existing + " is not a folder\n"},
+      {{"mitchell", "3", "--pdf", folder_.path()},
+       "ostrana: cannot write " + folder_.path() + ": it is a folder; give the PDF a file name\n"},
+      // A folder that takes no new file, even for root.
+      {{"mitchell", "3", "--pdf", "/proc/ostrana-cards.pdf"},
+       "ostrana: cannot write /proc/ostrana-cards.pdf: the folder /proc is not writable\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    const ProgramRun run = RunOstrana(c.args);
+    EXPECT_EQ(run.status, kExitBadInput);
+    EXPECT_EQ(run.err, c.error);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(Contents(existing), kOldContents);
+    EXPECT_EQ(FilesIn(folder_.path()), QStringList{"cards.pdf"});
+  }
+}
+
+TEST_F(CommandLineProgram, FolderThatTheUserCannotWriteIsBadInput) {
+  if (::geteuid() == 0) {
+    GTEST_SKIP() << "root writes into any folder";
+  }
+  const QString locked = PathOf("locked");
+  ASSERT_TRUE(QDir().mkdir(locked));
+  ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  const ProgramRun run = RunOstrana({"mitchell", "3", "--pdf", locked + "/cards.pdf"});
+  QFile::setPermissions(locked,
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  EXPECT_EQ(run.status, kExitBadInput);
+  EXPECT_EQ(run.err, "ostrana: cannot write " + locked + "/cards.pdf: the folder " + locked +
+                         " is not writable\n");
+  EXPECT_TRUE(FilesIn(locked).isEmpty());
+}
+
+TEST_F(CommandLineProgram, JobThatFailsPartWayLeavesTheOldFileWhole) {
+  const QString existing = Existing("cards.pdf");
+  // The file system refuses to grow any file past 2 KiB: the job's writes fail part way.
+  const ProgramRun run = RunOstrana({"howell", "7", "--pdf", existing}, [] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{2048, 2048};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  });
+  EXPECT_EQ(run.status, kExitPrinterFailure);
+  EXPECT_EQ(run.err,
+            "ostrana: cannot write " + existing + ": the PDF could not be written completely\n");
+  EXPECT_EQ(Contents(existing), kOldContents);
+  EXPECT_EQ(FilesIn(folder_.path()), QStringList{"cards.pdf"});
+}
+
+TEST_F(CommandLineProgram, ReplacesAnExistingPdfKeepingItsPermissions) {
+  const QString existing = Existing("cards.pdf");
+  const auto permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                           QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ReadGroup;
+  ASSERT_TRUE(QFile::setPermissions(existing, permissions));
+  const ProgramRun run = RunOstrana({"mitchell", "2", "--pdf", existing});
+  ASSERT_EQ(run.status, kExitPrinted) << run.err.toStdString();
+  EXPECT_EQ(testing::PdfPageCount(existing), 2);
+  EXPECT_EQ(QFile::permissions(existing), permissions);
+}
+
+TEST_F(CommandLineProgram, WithoutAPrinterTheDefaultPrinterFailsWithTheWindowsMessage) {
+  const ProgramRun run = RunOstrana({"mitchell", "3"});
+  EXPECT_EQ(run.status, kExitPrinterFailure);
+  EXPECT_EQ(run.err, "ostrana: There is no default printer currently selected.\n");
+  EXPECT_EQ(run.out, "");
+}
+
+TEST_F(CommandLineProgram, HelpVersionAndPrinterList) {
+  const ProgramRun version = RunOstrana({"--version"});
+  EXPECT_EQ(version.status, kExitPrinted);
+  EXPECT_EQ(version.out, "ostrana 1.2\n");
+
+  const ProgramRun help = RunOstrana({"--help"});
+  EXPECT_EQ(help.status, kExitPrinted);
+  EXPECT_EQ(help.out, CommandLineHelp());
+  for (const char* needed : {"ostrana howell TABLES", "ostrana mitchell TABLES", "--rounds N",
+                             "--boards N", "--section TEXT", "--single", "--pdf FILE",
+                             "--printer NAME", "--paper SIZE", "--list-printers", "0  printed",
+                             "1  the printer failed", "2  bad input", "fonts-liberation2", "Arial",
+                             "Times New Roman", "5½ tables: rounds 9 (1 to 11), boards 3"}) {
+    EXPECT_TRUE(help.out.contains(QString::fromUtf8(needed))) << needed;
+  }
+
+  const ProgramRun list = RunOstrana({"--list-printers"});
+  EXPECT_EQ(list.status, kExitPrinted);
+  EXPECT_EQ(list.out, "");
+  EXPECT_EQ(list.err, "ostrana: there are no printers\n");
+
+  const ProgramRun bad = RunOstrana({"howell", "9"});
+  EXPECT_EQ(bad.status, kExitBadInput);
+  EXPECT_EQ(bad.err,
+            "ostrana: 9 is not a number of tables for howell: use 2, 2½ (or 2.5), 3, 3½, 4, 4½, "
+            "5, 5½, 6, 6½ or 7\n");
+}
+
+// ---- Printing a request in this process ------------------------------------------------------
+
+TEST(CommandLineRun, JobThatFailsAfterItBeganLeavesTheOldFileWhole) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("cards.pdf");
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("old");
+  }
+  CliRequest request;
+  request.mode = HowellSet;
+  request.values.howellIndex = kHowellConfigCount;  // the job fails when it looks it up
+  request.output = CliOutput::Pdf;
+  request.pdfPath = path;
+  EXPECT_EQ(RunCliRequest(request), kExitPrinterFailure);
+  EXPECT_EQ(Contents(path), "old");
+  EXPECT_EQ(FilesIn(folder.path()), QStringList{"cards.pdf"});
+}
+
+TEST(CommandLineRun, PrintsToAPdfThroughTheSameRequestAsTheParser) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("set.pdf");
+  EXPECT_EQ(RunCommandLine({"ostrana", "mitchell", "5", "--section", "c", "--pdf", path}),
+            kExitPrinted);
+  const QStringList pages = testing::PdfPageTexts(path);
+  ASSERT_EQ(pages.size(), 5);
+  EXPECT_TRUE(Words(pages[4]).contains("5"));
+  EXPECT_TRUE(Words(pages[4]).contains("C"));
+}
+
+}  // namespace
+}  // namespace ostrana

@@ -1,0 +1,76 @@
+// The command line: prints a set of cards, or one card, without opening the window.
+//
+//   ostrana howell TABLES [--rounds N] [--boards N] [--pdf FILE | --printer NAME] [--paper SIZE]
+//   ostrana mitchell TABLES [--section TEXT] [--single] [--pdf FILE | --printer NAME]
+//           [--paper SIZE]
+//   ostrana --list-printers | --help | --version
+//
+// The cards are those the window prints for the same settings, drawn by the same card job.
+// Exit statuses: 0 printed (or the action done), 1 the printer or the PDF failed, 2 bad input.
+// Every refusal is one line on standard error that starts with "ostrana: ".
+#pragma once
+
+#include <QPageSize>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "printing/card_job.h"
+
+namespace ostrana {
+
+inline constexpr const char* kProgramVersion = "1.2";
+
+inline constexpr int kExitPrinted = 0;
+inline constexpr int kExitPrinterFailure = 1;
+inline constexpr int kExitBadInput = 2;
+
+// Where the job goes.
+enum class CliOutput { DefaultPrinter, NamedPrinter, Pdf };
+
+// A print request that has passed every check that does not depend on the machine.
+struct CliRequest {
+  int mode = HowellSet;  // HowellSet, MitchellSet or OneMitchellCard
+  FixedRequest values;   // only the fields of the request's movement are meaningful
+  CliOutput output = CliOutput::DefaultPrinter;
+  QString pdfPath;                             // for CliOutput::Pdf, as given
+  QString printerName;                         // for CliOutput::NamedPrinter
+  std::optional<QPageSize::PageSizeId> paper;  // none: the printer's default
+};
+
+enum class CliAction { Print, Help, Version, ListPrinters, Error };
+
+struct CliParse {
+  CliAction action = CliAction::Error;
+  CliRequest request;          // for CliAction::Print
+  QString error;               // for CliAction::Error: one line, starting "ostrana: ", no newline
+  int status = kExitBadInput;  // the exit status when nothing more is to be done
+};
+
+// Reads the arguments as QCoreApplication::arguments() gives them: the program first. Pure: it
+// looks at no printer and no file.
+CliParse ParseCommandLine(const QStringList& args);
+
+// The text of --help, lines ending in '\n'.
+QString CommandLineHelp();
+
+// Parses, checks what depends on the machine (the printer exists; the PDF's folder exists and
+// takes a new file), prints, and returns the exit status. Messages go to standard error, help,
+// version and the printer list to standard output, as UTF-8.
+//
+// Needs a QGuiApplication (for the fonts and the printers) but no display: the caller creates
+// one first, on the offscreen platform when there is no display (the overload below does both).
+int RunCommandLine(const QStringList& args);
+
+// The whole program for a command line: chooses the offscreen platform unless QT_QPA_PLATFORM
+// names one (the command line never shows a window, so it needs no display), keeps Qt's own
+// warnings off standard error unless QT_LOGGING_RULES is set, creates the QGuiApplication, and
+// runs the line above on its arguments. For main() when argc > 1, before any other application.
+int RunCommandLine(int& argc, char** argv);
+
+// Prints a request that ParseCommandLine accepted; what RunCommandLine does after parsing.
+// A PDF is written to a temporary file beside its path and renamed into place only once the
+// job is complete, so a failed job leaves any file that was there as it was.
+int RunCliRequest(const CliRequest& request);
+
+}  // namespace ostrana

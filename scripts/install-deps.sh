@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils
   cups cups-client cups-filters
-  xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi
+  xvfb xauth xdotool imagemagick dbus dbus-x11 at-spi2-core python3-pyatspi
   desktop-file-utils appstream
 )
 

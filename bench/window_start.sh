@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Times the program from its start to its window being shown, under Xvfb, over several runs.
+# Usage: bench/window_start.sh [PATH-TO-OSTRANA] [RUNS]
+# Needs Xvfb and xdotool.
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+program=${1:-$here/../build/release/window/ostrana}
+runs=${2:-10}
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 2; }
+done
+[ -x "$program" ] || { echo "no program at $program" >&2; exit 2; }
+
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+  [ -n "$app_pid" ] && { kill "$app_pid" 2>/dev/null || true; wait "$app_pid" 2>/dev/null || true; }
+  [ -n "$xvfb_pid" ] && { kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; }
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 300); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+export DISPLAY=":$(head -n 1 "$work/display")"
+export QT_QPA_PLATFORM=xcb
+
+times=()
+for _ in $(seq "$runs"); do
+  start=$(date +%s%N)
+  "$program" >"$work/app.log" 2>&1 &
+  app_pid=$!
+  # xdotool's own --sync polls only twice a second: poll more finely here.
+  for _ in $(seq 3000); do
+    xdotool search --onlyvisible --name '^Ostrana Generator$' >/dev/null 2>&1 && break
+    sleep 0.01
+  done
+  end=$(date +%s%N)
+  times+=($(( (end - start) / 1000000 )))
+  kill "$app_pid" && wait "$app_pid" 2>/dev/null || true
+  app_pid=
+done
+sorted=($(printf '%s\n' "${times[@]}" | sort -n))
+echo "start to window shown, ms over $runs runs: median ${sorted[$((runs / 2))]}," \
+  "min ${sorted[0]}, max ${sorted[$((runs - 1))]}"

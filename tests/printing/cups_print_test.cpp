@@ -1,0 +1,393 @@
+// Real printing through a private CUPS scheduler: the program's own print path (QtPrinter on a
+// native CUPS queue, and the card loop), checked by what the spooler received.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "printing/canvas.h"
+#include "printing/card_job.h"
+#include "printing/qt_printer.h"
+#include "tests/printing/cups_server.h"
+#include "tests/printing/pdf_reader.h"
+
+namespace ostrana::testing {
+namespace {
+
+// The scheduler and the application for the whole program. The scheduler's socket is chosen and
+// CUPS_SERVER set while static objects are made, before any print code can ask libcups for its
+// server (libcups reads it once).
+class CupsEnvironment : public ::testing::Environment {
+ public:
+  CupsEnvironment() {
+    if (CupsServer::Installed()) {
+      server_ = std::make_unique<CupsServer>();
+      server_->PointClientsHere();
+    }
+  }
+
+  void SetUp() override {
+    if (QGuiApplication::instance() == nullptr) {
+      app_ = std::make_unique<QGuiApplication>(argc_, argv_);
+    }
+  }
+
+  void TearDown() override {
+    server_.reset();  // stops cupsd and removes its folder
+    app_.reset();
+  }
+
+  static CupsServer* Server() { return instance_->server_.get(); }
+
+  static CupsEnvironment* instance_;
+
+ private:
+  int argc_ = 1;
+  char name_[20] = "cups_print_test";
+  char* argv_[2] = {name_, nullptr};
+  std::unique_ptr<CupsServer> server_;
+  std::unique_ptr<QGuiApplication> app_;
+};
+
+CupsEnvironment* CupsEnvironment::instance_ =
+    static_cast<CupsEnvironment*>(::testing::AddGlobalTestEnvironment(new CupsEnvironment));
+
+const QString kQueue = QStringLiteral("cards");
+
+// A request whose values are fixed, with a hook run when the card code reads the section text
+// for the n-th time (once per Mitchell card, after the job has begun).
+struct HookedRequest final : RequestSource {
+  FixedRequest values;
+  int hookAtRead = 1;
+  std::function<void()> hook;
+  mutable int sectionReads = 0;
+
+  int HowellIndex() const override { return values.HowellIndex(); }
+  int MitchellIndex() const override { return values.MitchellIndex(); }
+  int BoardsPerRound() const override { return values.BoardsPerRound(); }
+  int RoundsToPlay() const override { return values.RoundsToPlay(); }
+  std::string SectionText() const override {
+    if (++sectionReads == hookAtRead && hook) {
+      hook();
+    }
+    return values.SectionText();
+  }
+};
+
+std::string JobList(const std::vector<CupsJob>& jobs) {
+  std::string text;
+  for (const CupsJob& job : jobs) {
+    text += "job " + std::to_string(job.id) + " on " + job.queue.toStdString() + ": " +
+            job.state.toStdString() + ", " + std::to_string(job.documentCount) +
+            " document(s), named \"" + job.name.toStdString() + "\"\n";
+  }
+  return text.empty() ? "no jobs\n" : text;
+}
+
+// Runs `print` and returns the PrinterError's text; fails the test when something else or
+// nothing is thrown.
+std::string PrinterErrorOf(const std::function<void()>& print) {
+  try {
+    print();
+  } catch (const PrinterError& error) {
+    return error.what();
+  } catch (const std::exception& error) {
+    ADD_FAILURE() << "expected a PrinterError, got: " << error.what();
+    return {};
+  }
+  ADD_FAILURE() << "expected a PrinterError, but the job was sent";
+  return {};
+}
+
+class CupsPrintTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!CupsServer::Installed()) {
+      GTEST_SKIP() << "cupsd is not installed";
+    }
+    server_ = CupsEnvironment::Server();
+    ASSERT_NE(server_, nullptr);
+    server_->Reset();
+    server_->Start();
+  }
+
+  void TearDown() override {
+    if (HasFailure() && server_ != nullptr) {
+      std::string log = server_->Log().toStdString();
+      constexpr size_t kTail = 6000;
+      if (log.size() > kTail) {
+        log = "..." + log.substr(log.size() - kTail);
+      }
+      std::printf("scheduler log:\n%s\n", log.c_str());
+    }
+  }
+
+  // The printer as the program holds it, pointed at `queue` as the setup dialog would.
+  static void ChooseQueue(QtPrinter& printer, const QString& queue) {
+    QPrinter& device = printer.Device();
+    device.setOutputFormat(QPrinter::NativeFormat);
+    device.setPrinterName(queue);
+    ASSERT_EQ(device.outputFormat(), QPrinter::NativeFormat);
+    ASSERT_EQ(device.printerName(), queue);
+  }
+
+  // Every job the scheduler holds; cupsd is restarted to ask it when the test stopped it. A
+  // submission is over when the print call returns, so nothing more can arrive.
+  std::vector<CupsJob> JobsNow() {
+    if (!server_->Running()) {
+      server_->Start();
+    }
+    return server_->Jobs();
+  }
+
+  // The jobs once the scheduler has finished printing them.
+  std::vector<CupsJob> SettledJobs() {
+    EXPECT_TRUE(server_->WaitUntilJobsSettle()) << JobList(server_->Jobs());
+    return server_->Jobs();
+  }
+
+  CupsServer* server_ = nullptr;
+};
+
+// --- The three modes, each one press, one job --------------------------------------------------
+
+struct ModeCase {
+  const char* name;
+  int mode;
+  int howellIndex;
+  int mitchellIndex;
+  const char* section;
+  std::vector<int> tables;           // the table of each page, in order
+  std::vector<QString> centreTexts;  // what the centre of every page shows
+
+  friend void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CupsModeTest : public CupsPrintTest, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(CupsModeTest, OnePressSpoolsOneJobWithOnePagePerCard) {
+  const ModeCase& c = GetParam();
+  server_->AddQueue(kQueue);
+  QtPrinter printer;
+  ChooseQueue(printer, kQueue);
+  FixedRequest values;
+  values.howellIndex = c.howellIndex;
+  values.mitchellIndex = c.mitchellIndex;
+  values.sectionText = c.section;
+
+  PrintCardJob(printer, c.mode, values);
+  EXPECT_FALSE(printer.Printing());
+
+  const std::vector<CupsJob> jobs = SettledJobs();
+  ASSERT_EQ(jobs.size(), 1u) << JobList(jobs);
+  EXPECT_EQ(jobs[0].queue, kQueue);
+  EXPECT_EQ(jobs[0].name, QString()) << "the job carries no document name";
+  EXPECT_EQ(jobs[0].state, QStringLiteral("completed"));
+  ASSERT_EQ(jobs[0].documents.size(), 1) << JobList(jobs);
+  const QString document = jobs[0].documents[0];
+  ASSERT_EQ(PdfPageCount(document), static_cast<int>(c.tables.size())) << document.toStdString();
+
+  const QStringList pages = PdfPageTexts(document);
+  ASSERT_EQ(pages.size(), static_cast<qsizetype>(c.tables.size()));
+  for (size_t i = 0; i < c.tables.size(); ++i) {
+    const QString& page = pages[static_cast<qsizetype>(i)];
+    SCOPED_TRACE("page " + std::to_string(i + 1) + ":\n" + page.toStdString());
+    EXPECT_GE(page.count(QStringLiteral("Table")), 4);
+    const QRegularExpression number(QStringLiteral("(^|\\s)%1(\\s|$)").arg(c.tables[i]));
+    EXPECT_TRUE(page.contains(number)) << "table " << c.tables[i];
+    for (const QString& text : c.centreTexts) {
+      EXPECT_TRUE(page.contains(text)) << text.toStdString();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, CupsModeTest,
+    ::testing::Values(ModeCase{"HowellSet",
+                               HowellSet,
+                               1,
+                               3,
+                               "A",
+                               {1, 2, 3},
+                               {QStringLiteral("Howell Movement"),
+                                QString::fromUtf8("2\u00bd Table")}},
+                      ModeCase{"MitchellSet",
+                               MitchellSet,
+                               0,
+                               2,
+                               "XY",
+                               {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14},
+                               {QStringLiteral("Section"), QStringLiteral("XY")}},
+                      ModeCase{"OneMitchellCard",
+                               OneMitchellCard,
+                               0,
+                               3,
+                               "KQ",
+                               {3},
+                               {QStringLiteral("Section"), QStringLiteral("KQ")}}),
+    [](const ::testing::TestParamInfo<ModeCase>& param) { return std::string(param.param.name); });
+
+// --- Printer faults met when the job opens ------------------------------------------------------
+
+struct FaultCase {
+  const char* name;
+  bool addQueue;
+  std::function<void(CupsServer&)> fault;  // after the printer was chosen
+  const char* text;                        // the PrinterError's text; null: any clear text
+  const char* mentions = nullptr;          // a part of the spooler's own message it must carry
+
+  friend void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CupsFaultTest : public CupsPrintTest, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(CupsFaultTest, FailsWithPrinterErrorAndSpoolsNothing) {
+  const FaultCase& c = GetParam();
+  if (c.addQueue) {
+    server_->AddQueue(kQueue);
+  }
+  QtPrinter printer;
+  if (c.addQueue) {
+    ChooseQueue(printer, kQueue);
+  }
+  c.fault(*server_);
+
+  FixedRequest values;
+  values.mitchellIndex = 0;
+  const std::string text = PrinterErrorOf([&] { PrintCardJob(printer, MitchellSet, values); });
+  std::printf("PrinterError: \"%s\"\n", text.c_str());
+  if (c.text != nullptr) {
+    EXPECT_EQ(text, c.text);
+  } else {
+    EXPECT_FALSE(text.empty());
+  }
+  if (c.mentions != nullptr) {
+    EXPECT_NE(text.find(c.mentions), std::string::npos) << "expected it to say: " << c.mentions;
+  }
+  EXPECT_FALSE(printer.Printing());
+  const std::vector<CupsJob> jobs = JobsNow();
+  EXPECT_TRUE(jobs.empty()) << JobList(jobs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, CupsFaultTest,
+    ::testing::Values(
+        FaultCase{"NoPrinterAtAll", false, [](CupsServer&) {}, kNoDefaultPrinter},
+        FaultCase{"QueueDeletedAfterSetup", true, [](CupsServer& s) { s.DeleteQueue(kQueue); },
+                  kPrinterNotValid},
+        FaultCase{"QueueStopped", true, [](CupsServer& s) { s.DisableQueue(kQueue); }, nullptr},
+        FaultCase{"QueueRejectsJobs", true, [](CupsServer& s) { s.RejectJobs(kQueue); }, nullptr,
+                  "not accepting jobs"},
+        FaultCase{"SchedulerNotRunning", true, [](CupsServer& s) { s.Stop(); }, nullptr}),
+    [](const ::testing::TestParamInfo<FaultCase>& param) { return std::string(param.param.name); });
+
+// --- Printer faults met while the job spools: only the spooler can tell ------------------------
+
+class CupsMidJobFaultTest : public CupsPrintTest,
+                            public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(CupsMidJobFaultTest, FailedSubmissionIsAPrinterErrorAndSpoolsNothing) {
+  const FaultCase& c = GetParam();
+  server_->AddQueue(kQueue);
+  QtPrinter printer;
+  ChooseQueue(printer, kQueue);
+  HookedRequest values;
+  values.values.mitchellIndex = 0;  // two cards
+  values.hookAtRead = 2;            // on the second card
+  values.hook = [&] { c.fault(*server_); };
+
+  const std::string text = PrinterErrorOf([&] { PrintCardJob(printer, MitchellSet, values); });
+  std::printf("PrinterError: \"%s\"\n", text.c_str());
+  EXPECT_FALSE(text.empty());
+  if (c.mentions != nullptr) {
+    EXPECT_NE(text.find(c.mentions), std::string::npos) << "expected it to say: " << c.mentions;
+  }
+  EXPECT_EQ(values.sectionReads, 2);
+  EXPECT_FALSE(printer.Printing());
+  const std::vector<CupsJob> jobs = JobsNow();
+  EXPECT_TRUE(jobs.empty()) << JobList(jobs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, CupsMidJobFaultTest,
+    ::testing::Values(
+        FaultCase{"QueueDeleted", true, [](CupsServer& s) { s.DeleteQueue(kQueue); }, nullptr,
+                  "does not exist"},
+        FaultCase{"QueueRejectsJobs", true, [](CupsServer& s) { s.RejectJobs(kQueue); }, nullptr,
+                  "not accepting jobs"},
+        FaultCase{"SchedulerStopped", true, [](CupsServer& s) { s.Stop(); }, nullptr}),
+    [](const ::testing::TestParamInfo<FaultCase>& param) { return std::string(param.param.name); });
+
+// --- A second press while a job is open -------------------------------------------------------
+
+TEST_F(CupsPrintTest, SecondJobWhileOneIsOpenIsRefusedAndTheFirstArrivesWhole) {
+  server_->AddQueue(kQueue);
+  QtPrinter printer;
+  ChooseQueue(printer, kQueue);
+  HookedRequest values;
+  values.values.mitchellIndex = 3;  // three cards
+  values.values.sectionText = "B";
+  values.hookAtRead = 2;  // the press lands while the second card is drawn
+  std::string refusal;
+  values.hook = [&] {
+    FixedRequest other;
+    refusal = PrinterErrorOf([&] { PrintCardJob(printer, OneMitchellCard, other); });
+    EXPECT_TRUE(printer.Printing());
+  };
+
+  PrintCardJob(printer, MitchellSet, values);
+  EXPECT_EQ(refusal, kPrintingInProgress);
+
+  const std::vector<CupsJob> jobs = SettledJobs();
+  ASSERT_EQ(jobs.size(), 1u) << JobList(jobs);
+  EXPECT_EQ(jobs[0].state, QStringLiteral("completed"));
+  ASSERT_EQ(jobs[0].documents.size(), 1);
+  ASSERT_EQ(PdfPageCount(jobs[0].documents[0]), 3);
+  const QStringList pages = PdfPageTexts(jobs[0].documents[0]);
+  ASSERT_EQ(pages.size(), 3);
+  for (qsizetype i = 0; i < pages.size(); ++i) {
+    SCOPED_TRACE(pages[i].toStdString());
+    EXPECT_TRUE(
+        pages[i].contains(QRegularExpression(QStringLiteral("(^|\\s)%1(\\s|$)").arg(i + 1))));
+    EXPECT_TRUE(pages[i].contains(QStringLiteral("Section")));
+  }
+
+  // The printer is free again afterwards.
+  FixedRequest again;
+  PrintCardJob(printer, OneMitchellCard, again);
+  EXPECT_EQ(SettledJobs().size(), 2u);
+}
+
+// --- A job that fails after it has begun ---------------------------------------------------------
+
+TEST_F(CupsPrintTest, JobThatFailsAfterItBeganIsNeverSent) {
+  server_->AddQueue(kQueue);
+  QtPrinter printer;
+  ChooseQueue(printer, kQueue);
+  FixedRequest values;
+  values.howellIndex = 3;
+  values.roundsToPlay = 17;  // past every schedule: the Howell centre throws after BeginDoc
+
+  EXPECT_THROW(PrintCardJob(printer, HowellSet, values), std::out_of_range);
+  EXPECT_FALSE(printer.Printing());
+  const std::vector<CupsJob> jobs = JobsNow();
+  EXPECT_TRUE(jobs.empty()) << JobList(jobs);
+
+  // The printer is usable for the next press.
+  values.roundsToPlay = 3;
+  PrintCardJob(printer, HowellSet, values);
+  const std::vector<CupsJob> after = SettledJobs();
+  ASSERT_EQ(after.size(), 1u) << JobList(after);
+  ASSERT_EQ(after[0].documents.size(), 1);
+  EXPECT_GT(PdfPageCount(after[0].documents[0]), 0);
+}
+
+}  // namespace
+}  // namespace ostrana::testing

@@ -9,13 +9,6 @@
 namespace ostrana {
 namespace {
 
-void CheckRange(const char* what, int value, int first, int last) {
-  if (value < first || value > last) {
-    throw std::out_of_range(std::string(what) + " " + std::to_string(value) + " is outside " +
-                            std::to_string(first) + " to " + std::to_string(last));
-  }
-}
-
 // A pair column of one table: a fixed (stationary) pair number, or the start of a pair number
 // that rotates by one per round. A rotation start of 1 is the round number itself.
 struct SeatRule {

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 namespace ostrana {
-namespace {
 
 void CheckRange(const char* what, int value, int first, int last) {
   if (value < first || value > last) {
@@ -11,8 +10,6 @@ void CheckRange(const char* what, int value, int first, int last) {
                             std::to_string(first) + " to " + std::to_string(last));
   }
 }
-
-}  // namespace
 
 const HowellConfig& HowellConfigAt(int howellIndex) {
   CheckRange("Howell index", howellIndex, 0, kHowellConfigCount - 1);

@@ -66,6 +66,10 @@ inline constexpr std::array<std::int8_t, kHowellConfigCount * kMoveTables * 2> N
 // Seat names, indexed by Side.
 inline constexpr std::array<const char*, 4> SeatNames{"SOUTH", "EAST", "NORTH", "WEST"};
 
+// Throws std::out_of_range("<what> <value> is outside <first> to <last>") unless
+// first <= value <= last.
+void CheckRange(const char* what, int value, int first, int last);
+
 // Checked look-ups for values that arrive from outside the tables. Each throws
 // std::out_of_range with a message that names the bad value and the allowed range.
 const HowellConfig& HowellConfigAt(int howellIndex);

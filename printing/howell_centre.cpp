@@ -1,7 +1,6 @@
 // The centre of a Howell card, read from the North seat: the title, "Howell Movement", the credit
 // line and the table's schedule in a ruled box.
 #include <array>
-#include <stdexcept>
 #include <string>
 
 #include "movements/howell_schedules.h"
@@ -29,10 +28,7 @@ void DrawHowellCentre(CardJob& job, int tableNumber) {
   const long double w = job.PageWidth;
   const long double h = job.PageHeight;
   const int rounds = job.Request.RoundsToPlay();
-  if (rounds < 0 || rounds >= kScheduleRows) {
-    throw std::out_of_range("Rounds to play " + std::to_string(rounds) + " is outside 0 to " +
-                            std::to_string(kScheduleRows - 1));
-  }
+  CheckRange("Rounds to play", rounds, 0, kScheduleRows - 1);
   const int howellIndex = job.Request.HowellIndex();
   const FontSlot& title = job.TitleFont;
   const FontSlot& grid = job.GridFont;

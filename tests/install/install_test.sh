@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks what a desktop and a packager rely on: every
 # file in its place, the desktop entry and the AppStream metadata valid and pointing at each other,
-# the icon well-formed vector art, the manual page rendering without a warning, and one version
-# throughout.
+# the icon well-formed vector art, the manual page rendering without a warning and describing
+# every option, the installed program running away from the build tree, and one version throughout.
 #
 # install_test.sh CMAKE BUILD_DIR SOURCE_DIR VERSION BINDIR DATADIR MANDIR
 set -uo pipefail
@@ -152,13 +152,39 @@ if command -v mandoc >/dev/null; then
 fi
 grep -q "^\.TH OSTRANA 1 [^ ]* \"Ostrana $version\"" "$manpage" ||
   fail "the manual page's title line does not name Ostrana $version"
-# It describes the window, the command line, the exit statuses and the fonts.
+# It describes the window, the exit statuses, the fonts and every option the program lists.
 rendered=$(groff -t -man -Tutf8 -P -cbou -rLL=200n "$manpage" 2>/dev/null)
-for text in "THE WINDOW" "Set Up Printer" "Print 1 Card" "EXIT STATUS" "FONTS" \
-  "fonts-liberation2" "--list-printers" "--rounds" "--boards" "--section" "--single" \
-  "--pdf" "--printer" "--paper" "--version" "--help"; do
+for text in "THE WINDOW" "Print Set" "Print 1 Card" "Set Up Printer" "EXIT STATUS" "FONTS" \
+  "fonts-liberation2"; do
   grep -q -F -e "$text" <<<"$rendered" || fail "the manual page does not mention $text"
 done
+
+# The installed program, away from the build tree: it tells its version, documents its options,
+# and prints.
+if [ -x "$program" ]; then
+  out=$("$program" --version 2>&1)
+  [ "$out" = "ostrana $version" ] || fail "ostrana --version says \"$out\", not \"ostrana $version\""
+  if help=$("$program" --help 2>&1); then
+    options=$(grep -o -e '--[a-z][a-z-]*' <<<"$help" | sort -u)
+    [ -n "$options" ] || fail "ostrana --help lists no options:"$'\n'"$help"
+    for option in $options; do
+      grep -q -F -e "$option" <<<"$rendered" || fail "the manual page does not describe $option"
+    done
+  else
+    fail "ostrana --help failed:"$'\n'"$help"
+  fi
+  cards=$root/cards.pdf
+  if out=$("$program" mitchell 3 --section B --pdf "$cards" 2>&1); then
+    if command -v pdfinfo >/dev/null; then
+      pages=$(pdfinfo "$cards" 2>/dev/null | sed -n 's/^Pages: *//p')
+      [ "$pages" = 3 ] || fail "the installed program printed ${pages:-no} pages for 3 tables"
+    else
+      [ -s "$cards" ] || fail "the installed program wrote no PDF"
+    fi
+  else
+    fail "the installed program did not print a Mitchell set to PDF:"$'\n'"$out"
+  fi
+fi
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s)" >&2

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontInfo>
+#include <QPaintEngine>
 #include <QPen>
 #include <QPolygon>
 #include <QPrinterInfo>
@@ -185,14 +186,25 @@ void QtCanvas::SetBrushColor(Color color) {
   brushColor_ = color;
 }
 
-QtPrinter::QtPrinter() : device_(QPrinter::HighResolution) {}
+QtPrinter::QtPrinter()
+    : ownDevice_(std::make_unique<QPrinter>(QPrinter::HighResolution)), device_(*ownDevice_) {}
+
+QtPrinter::QtPrinter(QPrinter& device) : device_(device) {}
 
 QtPrinter::~QtPrinter() {
   // A job still open when the printer goes is discarded, not sent half drawn.
   Abort();
 }
 
+bool QtPrinter::PaintsPreview() const {
+  const QPaintEngine* engine = device_.paintEngine();
+  return engine != nullptr && engine->type() == QPaintEngine::Picture;
+}
+
 void QtPrinter::CheckDeviceCanOpen() {
+  if (PaintsPreview()) {
+    return;  // the preview draws the pages; no printer is opened
+  }
   if (!device_.outputFileName().isEmpty()) {
     return;  // printing to a file: whether it opens shows when the job begins
   }

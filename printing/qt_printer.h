@@ -52,8 +52,19 @@ class QtCanvas : public Canvas {
 // dialog, else the system's default) and at most one open job on it.
 class QtPrinter : public Printer {
  public:
+  // Prints on a device of its own, set up for the system's default printer.
   QtPrinter();
+  // Prints on `device`, which the caller owns and keeps alive while this object lives; the
+  // device's setup is used as it is at each BeginDoc. A device that Qt's print preview hands to
+  // its paintRequested signal is recognised by itself, with no flag: while the preview paints,
+  // the device's paint engine is the preview's (QPaintEngine::Picture), and a job on it draws
+  // the preview's pages with none of a printer's checks (a preview without printers is no
+  // "no default printer" failure) and sends nothing. When the user prints from the preview the
+  // same device is a real printer or PDF file again and is printed to as such.
+  explicit QtPrinter(QPrinter& device);
   ~QtPrinter() override;
+  QtPrinter(const QtPrinter&) = delete;
+  QtPrinter& operator=(const QtPrinter&) = delete;
 
   void BeginDoc() override;
   Canvas& GetCanvas() override;
@@ -67,13 +78,17 @@ class QtPrinter : public Printer {
   // The device and its settings, for the setup dialog and for choosing PDF output.
   QPrinter& Device() { return device_; }
 
+  // Whether the device paints a print preview now rather than a printer or file.
+  bool PaintsPreview() const;
+
  private:
   // Throws the failure that stops a job from opening on the device as it is set up now.
   void CheckDeviceCanOpen();
   // Ends the painter, which finishes the job on the device; false when the device failed.
   bool ClosePainter();
 
-  QPrinter device_;
+  std::unique_ptr<QPrinter> ownDevice_;  // null when printing on a caller's device
+  QPrinter& device_;
   std::unique_ptr<QPainter> painter_;
   std::unique_ptr<QtCanvas> canvas_;
   QString jobFile_;  // the PDF file of the open job, when printing to a file

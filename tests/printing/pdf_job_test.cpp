@@ -2,9 +2,10 @@
 // pages and table numbers for each mode, the printer's failures, and what an aborted job leaves.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
-#include <QGuiApplication>
 #include <QPrintEngine>
+#include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -243,6 +244,62 @@ TEST_F(PdfJobTest, FileThatCannotBeWrittenSaysPrinterNotValid) {
   EXPECT_EQ(PrinterErrorOf([&] { printer_.EndDoc(); }), kNotPrinting);
 }
 
+// A printer over a device that Qt's print preview paints: the job draws the preview's pages,
+// whether or not the machine has a printer, and the same device prints for real afterwards.
+TEST(PreviewJobTest, PreviewDeviceShowsEveryCardAndThenPrintsToItsFile) {
+  QPrinter device(QPrinter::HighResolution);
+  device.setOutputFormat(QPrinter::PdfFormat);  // as a preview without printers has it
+  ASSERT_TRUE(device.outputFileName().isEmpty());
+  QPrintPreviewWidget preview(&device);
+  int requests = 0;
+  std::optional<std::string> failure;
+  bool sawPreview = false;
+  QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, [&](QPrinter* shown) {
+    ++requests;
+    QtPrinter printer(*shown);
+    sawPreview = printer.PaintsPreview();
+    FixedRequest request;
+    request.mitchellIndex = 2;  // 14 tables
+    failure = PrinterErrorOf([&] { PrintCardJob(printer, MitchellSet, request); });
+    EXPECT_FALSE(printer.Printing());
+  });
+  preview.updatePreview();
+  ASSERT_EQ(requests, 1);
+  EXPECT_TRUE(sawPreview);
+  EXPECT_EQ(failure, std::nullopt);
+  EXPECT_EQ(preview.pageCount(), 14);
+
+  // Printed from the preview: the caller's device is a PDF file now, not a preview.
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("preview.pdf"));
+  device.setOutputFileName(path);
+  QtPrinter printer(device);
+  EXPECT_FALSE(printer.PaintsPreview());
+  EXPECT_EQ(&printer.Device(), &device);
+  PrintCardJob(printer, OneMitchellCard, FixedRequest{});
+  EXPECT_EQ(PdfPageCount(path), 1);
+}
+
+// Outside a preview, a caller's device without a printer fails as the program's own does, and
+// an aborted job on it leaves no file.
+TEST(PreviewJobTest, CallersDeviceOutsideAPreviewIsAPrinterLikeAnyOther) {
+  QPrinter device(QPrinter::HighResolution);
+  QtPrinter printer(device);
+  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+    device.setOutputFormat(QPrinter::PdfFormat);
+    EXPECT_EQ(PrinterErrorOf([&] { printer.BeginDoc(); }), kNoDefaultPrinter);
+  }
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("aborted.pdf"));
+  device.setOutputFileName(path);
+  printer.BeginDoc();
+  EXPECT_TRUE(printer.Printing());
+  printer.Abort();
+  EXPECT_FALSE(QFile::exists(path));
+}
+
 // Printing to the system's printers. The tests run without a print server, so there are none.
 class NativePrinterTest : public ::testing::Test {
  protected:
@@ -281,7 +338,8 @@ int main(int argc, char** argv) {
   if (GTEST_FLAG_GET(list_tests)) {
     return RUN_ALL_TESTS();
   }
-  // Printing and fonts need the GUI application; the tests run on the offscreen platform.
-  QGuiApplication app(argc, argv);
+  // Printing and fonts need the GUI application, the print preview its widgets; the tests run on
+  // the offscreen platform.
+  QApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: run test deps build build-asan install clean
+.PHONY: run test deps build build-asan install uninstall clean
 
 deps:
 	@scripts/install-deps.sh
@@ -24,6 +24,11 @@ test: build-asan
 
 install: build
 	cmake --install build/release --prefix $(PREFIX)
+
+uninstall:
+	test -f build/release/install_manifest.txt
+	xargs -d '\n' rm -f -- < build/release/install_manifest.txt
+	sed -n 's#/LICENSE$$##p' build/release/install_manifest.txt | xargs -d '\n' -r rmdir --ignore-fail-on-non-empty --
 
 clean:
 	rm -rf build

@@ -23,6 +23,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   // The name is what the taskbar shows and what the error boxes are captioned with. It is not set
   // as the display name, which some platforms append to every window's caption.
   setApplicationName(QString::fromLatin1(kApplicationTitle));
+  // Matches the window to its desktop entry and icon on Wayland and KDE.
+  setDesktopFileName(QStringLiteral("org.ostrana.Ostrana"));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QString>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "printing/canvas.h"
@@ -50,6 +51,15 @@ class QtCanvas : public Canvas {
 
 // The program's one printer object: the current printer (the one last chosen in the setup
 // dialog, else the system's default) and at most one open job on it.
+//
+// A job for a print queue is all or nothing. Qt's CUPS engine would submit the job itself when
+// the painter ends, ignore the spooler's answer and send even a discarded job, so the job is
+// drawn by that engine (with the queue's page setup) into a private temporary file instead, and
+// EndDoc hands the file to the queue through libcups with the options Qt would have sent. A
+// refusal is a PrinterError: the queue gone is kPrinterNotValid, the scheduler unreachable
+// kPrintServerNotRunning, any other refusal in the spooler's own words. A stopped queue, which
+// would hold the job unprinted without a word, is refused as kPrinterNotValid. Abort sends
+// nothing. The temporary file is removed on every path.
 class QtPrinter : public Printer {
  public:
   // Prints on a device of its own, set up for the system's default printer.
@@ -73,7 +83,8 @@ class QtPrinter : public Printer {
   void NewPage() override;
   void EndDoc() override;
   void Abort() override;
-  bool Printing() const override { return painter_ != nullptr; }
+  // From BeginDoc until EndDoc has submitted the job or Abort has discarded it.
+  bool Printing() const override { return jobOpen_; }
 
   // The device and its settings, for the setup dialog and for choosing PDF output.
   QPrinter& Device() { return device_; }
@@ -86,12 +97,22 @@ class QtPrinter : public Printer {
   void CheckDeviceCanOpen();
   // Ends the painter, which finishes the job on the device; false when the device failed.
   bool ClosePainter();
+  // Points a queue's device at a new private spool file for the job about to begin.
+  void OpenSpoolFile();
+  // Points the device back at its queue and removes the spool file with its folder.
+  void DropSpoolFile();
+  // Hands the finished spool file to the queue; throws the spooler's refusal.
+  void SubmitSpoolFile();
 
   std::unique_ptr<QPrinter> ownDevice_;  // null when printing on a caller's device
   QPrinter& device_;
   std::unique_ptr<QPainter> painter_;
   std::unique_ptr<QtCanvas> canvas_;
   QString jobFile_;  // the PDF file of the open job, when printing to a file
+  // The open job's spool file, when printing to a queue, in a folder only this user can enter.
+  std::unique_ptr<QTemporaryDir> spoolDir_;
+  QString spoolFile_;
+  bool jobOpen_ = false;
 };
 
 }  // namespace ostrana

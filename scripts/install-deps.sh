@@ -8,7 +8,7 @@ packages=(
   fonts-liberation2 fontconfig
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils
-  cups cups-client cups-filters
+  cups cups-client cups-filters cups-ipp-utils libcups2-dev
   xvfb xauth xdotool imagemagick dbus dbus-x11 at-spi2-core python3-pyatspi
   desktop-file-utils appstream
 )

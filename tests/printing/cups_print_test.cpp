@@ -2,11 +2,17 @@
 // native CUPS queue, and the card loop), checked by what the spooler received.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -116,9 +122,22 @@ class CupsPrintTest : public ::testing::Test {
     ASSERT_NE(server_, nullptr);
     server_->Reset();
     server_->Start();
+    // The printer's temporary files go to a folder of this test's own, to be found empty again
+    // after every job.
+    ASSERT_TRUE(tempDir_.isValid());
+    savedTempDir_ = qgetenv("TMPDIR");
+    hadTempDir_ = qEnvironmentVariableIsSet("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(tempDir_.path()));
+    ASSERT_EQ(QDir(QDir::tempPath()), QDir(tempDir_.path()));
   }
 
   void TearDown() override {
+    if (hadTempDir_) {
+      qputenv("TMPDIR", savedTempDir_);
+    } else {
+      qunsetenv("TMPDIR");
+    }
+    EXPECT_EQ(TempEntries(), QStringList()) << "left in the temporary folder";
     if (HasFailure() && server_ != nullptr) {
       std::string log = server_->Log().toStdString();
       constexpr size_t kTail = 6000;
@@ -153,7 +172,23 @@ class CupsPrintTest : public ::testing::Test {
     return server_->Jobs();
   }
 
+  // What is in the temporary folder now.
+  QStringList TempEntries() const {
+    return QDir(tempDir_.path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  }
+
+  // The device is pointed at the queue again, as the setup dialog left it.
+  static void ExpectDeviceOnQueue(QtPrinter& printer) {
+    EXPECT_EQ(printer.Device().outputFormat(), QPrinter::NativeFormat);
+    EXPECT_EQ(printer.Device().printerName(), kQueue);
+    EXPECT_EQ(printer.Device().outputFileName(), QString());
+  }
+
   CupsServer* server_ = nullptr;
+  QTemporaryDir tempDir_;
+  QByteArray savedTempDir_;
+  bool hadTempDir_ = false;
 };
 
 // --- The three modes, each one press, one job --------------------------------------------------
@@ -184,6 +219,7 @@ TEST_P(CupsModeTest, OnePressSpoolsOneJobWithOnePagePerCard) {
 
   PrintCardJob(printer, c.mode, values);
   EXPECT_FALSE(printer.Printing());
+  ExpectDeviceOnQueue(printer);
 
   const std::vector<CupsJob> jobs = SettledJobs();
   ASSERT_EQ(jobs.size(), 1u) << JobList(jobs);
@@ -278,14 +314,18 @@ TEST_P(CupsFaultTest, FailsWithPrinterErrorAndSpoolsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, CupsFaultTest,
-    ::testing::Values(
-        FaultCase{"NoPrinterAtAll", false, [](CupsServer&) {}, kNoDefaultPrinter},
-        FaultCase{"QueueDeletedAfterSetup", true, [](CupsServer& s) { s.DeleteQueue(kQueue); },
-                  kPrinterNotValid},
-        FaultCase{"QueueStopped", true, [](CupsServer& s) { s.DisableQueue(kQueue); }, nullptr},
-        FaultCase{"QueueRejectsJobs", true, [](CupsServer& s) { s.RejectJobs(kQueue); }, nullptr,
-                  "not accepting jobs"},
-        FaultCase{"SchedulerNotRunning", true, [](CupsServer& s) { s.Stop(); }, nullptr}),
+    ::testing::Values(FaultCase{"NoPrinterAtAll", false, [](CupsServer&) {}, kNoDefaultPrinter},
+                      FaultCase{"QueueDeletedAfterSetup", true,
+                                [](CupsServer& s) { s.DeleteQueue(kQueue); }, kPrinterNotValid},
+                      // A stopped queue would hold the job unprinted without a word.
+                      FaultCase{"QueueStopped", true, [](CupsServer& s) { s.DisableQueue(kQueue); },
+                                kPrinterNotValid},
+                      // Refused when the finished job is handed over, in the spooler's own words.
+                      FaultCase{"QueueRejectsJobs", true,
+                                [](CupsServer& s) { s.RejectJobs(kQueue); }, nullptr,
+                                "not accepting jobs"},
+                      FaultCase{"SchedulerNotRunning", true, [](CupsServer& s) { s.Stop(); },
+                                kPrintServerNotRunning}),
     [](const ::testing::TestParamInfo<FaultCase>& param) { return std::string(param.param.name); });
 
 // --- Printer faults met while the job spools: only the spooler can tell ------------------------
@@ -306,24 +346,192 @@ TEST_P(CupsMidJobFaultTest, FailedSubmissionIsAPrinterErrorAndSpoolsNothing) {
   const std::string text = PrinterErrorOf([&] { PrintCardJob(printer, MitchellSet, values); });
   std::printf("PrinterError: \"%s\"\n", text.c_str());
   EXPECT_FALSE(text.empty());
+  if (c.text != nullptr) {
+    EXPECT_EQ(text, c.text);
+  }
   if (c.mentions != nullptr) {
     EXPECT_NE(text.find(c.mentions), std::string::npos) << "expected it to say: " << c.mentions;
   }
   EXPECT_EQ(values.sectionReads, 2);
   EXPECT_FALSE(printer.Printing());
+  ExpectDeviceOnQueue(printer);
   const std::vector<CupsJob> jobs = JobsNow();
   EXPECT_TRUE(jobs.empty()) << JobList(jobs);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, CupsMidJobFaultTest,
-    ::testing::Values(
-        FaultCase{"QueueDeleted", true, [](CupsServer& s) { s.DeleteQueue(kQueue); }, nullptr,
-                  "does not exist"},
-        FaultCase{"QueueRejectsJobs", true, [](CupsServer& s) { s.RejectJobs(kQueue); }, nullptr,
-                  "not accepting jobs"},
-        FaultCase{"SchedulerStopped", true, [](CupsServer& s) { s.Stop(); }, nullptr}),
+    ::testing::Values(FaultCase{"QueueDeleted", true, [](CupsServer& s) { s.DeleteQueue(kQueue); },
+                                kPrinterNotValid},
+                      FaultCase{"QueueStopped", true, [](CupsServer& s) { s.DisableQueue(kQueue); },
+                                kPrinterNotValid},
+                      FaultCase{"QueueRejectsJobs", true,
+                                [](CupsServer& s) { s.RejectJobs(kQueue); }, nullptr,
+                                "not accepting jobs"},
+                      FaultCase{"SchedulerStopped", true, [](CupsServer& s) { s.Stop(); },
+                                kPrintServerNotRunning}),
     [](const ::testing::TestParamInfo<FaultCase>& param) { return std::string(param.param.name); });
+
+// --- What the setup dialog chose reaches the spooler with the job -----------------------------
+
+struct OptionsCase {
+  const char* name;
+  std::function<void(QPrinter&)> choose;  // as the print dialog leaves the device
+  std::map<QString, QString> attributes;  // what the job must carry
+  std::vector<QString> absent;            // what it must not carry
+  friend void PrintTo(const OptionsCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CupsOptionsTest : public CupsPrintTest, public ::testing::WithParamInterface<OptionsCase> {};
+
+TEST_P(CupsOptionsTest, JobCarriesTheDevicesSettings) {
+  const OptionsCase& c = GetParam();
+  server_->AddQueue(kQueue);
+  QtPrinter printer;
+  ChooseQueue(printer, kQueue);
+  c.choose(printer.Device());
+
+  PrintCardJob(printer, OneMitchellCard, FixedRequest{});
+  ExpectDeviceOnQueue(printer);
+  const std::vector<CupsJob> jobs = SettledJobs();
+  ASSERT_EQ(jobs.size(), 1u) << JobList(jobs);
+  const QMap<QString, QString> attributes = server_->JobAttributes(jobs[0].id);
+  std::string all;
+  for (auto it = attributes.begin(); it != attributes.end(); ++it) {
+    all += it.key().toStdString() + " = " + it.value().toStdString() + "\n";
+  }
+  SCOPED_TRACE("job attributes:\n" + all);
+  for (const auto& [name, value] : c.attributes) {
+    EXPECT_EQ(attributes.value(name), value) << name.toStdString();
+  }
+  for (const QString& name : c.absent) {
+    EXPECT_FALSE(attributes.contains(name)) << name.toStdString();
+  }
+  EXPECT_EQ(attributes.value(QStringLiteral("document-format")), QStringLiteral("application/pdf"));
+  ASSERT_EQ(jobs[0].documents.size(), 1);
+  EXPECT_EQ(PdfPageCount(jobs[0].documents[0]), 1);
+}
+
+// The print dialog's own options, as it leaves them on the engine: name, value, name, value.
+void SetDialogOptions(QPrinter& device, const QStringList& options) {
+  device.printEngine()->setProperty(QPrintEngine::PrintEnginePropertyKey(0xfe00), options);
+  ASSERT_EQ(device.printEngine()->property(QPrintEngine::PrintEnginePropertyKey(0xfe00)),
+            QVariant(options));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, CupsOptionsTest,
+    ::testing::Values(
+        OptionsCase{
+            "PortraitA5OneCopy",
+            [](QPrinter& d) { ASSERT_TRUE(d.setPageSize(QPageSize(QPageSize::A5))); },
+            {{QStringLiteral("media"), QStringLiteral("A5")},
+             {QStringLiteral("sides"), QStringLiteral("one-sided")}},
+            {QStringLiteral("copies"), QStringLiteral("landscape"), QStringLiteral("Collate")}},
+        OptionsCase{"LandscapeThreeCollatedCopies",
+                    [](QPrinter& d) {
+                      ASSERT_TRUE(d.setPageOrientation(QPageLayout::Landscape));
+                      d.setCopyCount(3);
+                      d.setCollateCopies(true);
+                      ASSERT_EQ(d.copyCount(), 3);
+                    },
+                    // Qt's own engine sends "landscape" with an empty value, which libcups
+                    // encodes as the boolean false: the pages are landscape in the document
+                    // itself, and the same attribute reaches the spooler as Qt sends it.
+                    {{QStringLiteral("copies"), QStringLiteral("3")},
+                     {QStringLiteral("Collate"), QStringLiteral("true")},
+                     {QStringLiteral("landscape"), QStringLiteral("false")}},
+                    {}},
+        OptionsCase{"TwoCopiesNotCollated",
+                    [](QPrinter& d) {
+                      d.setCopyCount(2);
+                      d.setCollateCopies(false);
+                    },
+                    {{QStringLiteral("copies"), QStringLiteral("2")}},
+                    {QStringLiteral("Collate")}},
+        // The dialog's options come last, so its own choice of a setting stands.
+        OptionsCase{"DialogOptions",
+                    [](QPrinter& d) {
+                      SetDialogOptions(
+                          d, {QStringLiteral("job-priority"), QStringLiteral("75"),
+                              QStringLiteral("number-up"), QStringLiteral("2"),
+                              QStringLiteral("sides"), QStringLiteral("two-sided-short-edge")});
+                    },
+                    {{QStringLiteral("job-priority"), QStringLiteral("75")},
+                     {QStringLiteral("number-up"), QStringLiteral("2")},
+                     {QStringLiteral("sides"), QStringLiteral("two-sided-short-edge")}},
+                    {}}),
+    [](const ::testing::TestParamInfo<OptionsCase>& param) {
+      return std::string(param.param.name);
+    });
+
+// --- The job's temporary file -------------------------------------------------------------------
+
+enum class JobEnd { Sent, Failed, Aborted };
+
+struct SpoolCase {
+  const char* name;
+  JobEnd end;
+  friend void PrintTo(const SpoolCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CupsSpoolFileTest : public CupsPrintTest, public ::testing::WithParamInterface<SpoolCase> {};
+
+TEST_P(CupsSpoolFileTest, SpoolFileIsPrivateWhileTheJobIsOpenAndGoneAfterIt) {
+  const SpoolCase& c = GetParam();
+  server_->AddQueue(kQueue);
+  QtPrinter printer;
+  ChooseQueue(printer, kQueue);
+  printer.BeginDoc();
+  Canvas& canvas = printer.GetCanvas();
+  SelectCardFont(canvas, "Arial", 300, South, 400);
+  canvas.TextOut(1000, 1000, "Table");
+
+  // One folder under an unpredictable name, holding the job's one file; nobody else may look.
+  constexpr QFile::Permissions kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                         QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+  const QStringList entries = TempEntries();
+  ASSERT_EQ(entries.size(), 1) << entries.join(' ').toStdString();
+  const QFileInfo folder(QDir(tempDir_.path()).filePath(entries[0]));
+  EXPECT_TRUE(folder.isDir());
+  EXPECT_EQ(folder.permissions() & kOthers, QFile::Permissions());
+  const QFileInfoList files =
+      QDir(folder.filePath()).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  ASSERT_EQ(files.size(), 1);
+  EXPECT_TRUE(files[0].isFile());
+  EXPECT_EQ(files[0].permissions() & kOthers, QFile::Permissions());
+  EXPECT_NE(files[0].suffix().toLower(), QStringLiteral("pdf"));
+
+  switch (c.end) {
+    case JobEnd::Sent:
+      printer.EndDoc();
+      break;
+    case JobEnd::Failed:
+      server_->Stop();
+      EXPECT_EQ(PrinterErrorOf([&] { printer.EndDoc(); }), kPrintServerNotRunning);
+      break;
+    case JobEnd::Aborted:
+      printer.Abort();
+      break;
+  }
+  EXPECT_FALSE(printer.Printing());
+  EXPECT_EQ(TempEntries(), QStringList());
+  ExpectDeviceOnQueue(printer);
+  const std::vector<CupsJob> jobs = JobsNow();
+  EXPECT_EQ(jobs.size(), c.end == JobEnd::Sent ? 1u : 0u) << JobList(jobs);
+
+  // The printer takes the next job on the same queue.
+  PrintCardJob(printer, OneMitchellCard, FixedRequest{});
+  EXPECT_EQ(SettledJobs().size(), c.end == JobEnd::Sent ? 2u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, CupsSpoolFileTest,
+                         ::testing::Values(SpoolCase{"Sent", JobEnd::Sent},
+                                           SpoolCase{"Failed", JobEnd::Failed},
+                                           SpoolCase{"Aborted", JobEnd::Aborted}),
+                         [](const ::testing::TestParamInfo<SpoolCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 // --- A second press while a job is open -------------------------------------------------------
 

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
@@ -122,6 +123,17 @@ constexpr const char* kGetJobsTest = R"({
 }
 )";
 
+constexpr const char* kGetJobAttributesTest = R"({
+  OPERATION Get-Job-Attributes
+  GROUP operation-attributes-tag
+  ATTR charset attributes-charset utf-8
+  ATTR naturalLanguage attributes-natural-language en
+  ATTR uri job-uri $uri
+  ATTR keyword requested-attributes all
+  STATUS successful-ok
+}
+)";
+
 }  // namespace
 
 CupsServer::CupsServer() : root_(dir_.path()) {
@@ -201,6 +213,8 @@ void CupsServer::WriteConfiguration() {
                      "SystemGroup %4\n")
           .arg(root_, who.user, who.group, geteuid() == 0 ? QStringLiteral("root") : who.group));
   WriteFile(root_ + QStringLiteral("/get-jobs.test"), QString::fromLatin1(kGetJobsTest));
+  WriteFile(root_ + QStringLiteral("/get-job-attributes.test"),
+            QString::fromLatin1(kGetJobAttributesTest));
   if (geteuid() == 0) {
     ChownTree(root_, who);
   }
@@ -302,7 +316,8 @@ QString CupsServer::RunTool(const QString& program, const QStringList& arguments
     }
     throw std::runtime_error((program + ' ' + arguments.join(' ') +
                               " failed: " + process.errorString() + ' ' +
-                              QString::fromLocal8Bit(process.readAllStandardError()))
+                              QString::fromLocal8Bit(process.readAllStandardError()) + ' ' +
+                              QString::fromLocal8Bit(process.readAllStandardOutput()))
                                  .toStdString());
   }
   return QString::fromLocal8Bit(process.readAllStandardOutput());
@@ -358,6 +373,24 @@ std::vector<CupsJob> CupsServer::Jobs() const {
   std::sort(jobs.begin(), jobs.end(),
             [](const CupsJob& a, const CupsJob& b) { return a.id < b.id; });
   return jobs;
+}
+
+QMap<QString, QString> CupsServer::JobAttributes(int id) const {
+  const QString uri = QStringLiteral("ipp://") +
+                      QString::fromLatin1(QUrl::toPercentEncoding(SocketPath())) +
+                      QStringLiteral("/jobs/") + QString::number(id);
+  const QString out =
+      RunTool(Program("OSTRANA_IPPTOOL", QStringLiteral("ipptool")),
+              {QStringLiteral("-T"), QStringLiteral("10"), QStringLiteral("-t"),
+               QStringLiteral("-v"), uri, root_ + QStringLiteral("/get-job-attributes.test")});
+  // The response's attributes, one to a line: "name (type) = value".
+  static const QRegularExpression line(QStringLiteral("^\\s+(\\S+) \\(([^)]*)\\) = (.*)$"),
+                                       QRegularExpression::MultilineOption);
+  QMap<QString, QString> attributes;
+  for (const QRegularExpressionMatch& m : line.globalMatch(out)) {
+    attributes.insert(m.captured(1), m.captured(3).trimmed());
+  }
+  return attributes;
 }
 
 bool CupsServer::WaitUntilJobsSettle(std::chrono::milliseconds deadline) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDir>
+#include <QMap>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -60,6 +61,9 @@ class CupsServer {
 
   // Every job the scheduler knows of, completed ones included, in id order.
   std::vector<CupsJob> Jobs() const;
+  // Every attribute the scheduler holds for the job, by name; a value of several parts is
+  // joined with commas, as ipptool shows it.
+  QMap<QString, QString> JobAttributes(int id) const;
   // Polls until no job is pending or processing; false when the deadline passes first.
   bool WaitUntilJobsSettle(std::chrono::milliseconds deadline = std::chrono::seconds(20)) const;
 

@@ -281,6 +281,33 @@ TEST(PreviewJobTest, PreviewDeviceShowsEveryCardAndThenPrintsToItsFile) {
   EXPECT_EQ(PdfPageCount(path), 1);
 }
 
+// A preview of a device that prints to a file writes no file, so discarding the preview's job
+// leaves the file from an earlier job alone.
+TEST(PreviewJobTest, AbortedPreviewLeavesTheDevicesFileAlone) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("earlier.pdf"));
+  QPrinter device(QPrinter::HighResolution);
+  device.setOutputFileName(path);
+  {
+    QtPrinter printer(device);
+    PrintCardJob(printer, OneMitchellCard, FixedRequest{});
+  }
+  ASSERT_EQ(PdfPageCount(path), 1);
+
+  QPrintPreviewWidget preview(&device);
+  bool aborted = false;
+  QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, [&](QPrinter* shown) {
+    QtPrinter printer(*shown);
+    printer.BeginDoc();
+    printer.Abort();
+    aborted = !printer.Printing();
+  });
+  preview.updatePreview();
+  EXPECT_TRUE(aborted);
+  EXPECT_EQ(PdfPageCount(path), 1);
+}
+
 // Outside a preview, a caller's device without a printer fails as the program's own does, and
 // an aborted job on it leaves no file.
 TEST(PreviewJobTest, CallersDeviceOutsideAPreviewIsAPrinterLikeAnyOther) {

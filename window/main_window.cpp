@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -13,6 +15,7 @@
 #include <memory>
 
 #include "movements/movement_tables.h"
+#include "printing/qt_printer.h"
 #include "window/application.h"
 #include "window/radio_group.h"
 #include "window/section_edit.h"
@@ -104,6 +107,54 @@ void TakeFocus(QWidget* button) {
   }
 }
 
+// Qt's print preview does not expect events while it collects its pages, and the printer keeps
+// the windows live between pages: the page view would repaint the pages being replaced, and a
+// click in the dialog would start another rendering on the device in use. While a job paints for
+// the dialog this drops the page view's repaints (it repaints with the new pages) and the
+// dialog's input.
+class PreviewPaintGuard : public QObject {
+ public:
+  explicit PreviewPaintGuard(QPrintPreviewDialog* dialog)
+      : dialog_(dialog), pages_(dialog->findChild<QPrintPreviewWidget*>()) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  ~PreviewPaintGuard() override { QCoreApplication::instance()->removeEventFilter(this); }
+  PreviewPaintGuard(const PreviewPaintGuard&) = delete;
+  PreviewPaintGuard& operator=(const PreviewPaintGuard&) = delete;
+
+ protected:
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    const auto* widget = qobject_cast<QWidget*>(receiver);
+    if (widget == nullptr || widget->window() != dialog_) {
+      return false;
+    }
+    switch (event->type()) {
+      case QEvent::Paint:
+        return pages_ != nullptr && (widget == pages_ || pages_->isAncestorOf(widget));
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::Wheel:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::ContextMenu:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+      case QEvent::Close:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  const QPrintPreviewDialog* dialog_;
+  const QPrintPreviewWidget* pages_;
+};
+
 }  // namespace
 
 TForm1::TForm1(Printer& printer, QPrinter* setupDevice, QWidget* parent)
@@ -177,6 +228,10 @@ void TForm1::BuildWindow() {
 
   BPSet = MakeButton(QStringLiteral("Set Up Printer"), "BPSet", this);
   Place(BPSet, 552, 356, 161, 26);
+  // Left of the setup button, as tall as it.
+  BPreview = MakeButton(QStringLiteral("Preview"), "BPreview", this);
+  BPreview->setAccessibleName(QStringLiteral("Preview"));
+  Place(BPreview, 385, 356, 161, 26);
 
   LRev = MakeLabel(QStringLiteral("LRev"), "LRev", this);
   LRev->setFont(DesignFont(QStringLiteral("Arial"), 12, false));
@@ -286,10 +341,10 @@ void TForm1::BuildMitchellPage() {
   PlaceLabel(LNCards, 288, 259, 73, 24);
 }
 
-// BPSet, the page control, then the Howell page's NBds, NRnds, STab and Done, then the Mitchell
-// page's ESec, Button1, RGNTab and BOneCard. A hidden page's controls are skipped.
+// BPreview, BPSet, the page control, then the Howell page's NBds, NRnds, STab and Done, then the
+// Mitchell page's ESec, Button1, RGNTab and BOneCard. A hidden page's controls are skipped.
 void TForm1::SetFocusOrder() {
-  QList<QWidget*> chain{BPSet, PageControl1, NBds, NRnds};
+  QList<QWidget*> chain{BPreview, BPSet, PageControl1, NBds, NRnds};
   for (int i = 0; i < STab->Count(); ++i) {
     chain << STab->ItemWidget(i);
   }
@@ -321,6 +376,12 @@ void TForm1::ConnectHandlers() {
     RunHandler([this] {
       TakeFocus(BPSet);
       BPSetClick();
+    });
+  });
+  connect(BPreview, &QPushButton::clicked, this, [this] {
+    RunHandler([this] {
+      TakeFocus(BPreview);
+      BPreviewClick();
     });
   });
 }
@@ -407,6 +468,51 @@ void TForm1::BPSetClick() {
   if (dialog.exec() == QDialog::Accepted) {
     CopyPrinterSettings(choice, *device);
   }
+}
+
+// Qt's print preview of the set that the page in front prints, on a copy of the current
+// printer's settings. The request's values are taken now, so the preview and a print made from it
+// show the window as it was when the button was pressed. Printing from the preview prints that
+// job on the printer chosen there.
+void TForm1::BPreviewClick() {
+  if (printer_.Printing()) {
+    // One job at a time, as for the print buttons.
+    throw PrinterError(kPrintingInProgress);
+  }
+  const int mode = PageControl1->currentWidget() == Howell ? HowellSet : MitchellSet;
+  FixedRequest values;
+  values.howellIndex = HowellIndex();
+  values.mitchellIndex = MitchellIndex();
+  values.boardsPerRound = BoardsPerRound();
+  values.roundsToPlay = RoundsToPlay();
+  values.sectionText = SectionText();
+
+  QPrinter device(QPrinter::HighResolution);
+  if (setupDevice_ != nullptr) {
+    CopyPrinterSettings(*setupDevice_, device);
+  }
+  // Deleted when closed, before `device`, which it paints on.
+  auto* dialog = new QPrintPreviewDialog(&device, this);
+  dialog->setObjectName(QStringLiteral("PreviewDialog"));
+  dialog->setWindowTitle(QStringLiteral("Print Preview"));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setWindowModality(Qt::ApplicationModal);
+  if (const QScreen* shown = screen()) {
+    const QRect available = shown->availableGeometry();
+    dialog->resize(std::min(available.width(), Scaled(900)),
+                   std::min(available.height(), Scaled(1000)));
+  }
+  // Qt calls this for every rendering of the preview and to print from it; an error must not
+  // leave through Qt's dialog code, so it is shown here.
+  connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
+          [dialog, mode, values](QPrinter* target) {
+            RunHandler([dialog, mode, &values, target] {
+              const PreviewPaintGuard guard(dialog);
+              QtPrinter printer(*target);
+              PrintCardJob(printer, mode, values);
+            });
+          });
+  dialog->exec();
 }
 
 }  // namespace ostrana

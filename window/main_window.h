@@ -43,6 +43,7 @@ class TForm1 : public QWidget, public RequestSource {
   void FixNB();
   void RGNTabClick();
   void BPSetClick();
+  void BPreviewClick();             // the preview of the set that the page in front prints
   void DoneClick(QObject* sender);  // the sender's "Tag" property is the print mode
 
   // Design pixels (120 per inch) to this screen's pixels.
@@ -53,6 +54,7 @@ class TForm1 : public QWidget, public RequestSource {
   QWidget* Howell = nullptr;
   QWidget* TabSheet2 = nullptr;
   QPushButton* BPSet = nullptr;
+  QPushButton* BPreview = nullptr;
   QLabel* LRev = nullptr;
 
   QLabel* Label3 = nullptr;

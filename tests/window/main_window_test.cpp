@@ -328,8 +328,9 @@ TEST_F(WindowTest, TabMovesTheFocusInTheDesignOrderOnEachPage) {
     int page;
     QStringList order;
   };
-  for (const Case& c : {Case{1, {"BPSet", "PageControl1", "ESec", "Button1", "RGNTab", "BOneCard"}},
-                        Case{0, {"BPSet", "PageControl1", "NBds", "NRnds", "STab", "Done"}}}) {
+  for (const Case& c :
+       {Case{1, {"BPSet", "PageControl1", "ESec", "Button1", "RGNTab", "BOneCard", "BPreview"}},
+        Case{0, {"BPSet", "PageControl1", "NBds", "NRnds", "STab", "Done", "BPreview"}}}) {
     SCOPED_TRACE(c.page);
     f.PageControl1->setCurrentIndex(c.page);
     f.BPSet->setFocus(Qt::TabFocusReason);

@@ -1,0 +1,500 @@
+// The print preview, driven as a user drives it: the real window and Qt's preview dialog under the
+// offscreen platform, mouse clicks, the preview's pages rendered to images, and printing from the
+// preview into a PDF file read back with poppler-utils.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "printing/qt_printer.h"
+#include "printing/recording_canvas.h"
+#include "tests/printing/pdf_reader.h"
+#include "window/application.h"
+#include "window/main_window.h"
+#include "window/radio_group.h"
+#include "window/section_edit.h"
+#include "window/spin_edit.h"
+
+namespace ostrana {
+namespace {
+
+// The program's own application object, so that the error box under test is the real one.
+class ApplicationEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override { app_ = std::make_unique<Application>(argc_, argv_); }
+  void TearDown() override { app_.reset(); }
+
+ private:
+  int argc_ = 1;
+  char name_[13] = "preview_test";
+  char* argv_[2] = {name_, nullptr};
+  std::unique_ptr<Application> app_;
+};
+const auto* const kApplication = ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
+
+// Looks among the top-level widgets for an open modal dialog of type T while a step runs, and
+// hands each one found to `handle`, which must close it. Stops when the watcher goes out of scope.
+template <typename T>
+class DialogWatcher {
+ public:
+  explicit DialogWatcher(std::function<void(T*)> handle) : handle_(std::move(handle)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (busy_) {
+        return;
+      }
+      for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<T*>(window);
+        if (dialog != nullptr && dialog->isVisible() && dialog->isModal()) {
+          busy_ = true;
+          ++seen;
+          handle_(dialog);
+          busy_ = false;
+          return;
+        }
+      }
+    });
+    timer_.start(10);
+  }
+  int seen = 0;
+
+ private:
+  QTimer timer_;
+  std::function<void(T*)> handle_;
+  bool busy_ = false;
+};
+
+// Reads every error box that opens and closes it with OK.
+struct ErrorBoxReader {
+  ErrorBoxReader()
+      : watcher([this](QMessageBox* box) {
+          title = box->windowTitle();
+          text = box->text();
+          box->button(QMessageBox::Ok)->click();
+        }) {}
+  int Count() const { return watcher.seen; }
+  QString title;
+  QString text;
+  DialogWatcher<QMessageBox> watcher;
+};
+
+QPrintPreviewWidget* PreviewOf(QPrintPreviewDialog* dialog) {
+  return dialog->findChild<QPrintPreviewWidget*>();
+}
+
+// One page of the preview rendered from the preview's own scene: the whole sheet of paper, and
+// where its printable area (the card's frame) lies in the image.
+struct RenderedPage {
+  QImage image;
+  QRectF printable;
+};
+
+RenderedPage RenderPreviewPage(QPrintPreviewDialog* dialog, int page, int longSide) {
+  auto* view = PreviewOf(dialog)->findChild<QGraphicsView*>();
+  QList<QGraphicsItem*> pages = view->scene()->items();
+  std::sort(pages.begin(), pages.end(), [](const QGraphicsItem* a, const QGraphicsItem* b) {
+    return a->pos().y() != b->pos().y() ? a->pos().y() < b->pos().y() : a->pos().x() < b->pos().x();
+  });
+  const QGraphicsItem* item = pages.at(page - 1);
+  const QPrinter* printer = dialog->printer();
+  const QRect paper = printer->pageLayout().fullRectPixels(printer->resolution());
+  const QRect printable = printer->pageLayout().paintRectPixels(printer->resolution());
+  const qreal scale = qreal(longSide) / std::max(paper.width(), paper.height());
+  RenderedPage rendered;
+  rendered.image =
+      QImage(qRound(paper.width() * scale), qRound(paper.height() * scale), QImage::Format_RGB32);
+  rendered.image.fill(Qt::red);  // anything the page item leaves unpainted shows
+  QPainter painter(&rendered.image);
+  // The page item draws its sheet from (0, 0) in its own coordinates.
+  view->scene()->render(&painter, QRectF(rendered.image.rect()),
+                        item->mapRectToScene(QRectF(QPointF(0, 0), QSizeF(paper.size()))),
+                        Qt::IgnoreAspectRatio);
+  painter.end();
+  rendered.printable = QRectF(printable.x() * scale, printable.y() * scale,
+                              printable.width() * scale, printable.height() * scale);
+  return rendered;
+}
+
+int DarkPixels(const QImage& image, const QRect& area) {
+  int dark = 0;
+  const QRect inside = area & image.rect();
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+      const QRgb pixel = image.pixel(x, y);
+      if (qRed(pixel) < 100 && qGreen(pixel) < 100 && qBlue(pixel) < 100) {
+        ++dark;
+      }
+    }
+  }
+  return dark;
+}
+
+// A part of the card, in fractions of the printable width and height.
+QRect CardPart(const RenderedPage& page, qreal left, qreal top, qreal right, qreal bottom) {
+  const QRectF& p = page.printable;
+  return QRectF(QPointF(p.left() + left * p.width(), p.top() + top * p.height()),
+                QPointF(p.left() + right * p.width(), p.top() + bottom * p.height()))
+      .toAlignedRect();
+}
+
+// Checks that the page is a card: ink in the four corners ("Table" and the number) and at the
+// middle of each edge (the seat names), none in a band along the sheet's edges.
+void ExpectACard(const RenderedPage& page) {
+  const QImage& image = page.image;
+  ASSERT_FALSE(image.isNull());
+  // Nothing of the sheet is left unpainted: it is all white paper or ink.
+  EXPECT_EQ(image.pixel(0, 0), qRgb(255, 255, 255));
+  EXPECT_EQ(image.pixel(image.width() - 1, image.height() - 1), qRgb(255, 255, 255));
+
+  const qreal w = page.printable.width();
+  const qreal h = page.printable.height();
+  // The east and west names stand 0.09 to 0.15 of the page height in from their edges.
+  const qreal sideNear = 0.07 * h / w;
+  const qreal sideFar = 0.17 * h / w;
+  struct Part {
+    const char* name;
+    qreal left, top, right, bottom;
+  };
+  const std::vector<Part> inked{
+      {"top-left corner", 0.0, 0.0, 0.2, 0.25},
+      {"top-right corner", 0.8, 0.0, 1.0, 0.25},
+      {"bottom-left corner", 0.0, 0.75, 0.2, 1.0},
+      {"bottom-right corner", 0.8, 0.75, 1.0, 1.0},
+      {"NORTH at the top edge", 0.35, 0.07, 0.65, 0.17},
+      {"SOUTH at the bottom edge", 0.35, 0.83, 0.65, 0.93},
+      {"WEST at the left edge", sideNear, 0.4, sideFar, 0.6},
+      {"EAST at the right edge", 1.0 - sideFar, 0.4, 1.0 - sideNear, 0.6},
+  };
+  for (const Part& part : inked) {
+    EXPECT_GT(DarkPixels(image, CardPart(page, part.left, part.top, part.right, part.bottom)), 20)
+        << part.name;
+  }
+
+  // The card keeps to the printable area: a band along the sheet's edges, inside its margins,
+  // stays white.
+  const int band = std::max(2, qRound(0.01 * std::max(image.width(), image.height())));
+  ASSERT_GE(page.printable.left(), band);
+  ASSERT_GE(page.printable.top(), band);
+  ASSERT_LE(page.printable.right(), image.width() - band);
+  ASSERT_LE(page.printable.bottom(), image.height() - band);
+  const int iw = image.width();
+  const int ih = image.height();
+  EXPECT_EQ(DarkPixels(image, QRect(0, 0, iw, band)), 0) << "top edge";
+  EXPECT_EQ(DarkPixels(image, QRect(0, ih - band, iw, band)), 0) << "bottom edge";
+  EXPECT_EQ(DarkPixels(image, QRect(0, 0, band, ih)), 0) << "left edge";
+  EXPECT_EQ(DarkPixels(image, QRect(iw - band, 0, band, ih)), 0) << "right edge";
+}
+
+// The window over a recording printer (the print buttons' jobs), with a setup device printing
+// to a PDF file: the settings the preview copies.
+class PreviewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    device_.setOutputFileName(dir_.filePath("setup.pdf"));
+    device_.setPageSize(QPageSize(QPageSize::A4));
+    device_.setPageOrientation(QPageLayout::Portrait);
+    form_ = std::make_unique<TForm1>(printer_, &device_);
+    form_->show();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  }
+
+  TForm1& Form() { return *form_; }
+
+  void ShowPage(int index) {
+    QTabBar* tabs = Form().PageControl1->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+    ASSERT_EQ(Form().PageControl1->currentIndex(), index);
+  }
+
+  static void ClickItem(RadioGroup* group, int index) {
+    QWidget* item = group->ItemWidget(index);
+    QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(item->height() / 2, item->height() / 2));
+  }
+
+  // Presses Preview and runs `step` on the preview dialog while it is open; the dialog is closed
+  // after the step if the step left it open. Returns how many preview dialogs opened.
+  int WithPreview(const std::function<void(QPrintPreviewDialog*)>& step) {
+    int opened = 0;
+    {
+      DialogWatcher<QPrintPreviewDialog> watcher([&](QPrintPreviewDialog* dialog) {
+        shown_ = dialog;
+        step(dialog);
+        if (shown_ != nullptr && dialog->isVisible()) {
+          dialog->reject();
+        }
+      });
+      QTest::mouseClick(Form().BPreview, Qt::LeftButton);
+      opened = watcher.seen;
+    }
+    return opened;
+  }
+
+  // The request the window holds now.
+  FixedRequest Values() {
+    FixedRequest values;
+    values.howellIndex = Form().HowellIndex();
+    values.mitchellIndex = Form().MitchellIndex();
+    values.boardsPerRound = Form().BoardsPerRound();
+    values.roundsToPlay = Form().RoundsToPlay();
+    values.sectionText = Form().SectionText();
+    return values;
+  }
+
+  QTemporaryDir dir_;
+  QPrinter device_{QPrinter::HighResolution};
+  RecordingPrinter printer_;
+  std::unique_ptr<TForm1> form_;
+  QPointer<QPrintPreviewDialog> shown_;
+};
+
+TEST_F(PreviewTest, TheButtonSitsLeftOfTheSetupButtonAndMovesNothing) {
+  TForm1& f = Form();
+  ASSERT_NE(f.BPreview, nullptr);
+  EXPECT_EQ(f.BPreview->objectName(), "BPreview");
+  EXPECT_EQ(f.BPreview->text(), "Preview");
+  EXPECT_EQ(f.BPreview->accessibleName(), "Preview");
+  EXPECT_EQ(f.BPreview->parentWidget(), &f);
+  EXPECT_FALSE(f.BPreview->isDefault());
+  EXPECT_FALSE(f.BPreview->autoDefault());
+  EXPECT_EQ(f.BPreview->font().pixelSize(), f.Scaled(15));
+  EXPECT_TRUE(f.BPreview->font().bold());
+
+  EXPECT_EQ(f.BPreview->geometry(),
+            QRect(f.Scaled(385), f.Scaled(356), f.Scaled(161), f.Scaled(26)));
+  EXPECT_EQ(f.BPreview->y(), f.BPSet->y());
+  EXPECT_EQ(f.BPreview->height(), f.BPSet->height());
+  EXPECT_LT(f.BPreview->geometry().right(), f.BPSet->x());
+  for (QWidget* other : f.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (other != f.BPreview && other->isVisible()) {
+      EXPECT_FALSE(other->geometry().intersects(f.BPreview->geometry()))
+          << other->objectName().toStdString();
+    }
+  }
+
+  // Everything else where it was.
+  struct Place {
+    QWidget* widget;
+    QRect design;
+  };
+  for (const Place& p :
+       {Place{f.BPSet, {552, 356, 161, 26}}, Place{f.Done, {538, 240, 171, 50}},
+        Place{f.Button1, {490, 240, 218, 50}}, Place{f.BOneCard, {490, 19, 218, 51}},
+        Place{f.ESec, {144, 258, 78, 34}}, Place{f.RGNTab, {86, 77, 597, 155}}}) {
+    SCOPED_TRACE(p.widget->objectName().toStdString());
+    EXPECT_EQ(p.widget->geometry(), QRect(f.Scaled(p.design.x()), f.Scaled(p.design.y()),
+                                          f.Scaled(p.design.width()), f.Scaled(p.design.height())));
+  }
+  EXPECT_EQ(f.PageControl1->geometry(), QRect(0, 0, f.width(), f.Scaled(336)));
+  EXPECT_EQ(f.LRev->geometry(), QRect(0, f.height() - f.Scaled(15), f.width(), f.Scaled(15)));
+
+  // In the focus order just before the setup button.
+  f.BPreview->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(f.BPreview, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), f.BPSet);
+  QTest::keyClick(f.BPSet, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), f.BPreview);
+}
+
+struct PreviewCase {
+  const char* name;
+  int page;   // the page in front
+  int item;   // the table count chosen on it
+  int mode;   // the job it previews
+  int pages;  // the job's pages
+  QPageSize::PageSizeId paper;
+  QPageLayout::Orientation orientation;
+};
+
+void PrintTo(const PreviewCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class PreviewJobTest : public PreviewTest, public ::testing::WithParamInterface<PreviewCase> {};
+
+// The preview shows the set of the page in front, on the setup's paper, from the settings as they
+// were when it opened; printing from it prints that job on the printer chosen there.
+TEST_P(PreviewJobTest, ShowsAndPrintsTheSetOfThePageInFront) {
+  const PreviewCase& c = GetParam();
+  TForm1& f = Form();
+  device_.setPageSize(QPageSize(c.paper));
+  device_.setPageOrientation(c.orientation);
+  ShowPage(c.page);
+  ClickItem(c.page == 0 ? f.STab : f.RGNTab, c.item);
+  const FixedRequest before = Values();
+  const QString printed = dir_.filePath("printed.pdf");
+
+  bool checked = false;
+  DialogWatcher<QPrintDialog> printDialog([&](QPrintDialog* dialog) {
+    dialog->findChild<QLineEdit*>("filename")->setText(printed);
+    dialog->accept();
+  });
+  const int opened = WithPreview([&](QPrintPreviewDialog* dialog) {
+    EXPECT_EQ(dialog->parentWidget(), &f);
+    EXPECT_EQ(QApplication::activeModalWidget(), dialog);
+    QPrintPreviewWidget* preview = PreviewOf(dialog);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->pageCount(), c.pages);
+    const QPageLayout layout = dialog->printer()->pageLayout();
+    EXPECT_EQ(layout.pageSize().id(), c.paper);
+    EXPECT_EQ(layout.orientation(), c.orientation);
+
+    // Changes in the window after the preview opened do not reach it.
+    if (c.page == 0) {
+      ClickItem(f.STab, 0);
+      ASSERT_EQ(f.HowellIndex(), 0);
+    } else {
+      ClickItem(f.RGNTab, 0);
+      f.ESec->setText("Z");
+      ASSERT_EQ(f.MitchellIndex(), 0);
+    }
+    // A repaint pending while the pages are collected again must not paint the old ones.
+    preview->findChild<QGraphicsView*>()->viewport()->update();
+    preview->updatePreview();
+    ASSERT_EQ(preview->pageCount(), c.pages);
+
+    for (int page : {1, c.pages}) {
+      SCOPED_TRACE("page " + std::to_string(page));
+      const RenderedPage rendered = RenderPreviewPage(dialog, page, 900);
+      EXPECT_EQ(rendered.image.width() > rendered.image.height(),
+                c.orientation == QPageLayout::Landscape);
+      ExpectACard(rendered);
+    }
+    checked = true;
+
+    // Print, choosing a PDF file in the print dialog; the preview closes once it has printed.
+    const QList<QAction*> actions = dialog->findChildren<QAction*>();
+    const auto print = std::find_if(actions.begin(), actions.end(),
+                                    [](const QAction* a) { return a->text() == "Print"; });
+    ASSERT_NE(print, actions.end());
+    (*print)->trigger();
+    EXPECT_FALSE(dialog->isVisible());
+  });
+  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(printDialog.seen, 1);
+  EXPECT_TRUE(shown_.isNull()) << "the preview is deleted when closed";
+
+  // The printed file holds the job the preview showed, as the card code prints it directly.
+  ASSERT_EQ(testing::PdfPageCount(printed), c.pages);
+  const QString reference = dir_.filePath("reference.pdf");
+  {
+    QPrinter device(QPrinter::HighResolution);
+    device.setPageSize(QPageSize(c.paper));
+    device.setPageOrientation(c.orientation);
+    device.setOutputFileName(reference);
+    QtPrinter printer(device);
+    PrintCardJob(printer, c.mode, before);
+  }
+  const QStringList pages = testing::PdfPageTexts(printed);
+  EXPECT_EQ(pages, testing::PdfPageTexts(reference));
+  for (const QString& page : pages) {
+    EXPECT_FALSE(page.contains('Z')) << page.toStdString();
+  }
+  // Neither the window's printer nor the setup's file took a job.
+  EXPECT_EQ(printer_.Recorder().Ops().size(), 0u);
+  EXPECT_FALSE(QFileInfo::exists(dir_.filePath("setup.pdf")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachPage, PreviewJobTest,
+    ::testing::Values(PreviewCase{"HowellSevenTablesA4Portrait", 0, 10, HowellSet, 7, QPageSize::A4,
+                                  QPageLayout::Portrait},
+                      PreviewCase{"MitchellEighteenTablesA5Landscape", 1, 14, MitchellSet, 18,
+                                  QPageSize::A5, QPageLayout::Landscape}),
+    [](const ::testing::TestParamInfo<PreviewCase>& c) { return std::string(c.param.name); });
+
+TEST_F(PreviewTest, APressDuringAJobIsRefusedAndTheJobGoesOn) {
+  TForm1& f = Form();
+  ErrorBoxReader reader;
+  int previews = 0;
+  DialogWatcher<QPrintPreviewDialog> watcher([&](QPrintPreviewDialog* dialog) {
+    ++previews;
+    dialog->reject();
+  });
+  int pagesDone = 0;
+  printer_.onPageDone = [&] {
+    if (++pagesDone == 1) {
+      QTest::mouseClick(f.BPreview, Qt::LeftButton);
+    }
+  };
+  QTest::mouseClick(f.Button1, Qt::LeftButton);  // three tables
+  printer_.onPageDone = nullptr;
+  EXPECT_EQ(reader.Count(), 1);
+  EXPECT_EQ(reader.text, "Printing in progress.");
+  EXPECT_EQ(reader.title, "Ostrana Printer");
+  EXPECT_EQ(previews, 0);
+  EXPECT_EQ(printer_.JobsEnded(), 1);
+  EXPECT_EQ(printer_.PagesEnded(), 3);
+}
+
+// A printer failure while the preview prints reaches the application's error box; the preview
+// stays open and still shows the job.
+TEST_F(PreviewTest, AFailureWhilePrintingFromThePreviewIsShownInTheErrorBox) {
+  ErrorBoxReader reader;
+  int pagesAfter = 0;
+  const int opened = WithPreview([&](QPrintPreviewDialog* dialog) {
+    QPrinter* printer = dialog->printer();
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QDir(dir_.filePath("missing")).filePath("cards.pdf"));
+    PreviewOf(dialog)->print();
+    EXPECT_TRUE(dialog->isVisible());
+    PreviewOf(dialog)->updatePreview();
+    pagesAfter = PreviewOf(dialog)->pageCount();
+  });
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(reader.Count(), 1);
+  EXPECT_EQ(reader.text, "Printer selected is not valid.");
+  EXPECT_EQ(reader.title, "Ostrana Printer");
+  EXPECT_EQ(pagesAfter, 3);  // the Mitchell page in front, three tables
+}
+
+// Without a setup device the preview is of the system's default printer; with no printer
+// installed it still shows the cards.
+TEST(PreviewWithoutSetupDeviceTest, ShowsTheCardsOnTheDefaultPrinter) {
+  RecordingPrinter printer;
+  TForm1 form(printer, nullptr);
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  ErrorBoxReader reader;
+  int pages = -1;
+  {
+    DialogWatcher<QPrintPreviewDialog> watcher([&](QPrintPreviewDialog* dialog) {
+      pages = PreviewOf(dialog)->pageCount();
+      dialog->reject();
+    });
+    QTest::mouseClick(form.BPreview, Qt::LeftButton);
+  }
+  EXPECT_EQ(pages, 3);
+  EXPECT_EQ(reader.Count(), 0) << reader.text.toStdString();
+}
+
+}  // namespace
+}  // namespace ostrana

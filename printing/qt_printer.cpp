@@ -434,7 +434,9 @@ int QtPrinter::PageHeight() const {
 
 namespace {
 
-// The window stays live while a job spools: its events are handled between pages.
+// The window stays live while a job spools: its events are handled between pages. Not while a
+// preview is drawn: Qt has already dropped the preview's old pages and its view must not repaint
+// them until the new ones are done.
 void KeepWindowLive() {
   if (QCoreApplication::instance() != nullptr) {
     QCoreApplication::processEvents();
@@ -450,7 +452,9 @@ void QtPrinter::NewPage() {
   if (!device_.newPage()) {
     throw PrinterError(kPrinterNotValid);
   }
-  KeepWindowLive();
+  if (!PaintsPreview()) {
+    KeepWindowLive();
+  }
 }
 
 bool QtPrinter::ClosePainter() {
@@ -518,9 +522,12 @@ void QtPrinter::EndDoc() {
     jobOpen_ = false;
     throw;
   }
+  const bool preview = PaintsPreview();
   DropSpoolFile();
   jobOpen_ = false;
-  KeepWindowLive();
+  if (!preview) {
+    KeepWindowLive();
+  }
 }
 
 void QtPrinter::Abort() {

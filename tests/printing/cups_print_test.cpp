@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QPrintEngine>
 #include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -596,6 +597,74 @@ TEST_F(CupsPrintTest, JobThatFailsAfterItBeganIsNeverSent) {
   ASSERT_EQ(after[0].documents.size(), 1);
   EXPECT_GT(PdfPageCount(after[0].documents[0]), 0);
 }
+
+// --- The command line on a queue ----------------------------------------------------------------
+
+struct CommandLineCase {
+  const char* name;
+  QStringList arguments;
+  int status;
+  int pages;  // of the one job sent; 0: no job
+  QString centre;
+
+  friend void PrintTo(const CommandLineCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CupsCommandLineTest : public CupsPrintTest,
+                            public ::testing::WithParamInterface<CommandLineCase> {};
+
+// The real program as a director runs it, its clients pointed at this scheduler by CUPS_SERVER,
+// which it inherits.
+TEST_P(CupsCommandLineTest, ThePrinterOptionSendsOneJobToThatQueue) {
+  const CommandLineCase& c = GetParam();
+  const QString program = qEnvironmentVariable("OSTRANA_BIN");
+  ASSERT_FALSE(program.isEmpty()) << "OSTRANA_BIN is not set";
+  server_->AddQueue(kQueue);
+
+  // Qt makes a runtime folder under TMPDIR when none is set: give the program one of its own, so
+  // that the temporary folder holds only what the printer leaves there.
+  QTemporaryDir runtime(QDir::tempPath() + QStringLiteral("/../ostrana-runtime-XXXXXX"));
+  ASSERT_TRUE(runtime.isValid());
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+  QProcess ostrana;
+  ostrana.setProcessEnvironment(environment);
+  ostrana.start(program, c.arguments);
+  ASSERT_TRUE(ostrana.waitForFinished(60000));
+  const QString err = QString::fromUtf8(ostrana.readAllStandardError());
+  EXPECT_EQ(ostrana.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(ostrana.exitCode(), c.status) << err.toStdString();
+
+  const std::vector<CupsJob> jobs = SettledJobs();
+  if (c.pages == 0) {
+    EXPECT_TRUE(jobs.empty()) << JobList(jobs);
+    EXPECT_TRUE(err.startsWith(QStringLiteral("ostrana: "))) << err.toStdString();
+    return;
+  }
+  ASSERT_EQ(jobs.size(), 1u) << JobList(jobs) << err.toStdString();
+  EXPECT_EQ(jobs[0].queue, kQueue);
+  ASSERT_EQ(jobs[0].documents.size(), 1);
+  EXPECT_EQ(PdfPageCount(jobs[0].documents[0]), c.pages);
+  for (const QString& page : PdfPageTexts(jobs[0].documents[0])) {
+    EXPECT_TRUE(page.contains(c.centre)) << page.toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, CupsCommandLineTest,
+    ::testing::Values(CommandLineCase{"MitchellSet",
+                                      {"mitchell", "3", "--section", "q", "--printer", kQueue},
+                                      0,
+                                      3,
+                                      QStringLiteral("Section")},
+                      CommandLineCase{"HowellSet",
+                                      {"howell", "2.5", "--printer", kQueue, "--paper", "a4"},
+                                      0,
+                                      3,
+                                      QStringLiteral("Howell Movement")},
+                      CommandLineCase{
+                          "UnknownQueue", {"mitchell", "3", "--printer", "elsewhere"}, 2, 0, {}}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace ostrana::testing

@@ -1,5 +1,6 @@
-// How long a whole set takes to render to PDF through the Qt printer, how large the file is per
-// card, and whether memory stays flat over many jobs in one process.
+// How long a whole set takes to render to PDF through the Qt printer and to spool to a CUPS
+// queue (a private scheduler this program starts), how large the file is per card, and whether
+// memory stays flat over many jobs in one process.
 //   build/release/bench/print_bench [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -8,10 +9,12 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "printing/card_job.h"
 #include "printing/qt_printer.h"
+#include "tests/printing/cups_server.h"
 
 namespace {
 
@@ -36,10 +39,17 @@ struct Job {
   int cards;
 };
 
-void PrintToPdf(const Job& job, const QString& path) {
+constexpr const char* kQueue = "bench";
+
+void Print(const Job& job, const QString& pdfPath) {
   ostrana::QtPrinter printer;
-  printer.Device().setOutputFormat(QPrinter::PdfFormat);
-  printer.Device().setOutputFileName(path);
+  if (pdfPath.isEmpty()) {
+    printer.Device().setOutputFormat(QPrinter::NativeFormat);
+    printer.Device().setPrinterName(QString::fromLatin1(kQueue));
+  } else {
+    printer.Device().setOutputFormat(QPrinter::PdfFormat);
+    printer.Device().setOutputFileName(pdfPath);
+  }
   printer.Device().setPageSize(QPageSize(QPageSize::A4));
   ostrana::FixedRequest request;
   request.howellIndex = job.howellIndex;
@@ -54,7 +64,7 @@ void BM_SetToPdf(benchmark::State& state, Job job) {
   QTemporaryDir dir;
   const QString path = dir.filePath("cards.pdf");
   for (auto _ : state) {
-    PrintToPdf(job, path);
+    Print(job, path);
   }
   state.counters["cards_per_s"] = benchmark::Counter(static_cast<double>(job.cards),
                                                      benchmark::Counter::kIsIterationInvariantRate);
@@ -66,6 +76,29 @@ BENCHMARK_CAPTURE(BM_SetToPdf, mitchell_18_tables, Job{ostrana::MitchellSet, 0, 
 BENCHMARK_CAPTURE(BM_SetToPdf, howell_7_tables, Job{ostrana::HowellSet, 10, 0, 7})
     ->Unit(benchmark::kMillisecond);
 
+// The same sets spooled to a CUPS queue: the time until the spooler has taken the job.
+ostrana::testing::CupsServer* cups = nullptr;
+
+void BM_SetToCups(benchmark::State& state, Job job) {
+  if (cups == nullptr) {
+    state.SkipWithError("no CUPS scheduler: cupsd is not installed");
+    return;
+  }
+  for (auto _ : state) {
+    Print(job, QString());
+    state.PauseTiming();
+    cups->WaitUntilJobsSettle();
+    state.ResumeTiming();
+  }
+  state.counters["cards_per_s"] = benchmark::Counter(static_cast<double>(job.cards),
+                                                     benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["peak_rss_MiB"] = static_cast<double>(PeakRssKiB()) / 1024.0;
+}
+BENCHMARK_CAPTURE(BM_SetToCups, mitchell_18_tables, Job{ostrana::MitchellSet, 0, 14, 18})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SetToCups, howell_7_tables, Job{ostrana::HowellSet, 10, 0, 7})
+    ->Unit(benchmark::kMillisecond);
+
 // 1,000 consecutive jobs in one process: the resident size after the first hundred jobs and
 // after the thousandth should be the same, give or take the allocator's slack.
 void BM_ThousandJobsMemory(benchmark::State& state) {
@@ -74,11 +107,11 @@ void BM_ThousandJobsMemory(benchmark::State& state) {
   const Job job{ostrana::MitchellSet, 0, 0, 2};
   for (auto _ : state) {
     for (int i = 0; i < 100; ++i) {
-      PrintToPdf(job, path);
+      Print(job, path);
     }
     const long warm = CurrentRssKiB();
     for (int i = 100; i < 1000; ++i) {
-      PrintToPdf(job, path);
+      Print(job, path);
     }
     const long after = CurrentRssKiB();
     state.counters["rss_after_100_KiB"] = static_cast<double>(warm);
@@ -93,6 +126,15 @@ BENCHMARK(BM_ThousandJobsMemory)->Iterations(1)->Unit(benchmark::kSecond);
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  // The scheduler first: libcups reads the server's name once.
+  std::unique_ptr<ostrana::testing::CupsServer> server;
+  if (ostrana::testing::CupsServer::Installed()) {
+    server = std::make_unique<ostrana::testing::CupsServer>();
+    server->PointClientsHere();
+    server->Start();
+    server->AddQueue(QString::fromLatin1(kQueue));
+    cups = server.get();
   }
   QGuiApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);

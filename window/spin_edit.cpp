@@ -62,8 +62,8 @@ class SpinTextValidator : public QValidator {
   State validate(QString& input, int&) const override {
     const QString separator = locale().decimalPoint();
     for (const QChar c : std::as_const(input)) {
-      const bool allowed = (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' ||
-                           separator.contains(c) || !c.isPrint();
+      const bool allowed =
+          (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || separator.contains(c);
       if (!allowed) {
         refused_();
         return Invalid;

@@ -81,7 +81,8 @@ def main():
             check(f"label {text!r}", text in labels, True)
         for tab in ["Howell", "Mitchell"]:
             check(f"page tab {tab!r}", len(named(pyatspi.ROLE_PAGE_TAB, tab)), 1)
-        for caption, count in [("Set Up Printer", 1), ("Print Set", 2), ("Print 1 Card", 1)]:
+        for caption, count in [("Preview", 1), ("Set Up Printer", 1), ("Print Set", 2),
+                               ("Print 1 Card", 1)]:
             check(f"button {caption!r}", len(named(pyatspi.ROLE_PUSH_BUTTON, caption)), count)
         check("radio items", len([n for n, _ in nodes if n.getRole() == pyatspi.ROLE_RADIO_BUTTON]),
               11 + 17)

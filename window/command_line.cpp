@@ -370,7 +370,10 @@ QString CommandLineHelp() {
              "\n"
              "Without arguments, opens the window. With them, prints the table cards without a\n"
              "window or a display: one page per table, the same cards that the window prints\n"
-             "for the same settings.\n"
+             "for the same settings. In the window, Preview shows the set that the page in\n"
+             "front prints (Howell or Mitchell), with the settings as they are when it is\n"
+             "pressed, on the paper set up for printing; printing from the preview prints that\n"
+             "set on the printer chosen there.\n"
              "\n"
              "Howell movement:\n"
              "  TABLES              ") +

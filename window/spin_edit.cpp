@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
 #include <QValidator>
@@ -51,25 +52,30 @@ bool ReadDecimal(const QString& text, int& value) {
   return true;
 }
 
-// Lets through only texts whose printable characters are digits, signs or the decimal
-// separator. A user's edit that would bring in another one is undone by the line edit, and the
-// refusal is reported (the beep). The texts the spin edit writes itself are always acceptable.
+// Whether the text keeps to the rule: only digits, signs and the decimal separator.
+bool IsSpinText(const QString& text, const QString& separator) {
+  for (const QChar c : text) {
+    if (!((c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || separator.contains(c))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Lets through only texts that keep to the rule. A user's edit that would bring in another
+// character is undone by the line edit, and the refusal is reported (the beep). The texts the
+// spin edit writes itself always keep to it.
 class SpinTextValidator : public QValidator {
  public:
   SpinTextValidator(std::function<void()> refused, QObject* parent)
       : QValidator(parent), refused_(std::move(refused)) {}
 
   State validate(QString& input, int&) const override {
-    const QString separator = locale().decimalPoint();
-    for (const QChar c : std::as_const(input)) {
-      const bool allowed =
-          (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || separator.contains(c);
-      if (!allowed) {
-        refused_();
-        return Invalid;
-      }
+    if (IsSpinText(input, locale().decimalPoint())) {
+      return Acceptable;
     }
-    return Acceptable;
+    refused_();
+    return Invalid;
   }
 
  private:
@@ -168,7 +174,16 @@ SpinEdit::SpinEdit(int minValue, int maxValue, int value, QWidget* parent)
   connect(down_, &QToolButton::clicked, this, [this] { StepBy(-1); });
 
   // Connected last: writing the design value above announces nothing.
-  connect(edit_, &QLineEdit::textChanged, this, [this] {
+  accepted_ = edit_->text();
+  connect(edit_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    // Setting the text (as assistive technology does) runs the validator but keeps what it
+    // refused: put the last text that kept to the rule back, and announce no change.
+    if (!IsSpinText(text, edit_->locale().decimalPoint())) {
+      const QSignalBlocker blocker(edit_);
+      edit_->setText(accepted_);
+      return;
+    }
+    accepted_ = text;
     QAccessibleValueChangeEvent event(this, Value());
     QAccessible::updateAccessibility(&event);
     emit Changed();

@@ -48,6 +48,7 @@ class SpinEdit : public QWidget {
   void PlaceButtons();
 
   QLineEdit* edit_;
+  QString accepted_;  // the text as it was after the last edit that kept to the rule
   QToolButton* up_;
   QToolButton* down_;
   int min_;

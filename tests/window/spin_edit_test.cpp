@@ -368,6 +368,17 @@ TEST_F(SpinEditTest, AssistiveTechnologyReadsTheCaptionAndValue) {
   ASSERT_NE(editor->editableTextInterface(), nullptr);
   editor->editableTextInterface()->replaceText(0, 2, "7");
   EXPECT_EQ(spin_->Value(), 7);
+
+  // Text from assistive technology keeps to the typing rules too.
+  changed_->clear();
+  refused_->clear();
+  editor->editableTextInterface()->insertText(0, "x");
+  EXPECT_EQ(spin_->Text(), "7");
+  EXPECT_EQ(changed_->count(), 0);
+  EXPECT_GE(refused_->count(), 1);
+  editor->editableTextInterface()->insertText(1, "2");
+  EXPECT_EQ(spin_->Text(), "72");
+  EXPECT_EQ(changed_->count(), 1);
 }
 
 }  // namespace

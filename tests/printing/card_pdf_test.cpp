@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QPageSize>
 #include <QRegularExpression>
 #include <QString>
@@ -256,15 +255,3 @@ TEST(CardPdfTest, SampleCardsPrintWholeOnA4AndLetter) {
 
 }  // namespace
 }  // namespace ostrana
-
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  // Listing the tests (as CMake's test discovery does, without the tests' environment) needs no
-  // fonts, so no GUI application and no platform.
-  if (GTEST_FLAG_GET(list_tests)) {
-    return RUN_ALL_TESTS();
-  }
-  // Fonts need the GUI application; the tests run on the offscreen platform.
-  QGuiApplication app(argc, argv);
-  return RUN_ALL_TESTS();
-}

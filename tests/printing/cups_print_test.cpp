@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QProcess>
@@ -28,7 +27,7 @@
 namespace ostrana::testing {
 namespace {
 
-// The scheduler and the application for the whole program. The scheduler's socket is chosen and
+// The scheduler for the whole program. Its socket is chosen and
 // CUPS_SERVER set while static objects are made, before any print code can ask libcups for its
 // server (libcups reads it once).
 class CupsEnvironment : public ::testing::Environment {
@@ -40,15 +39,8 @@ class CupsEnvironment : public ::testing::Environment {
     }
   }
 
-  void SetUp() override {
-    if (QGuiApplication::instance() == nullptr) {
-      app_ = std::make_unique<QGuiApplication>(argc_, argv_);
-    }
-  }
-
   void TearDown() override {
     server_.reset();  // stops cupsd and removes its folder
-    app_.reset();
   }
 
   static CupsServer* Server() { return instance_->server_.get(); }
@@ -56,11 +48,7 @@ class CupsEnvironment : public ::testing::Environment {
   static CupsEnvironment* instance_;
 
  private:
-  int argc_ = 1;
-  char name_[20] = "cups_print_test";
-  char* argv_[2] = {name_, nullptr};
   std::unique_ptr<CupsServer> server_;
-  std::unique_ptr<QGuiApplication> app_;
 };
 
 CupsEnvironment* CupsEnvironment::instance_ =

@@ -2,7 +2,6 @@
 // pages and table numbers for each mode, the printer's failures, and what an aborted job leaves.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QFile>
 #include <QPrintEngine>
 #include <QPrintPreviewWidget>
@@ -358,15 +357,3 @@ TEST_F(NativePrinterTest, PrinterNameThatDoesNotExistSaysNotValid) {
 
 }  // namespace
 }  // namespace ostrana
-
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  // Listing the tests (as test discovery does, without the tests' environment) needs no display.
-  if (GTEST_FLAG_GET(list_tests)) {
-    return RUN_ALL_TESTS();
-  }
-  // Printing and fonts need the GUI application, the print preview its widgets; the tests run on
-  // the offscreen platform.
-  QApplication app(argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRect>
@@ -461,14 +460,3 @@ TEST(QtCanvasFontTest, CardFacesResolveToMetricCompatibleFacesWithoutWarning) {
 
 }  // namespace
 }  // namespace ostrana
-
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  // Listing the tests (as test discovery does, without the tests' environment) needs no display.
-  if (GTEST_FLAG_GET(list_tests)) {
-    return RUN_ALL_TESTS();
-  }
-  // Fonts need the GUI application; the tests run on the offscreen platform.
-  QGuiApplication app(argc, argv);
-  return RUN_ALL_TESTS();
-}

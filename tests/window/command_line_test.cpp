@@ -5,13 +5,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <csignal>
-#include <memory>
 #include <ostream>
 
 #include "movements/movement_tables.h"
@@ -23,24 +21,6 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 
 namespace ostrana {
 namespace {
-
-// One QGuiApplication for the in-process runs (fonts, printers); the parser needs none.
-class GuiApplication : public ::testing::Environment {
- public:
-  void SetUp() override {
-    if (QCoreApplication::instance() == nullptr) {
-      app_ = std::make_unique<QGuiApplication>(argc_, argv_);
-    }
-  }
-  void TearDown() override { app_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[18] = "command_line_test";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QGuiApplication> app_;
-};
-const auto* const kGuiApplication = ::testing::AddGlobalTestEnvironment(new GuiApplication);
 
 const QString kHalf = QString(QChar(0xBD));  // "½"
 

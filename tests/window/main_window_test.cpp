@@ -39,20 +39,6 @@
 namespace ostrana {
 namespace {
 
-// The program's own application object, so that the error handling under test is the real one.
-class ApplicationEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override { app_ = std::make_unique<Application>(argc_, argv_); }
-  void TearDown() override { app_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[17] = "main_window_test";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<Application> app_;
-};
-const auto* const kApplication = ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
-
 // What a modal box showed while it was open.
 struct SeenBox {
   int count = 0;

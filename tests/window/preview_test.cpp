@@ -44,20 +44,6 @@
 namespace ostrana {
 namespace {
 
-// The program's own application object, so that the error box under test is the real one.
-class ApplicationEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override { app_ = std::make_unique<Application>(argc_, argv_); }
-  void TearDown() override { app_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[13] = "preview_test";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<Application> app_;
-};
-const auto* const kApplication = ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
-
 // Looks among the top-level widgets for an open modal dialog of type T while a step runs, and
 // hands each one found to `handle`, which must close it. Stops when the watcher goes out of scope.
 template <typename T>

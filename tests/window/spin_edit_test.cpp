@@ -25,25 +25,6 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 namespace ostrana {
 namespace {
 
-// One QApplication for the whole program; whichever test file's environment comes first makes
-// it, and the others find it.
-class QtApplication : public ::testing::Environment {
- public:
-  void SetUp() override {
-    if (QApplication::instance() == nullptr) {
-      app_ = std::make_unique<QApplication>(argc_, argv_);
-    }
-  }
-  void TearDown() override { app_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[13] = "widgets_test";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> app_;
-};
-const auto* const kQtApplication = ::testing::AddGlobalTestEnvironment(new QtApplication);
-
 // Types text as key presses, each carrying its character; '\b' presses Backspace.
 void Type(QWidget* target, const QString& keys) {
   for (const QChar c : keys) {

@@ -33,7 +33,7 @@ enum class Color : std::uint32_t { Black = 0x000000 };
 // The surface of the current page, in device units: origin at the top-left corner of the
 // printable area, x to the right, y downwards. Texts are 8-bit Latin-1.
 class Canvas {
-public:
+ public:
   virtual ~Canvas() = default;
 
   // Makes a font from the record and makes it current; the canvas owns it from then on and
@@ -65,13 +65,13 @@ inline constexpr const char* kNotPrinting = "Printer is not currently printing";
 inline constexpr const char* kPrintServerNotRunning = "The print server is not running";
 
 class PrinterError : public std::runtime_error {
-public:
+ public:
   using std::runtime_error::runtime_error;
 };
 
 // One print job at a time on the current printer. Operations fail by throwing PrinterError.
 class Printer {
-public:
+ public:
   virtual ~Printer() = default;
 
   // Opens a job with its first page; kPrintingInProgress while a job is open.

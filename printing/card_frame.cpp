@@ -43,8 +43,8 @@ void DrawTableCorner(CardJob& job, int corner) {
 
 void DrawArrow(CardJob& job, int x, int y) {
   Canvas& canvas = *job.Canvas;
-  const int l = RoundLength(0.06L * job.PageWidth);   // the arrow's full width
-  const int m = RoundLength(0.1L * job.PageHeight);   // the barbs' height above the base
+  const int l = RoundLength(0.06L * job.PageWidth);  // the arrow's full width
+  const int m = RoundLength(0.1L * job.PageHeight);  // the barbs' height above the base
   const int shaftLeft = x + RoundLength(0.33L * l);
   const int shaftRight = x + RoundLength(0.67L * l);
   const int neck = y - m - RoundLength(0.04L * m);  // where the shaft meets the head

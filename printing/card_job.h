@@ -20,12 +20,12 @@ struct FontSlot {
 // The values the cards are printed from, other than the mode. Each is read at the moment the
 // card code needs it, so a setting changed while a job spools applies to the cards still to come.
 class RequestSource {
-public:
+ public:
   virtual ~RequestSource() = default;
-  virtual int HowellIndex() const = 0;     // 0 to 10
-  virtual int MitchellIndex() const = 0;   // 0 to 16
-  virtual int BoardsPerRound() const = 0;  // 1 to 10
-  virtual int RoundsToPlay() const = 0;    // 1 to the configuration's MaxRounds
+  virtual int HowellIndex() const = 0;          // 0 to 10
+  virtual int MitchellIndex() const = 0;        // 0 to 16
+  virtual int BoardsPerRound() const = 0;       // 1 to 10
+  virtual int RoundsToPlay() const = 0;         // 1 to the configuration's MaxRounds
   virtual std::string SectionText() const = 0;  // up to three upper-case Latin-1 characters
 };
 

@@ -21,6 +21,8 @@ inline int RoundLength(long double v) {
 }
 
 // a div 2: whole-number halving that drops the fraction, towards zero.
-constexpr int Half(int a) { return a / 2; }
+constexpr int Half(int a) {
+  return a / 2;
+}
 
 }  // namespace ostrana

@@ -7,17 +7,28 @@ namespace {
 
 const char* KindName(RecordedOp::Kind kind) {
   switch (kind) {
-    case RecordedOp::Kind::BeginDoc: return "BeginDoc";
-    case RecordedOp::Kind::NewPage: return "NewPage";
-    case RecordedOp::Kind::EndDoc: return "EndDoc";
-    case RecordedOp::Kind::Abort: return "Abort";
-    case RecordedOp::Kind::SelectFont: return "SelectFont";
-    case RecordedOp::Kind::TextOut: return "TextOut";
-    case RecordedOp::Kind::Rectangle: return "Rectangle";
-    case RecordedOp::Kind::Polygon: return "Polygon";
-    case RecordedOp::Kind::PenWidth: return "PenWidth";
-    case RecordedOp::Kind::BrushStyle: return "BrushStyle";
-    case RecordedOp::Kind::BrushColor: return "BrushColor";
+    case RecordedOp::Kind::BeginDoc:
+      return "BeginDoc";
+    case RecordedOp::Kind::NewPage:
+      return "NewPage";
+    case RecordedOp::Kind::EndDoc:
+      return "EndDoc";
+    case RecordedOp::Kind::Abort:
+      return "Abort";
+    case RecordedOp::Kind::SelectFont:
+      return "SelectFont";
+    case RecordedOp::Kind::TextOut:
+      return "TextOut";
+    case RecordedOp::Kind::Rectangle:
+      return "Rectangle";
+    case RecordedOp::Kind::Polygon:
+      return "Polygon";
+    case RecordedOp::Kind::PenWidth:
+      return "PenWidth";
+    case RecordedOp::Kind::BrushStyle:
+      return "BrushStyle";
+    case RecordedOp::Kind::BrushColor:
+      return "BrushColor";
   }
   return "?";
 }
@@ -40,7 +51,9 @@ std::string RecordedOp::ToString() const {
   std::ostringstream out;
   out << "p" << page << ' ' << KindName(kind);
   switch (kind) {
-    case Kind::SelectFont: out << ' ' << Describe(font); break;
+    case Kind::SelectFont:
+      out << ' ' << Describe(font);
+      break;
     case Kind::TextOut:
       out << " (" << at.x << ", " << at.y << ") \"" << text << "\" in " << Describe(font);
       break;
@@ -54,13 +67,18 @@ std::string RecordedOp::ToString() const {
       break;
     case Kind::PenWidth:
     case Kind::BrushStyle:
-    case Kind::BrushColor: out << ' ' << value; break;
-    default: break;
+    case Kind::BrushColor:
+      out << ' ' << value;
+      break;
+    default:
+      break;
   }
   return out.str();
 }
 
-std::ostream& operator<<(std::ostream& out, const RecordedOp& op) { return out << op.ToString(); }
+std::ostream& operator<<(std::ostream& out, const RecordedOp& op) {
+  return out << op.ToString();
+}
 
 void RecordingCanvas::Record(RecordedOp op) {
   op.page = page_;

@@ -28,13 +28,13 @@ struct RecordedOp {
     BrushColor,
   };
   Kind kind = Kind::BeginDoc;
-  FontRecord font;          // SelectFont; TextOut: the font it was drawn in
-  Point at;                 // TextOut; Rectangle's first corner
-  Point to;                 // Rectangle's second corner
-  std::string text;         // TextOut
+  FontRecord font;            // SelectFont; TextOut: the font it was drawn in
+  Point at;                   // TextOut; Rectangle's first corner
+  Point to;                   // Rectangle's second corner
+  std::string text;           // TextOut
   std::vector<Point> points;  // Polygon
-  int value = 0;            // PenWidth; BrushStyle (0 clear, 1 solid); BrushColor
-  int page = 0;             // the page the operation belongs to, from 1
+  int value = 0;              // PenWidth; BrushStyle (0 clear, 1 solid); BrushColor
+  int page = 0;               // the page the operation belongs to, from 1
 
   std::string ToString() const;
 };
@@ -42,7 +42,7 @@ struct RecordedOp {
 std::ostream& operator<<(std::ostream& out, const RecordedOp& op);
 
 class RecordingCanvas : public Canvas {
-public:
+ public:
   void SelectFont(const FontRecord& font) override;
   int TextWidth(const std::string& text) override;
   int TextHeight(const std::string& text) override;
@@ -68,7 +68,7 @@ public:
   void SetPage(int page) { page_ = page; }
   void Clear() { ops_.clear(); }
 
-private:
+ private:
   FontRecord font_;
   int page_ = 0;
   std::vector<RecordedOp> ops_;
@@ -77,7 +77,7 @@ private:
 };
 
 class RecordingPrinter : public Printer {
-public:
+ public:
   RecordingPrinter(int pageWidth = 4800, int pageHeight = 6400)
       : pageWidth_(pageWidth), pageHeight_(pageHeight) {}
 
@@ -100,7 +100,7 @@ public:
   // Makes the next operation of this kind (BeginDoc, NewPage or EndDoc) throw a PrinterError.
   void FailNext(RecordedOp::Kind kind, std::string message);
 
-private:
+ private:
   void MaybeFail(RecordedOp::Kind kind);
 
   RecordingCanvas canvas_;

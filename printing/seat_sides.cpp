@@ -28,8 +28,7 @@ void DrawSeatSide(CardJob& job, int side, int tableNumber) {
   std::string instruction;
   int iw = 0;
   if (!job.IsMitchell) {
-    instruction =
-        InstructionText(job.Request.HowellIndex(), tableNumber, side, job.SwitchSeats);
+    instruction = InstructionText(job.Request.HowellIndex(), tableNumber, side, job.SwitchSeats);
     SelectCardFont(canvas, job.InstructionFont.face, job.InstructionFont.height, side,
                    job.InstructionFont.weight);
     iw = canvas.TextWidth(instruction);

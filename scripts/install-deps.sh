@@ -10,7 +10,7 @@ packages=(
   poppler-utils
   cups cups-client cups-filters cups-ipp-utils libcups2-dev
   xvfb xauth xdotool imagemagick dbus dbus-x11 at-spi2-core python3-pyatspi
-  desktop-file-utils appstream
+  desktop-file-utils appstream groff-base man-db
 )
 
 missing=()

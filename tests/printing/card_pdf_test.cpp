@@ -9,7 +9,6 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -220,15 +219,11 @@ TEST(CardPdfTest, MitchellCardsCarryTheirSection) {
 }
 
 // The sample cards on A4 and US Letter: a 7-table Howell set of 13 rounds and a three-letter
-// Mitchell card. They are written where OSTRANA_CARD_SAMPLES names (for looking at the pages,
-// scripts/render-sample-cards.sh), else into a temporary folder.
+// Mitchell card.
 TEST(CardPdfTest, SampleCardsPrintWholeOnA4AndLetter) {
   QTemporaryDir temporary;
   ASSERT_TRUE(temporary.isValid());
-  const char* samples = std::getenv("OSTRANA_CARD_SAMPLES");
-  const QDir dir(samples != nullptr && *samples != '\0' ? QString::fromLocal8Bit(samples)
-                                                        : temporary.path());
-  ASSERT_TRUE(dir.exists()) << dir.path().toStdString();
+  const QDir dir(temporary.path());
   struct Size {
     QPageSize::PageSizeId id;
     const char* name;

@@ -16,7 +16,9 @@ build-asan: deps
 	cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DOSTRANA_SANITIZE=ON
 	cmake --build build/asan -j $(JOBS)
 
-run: build
+run: deps
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build/release -j $(JOBS) --target ostrana
 	./build/release/window/ostrana
 
 test: build-asan
@@ -29,6 +31,7 @@ uninstall:
 	test -f build/release/install_manifest.txt
 	xargs -d '\n' rm -f -- < build/release/install_manifest.txt
 	sed -n 's#/LICENSE$$##p' build/release/install_manifest.txt | xargs -d '\n' -r rmdir --ignore-fail-on-non-empty --
+	rm -f build/release/install_manifest.txt
 
 clean:
 	rm -rf build

@@ -240,6 +240,10 @@ std::optional<QString> PreparePdf(const QString& given, PdfTarget& target) {
   if (info.isDir()) {
     return cannot + QStringLiteral("it is a folder; give the PDF a file name");
   }
+  // A device, a pipe or a socket would be replaced by the renamed file, not written to.
+  if (info.exists() && !info.isFile()) {
+    return cannot + QStringLiteral("it is not a regular file; give the PDF a file name");
+  }
   const QString folderPath = info.absolutePath();
   const QFileInfo folder(folderPath);
   if (!folder.exists()) {

@@ -1,5 +1,6 @@
 #include "window/main_window.h"
 
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPrintDialog>
@@ -465,6 +466,13 @@ void TForm1::BPSetClick() {
   QPrintDialog dialog(&choice, this);
   dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  // The dialog only chooses the printer here: its confirming button must not promise to print.
+  dialog.setWindowTitle(tr("Printer Setup"));
+  if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+    if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) {
+      ok->setText(tr("OK"));
+    }
+  }
   if (dialog.exec() == QDialog::Accepted) {
     CopyPrinterSettings(choice, *device);
   }

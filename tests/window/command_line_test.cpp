@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -447,6 +448,29 @@ TEST_F(CommandLineProgram, BadInputPrintsOneLineAndLeavesFilesAlone) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(Contents(existing), kOldContents);
     EXPECT_EQ(FilesIn(folder_.path()), QStringList{"cards.pdf"});
+  }
+}
+
+// A pipe or a device named as the PDF, directly or through a link, is refused and left as it is:
+// the finished file would otherwise be renamed over it.
+TEST_F(CommandLineProgram, APdfPathThatIsNoRegularFileIsBadInput) {
+  QTemporaryDir other;
+  ASSERT_TRUE(other.isValid());
+  const QString pipe = other.filePath("cards.pdf");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const QString link = other.filePath("link.pdf");
+  ASSERT_TRUE(QFile::link(pipe, link));
+  for (const QString& given : {pipe, link}) {
+    SCOPED_TRACE(given.toStdString());
+    const ProgramRun run = RunOstrana({"mitchell", "3", "--pdf", given});
+    EXPECT_EQ(run.status, kExitBadInput);
+    EXPECT_EQ(run.err, "ostrana: cannot write " + given +
+                           ": it is not a regular file; give the PDF a file name\n");
+    EXPECT_EQ(QFileInfo(pipe).isFile(), false);
+    EXPECT_TRUE(QFileInfo(pipe).exists());
+    EXPECT_EQ(QDir(other.path())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              (QStringList{"cards.pdf", "link.pdf"}));
   }
 }
 

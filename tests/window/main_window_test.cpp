@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -735,6 +736,11 @@ class PrinterSetupTest : public WindowTest {
         return;
       }
       seen = true;
+      // It is a setup dialog: its confirming button keeps the choice and prints nothing.
+      EXPECT_EQ(dialog->windowTitle(), "Printer Setup");
+      auto* buttons = dialog->findChild<QDialogButtonBox*>();
+      ASSERT_NE(buttons, nullptr);
+      EXPECT_EQ(buttons->button(QDialogButtonBox::Ok)->text(), "OK");
       dialog->findChild<QLineEdit*>("filename")->setText(dir_.filePath("second.pdf"));
       ModalWatcher properties([](QWidget* page) {
         if (auto* landscape = page->findChild<QRadioButton*>("landscape")) {

@@ -21,6 +21,7 @@
 #include "movements/movement_tables.h"
 #include "printing/qt_printer.h"
 #include "window/application.h"
+#include "window/whole_number.h"
 
 namespace ostrana {
 namespace {
@@ -85,31 +86,6 @@ QString Shown(const QString& value) {
   return quote ? QLatin1Char('\'') + out + QLatin1Char('\'') : out;
 }
 
-// A whole number as the command line writes it: an optional sign, then decimal digits. Values
-// beyond the range of int are kept as the nearest bound that no check accepts.
-std::optional<long long> ParseWhole(const QString& text) {
-  qsizetype i = 0;
-  bool negative = false;
-  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-    negative = text[i] == u'-';
-    ++i;
-  }
-  if (i == text.size()) {
-    return std::nullopt;
-  }
-  long long value = 0;
-  for (; i < text.size(); ++i) {
-    const char16_t c = text[i].unicode();
-    if (c < u'0' || c > u'9') {
-      return std::nullopt;
-    }
-    if (value < 1'000'000'000'000LL) {
-      value = value * 10 + (c - u'0');
-    }
-  }
-  return negative ? -value : value;
-}
-
 QString HowellLabel(int index) {
   return QString::fromLatin1(HowellTableLabelAt(index));
 }
@@ -142,7 +118,7 @@ std::optional<int> HowellIndexOf(const QString& tables) {
   return std::nullopt;
 }
 
-std::optional<int> MitchellIndexOf(long long tables) {
+std::optional<int> MitchellIndexOf(int tables) {
   for (int i = 0; i < kMitchellConfigCount; ++i) {
     if (MitchellTableCounts[static_cast<std::size_t>(i)] == tables) {
       return i;
@@ -189,7 +165,7 @@ QString WrittenOption(const QStringList& args, const QString& name) {
 // A number option within its bounds; `where` ends the message (" for 4½ tables").
 std::optional<QString> CheckBounded(const QString& option, const QString& value, int low, int high,
                                     const QString& where, int& result) {
-  const std::optional<long long> number = ParseWhole(value);
+  const std::optional<int> number = ReadWholeNumber(value);
   const QString allowed = QStringLiteral("%1 to %2%3").arg(low).arg(high).arg(where);
   if (!number) {
     return option + QLatin1Char(' ') + Shown(value) +
@@ -198,7 +174,7 @@ std::optional<QString> CheckBounded(const QString& option, const QString& value,
   if (*number < low || *number > high) {
     return option + QLatin1Char(' ') + Shown(value) + QStringLiteral(" is outside ") + allowed;
   }
-  result = static_cast<int>(*number);
+  result = *number;
   return std::nullopt;
 }
 
@@ -553,7 +529,7 @@ CliParse ParseCommandLine(const QStringList& given) {
       }
     }
   } else {
-    const std::optional<long long> count = ParseWhole(tables);
+    const std::optional<int> count = ReadWholeNumber(tables);
     if (!count) {
       return Refuse(Shown(tables) +
                     QStringLiteral(" is not a number of tables: use 2 to 18 for mitchell"));

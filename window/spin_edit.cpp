@@ -12,45 +12,13 @@
 #include <QToolButton>
 #include <QValidator>
 
-#include <climits>
 #include <functional>
 #include <utility>
 
+#include "window/whole_number.h"
+
 namespace ostrana {
 namespace {
-
-// Reads text as a decimal integer: an optional sign and at least one ASCII digit, nothing else.
-// A number beyond the 32-bit range reads as the nearest end of that range, so a huge number
-// typed into the field is taken as "very large" (and clamped to MaxValue when the field loses
-// the focus) rather than as garbage. Returns false when the text is not a whole number.
-bool ReadDecimal(const QString& text, int& value) {
-  qsizetype i = 0;
-  bool negative = false;
-  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-    negative = text[i] == u'-';
-    ++i;
-  }
-  if (i == text.size()) {
-    return false;
-  }
-  // Beyond this magnitude the reading is saturated anyway; stop growing so nothing overflows.
-  constexpr long long kLimit = static_cast<long long>(INT_MAX) + 1;
-  long long magnitude = 0;
-  for (; i < text.size(); ++i) {
-    const char16_t c = text[i].unicode();
-    if (c < u'0' || c > u'9') {
-      return false;
-    }
-    if (magnitude <= kLimit) {
-      magnitude = magnitude * 10 + (c - u'0');
-    }
-  }
-  const long long signedValue = negative ? -magnitude : magnitude;
-  value = signedValue > INT_MAX   ? INT_MAX
-          : signedValue < INT_MIN ? INT_MIN
-                                  : static_cast<int>(signedValue);
-  return true;
-}
 
 // Whether the text keeps to the rule: only digits, signs and the decimal separator.
 bool IsSpinText(const QString& text, const QString& separator) {
@@ -192,8 +160,7 @@ SpinEdit::SpinEdit(int minValue, int maxValue, int value, QWidget* parent)
 }
 
 int SpinEdit::Value() const {
-  int value = 0;
-  return ReadDecimal(edit_->text(), value) ? value : min_;
+  return ReadWholeNumber(edit_->text()).value_or(min_);
 }
 
 // When the bounds cross, MinValue wins.

@@ -32,6 +32,7 @@
 #include "printing/qt_printer.h"
 #include "printing/recording_canvas.h"
 #include "tests/printing/pdf_reader.h"
+#include "tests/window/window_fixture.h"
 #include "window/application.h"
 #include "window/radio_group.h"
 #include "window/section_edit.h"
@@ -39,99 +40,6 @@
 
 namespace ostrana {
 namespace {
-
-// What a modal box showed while it was open.
-struct SeenBox {
-  int count = 0;
-  QString title;
-  QString text;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-};
-
-// Watches for modal dialogs while a step runs: each one found is handed to `handle`, which must
-// close it. Stops when the watcher goes out of scope.
-class ModalWatcher {
- public:
-  explicit ModalWatcher(std::function<void(QWidget*)> handle) : handle_(std::move(handle)) {
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != busy_) {
-        busy_ = modal;
-        handle_(modal);
-        busy_ = nullptr;
-      }
-    });
-    timer_.start(10);
-  }
-
- private:
-  QTimer timer_;
-  std::function<void(QWidget*)> handle_;
-  QWidget* busy_ = nullptr;
-};
-
-// Reads every error box that opens and closes it with OK.
-class ErrorBoxReader {
- public:
-  ErrorBoxReader()
-      : watcher_([this](QWidget* modal) {
-          auto* box = qobject_cast<QMessageBox*>(modal);
-          if (box == nullptr) {
-            return;
-          }
-          ++seen.count;
-          seen.title = box->windowTitle();
-          seen.text = box->text();
-          seen.icon = box->icon();
-          box->button(QMessageBox::Ok)->click();
-        }) {}
-  SeenBox seen;
-
- private:
-  ModalWatcher watcher_;
-};
-
-// The window, shown and active, printing to a recording printer.
-class WindowTest : public ::testing::Test {
- protected:
-  void SetUp() override { Open(nullptr); }
-
-  void Open(QPrinter* setupDevice) {
-    form_ = std::make_unique<TForm1>(printer_, setupDevice);
-    form_->show();
-    form_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-  }
-
-  TForm1& Form() { return *form_; }
-
-  void ShowPage(int index) {
-    QTabBar* tabs = Form().PageControl1->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
-    ASSERT_EQ(Form().PageControl1->currentIndex(), index);
-  }
-
-  // A click on the item's radio mark, as a user selects it.
-  static void ClickItem(RadioGroup* group, int index) {
-    QWidget* item = group->ItemWidget(index);
-    QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(item->height() / 2, item->height() / 2));
-  }
-
-  // Clicks into the field, selects its text and types over it; an empty text deletes it.
-  static void TypeOver(QLineEdit* field, const QString& text) {
-    QTest::mouseClick(field, Qt::LeftButton);
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty()) {
-      QTest::keyClick(field, Qt::Key_Backspace);
-    } else {
-      QTest::keyClicks(field, text);
-    }
-  }
-
-  static void LeaveField(QLineEdit* field) { QTest::keyClick(field, Qt::Key_Tab); }
-
-  RecordingPrinter printer_;
-  std::unique_ptr<TForm1> form_;
-};
 
 // The job a fixed request gives, for comparing with what the window printed.
 std::string ReferenceJob(int mode, const FixedRequest& request) {

@@ -35,6 +35,7 @@
 #include "printing/qt_printer.h"
 #include "printing/recording_canvas.h"
 #include "tests/printing/pdf_reader.h"
+#include "tests/window/window_fixture.h"
 #include "window/application.h"
 #include "window/main_window.h"
 #include "window/radio_group.h"
@@ -43,51 +44,6 @@
 
 namespace ostrana {
 namespace {
-
-// Looks among the top-level widgets for an open modal dialog of type T while a step runs, and
-// hands each one found to `handle`, which must close it. Stops when the watcher goes out of scope.
-template <typename T>
-class DialogWatcher {
- public:
-  explicit DialogWatcher(std::function<void(T*)> handle) : handle_(std::move(handle)) {
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      if (busy_) {
-        return;
-      }
-      for (QWidget* window : QApplication::topLevelWidgets()) {
-        auto* dialog = qobject_cast<T*>(window);
-        if (dialog != nullptr && dialog->isVisible() && dialog->isModal()) {
-          busy_ = true;
-          ++seen;
-          handle_(dialog);
-          busy_ = false;
-          return;
-        }
-      }
-    });
-    timer_.start(10);
-  }
-  int seen = 0;
-
- private:
-  QTimer timer_;
-  std::function<void(T*)> handle_;
-  bool busy_ = false;
-};
-
-// Reads every error box that opens and closes it with OK.
-struct ErrorBoxReader {
-  ErrorBoxReader()
-      : watcher([this](QMessageBox* box) {
-          title = box->windowTitle();
-          text = box->text();
-          box->button(QMessageBox::Ok)->click();
-        }) {}
-  int Count() const { return watcher.seen; }
-  QString title;
-  QString text;
-  DialogWatcher<QMessageBox> watcher;
-};
 
 QPrintPreviewWidget* PreviewOf(QPrintPreviewDialog* dialog) {
   return dialog->findChild<QPrintPreviewWidget*>();
@@ -198,31 +154,17 @@ void ExpectACard(const RenderedPage& page) {
 
 // The window over a recording printer (the print buttons' jobs), with a setup device printing
 // to a PDF file: the settings the preview copies.
-class PreviewTest : public ::testing::Test {
+class PreviewTest : public WindowTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     device_.setOutputFileName(dir_.filePath("setup.pdf"));
     device_.setPageSize(QPageSize(QPageSize::A4));
     device_.setPageOrientation(QPageLayout::Portrait);
-    form_ = std::make_unique<TForm1>(printer_, &device_);
-    form_->show();
-    form_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    Open(&device_);
   }
-
-  TForm1& Form() { return *form_; }
-
-  void ShowPage(int index) {
-    QTabBar* tabs = Form().PageControl1->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
-    ASSERT_EQ(Form().PageControl1->currentIndex(), index);
-  }
-
-  static void ClickItem(RadioGroup* group, int index) {
-    QWidget* item = group->ItemWidget(index);
-    QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(item->height() / 2, item->height() / 2));
-  }
+  // The window goes before the setup device it points to.
+  void TearDown() override { form_.reset(); }
 
   // Presses Preview and runs `step` on the preview dialog while it is open; the dialog is closed
   // after the step if the step left it open. Returns how many preview dialogs opened.
@@ -255,8 +197,6 @@ class PreviewTest : public ::testing::Test {
 
   QTemporaryDir dir_;
   QPrinter device_{QPrinter::HighResolution};
-  RecordingPrinter printer_;
-  std::unique_ptr<TForm1> form_;
   QPointer<QPrintPreviewDialog> shown_;
 };
 
@@ -432,9 +372,9 @@ TEST_F(PreviewTest, APressDuringAJobIsRefusedAndTheJobGoesOn) {
   };
   QTest::mouseClick(f.Button1, Qt::LeftButton);  // three tables
   printer_.onPageDone = nullptr;
-  EXPECT_EQ(reader.Count(), 1);
-  EXPECT_EQ(reader.text, "Printing in progress.");
-  EXPECT_EQ(reader.title, "Ostrana Printer");
+  EXPECT_EQ(reader.seen.count, 1);
+  EXPECT_EQ(reader.seen.text, "Printing in progress.");
+  EXPECT_EQ(reader.seen.title, "Ostrana Printer");
   EXPECT_EQ(previews, 0);
   EXPECT_EQ(printer_.JobsEnded(), 1);
   EXPECT_EQ(printer_.PagesEnded(), 3);
@@ -455,9 +395,9 @@ TEST_F(PreviewTest, AFailureWhilePrintingFromThePreviewIsShownInTheErrorBox) {
     pagesAfter = PreviewOf(dialog)->pageCount();
   });
   EXPECT_EQ(opened, 1);
-  EXPECT_EQ(reader.Count(), 1);
-  EXPECT_EQ(reader.text, "Printer selected is not valid.");
-  EXPECT_EQ(reader.title, "Ostrana Printer");
+  EXPECT_EQ(reader.seen.count, 1);
+  EXPECT_EQ(reader.seen.text, "Printer selected is not valid.");
+  EXPECT_EQ(reader.seen.title, "Ostrana Printer");
   EXPECT_EQ(pagesAfter, 3);  // the Mitchell page in front, three tables
 }
 
@@ -479,7 +419,7 @@ TEST(PreviewWithoutSetupDeviceTest, ShowsTheCardsOnTheDefaultPrinter) {
     QTest::mouseClick(form.BPreview, Qt::LeftButton);
   }
   EXPECT_EQ(pages, 3);
-  EXPECT_EQ(reader.Count(), 0) << reader.text.toStdString();
+  EXPECT_EQ(reader.seen.count, 0) << reader.seen.text.toStdString();
 }
 
 }  // namespace

@@ -1,0 +1,122 @@
+// What the window's tests share: the window shown and active over a recording printer, and
+// watchers that handle the modal dialogs and error boxes a step opens.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "printing/recording_canvas.h"
+#include "window/main_window.h"
+#include "window/radio_group.h"
+
+namespace ostrana {
+
+// Hands each modal dialog of type T that opens while a step runs to `handle`, which must close
+// it; counts them in `seen`. Stops when the watcher goes out of scope.
+template <typename T>
+class DialogWatcher {
+ public:
+  explicit DialogWatcher(std::function<void(T*)> handle) : handle_(std::move(handle)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+      if (dialog != nullptr && dialog != busy_) {
+        busy_ = dialog;
+        ++seen;
+        handle_(dialog);
+        busy_ = nullptr;
+      }
+    });
+    timer_.start(10);
+  }
+  int seen = 0;
+
+ private:
+  QTimer timer_;
+  std::function<void(T*)> handle_;
+  T* busy_ = nullptr;
+};
+
+// Any modal widget.
+using ModalWatcher = DialogWatcher<QWidget>;
+
+// What the error boxes showed while they were open.
+struct SeenBox {
+  int count = 0;
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Reads every error box that opens and closes it with OK.
+class ErrorBoxReader {
+ public:
+  ErrorBoxReader()
+      : watcher_([this](QMessageBox* box) {
+          ++seen.count;
+          seen.title = box->windowTitle();
+          seen.text = box->text();
+          seen.icon = box->icon();
+          box->button(QMessageBox::Ok)->click();
+        }) {}
+  SeenBox seen;
+
+ private:
+  DialogWatcher<QMessageBox> watcher_;
+};
+
+// The window, shown and active, printing to a recording printer.
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Open(nullptr); }
+
+  void Open(QPrinter* setupDevice) {
+    form_ = std::make_unique<TForm1>(printer_, setupDevice);
+    form_->show();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  }
+
+  TForm1& Form() { return *form_; }
+
+  void ShowPage(int index) {
+    QTabBar* tabs = Form().PageControl1->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+    ASSERT_EQ(Form().PageControl1->currentIndex(), index);
+  }
+
+  // A click on the item's radio mark, as a user selects it.
+  static void ClickItem(RadioGroup* group, int index) {
+    QWidget* item = group->ItemWidget(index);
+    QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(item->height() / 2, item->height() / 2));
+  }
+
+  // Clicks into the field, selects its text and types over it; an empty text deletes it.
+  static void TypeOver(QLineEdit* field, const QString& text) {
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) {
+      QTest::keyClick(field, Qt::Key_Backspace);
+    } else {
+      QTest::keyClicks(field, text);
+    }
+  }
+
+  static void LeaveField(QLineEdit* field) { QTest::keyClick(field, Qt::Key_Tab); }
+
+  RecordingPrinter printer_;
+  std::unique_ptr<TForm1> form_;
+};
+
+}  // namespace ostrana

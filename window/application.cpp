@@ -7,18 +7,6 @@
 
 namespace ostrana {
 
-namespace {
-
-// Our own messages are Latin-1; the library's may be UTF-8.
-QString MessageText(const char* what) {
-  const QByteArray bytes(what, static_cast<qsizetype>(std::strlen(what)));
-  QStringDecoder utf8(QStringDecoder::Utf8);
-  QString text = utf8(bytes);
-  return utf8.hasError() ? QString::fromLatin1(bytes) : text;
-}
-
-}  // namespace
-
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   // The name is what the taskbar shows and what the error boxes are captioned with. It is not set
   // as the display name, which some platforms append to every window's caption.
@@ -36,6 +24,15 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   }
 }
 
+QString ExceptionMessage(const std::exception& error) {
+  // Our own messages are Latin-1; the library's may be UTF-8.
+  const char* what = error.what();
+  const QByteArray bytes(what, static_cast<qsizetype>(std::strlen(what)));
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  QString text = utf8(bytes);
+  return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
 QString ErrorBoxText(const QString& message) {
   if (message.isEmpty() || message.endsWith(QLatin1Char('.'))) {
     return message;
@@ -48,7 +45,7 @@ void Application::ShowException(std::exception_ptr error) {
   try {
     std::rethrow_exception(error);
   } catch (const std::exception& e) {
-    message = MessageText(e.what());
+    message = ExceptionMessage(e);
   } catch (...) {
     message = QStringLiteral("Unknown error");
   }

@@ -26,6 +26,9 @@ class Application : public QApplication {
   static void ShowException(std::exception_ptr error);
 };
 
+// An exception's text as the user reads it: UTF-8 when it is that, else Latin-1.
+QString ExceptionMessage(const std::exception& error);
+
 // The text the error box shows for an error's message: a full stop added when it lacks one.
 QString ErrorBoxText(const QString& message);
 

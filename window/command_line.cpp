@@ -208,7 +208,8 @@ struct PdfTarget {
 std::optional<QString> PreparePdf(const QString& given, PdfTarget& target) {
   QFileInfo info(given);
   target.path = info.absoluteFilePath();
-  if (info.isSymLink() && !info.symLinkTarget().isEmpty()) {
+  // The file a chain of links ends in is the one replaced, not a link on the way.
+  for (int hops = 0; info.isSymLink() && !info.symLinkTarget().isEmpty() && hops < 40; ++hops) {
     target.path = info.symLinkTarget();
     info = QFileInfo(target.path);
   }
@@ -634,7 +635,7 @@ int RunCliRequest(const CliRequest& request) {
     PrintCardJob(printer, request.mode, request.values);
   } catch (const std::exception& error) {
     // The window's message for the same failure, on one line.
-    return Failed(ErrorBoxText(QString::fromUtf8(error.what())).simplified());
+    return Failed(ErrorBoxText(ExceptionMessage(error)).simplified());
   }
 
   QString where;
@@ -642,9 +643,9 @@ int RunCliRequest(const CliRequest& request) {
     if (auto error = CommitPdf(request.pdfPath, pdf)) {
       return Failed(*error);
     }
-    where = QStringLiteral("written to ") + pdf.path;
+    where = QStringLiteral("written to ") + Shown(pdf.path);
   } else {
-    where = QStringLiteral("sent to ") + device.printerName();
+    where = QStringLiteral("sent to ") + Shown(device.printerName());
   }
   WriteLine(stdout, Describe(request) + QLatin1Char(' ') + where);
   return kExitPrinted;

@@ -1,5 +1,7 @@
 #include "tests/printing/cups_server.h"
 
+#include <cerrno>
+
 #include <grp.h>
 #include <pwd.h>
 #include <signal.h>

@@ -516,6 +516,19 @@ TEST_F(CommandLineProgram, ReplacesAnExistingPdfKeepingItsPermissions) {
   EXPECT_EQ(QFile::permissions(existing), permissions);
 }
 
+// Through a chain of links the file at its end is replaced, and the links stay links.
+TEST_F(CommandLineProgram, APdfNamedThroughLinksReplacesTheFileTheyLeadTo) {
+  const QString existing = Existing("cards.pdf");
+  ASSERT_TRUE(QFile::link(existing, PathOf("middle.pdf")));
+  ASSERT_TRUE(QFile::link(PathOf("middle.pdf"), PathOf("first.pdf")));
+  const ProgramRun run = RunOstrana({"mitchell", "2", "--pdf", PathOf("first.pdf")});
+  ASSERT_EQ(run.status, kExitPrinted) << run.err.toStdString();
+  EXPECT_EQ(testing::PdfPageCount(existing), 2);
+  EXPECT_TRUE(QFileInfo(PathOf("middle.pdf")).isSymLink());
+  EXPECT_TRUE(QFileInfo(PathOf("first.pdf")).isSymLink());
+  EXPECT_EQ(FilesIn(folder_.path()), (QStringList{"cards.pdf", "first.pdf", "middle.pdf"}));
+}
+
 TEST_F(CommandLineProgram, WithoutAPrinterTheDefaultPrinterFailsWithTheWindowsMessage) {
   const ProgramRun run = RunOstrana({"mitchell", "3"});
   EXPECT_EQ(run.status, kExitPrinterFailure);

@@ -21,6 +21,7 @@
 #include "movements/movement_tables.h"
 #include "printing/qt_printer.h"
 #include "window/application.h"
+#include "window/section_text.h"
 #include "window/whole_number.h"
 
 namespace ostrana {
@@ -28,7 +29,6 @@ namespace {
 
 constexpr int kMinBoards = 1;
 constexpr int kMaxBoards = 10;
-constexpr int kMaxSectionLength = 3;
 
 QString Prefixed(const QString& text) {
   return QStringLiteral("ostrana: ") + text;
@@ -143,10 +143,6 @@ QString PaperName(QPageSize::PageSizeId id) {
     }
   }
   return QPageSize::name(id);
-}
-
-bool IsPrintableLatin1(char32_t c) {
-  return (c >= 0x20 && c <= 0x7E) || (c >= 0xA0 && c <= 0xFF);
 }
 
 // The option's name as the user wrote it, for a message about an unknown option.
@@ -559,10 +555,7 @@ CliParse ParseCommandLine(const QStringList& given) {
                         Shown(QString::fromUcs4(&bad, 1)) +
                         QStringLiteral("): use printable Latin-1 characters"));
         }
-        // A capital outside Latin-1 ('ÿ') or of two letters ('ß') leaves the letter as it is.
-        const QChar letter(static_cast<char16_t>(c));
-        const QChar capital = letter.toUpper();
-        upper += capital.unicode() <= 0xFF ? capital : letter;
+        upper += SectionCapital(QChar(static_cast<char16_t>(c)));
       }
       request.values.sectionText = upper.toLatin1().toStdString();
     }

@@ -2,18 +2,13 @@
 
 #include <QValidator>
 
+#include "window/section_text.h"
+
 namespace ostrana {
 namespace {
 
-// Printable Latin-1: the ASCII graphics and blank, and the upper half from the no-break space.
-bool IsPrintableLatin1(QChar c) {
-  const char16_t u = c.unicode();
-  return (u >= 0x20 && u <= 0x7E) || (u >= 0xA0 && u <= 0xFF);
-}
-
 // Turns letters into capitals and refuses any edit that brings in a character the cards cannot
-// print. A letter whose capital lies outside Latin-1 ('ÿ', 'µ') or is two letters ('ß') stays
-// as it is, so the text remains printable. The length limit is the line edit's own: it cuts a
+// print. The length limit is the line edit's own: it cuts a
 // paste to the room left before this runs.
 class SectionValidator : public QValidator {
  public:
@@ -21,13 +16,10 @@ class SectionValidator : public QValidator {
 
   State validate(QString& input, int&) const override {
     for (QChar& c : input) {
-      if (!IsPrintableLatin1(c)) {
+      if (!IsPrintableLatin1(c.unicode())) {
         return Invalid;
       }
-      const QChar upper = c.toUpper();
-      if (upper.unicode() <= 0xFF) {
-        c = upper;
-      }
+      c = SectionCapital(c);
     }
     return Acceptable;
   }
@@ -36,7 +28,7 @@ class SectionValidator : public QValidator {
 }  // namespace
 
 SectionEdit::SectionEdit(const QString& text, QWidget* parent) : QLineEdit(parent) {
-  setMaxLength(3);
+  setMaxLength(kMaxSectionLength);
   setValidator(new SectionValidator(this));
   setText(text);
 }

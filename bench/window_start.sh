@@ -12,23 +12,16 @@ for tool in Xvfb xdotool; do
 done
 [ -x "$program" ] || { echo "no program at $program" >&2; exit 2; }
 
+source "$here/../scripts/xvfb.sh"
 work=$(mktemp -d)
-xvfb_pid=
 app_pid=
 cleanup() {
   [ -n "$app_pid" ] && { kill "$app_pid" 2>/dev/null || true; wait "$app_pid" 2>/dev/null || true; }
-  [ -n "$xvfb_pid" ] && { kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; }
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 300); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_xvfb "$work" 96
 export QT_QPA_PLATFORM=xcb
 
 times=()
@@ -37,10 +30,12 @@ for _ in $(seq "$runs"); do
   "$program" >"$work/app.log" 2>&1 &
   app_pid=$!
   # xdotool's own --sync polls only twice a second: poll more finely here.
+  shown=
   for _ in $(seq 3000); do
-    xdotool search --onlyvisible --name '^Ostrana Generator$' >/dev/null 2>&1 && break
+    xdotool search --onlyvisible --name '^Ostrana Generator$' >/dev/null 2>&1 && { shown=1; break; }
     sleep 0.01
   done
+  [ -n "$shown" ] || { echo "the window did not appear" >&2; cat "$work/app.log" >&2; exit 2; }
   end=$(date +%s%N)
   times+=($(( (end - start) / 1000000 )))
   kill "$app_pid" && wait "$app_pid" 2>/dev/null || true

@@ -265,7 +265,6 @@ void TForm1::BuildHowellPage() {
   }
   STab = new RadioGroup(QStringLiteral("Number of Tables"), tables, 7, 0, page);
   STab->setObjectName(QStringLiteral("STab"));
-  STab->setAccessibleName(QStringLiteral("Number of Tables"));
   Place(STab, 118, 92, 536, 114);
 
   StaticText3 = MakeLabel(QStringLiteral("Number of Rounds"), "StaticText3", page);
@@ -282,8 +281,7 @@ void TForm1::BuildHowellPage() {
 
   for (auto [label, spin] : {std::pair{StaticText3, NRnds}, std::pair{StaticText2, NBds}}) {
     label->setBuddy(spin->Editor());
-    spin->setAccessibleName(label->text());
-    spin->Editor()->setAccessibleName(label->text());
+    spin->SetAccessibleCaption(label->text());
   }
 
   TotalB = MakeLabel(QStringLiteral("24 Boards  2 Table Cards"), "TotalB", page);
@@ -314,7 +312,6 @@ void TForm1::BuildMitchellPage() {
   }
   RGNTab = new RadioGroup(QStringLiteral(" Number of Tables   "), tables, 6, 3, page);
   RGNTab->setObjectName(QStringLiteral("RGNTab"));
-  RGNTab->setAccessibleName(QStringLiteral("Number of Tables"));
   RGNTab->setFont(DesignFont(QStringLiteral("Arial"), 20, true));
   Place(RGNTab, 86, 77, 597, 155);
 

@@ -26,7 +26,6 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
     : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)), columns_(std::max(1, columns)) {
   // Assistive technology reads the caption without the blanks that pad it on screen.
   setAccessibleName(caption.trimmed());
-  buttons_->setExclusive(true);
   for (int i = 0; i < items.size(); ++i) {
     auto* button = new ItemButton(items[i], this);
     buttons_->addButton(button, i);

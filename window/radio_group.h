@@ -22,13 +22,12 @@ class RadioGroup : public QGroupBox {
   int Count() const;
   QString Item(int index) const;
   QWidget* ItemWidget(int index) const;  // the item's radio button, for tests and layout
-  int Columns() const { return columns_; }
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
  signals:
-  void Clicked();  // OnClick: the user selected an item other than the selected one
+  void Clicked();  // the user selected an item other than the selected one
 
  protected:
   bool event(QEvent* event) override;

@@ -12,10 +12,7 @@
 #include <memory>
 #include <ostream>
 
-// Texts read as text in the failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) {
-  *os << '"' << text.toStdString() << '"';
-}
+#include "tests/window/widget_fixture.h"
 
 namespace ostrana {
 namespace {

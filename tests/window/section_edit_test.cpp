@@ -10,25 +10,10 @@
 
 #include <ostream>
 
-// Texts read as text in the failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) {
-  *os << '"' << text.toStdString() << '"';
-}
+#include "tests/window/widget_fixture.h"
 
 namespace ostrana {
 namespace {
-
-// Types text as key presses, each carrying its character.
-void Type(QWidget* target, const QString& keys) {
-  for (const QChar c : keys) {
-    const int key =
-        c.unicode() < 0x80 ? int{QChar(c).toUpper().unicode()} : static_cast<int>(Qt::Key_unknown);
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(target, &press);
-    QApplication::sendEvent(target, &release);
-  }
-}
 
 QString Latin1(std::initializer_list<char16_t> codes) {
   QString s;

@@ -21,6 +21,7 @@
 #include <random>
 #include <string>
 
+#include "tests/window/widget_fixture.h"
 #include "window/spin_edit.h"
 
 namespace ostrana {
@@ -201,25 +202,9 @@ class TextMaker {
   std::mt19937 random_;
 };
 
-// A spin edit beside another field, in a shown, active window, with its editor focused.
-class SpinEditFuzzTest : public ::testing::Test {
+// Random edits of the spin edit, each checked against an independent reading.
+class SpinEditFuzzTest : public SpinEditFixture {
  protected:
-  void SetUp() override {
-    auto* layout = new QVBoxLayout(&window_);
-    spin_ = new SpinEdit(1, 11, 9, &window_);
-    other_ = new QLineEdit(&window_);
-    layout->addWidget(spin_);
-    layout->addWidget(other_);
-    window_.show();
-    window_.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
-    editor_ = spin_->Editor();
-    editor_->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(editor_->hasFocus());
-    changed_ = std::make_unique<QSignalSpy>(spin_, &SpinEdit::Changed);
-    refused_ = std::make_unique<QSignalSpy>(spin_, &SpinEdit::Refused);
-  }
-
   // The text an accepted insertion of `added` gives: it replaces the selection, or goes in at
   // the cursor.
   QString WithInserted(const QString& added) const {
@@ -305,12 +290,6 @@ class SpinEditFuzzTest : public ::testing::Test {
     refused_->clear();
   }
 
-  QWidget window_;
-  SpinEdit* spin_ = nullptr;
-  QLineEdit* other_ = nullptr;
-  QLineEdit* editor_ = nullptr;
-  std::unique_ptr<QSignalSpy> changed_;
-  std::unique_ptr<QSignalSpy> refused_;
   int round_ = 0;
   QString before_;
   QString input_;

@@ -17,49 +17,13 @@
 #include <memory>
 #include <ostream>
 
-// Texts read as text in the failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) {
-  *os << '"' << text.toStdString() << '"';
-}
+#include "tests/window/widget_fixture.h"
 
 namespace ostrana {
 namespace {
 
-// Types text as key presses, each carrying its character; '\b' presses Backspace.
-void Type(QWidget* target, const QString& keys) {
-  for (const QChar c : keys) {
-    if (c == u'\b') {
-      QTest::keyClick(target, Qt::Key_Backspace);
-      continue;
-    }
-    const int key =
-        c.unicode() < 0x80 ? int{QChar(c).toUpper().unicode()} : static_cast<int>(Qt::Key_unknown);
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(target, &press);
-    QApplication::sendEvent(target, &release);
-  }
-}
-
-// A spin edit (1 to 11, value 9, like the rounds field on "5½") beside another field, in a
-// shown, active window, with its editor focused and its signals counted.
-class SpinEditTest : public ::testing::Test {
+class SpinEditTest : public SpinEditFixture {
  protected:
-  void SetUp() override {
-    auto* layout = new QVBoxLayout(&window_);
-    spin_ = new SpinEdit(1, 11, 9, &window_);
-    other_ = new QLineEdit(&window_);
-    layout->addWidget(spin_);
-    layout->addWidget(other_);
-    window_.show();
-    window_.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
-    spin_->Editor()->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(spin_->Editor()->hasFocus());
-    changed_ = std::make_unique<QSignalSpy>(spin_, &SpinEdit::Changed);
-    refused_ = std::make_unique<QSignalSpy>(spin_, &SpinEdit::Refused);
-  }
-
   void Retype(const QString& keys) {
     spin_->Editor()->selectAll();
     Type(spin_->Editor(), keys);
@@ -73,12 +37,6 @@ class SpinEditTest : public ::testing::Test {
     }
     return nullptr;
   }
-
-  QWidget window_;
-  SpinEdit* spin_ = nullptr;
-  QLineEdit* other_ = nullptr;
-  std::unique_ptr<QSignalSpy> changed_;
-  std::unique_ptr<QSignalSpy> refused_;
 };
 
 struct TypingCase {

@@ -9,17 +9,17 @@ deps:
 	@scripts/install-deps.sh
 
 build: deps
-	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTRANA_BENCHMARKS=ON
 	cmake --build build/release -j $(JOBS)
 
 build-asan: deps
-	cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DOSTRANA_SANITIZE=ON
+	cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DOSTRANA_SANITIZE=ON -DOSTRANA_WERROR=ON -DOSTRANA_BENCHMARKS=ON
 	cmake --build build/asan -j $(JOBS)
 
 run: deps
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build/release -j $(JOBS) --target ostrana
-	./build/release/window/ostrana
+	./build/release/program/ostrana
 
 test: build-asan
 	cd build/asan && ctest --output-on-failure -j $(JOBS)

@@ -14,7 +14,7 @@
 
 #include "printing/card_job.h"
 #include "printing/qt_printer.h"
-#include "tests/printing/cups_server.h"
+#include "support/cups_server.h"
 
 namespace {
 

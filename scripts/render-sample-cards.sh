@@ -12,7 +12,7 @@ if [ $# -lt 1 ] || [ $# -gt 2 ]; then
 fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=$1
-program=${2:-$root/build/release/window/ostrana}
+program=${2:-$root/build/release/program/ostrana}
 [ -x "$program" ] || { echo "no program at $program (make build)" >&2; exit 1; }
 command -v pdftoppm >/dev/null || { echo "pdftoppm is missing (poppler-utils)" >&2; exit 1; }
 mkdir -p "$out"

@@ -7,7 +7,7 @@ set -euo pipefail
 
 out=${1:?usage: screenshot-window.sh OUTPUT-FOLDER [PATH-TO-OSTRANA]}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-program=${2:-$here/../build/release/window/ostrana}
+program=${2:-$here/../build/release/program/ostrana}
 for tool in Xvfb xdotool import; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 2; }
 done

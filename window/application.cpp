@@ -1,9 +1,10 @@
 #include "window/application.h"
 
 #include <QMessageBox>
-#include <QStringDecoder>
 #include <QWidget>
-#include <cstring>
+
+#include "common/error_text.h"
+#include "ostrana/program.h"
 
 namespace ostrana {
 
@@ -12,7 +13,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   // as the display name, which some platforms append to every window's caption.
   setApplicationName(QString::fromLatin1(kApplicationTitle));
   // Matches the window to its desktop entry and icon on Wayland and KDE.
-  setDesktopFileName(QStringLiteral("org.ostrana.Ostrana"));
+  setDesktopFileName(QString::fromLatin1(kApplicationId));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
@@ -22,22 +23,6 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     ShowException(std::current_exception());
     return true;
   }
-}
-
-QString ExceptionMessage(const std::exception& error) {
-  // Our own messages are Latin-1; the library's may be UTF-8.
-  const char* what = error.what();
-  const QByteArray bytes(what, static_cast<qsizetype>(std::strlen(what)));
-  QStringDecoder utf8(QStringDecoder::Utf8);
-  QString text = utf8(bytes);
-  return utf8.hasError() ? QString::fromLatin1(bytes) : text;
-}
-
-QString ErrorBoxText(const QString& message) {
-  if (message.isEmpty() || message.endsWith(QLatin1Char('.'))) {
-    return message;
-  }
-  return message + QLatin1Char('.');
 }
 
 void Application::ShowException(std::exception_ptr error) {

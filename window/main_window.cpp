@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "movements/movement_tables.h"
+#include "ostrana/program.h"
 #include "printing/qt_printer.h"
 #include "window/application.h"
 #include "window/radio_group.h"
@@ -411,7 +412,7 @@ std::string TForm1::SectionText() const {
 }
 
 void TForm1::FormCreate() {
-  LRev->setText(QStringLiteral("  Ostrana Rev 1.2"));
+  LRev->setText(QStringLiteral("  Ostrana Rev ") + QLatin1String(kProgramVersion));
 }
 
 void TForm1::FixNB() {

@@ -2,7 +2,7 @@
 
 #include <QValidator>
 
-#include "window/section_text.h"
+#include "common/section_text.h"
 
 namespace ostrana {
 namespace {

@@ -15,7 +15,7 @@
 #include <functional>
 #include <utility>
 
-#include "window/whole_number.h"
+#include "common/whole_number.h"
 
 namespace ostrana {
 namespace {

@@ -16,7 +16,7 @@
 #include "movements/movement_tables.h"
 #include "printing/card_job.h"
 #include "printing/qt_printer.h"
-#include "tests/printing/pdf_reader.h"
+#include "support/pdf_reader.h"
 
 namespace ostrana {
 namespace {

@@ -21,8 +21,8 @@
 #include "printing/canvas.h"
 #include "printing/card_job.h"
 #include "printing/qt_printer.h"
-#include "tests/printing/cups_server.h"
-#include "tests/printing/pdf_reader.h"
+#include "support/cups_server.h"
+#include "support/pdf_reader.h"
 
 namespace ostrana::testing {
 namespace {

@@ -17,7 +17,7 @@
 
 #include "printing/card_job.h"
 #include "printing/qt_printer.h"
-#include "tests/printing/pdf_reader.h"
+#include "support/pdf_reader.h"
 
 namespace ostrana {
 namespace {

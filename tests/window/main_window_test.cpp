@@ -31,12 +31,12 @@
 #include "printing/lengths.h"
 #include "printing/qt_printer.h"
 #include "printing/recording_canvas.h"
-#include "tests/printing/pdf_reader.h"
-#include "tests/window/window_fixture.h"
+#include "support/pdf_reader.h"
 #include "window/application.h"
 #include "window/radio_group.h"
 #include "window/section_edit.h"
 #include "window/spin_edit.h"
+#include "window_fixture.h"
 
 namespace ostrana {
 namespace {
@@ -614,13 +614,6 @@ TEST(ApplicationTest, AnExceptionFromAnEventHandlerIsShownAndDispatchGoesOn) {
   EXPECT_EQ(reader.seen.title, "Ostrana Printer");
   EXPECT_EQ(reader.seen.text, "Paper jam.");
   EXPECT_EQ(reader.seen.icon, QMessageBox::Critical);
-}
-
-TEST(ApplicationTest, TheErrorTextEndsInOneFullStop) {
-  EXPECT_EQ(ErrorBoxText("Printing in progress"), "Printing in progress.");
-  EXPECT_EQ(ErrorBoxText("Paper out."), "Paper out.");
-  EXPECT_EQ(ErrorBoxText("Is it on?"), "Is it on?.");
-  EXPECT_EQ(ErrorBoxText(""), "");
 }
 
 // The printer setup, driven offscreen: choose a PDF file, landscape and A5 in the dialog, then

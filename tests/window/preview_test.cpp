@@ -34,13 +34,13 @@
 
 #include "printing/qt_printer.h"
 #include "printing/recording_canvas.h"
-#include "tests/printing/pdf_reader.h"
-#include "tests/window/window_fixture.h"
+#include "support/pdf_reader.h"
 #include "window/application.h"
 #include "window/main_window.h"
 #include "window/radio_group.h"
 #include "window/section_edit.h"
 #include "window/spin_edit.h"
+#include "window_fixture.h"
 
 namespace ostrana {
 namespace {

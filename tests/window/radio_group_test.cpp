@@ -12,7 +12,7 @@
 #include <memory>
 #include <ostream>
 
-#include "tests/window/widget_fixture.h"
+#include "widget_fixture.h"
 
 namespace ostrana {
 namespace {

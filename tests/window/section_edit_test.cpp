@@ -10,7 +10,7 @@
 
 #include <ostream>
 
-#include "tests/window/widget_fixture.h"
+#include "widget_fixture.h"
 
 namespace ostrana {
 namespace {

@@ -21,7 +21,7 @@
 #include <random>
 #include <string>
 
-#include "tests/window/widget_fixture.h"
+#include "widget_fixture.h"
 #include "window/spin_edit.h"
 
 namespace ostrana {

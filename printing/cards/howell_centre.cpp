@@ -5,6 +5,7 @@
 
 #include "movements/howell_schedules.h"
 #include "movements/movement_tables.h"
+#include "ostrana/program.h"
 #include "printing/card_job.h"
 #include "printing/lengths.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 // Sets the grid's width; measured, never drawn.
 constexpr const char* kHeaderReference = "Round      Boards   N/S    E/W";
-constexpr const char* kCreditText = "Printed using Ostrana Rev 1.2";
+const std::string kCreditText = std::string("Printed using Ostrana Rev ") + kProgramVersion;
 
 // A text turned for North, centred across the page, its top as read at y.
 void DrawCentredAcross(CardJob& job, const std::string& text, int y) {

@@ -1,9 +1,9 @@
 // Start-up. With arguments the program prints from the command line, without a window; without
 // them it opens the window: the application with its title, the printer, the main window, then
 // the event loop until the window is closed.
+#include "cli/command_line.h"
 #include "printing/qt_printer.h"
 #include "window/application.h"
-#include "window/command_line.h"
 #include "window/main_window.h"
 
 int main(int argc, char** argv) {

@@ -1,4 +1,4 @@
-#include "window/command_line.h"
+#include "cli/command_line.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -14,7 +14,7 @@
 #include <ostream>
 
 #include "movements/movement_tables.h"
-#include "tests/printing/pdf_reader.h"
+#include "support/pdf_reader.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) {
   *os << '"' << text.toStdString() << '"';

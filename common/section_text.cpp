@@ -1,4 +1,4 @@
-#include "window/section_text.h"
+#include "common/section_text.h"
 
 namespace ostrana {
 

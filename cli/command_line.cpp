@@ -1,4 +1,4 @@
-#include "window/command_line.h"
+#include "cli/command_line.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,11 +18,12 @@
 #include <exception>
 #include <memory>
 
+#include "common/error_text.h"
+#include "common/section_text.h"
+#include "common/whole_number.h"
 #include "movements/movement_tables.h"
+#include "ostrana/program.h"
 #include "printing/qt_printer.h"
-#include "window/application.h"
-#include "window/section_text.h"
-#include "window/whole_number.h"
 
 namespace ostrana {
 namespace {

@@ -10,8 +10,6 @@
 
 namespace ostrana {
 
-inline constexpr const char* kApplicationTitle = "Ostrana Printer";
-
 class Application : public QApplication {
   Q_OBJECT
  public:
@@ -25,12 +23,6 @@ class Application : public QApplication {
   // has closed the box.
   static void ShowException(std::exception_ptr error);
 };
-
-// An exception's text as the user reads it: UTF-8 when it is that, else Latin-1.
-QString ExceptionMessage(const std::exception& error);
-
-// The text the error box shows for an error's message: a full stop added when it lacks one.
-QString ErrorBoxText(const QString& message);
 
 // Runs one handler. Qt does not carry exceptions through a signal's emission, so every handler
 // bound to a signal runs through here: an exception that leaves it ends it and is shown.

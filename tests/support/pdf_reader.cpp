@@ -1,4 +1,4 @@
-#include "tests/printing/pdf_reader.h"
+#include "support/pdf_reader.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <random>
 
+#include "cli/command_line.h"
 #include "movements/movement_tables.h"
-#include "window/command_line.h"
 
 namespace ostrana {
 namespace {

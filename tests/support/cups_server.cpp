@@ -1,4 +1,4 @@
-#include "tests/printing/cups_server.h"
+#include "support/cups_server.h"
 
 #include <cerrno>
 

@@ -1,4 +1,4 @@
-#include "window/whole_number.h"
+#include "common/whole_number.h"
 
 #include <climits>
 

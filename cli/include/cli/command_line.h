@@ -19,8 +19,6 @@
 
 namespace ostrana {
 
-inline constexpr const char* kProgramVersion = "1.2";
-
 inline constexpr int kExitPrinted = 0;
 inline constexpr int kExitPrinterFailure = 1;
 inline constexpr int kExitBadInput = 2;

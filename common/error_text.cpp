@@ -1,0 +1,25 @@
+#include "common/error_text.h"
+
+#include <QByteArray>
+#include <QStringDecoder>
+#include <cstring>
+
+namespace ostrana {
+
+QString ExceptionMessage(const std::exception& error) {
+  // Our own messages are Latin-1; the library's may be UTF-8.
+  const char* what = error.what();
+  const QByteArray bytes(what, static_cast<qsizetype>(std::strlen(what)));
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  QString text = utf8(bytes);
+  return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+QString ErrorBoxText(const QString& message) {
+  if (message.isEmpty() || message.endsWith(QLatin1Char('.'))) {
+    return message;
+  }
+  return message + QLatin1Char('.');
+}
+
+}  // namespace ostrana

@@ -4,15 +4,14 @@
 # the icon well-formed vector art, the manual page rendering without a warning and describing
 # every option, the installed program running away from the build tree, and one version throughout.
 #
-# install_test.sh CMAKE BUILD_DIR SOURCE_DIR VERSION BINDIR DATADIR MANDIR
+# install_test.sh CMAKE BUILD_DIR SOURCE_DIR VERSION APP_ID BINDIR DATADIR MANDIR
 set -uo pipefail
 
-if [ $# -ne 7 ]; then
-  echo "usage: $0 CMAKE BUILD_DIR SOURCE_DIR VERSION BINDIR DATADIR MANDIR" >&2
+if [ $# -ne 8 ]; then
+  echo "usage: $0 CMAKE BUILD_DIR SOURCE_DIR VERSION APP_ID BINDIR DATADIR MANDIR" >&2
   exit 2
 fi
-cmake=$1 build=$2 source=$3 version=$4 bindir=$5 datadir=$6 mandir=$7
-app_id=org.ostrana.Ostrana
+cmake=$1 build=$2 source=$3 version=$4 app_id=$5 bindir=$6 datadir=$7 mandir=$8
 
 # A root of its own, with the program under usr as a distribution has it.
 root=$(mktemp -d "${TMPDIR:-/tmp}/ostrana-install.XXXXXX") || exit 1
@@ -70,15 +69,23 @@ license=$prefix/$datadir/doc/ostrana/LICENSE
 for f in "$desktop" "$icon" "$metainfo" "$manpage" "$license"; do
   [ -f "$f" ] || fail "$f is not installed"
 done
-# Every data file of the source tree is installed (a new one needs its install rule).
+# Every data file of the source tree is installed (a new one needs its install rule): a template
+# (.in) with every placeholder filled in, any other file as it is; the desktop files are named
+# after the desktop id.
 while IFS= read -r -d '' f; do
   relative=${f#"$source/share/"}
-  case $relative in
+  installed=${relative%.in}
+  case $installed in
     CMakeLists.txt) continue ;;
-    man/*) target=$prefix/$mandir/${relative#man/} ;;
-    *) target=$prefix/$datadir/$relative ;;
+    man/*) target=$prefix/$mandir/${installed#man/} ;;
+    */ostrana.*) target=$prefix/$datadir/${installed%/ostrana.*}/$app_id.${installed##*/ostrana.} ;;
+    *) target=$prefix/$datadir/$installed ;;
   esac
-  if ! cmp -s "$f" "$target"; then
+  if [ "$installed" != "$relative" ]; then
+    if ! [ -f "$target" ] || grep -q '@[A-Z_]*@' "$target"; then
+      fail "share/$relative is not installed, filled in, as ${target#"$prefix/"}"
+    fi
+  elif ! cmp -s "$f" "$target"; then
     fail "share/$relative is not installed as ${target#"$prefix/"}"
   fi
 done < <(find "$source/share" -type f -print0)
@@ -111,6 +118,7 @@ exec_line=$(entry Exec)
 [ "${exec_line%% *}" = ostrana ] || fail "Exec=$exec_line does not start the program ostrana"
 [ "$(entry Icon)" = "$app_id" ] || fail "Icon=$(entry Icon) is not $app_id"
 [ "$(entry Type)" = Application ] || fail "Type=$(entry Type) is not Application"
+[ "$(entry Name)" = "Ostrana Printer" ] || fail "Name=$(entry Name) is not the program's title"
 [ -n "$(entry Keywords)" ] || fail "the desktop entry has no Keywords"
 
 # The AppStream metadata: valid on its own and within the installed tree (where the desktop entry
@@ -121,6 +129,7 @@ quiet_check "installed tree" '^✔ Validation was successful\|^[^ ]*\.metainfo\.
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
   fail "the metainfo does not launch $app_id.desktop"
 grep -q "<id>$app_id</id>" "$metainfo" || fail "the metainfo's id is not $app_id"
+grep -q "<name>Ostrana Printer</name>" "$metainfo" || fail "the metainfo's name is not the program's title"
 grep -q "<release version=\"$version\"" "$metainfo" ||
   fail "the metainfo has no release $version"
 grep -q '<project_license>MIT</project_license>' "$metainfo" ||

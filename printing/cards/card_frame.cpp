@@ -8,52 +8,51 @@ namespace ostrana {
 
 void DrawTableCorner(CardJob& job, int corner) {
   Canvas& canvas = *job.Canvas;
-  const long double w = job.PageWidth;
-  const long double h = job.PageHeight;
+  const Extended w = job.PageWidth;
+  const Extended h = job.PageHeight;
   const bool right = (corner & 1) != 0;
   const bool upper = (corner & 2) != 0;
   // The column factors are double-precision values; 0.03 and 0.35 are extended.
   const double f = right ? 0.9 : 0.1;
   const int side = upper ? North : South;
-  const int xc = RoundLength(static_cast<long double>(f) * w);
+  const int xc = RoundLength(Extended::FromDouble(f) * w);
 
   SelectCardFont(canvas, job.TableWordFont.face, job.TableWordFont.height, side,
                  job.TableWordFont.weight);
   const int tw = canvas.TextWidth("Table");
   const int th = canvas.TextHeight("Table");
   if (upper) {
-    const int y = RoundLength(static_cast<long double>(0.2) * h);
+    const int y = RoundLength(Extended::FromDouble(0.2) * h);
     canvas.TextOut(xc + Half(tw), y, "Table");
-    DrawArrow(job, RoundLength((static_cast<long double>(f) - 0.03L) * w), RoundLength(0.35L * h));
+    DrawArrow(job, RoundLength((Extended::FromDouble(f) - 0.03_ext) * w),
+              RoundLength(0.35_ext * h));
   } else {
-    canvas.TextOut(xc - Half(tw), RoundLength(static_cast<long double>(0.8) * h), "Table");
+    canvas.TextOut(xc - Half(tw), RoundLength(Extended::FromDouble(0.8) * h), "Table");
   }
 
   SelectCardFont(canvas, job.TableWordFont.face, job.TableNumberFont.height, side,
                  job.TableNumberFont.weight);
   const int nw = canvas.TextWidth(job.TableText);
   if (upper) {
-    canvas.TextOut(xc + Half(nw), RoundLength(static_cast<long double>(0.2) * h) - th,
-                   job.TableText);
+    canvas.TextOut(xc + Half(nw), RoundLength(Extended::FromDouble(0.2) * h) - th, job.TableText);
   } else {
-    canvas.TextOut(xc - Half(nw), RoundLength(static_cast<long double>(0.8) * h) + th,
-                   job.TableText);
+    canvas.TextOut(xc - Half(nw), RoundLength(Extended::FromDouble(0.8) * h) + th, job.TableText);
   }
 }
 
 void DrawArrow(CardJob& job, int x, int y) {
   Canvas& canvas = *job.Canvas;
-  const int l = RoundLength(0.06L * job.PageWidth);  // the arrow's full width
-  const int m = RoundLength(0.1L * job.PageHeight);  // the barbs' height above the base
-  const int shaftLeft = x + RoundLength(0.33L * l);
-  const int shaftRight = x + RoundLength(0.67L * l);
-  const int neck = y - m - RoundLength(0.04L * m);  // where the shaft meets the head
+  const int l = RoundLength(0.06_ext * job.PageWidth);  // the arrow's full width
+  const int m = RoundLength(0.1_ext * job.PageHeight);  // the barbs' height above the base
+  const int shaftLeft = x + RoundLength(0.33_ext * l);
+  const int shaftRight = x + RoundLength(0.67_ext * l);
+  const int neck = y - m - RoundLength(0.04_ext * m);  // where the shaft meets the head
   const std::array<Point, 7> points{{
       {shaftLeft, y},
       {shaftRight, y},
       {shaftRight, neck},
       {x + l, y - m},
-      {x + RoundLength(0.5L * l), y - m - RoundLength(0.33L * m)},
+      {x + RoundLength(0.5_ext * l), y - m - RoundLength(0.33_ext * m)},
       {x, y - m},
       {shaftLeft, neck},
   }};

@@ -26,8 +26,8 @@ void DrawCentredAcross(CardJob& job, const std::string& text, int y) {
 
 void DrawHowellCentre(CardJob& job, int tableNumber) {
   Canvas& canvas = *job.Canvas;
-  const long double w = job.PageWidth;
-  const long double h = job.PageHeight;
+  const Extended w = job.PageWidth;
+  const Extended h = job.PageHeight;
   const int rounds = job.Request.RoundsToPlay();
   CheckRange("Rounds to play", rounds, 0, kScheduleRows - 1);
   const int howellIndex = job.Request.HowellIndex();
@@ -35,35 +35,34 @@ void DrawHowellCentre(CardJob& job, int tableNumber) {
   const FontSlot& grid = job.GridFont;
 
   SelectCardFont(canvas, title.face, title.height, North, title.weight);
-  DrawCentredAcross(job, HowellTableLabelAt(howellIndex) + " Table", RoundLength(0.75L * h));
+  DrawCentredAcross(job, HowellTableLabelAt(howellIndex) + " Table", RoundLength(0.75_ext * h));
   // "Howell Movement" sits right under the title; its height also places the credit line.
   const std::string movement = "Howell Movement";
   const int w2 = canvas.TextWidth(movement);
   const int h2 = canvas.TextHeight(movement);
-  canvas.TextOut(Half(job.PageWidth - w2) + w2, RoundLength(0.75L * h - h2), movement);
+  canvas.TextOut(Half(job.PageWidth - w2) + w2, RoundLength(0.75_ext * h - h2), movement);
 
-  SelectCardFont(canvas, title.face, RoundLength(0.4L * title.height), North, 100);
-  DrawCentredAcross(job, kCreditText, RoundLength(0.75L * h - 2.5L * h2));
+  SelectCardFont(canvas, title.face, RoundLength(0.4_ext * title.height), North, 100);
+  DrawCentredAcross(job, kCreditText, RoundLength(0.75_ext * h - 2.5_ext * h2));
 
   SelectCardFont(canvas, grid.face, grid.height, North, grid.weight);
   std::array<int, kScheduleRows> rowY{};
-  rowY[0] = RoundLength(0.6L * h);
+  rowY[0] = RoundLength(0.6_ext * h);
   const int headerWidth = canvas.TextWidth(kHeaderReference);
-  const int gridMargin = RoundLength((w - 1.25L * headerWidth) * 0.5L);
+  const int gridMargin = RoundLength((w - 1.25_ext * headerWidth) * 0.5_ext);
   std::array<int, kScheduleColumns> columnX{};
-  columnX[0] = RoundLength(0.48L * (w + headerWidth));
-  columnX[1] = columnX[0] - RoundLength(0.25L * headerWidth);
-  columnX[2] = columnX[0] - RoundLength(0.45L * headerWidth);
-  columnX[3] = columnX[0] - RoundLength(0.8L * headerWidth);
-  const int rowHeight = RoundLength(1.25L * canvas.TextHeight("Boards"));
+  columnX[0] = RoundLength(0.48_ext * (w + headerWidth));
+  columnX[1] = columnX[0] - RoundLength(0.25_ext * headerWidth);
+  columnX[2] = columnX[0] - RoundLength(0.45_ext * headerWidth);
+  columnX[3] = columnX[0] - RoundLength(0.8_ext * headerWidth);
+  const int rowHeight = RoundLength(1.25_ext * canvas.TextHeight("Boards"));
   for (int r = 1; r <= rounds; ++r) {
     rowY[r] = rowY[0] - r * rowHeight;
   }
 
   canvas.SetPenWidth(6);
-  canvas.Rectangle(
-      gridMargin, RoundLength(0.61L * h), job.PageWidth - gridMargin,
-      RoundLength(0.6L * h - static_cast<long double>(rounds + 1) * rowHeight * 1.05L));
+  canvas.Rectangle(gridMargin, RoundLength(0.61_ext * h), job.PageWidth - gridMargin,
+                   RoundLength(0.6_ext * h - Extended(rounds + 1) * rowHeight * 1.05_ext));
 
   ScheduleGrid schedule;
   job.SwitchSeats =

@@ -17,7 +17,7 @@ void DrawMitchellCentre(CardJob& job) {
   }
   const int n = static_cast<int>(section.size());
 
-  job.SectionLetterFont.height = RoundLength((0.4L - 0.06L * n) * h);
+  job.SectionLetterFont.height = RoundLength((0.4_ext - 0.06_ext * n) * h);
   const FontSlot& letters = job.SectionLetterFont;
   SelectCardFont(canvas, letters.face, letters.height, North, letters.weight);
   const int lw = canvas.TextWidth(section);

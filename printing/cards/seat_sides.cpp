@@ -38,9 +38,9 @@ void DrawSeatSide(CardJob& job, int side, int tableNumber) {
 
   // m: from each edge to the name's top as read; dv, dh: how much nearer its edge the
   // instruction's top lies. All four edges take m from the page height.
-  const int m = RoundLength(0.15L * h);
-  const int dv = RoundLength(0.1L * h);
-  const int dh = RoundLength(0.12L * w);
+  const int m = RoundLength(0.15_ext * h);
+  const int dv = RoundLength(0.1_ext * h);
+  const int dh = RoundLength(0.12_ext * w);
   Point at;
   Point instructionAt;
   switch (side) {

@@ -72,7 +72,7 @@ TEST_P(CardJobModes, PrintsOnePagePerTableInOrderWithBreaksBetween) {
   EXPECT_EQ(rec.Ops().front().kind, Kind::BeginDoc);
   EXPECT_EQ(rec.Ops().back().kind, Kind::EndDoc);
 
-  const int numberHeight = RoundLength(0.12L * printer.PageHeight());
+  const int numberHeight = RoundLength(0.12_ext * printer.PageHeight());
   const auto pages = CornerNumbersByPage(rec, numberHeight);
   ASSERT_EQ(pages.size(), c.tables.size());
   for (size_t p = 0; p < pages.size(); ++p) {

@@ -50,7 +50,7 @@ std::string ReferenceJob(int mode, const FixedRequest& request) {
 
 // The table numbers in the corners of each page: the texts drawn in the table number's font.
 std::vector<std::set<std::string>> CornerNumbers(RecordingPrinter& printer) {
-  const int numberHeight = RoundLength(0.12L * printer.PageHeight());
+  const int numberHeight = RoundLength(0.12_ext * printer.PageHeight());
   std::vector<std::set<std::string>> pages;
   for (const RecordedOp& op : printer.Recorder().TextsDrawn()) {
     if (op.font.height == numberHeight && op.font.weight == 800) {

@@ -454,6 +454,63 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(param.param.name);
     });
 
+// --- Two-sided printing on a printer that offers it ---------------------------------------------
+
+struct DuplexCase {
+  const char* name;
+  QPrinter::DuplexMode duplex;
+  QPageLayout::Orientation orientation;
+  const char* sides;  // what the job must carry
+  friend void PrintTo(const DuplexCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CupsDuplexTest : public CupsPrintTest, public ::testing::WithParamInterface<DuplexCase> {};
+
+// The setup dialog's duplex choice, left on the device, reaches the spooler as the job's sides.
+// Two cards, so that the two sides of one sheet are both printed.
+TEST_P(CupsDuplexTest, JobCarriesTheChosenSides) {
+  const DuplexCase& c = GetParam();
+  server_->AddDuplexQueue(kQueue);
+  QtPrinter printer;
+  ChooseQueue(printer, kQueue);
+  QPrinter& device = printer.Device();
+  ASSERT_TRUE(device.setPageOrientation(c.orientation));
+  device.setDuplex(c.duplex);
+  // Qt keeps only a mode the queue offers: the queue's model must have reached it.
+  ASSERT_EQ(device.duplex(), c.duplex);
+
+  FixedRequest values;
+  values.mitchellIndex = 0;  // two tables
+  PrintCardJob(printer, MitchellSet, values);
+  ExpectDeviceOnQueue(printer);
+  const std::vector<CupsJob> jobs = SettledJobs();
+  ASSERT_EQ(jobs.size(), 1u) << JobList(jobs);
+  const QMap<QString, QString> attributes = server_->JobAttributes(jobs[0].id);
+  EXPECT_EQ(attributes.value(QStringLiteral("sides")).toStdString(), c.sides);
+  ASSERT_EQ(jobs[0].documents.size(), 1);
+  EXPECT_EQ(PdfPageCount(jobs[0].documents[0]), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, CupsDuplexTest,
+    ::testing::Values(DuplexCase{"LongEdge", QPrinter::DuplexLongSide, QPageLayout::Portrait,
+                                 "two-sided-long-edge"},
+                      DuplexCase{"ShortEdge", QPrinter::DuplexShortSide, QPageLayout::Portrait,
+                                 "two-sided-short-edge"},
+                      DuplexCase{"LongEdgeLandscape", QPrinter::DuplexLongSide,
+                                 QPageLayout::Landscape, "two-sided-long-edge"},
+                      // Automatic: the edge that keeps the back upright, the long one for a
+                      // portrait page and the short one for a landscape page.
+                      DuplexCase{"AutoPortrait", QPrinter::DuplexAuto, QPageLayout::Portrait,
+                                 "two-sided-long-edge"},
+                      DuplexCase{"AutoLandscape", QPrinter::DuplexAuto, QPageLayout::Landscape,
+                                 "two-sided-short-edge"},
+                      DuplexCase{"OneSided", QPrinter::DuplexNone, QPageLayout::Portrait,
+                                 "one-sided"}),
+    [](const ::testing::TestParamInfo<DuplexCase>& param) {
+      return std::string(param.param.name);
+    });
+
 // --- The job's temporary file -------------------------------------------------------------------
 
 enum class JobEnd { Sent, Failed, Aborted };

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <csignal>
+#include <cstdio>
 #include <ostream>
 
 #include "movements/movement_tables.h"
@@ -514,6 +515,36 @@ TEST_F(CommandLineProgram, ReplacesAnExistingPdfKeepingItsPermissions) {
   ASSERT_EQ(run.status, kExitPrinted) << run.err.toStdString();
   EXPECT_EQ(testing::PdfPageCount(existing), 2);
   EXPECT_EQ(QFile::permissions(existing), permissions);
+}
+
+// A file mode in octal, as ls and chmod show it.
+std::string Octal(mode_t mode) {
+  char text[8];
+  std::snprintf(text, sizeof text, "0%03o", static_cast<unsigned>(mode));
+  return text;
+}
+
+// A new PDF gets what the user's umask leaves of read and write for everyone, as any file the
+// user creates; never the private mode of the temporary file it was written as.
+TEST_F(CommandLineProgram, ANewPdfGetsTheModeTheUmaskLeaves) {
+  const struct {
+    mode_t umask;
+    mode_t mode;
+  } cases[] = {{022, 0644}, {077, 0600}, {002, 0664}, {0, 0666}, {027, 0640}, {0222, 0444}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("umask " + Octal(c.umask));
+    const QString path = PathOf("cards.pdf");
+    const mode_t mask = c.umask;
+    const ProgramRun run = RunOstrana({"mitchell", "2", "--pdf", path}, [mask] { ::umask(mask); });
+    ASSERT_EQ(run.status, kExitPrinted) << run.err.toStdString();
+    struct stat written {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &written), 0);
+    EXPECT_TRUE(S_ISREG(written.st_mode));
+    EXPECT_EQ(Octal(written.st_mode & 07777), Octal(c.mode));
+    EXPECT_EQ(testing::PdfPageCount(path), 2);
+    EXPECT_EQ(FilesIn(folder_.path()), QStringList{"cards.pdf"});
+    ASSERT_TRUE(QFile::remove(path));
+  }
 }
 
 // Through a chain of links the file at its end is replaced, and the links stay links.

@@ -567,6 +567,69 @@ TEST_F(CommandLineProgram, WithoutAPrinterTheDefaultPrinterFailsWithTheWindowsMe
   EXPECT_EQ(run.out, "");
 }
 
+// What --help shows, word for word: every usage line, every option, each movement's own
+// numbers, the exit statuses and the font advice.
+constexpr const char* kHelp = R"help(Usage:
+  ostrana
+  ostrana howell TABLES [--rounds N] [--boards N] [--pdf FILE | --printer NAME]
+                        [--paper SIZE]
+  ostrana mitchell TABLES [--section TEXT] [--single] [--pdf FILE | --printer NAME]
+                          [--paper SIZE]
+  ostrana --list-printers | --help | --version
+
+Without arguments, opens the window. With them, prints the table cards without a
+window or a display: one page per table, the same cards that the window prints
+for the same settings. In the window, Preview shows the set that the page in
+front prints (Howell or Mitchell), with the settings as they are when it is
+pressed, on the paper set up for printing; printing from the preview prints that
+set on the printer chosen there.
+
+Howell movement:
+  TABLES              2, 2½ (or 2.5), 3, 3½, 4, 4½, 5, 5½, 6, 6½ or 7
+  --rounds N          rounds to play, from 1 to the movement's most
+  --boards N          boards per round, from 1 to 10
+                      Without them, the movement's own numbers:
+                        2 tables: rounds 3 (1 to 3), boards 8
+                       2½ tables: rounds 5 (1 to 5), boards 6
+                        3 tables: rounds 5 (1 to 5), boards 5
+                       3½ tables: rounds 7 (1 to 7), boards 4
+                        4 tables: rounds 7 (1 to 7), boards 4
+                       4½ tables: rounds 9 (1 to 9), boards 3
+                        5 tables: rounds 9 (1 to 9), boards 3
+                       5½ tables: rounds 9 (1 to 11), boards 3
+                        6 tables: rounds 9 (1 to 11), boards 3
+                       6½ tables: rounds 13 (1 to 13), boards 2
+                        7 tables: rounds 13 (1 to 13), boards 2
+
+Mitchell movement:
+  TABLES              2 to 18
+  --section TEXT      the section letters: at most 3 printable Latin-1 characters,
+                      printed in capitals; default A; may be empty
+  --single            print the card of the last table alone
+
+Output:
+  --pdf FILE          write the cards to a PDF file; the file is replaced only
+                      once the whole job has been written
+  --printer NAME      print on this printer (see --list-printers)
+                      Without either, the default printer.
+  --paper SIZE        A4, Letter, Legal or A5 (any case); without it, the
+                      printer's default
+
+Other:
+  --list-printers     list the printers, the default one marked
+  --help              show this text
+  --version           show the program's version
+
+Exit status:
+  0  printed
+  1  the printer failed, or the PDF could not be written
+  2  bad input: nothing is printed and no file is created or changed
+
+Fonts: the cards are set in Arial and Times New Roman. Where those are missing,
+install fonts-liberation2: its Liberation Sans and Liberation Serif have the same
+metrics, so the cards keep their layout.
+)help";
+
 TEST_F(CommandLineProgram, HelpVersionAndPrinterList) {
   const ProgramRun version = RunOstrana({"--version"});
   EXPECT_EQ(version.status, kExitPrinted);
@@ -574,14 +637,8 @@ TEST_F(CommandLineProgram, HelpVersionAndPrinterList) {
 
   const ProgramRun help = RunOstrana({"--help"});
   EXPECT_EQ(help.status, kExitPrinted);
-  EXPECT_EQ(help.out, CommandLineHelp());
-  for (const char* needed : {"ostrana howell TABLES", "ostrana mitchell TABLES", "--rounds N",
-                             "--boards N", "--section TEXT", "--single", "--pdf FILE",
-                             "--printer NAME", "--paper SIZE", "--list-printers", "0  printed",
-                             "1  the printer failed", "2  bad input", "fonts-liberation2", "Arial",
-                             "Times New Roman", "5½ tables: rounds 9 (1 to 11), boards 3"}) {
-    EXPECT_TRUE(help.out.contains(QString::fromUtf8(needed))) << needed;
-  }
+  EXPECT_EQ(help.out, QString::fromUtf8(kHelp));
+  EXPECT_EQ(help.err, "");
 
   const ProgramRun list = RunOstrana({"--list-printers"});
   EXPECT_EQ(list.status, kExitPrinted);

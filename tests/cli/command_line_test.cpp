@@ -24,8 +24,6 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 namespace ostrana {
 namespace {
 
-const QString kHalf = QString(QChar(0xBD));  // "½"
-
 CliParse Parse(const QStringList& args) {
   return ParseCommandLine(QStringList{"ostrana"} + args);
 }
@@ -141,27 +139,35 @@ TEST(CommandLineParse, RefusesBadInputWithOneLineThatNamesTheValueAndWhatIsAllow
 }
 
 TEST(CommandLineParse, HowellTakesEachConfigurationsRoundsAndBoardsUnlessGiven) {
-  for (int i = 0; i < kHowellConfigCount; ++i) {
-    const QString label = QString::fromLatin1(HowellTableLabels[i]);
-    QString decimal = label;
-    decimal.replace(kHalf, ".5");
-    for (const QString& tables : {label, decimal}) {
+  // Each configuration in both spellings, with its index and its own rounds, most rounds and
+  // boards per round.
+  const struct {
+    QString label, decimal;
+    int index, rounds, maxRounds, boards;
+  } configurations[] = {
+      {"2", "2", 0, 3, 3, 8},      {"2½", "2.5", 1, 5, 5, 6},  {"3", "3", 2, 5, 5, 5},
+      {"3½", "3.5", 3, 7, 7, 4},   {"4", "4", 4, 7, 7, 4},     {"4½", "4.5", 5, 9, 9, 3},
+      {"5", "5", 6, 9, 9, 3},      {"5½", "5.5", 7, 9, 11, 3}, {"6", "6", 8, 9, 11, 3},
+      {"6½", "6.5", 9, 13, 13, 2}, {"7", "7", 10, 13, 13, 2},
+  };
+  for (const auto& c : configurations) {
+    for (const QString& tables : {c.label, c.decimal}) {
       SCOPED_TRACE(tables.toStdString());
       const CliParse parse = Parse({"howell", tables});
       ASSERT_EQ(parse.action, CliAction::Print) << parse.error.toStdString();
       EXPECT_EQ(parse.status, kExitPrinted);
       EXPECT_EQ(parse.request.mode, HowellSet);
-      EXPECT_EQ(parse.request.values.howellIndex, i);
-      EXPECT_EQ(parse.request.values.roundsToPlay, HowellConfigs[i].Rounds);
-      EXPECT_EQ(parse.request.values.boardsPerRound, HowellConfigs[i].BoardsPerRound);
+      EXPECT_EQ(parse.request.values.howellIndex, c.index);
+      EXPECT_EQ(parse.request.values.roundsToPlay, c.rounds);
+      EXPECT_EQ(parse.request.values.boardsPerRound, c.boards);
       EXPECT_EQ(parse.request.output, CliOutput::DefaultPrinter);
       EXPECT_FALSE(parse.request.paper.has_value());
 
       // The bounds themselves are accepted.
-      const QString most = QString::number(HowellConfigs[i].MaxRounds);
+      const QString most = QString::number(c.maxRounds);
       const CliParse bounds = Parse({"howell", tables, "--rounds", most, "--boards", "10"});
       ASSERT_EQ(bounds.action, CliAction::Print) << bounds.error.toStdString();
-      EXPECT_EQ(bounds.request.values.roundsToPlay, HowellConfigs[i].MaxRounds);
+      EXPECT_EQ(bounds.request.values.roundsToPlay, c.maxRounds);
       EXPECT_EQ(bounds.request.values.boardsPerRound, 10);
     }
   }
@@ -184,19 +190,21 @@ TEST(CommandLineParse, ReadsOptionsInAnyOrderAndSpelling) {
 }
 
 TEST(CommandLineParse, MitchellTakesEachTableCountWithSectionAndSingleCard) {
-  for (int i = 0; i < kMitchellConfigCount; ++i) {
-    const QString tables = QString::number(MitchellTableCounts[i]);
+  // The index of each table count: the window's items run 2, 8, 14, 3, 9, 15, ... 7, 13.
+  const int indexOfTables[19] = {-1, -1, 0, 3, 6, 9, 12, 15, 1, 4, 7, 10, 13, 16, 2, 5, 8, 11, 14};
+  for (int count = 2; count <= 18; ++count) {
+    const QString tables = QString::number(count);
     SCOPED_TRACE(tables.toStdString());
     const CliParse set = Parse({"mitchell", tables});
     ASSERT_EQ(set.action, CliAction::Print) << set.error.toStdString();
     EXPECT_EQ(set.request.mode, MitchellSet);
-    EXPECT_EQ(set.request.values.mitchellIndex, i);
+    EXPECT_EQ(set.request.values.mitchellIndex, indexOfTables[count]);
     EXPECT_EQ(set.request.values.sectionText, "A");
 
     const CliParse one = Parse({"mitchell", tables, "--single"});
     ASSERT_EQ(one.action, CliAction::Print) << one.error.toStdString();
     EXPECT_EQ(one.request.mode, OneMitchellCard);
-    EXPECT_EQ(one.request.values.mitchellIndex, i);
+    EXPECT_EQ(one.request.values.mitchellIndex, indexOfTables[count]);
   }
 
   // Letters become capitals where Latin-1 has the capital; the text goes to the cards in Latin-1.

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <csignal>
+#include <cstdio>
 #include <ostream>
 
 #include "movements/movement_tables.h"
@@ -22,8 +23,6 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 
 namespace ostrana {
 namespace {
-
-const QString kHalf = QString(QChar(0xBD));  // "½"
 
 CliParse Parse(const QStringList& args) {
   return ParseCommandLine(QStringList{"ostrana"} + args);
@@ -140,27 +139,35 @@ TEST(CommandLineParse, RefusesBadInputWithOneLineThatNamesTheValueAndWhatIsAllow
 }
 
 TEST(CommandLineParse, HowellTakesEachConfigurationsRoundsAndBoardsUnlessGiven) {
-  for (int i = 0; i < kHowellConfigCount; ++i) {
-    const QString label = QString::fromLatin1(HowellTableLabels[i]);
-    QString decimal = label;
-    decimal.replace(kHalf, ".5");
-    for (const QString& tables : {label, decimal}) {
+  // Each configuration in both spellings, with its index and its own rounds, most rounds and
+  // boards per round.
+  const struct {
+    QString label, decimal;
+    int index, rounds, maxRounds, boards;
+  } configurations[] = {
+      {"2", "2", 0, 3, 3, 8},      {"2½", "2.5", 1, 5, 5, 6},  {"3", "3", 2, 5, 5, 5},
+      {"3½", "3.5", 3, 7, 7, 4},   {"4", "4", 4, 7, 7, 4},     {"4½", "4.5", 5, 9, 9, 3},
+      {"5", "5", 6, 9, 9, 3},      {"5½", "5.5", 7, 9, 11, 3}, {"6", "6", 8, 9, 11, 3},
+      {"6½", "6.5", 9, 13, 13, 2}, {"7", "7", 10, 13, 13, 2},
+  };
+  for (const auto& c : configurations) {
+    for (const QString& tables : {c.label, c.decimal}) {
       SCOPED_TRACE(tables.toStdString());
       const CliParse parse = Parse({"howell", tables});
       ASSERT_EQ(parse.action, CliAction::Print) << parse.error.toStdString();
       EXPECT_EQ(parse.status, kExitPrinted);
       EXPECT_EQ(parse.request.mode, HowellSet);
-      EXPECT_EQ(parse.request.values.howellIndex, i);
-      EXPECT_EQ(parse.request.values.roundsToPlay, HowellConfigs[i].Rounds);
-      EXPECT_EQ(parse.request.values.boardsPerRound, HowellConfigs[i].BoardsPerRound);
+      EXPECT_EQ(parse.request.values.howellIndex, c.index);
+      EXPECT_EQ(parse.request.values.roundsToPlay, c.rounds);
+      EXPECT_EQ(parse.request.values.boardsPerRound, c.boards);
       EXPECT_EQ(parse.request.output, CliOutput::DefaultPrinter);
       EXPECT_FALSE(parse.request.paper.has_value());
 
       // The bounds themselves are accepted.
-      const QString most = QString::number(HowellConfigs[i].MaxRounds);
+      const QString most = QString::number(c.maxRounds);
       const CliParse bounds = Parse({"howell", tables, "--rounds", most, "--boards", "10"});
       ASSERT_EQ(bounds.action, CliAction::Print) << bounds.error.toStdString();
-      EXPECT_EQ(bounds.request.values.roundsToPlay, HowellConfigs[i].MaxRounds);
+      EXPECT_EQ(bounds.request.values.roundsToPlay, c.maxRounds);
       EXPECT_EQ(bounds.request.values.boardsPerRound, 10);
     }
   }
@@ -183,19 +190,21 @@ TEST(CommandLineParse, ReadsOptionsInAnyOrderAndSpelling) {
 }
 
 TEST(CommandLineParse, MitchellTakesEachTableCountWithSectionAndSingleCard) {
-  for (int i = 0; i < kMitchellConfigCount; ++i) {
-    const QString tables = QString::number(MitchellTableCounts[i]);
+  // The index of each table count: the window's items run 2, 8, 14, 3, 9, 15, ... 7, 13.
+  const int indexOfTables[19] = {-1, -1, 0, 3, 6, 9, 12, 15, 1, 4, 7, 10, 13, 16, 2, 5, 8, 11, 14};
+  for (int count = 2; count <= 18; ++count) {
+    const QString tables = QString::number(count);
     SCOPED_TRACE(tables.toStdString());
     const CliParse set = Parse({"mitchell", tables});
     ASSERT_EQ(set.action, CliAction::Print) << set.error.toStdString();
     EXPECT_EQ(set.request.mode, MitchellSet);
-    EXPECT_EQ(set.request.values.mitchellIndex, i);
+    EXPECT_EQ(set.request.values.mitchellIndex, indexOfTables[count]);
     EXPECT_EQ(set.request.values.sectionText, "A");
 
     const CliParse one = Parse({"mitchell", tables, "--single"});
     ASSERT_EQ(one.action, CliAction::Print) << one.error.toStdString();
     EXPECT_EQ(one.request.mode, OneMitchellCard);
-    EXPECT_EQ(one.request.values.mitchellIndex, i);
+    EXPECT_EQ(one.request.values.mitchellIndex, indexOfTables[count]);
   }
 
   // Letters become capitals where Latin-1 has the capital; the text goes to the cards in Latin-1.
@@ -516,6 +525,36 @@ TEST_F(CommandLineProgram, ReplacesAnExistingPdfKeepingItsPermissions) {
   EXPECT_EQ(QFile::permissions(existing), permissions);
 }
 
+// A file mode in octal, as ls and chmod show it.
+std::string Octal(mode_t mode) {
+  char text[8];
+  std::snprintf(text, sizeof text, "0%03o", static_cast<unsigned>(mode));
+  return text;
+}
+
+// A new PDF gets what the user's umask leaves of read and write for everyone, as any file the
+// user creates; never the private mode of the temporary file it was written as.
+TEST_F(CommandLineProgram, ANewPdfGetsTheModeTheUmaskLeaves) {
+  const struct {
+    mode_t umask;
+    mode_t mode;
+  } cases[] = {{022, 0644}, {077, 0600}, {002, 0664}, {0, 0666}, {027, 0640}, {0222, 0444}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("umask " + Octal(c.umask));
+    const QString path = PathOf("cards.pdf");
+    const mode_t mask = c.umask;
+    const ProgramRun run = RunOstrana({"mitchell", "2", "--pdf", path}, [mask] { ::umask(mask); });
+    ASSERT_EQ(run.status, kExitPrinted) << run.err.toStdString();
+    struct stat written {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &written), 0);
+    EXPECT_TRUE(S_ISREG(written.st_mode));
+    EXPECT_EQ(Octal(written.st_mode & 07777), Octal(c.mode));
+    EXPECT_EQ(testing::PdfPageCount(path), 2);
+    EXPECT_EQ(FilesIn(folder_.path()), QStringList{"cards.pdf"});
+    ASSERT_TRUE(QFile::remove(path));
+  }
+}
+
 // Through a chain of links the file at its end is replaced, and the links stay links.
 TEST_F(CommandLineProgram, APdfNamedThroughLinksReplacesTheFileTheyLeadTo) {
   const QString existing = Existing("cards.pdf");
@@ -536,6 +575,69 @@ TEST_F(CommandLineProgram, WithoutAPrinterTheDefaultPrinterFailsWithTheWindowsMe
   EXPECT_EQ(run.out, "");
 }
 
+// What --help shows, word for word: every usage line, every option, each movement's own
+// numbers, the exit statuses and the font advice.
+constexpr const char* kHelp = R"help(Usage:
+  ostrana
+  ostrana howell TABLES [--rounds N] [--boards N] [--pdf FILE | --printer NAME]
+                        [--paper SIZE]
+  ostrana mitchell TABLES [--section TEXT] [--single] [--pdf FILE | --printer NAME]
+                          [--paper SIZE]
+  ostrana --list-printers | --help | --version
+
+Without arguments, opens the window. With them, prints the table cards without a
+window or a display: one page per table, the same cards that the window prints
+for the same settings. In the window, Preview shows the set that the page in
+front prints (Howell or Mitchell), with the settings as they are when it is
+pressed, on the paper set up for printing; printing from the preview prints that
+set on the printer chosen there.
+
+Howell movement:
+  TABLES              2, 2½ (or 2.5), 3, 3½, 4, 4½, 5, 5½, 6, 6½ or 7
+  --rounds N          rounds to play, from 1 to the movement's most
+  --boards N          boards per round, from 1 to 10
+                      Without them, the movement's own numbers:
+                        2 tables: rounds 3 (1 to 3), boards 8
+                       2½ tables: rounds 5 (1 to 5), boards 6
+                        3 tables: rounds 5 (1 to 5), boards 5
+                       3½ tables: rounds 7 (1 to 7), boards 4
+                        4 tables: rounds 7 (1 to 7), boards 4
+                       4½ tables: rounds 9 (1 to 9), boards 3
+                        5 tables: rounds 9 (1 to 9), boards 3
+                       5½ tables: rounds 9 (1 to 11), boards 3
+                        6 tables: rounds 9 (1 to 11), boards 3
+                       6½ tables: rounds 13 (1 to 13), boards 2
+                        7 tables: rounds 13 (1 to 13), boards 2
+
+Mitchell movement:
+  TABLES              2 to 18
+  --section TEXT      the section letters: at most 3 printable Latin-1 characters,
+                      printed in capitals; default A; may be empty
+  --single            print the card of the last table alone
+
+Output:
+  --pdf FILE          write the cards to a PDF file; the file is replaced only
+                      once the whole job has been written
+  --printer NAME      print on this printer (see --list-printers)
+                      Without either, the default printer.
+  --paper SIZE        A4, Letter, Legal or A5 (any case); without it, the
+                      printer's default
+
+Other:
+  --list-printers     list the printers, the default one marked
+  --help              show this text
+  --version           show the program's version
+
+Exit status:
+  0  printed
+  1  the printer failed, or the PDF could not be written
+  2  bad input: nothing is printed and no file is created or changed
+
+Fonts: the cards are set in Arial and Times New Roman. Where those are missing,
+install fonts-liberation2: its Liberation Sans and Liberation Serif have the same
+metrics, so the cards keep their layout.
+)help";
+
 TEST_F(CommandLineProgram, HelpVersionAndPrinterList) {
   const ProgramRun version = RunOstrana({"--version"});
   EXPECT_EQ(version.status, kExitPrinted);
@@ -543,14 +645,8 @@ TEST_F(CommandLineProgram, HelpVersionAndPrinterList) {
 
   const ProgramRun help = RunOstrana({"--help"});
   EXPECT_EQ(help.status, kExitPrinted);
-  EXPECT_EQ(help.out, CommandLineHelp());
-  for (const char* needed : {"ostrana howell TABLES", "ostrana mitchell TABLES", "--rounds N",
-                             "--boards N", "--section TEXT", "--single", "--pdf FILE",
-                             "--printer NAME", "--paper SIZE", "--list-printers", "0  printed",
-                             "1  the printer failed", "2  bad input", "fonts-liberation2", "Arial",
-                             "Times New Roman", "5½ tables: rounds 9 (1 to 11), boards 3"}) {
-    EXPECT_TRUE(help.out.contains(QString::fromUtf8(needed))) << needed;
-  }
+  EXPECT_EQ(help.out, QString::fromUtf8(kHelp));
+  EXPECT_EQ(help.err, "");
 
   const ProgramRun list = RunOstrana({"--list-printers"});
   EXPECT_EQ(list.status, kExitPrinted);

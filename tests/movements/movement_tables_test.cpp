@@ -24,14 +24,15 @@ static_assert(NextTableMoves.size() == 11 * 8 * 2);
 static_assert(std::is_same_v<decltype(MitchellTableCounts)::value_type, std::int32_t>);
 static_assert(std::is_same_v<decltype(NextTableMove(0, 1, 0)), std::int8_t>);
 
-TEST(HowellConfigs, FieldsInOrderForChosenConfigurations) {
+TEST(HowellConfigs, FieldsInOrderForEveryConfiguration) {
   struct Case {
     int index;
     int rounds, boardsPerRound, halfTable, cards, maxRounds;
   };
   const Case cases[] = {
-      {0, 3, 8, 0, 2, 3},  {1, 5, 6, 1, 3, 5},  {2, 5, 5, 0, 3, 5},   {5, 9, 3, 1, 5, 9},
-      {7, 9, 3, 1, 6, 11}, {8, 9, 3, 0, 6, 11}, {9, 13, 2, 1, 7, 13}, {10, 13, 2, 0, 7, 13},
+      {0, 3, 8, 0, 2, 3},  {1, 5, 6, 1, 3, 5},   {2, 5, 5, 0, 3, 5},    {3, 7, 4, 1, 4, 7},
+      {4, 7, 4, 0, 4, 7},  {5, 9, 3, 1, 5, 9},   {6, 9, 3, 0, 5, 9},    {7, 9, 3, 1, 6, 11},
+      {8, 9, 3, 0, 6, 11}, {9, 13, 2, 1, 7, 13}, {10, 13, 2, 0, 7, 13},
   };
   for (const Case& c : cases) {
     const HowellConfig& config = HowellConfigAt(c.index);

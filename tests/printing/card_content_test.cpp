@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <set>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "movements/movement_tables.h"
@@ -55,24 +58,180 @@ FontRecord Font(const FontSlot& slot, int side) {
   return Font(slot.face, slot.height, slot.weight, side);
 }
 
-// The instruction a pair reads, worked out from its move code alone.
-std::string ExpectedInstruction(int howellIndex, int table, int side, bool switchSeats) {
-  const int code = NextTableMoves[howellIndex * 16 + (table - 1) * 2 + side % 2];
-  if (code == 0) {
-    return switchSeats ? kSwitch : kStationary;
-  }
-  if (code > 100) {
-    return "Go Next to Table " + std::to_string(code - 100);
-  }
-  if (code < 0) {
-    return "Go Next to Table " + std::to_string(-code) + " E/W";
-  }
-  return "Go Next to Table " + std::to_string(code) + " N/S";
+// ---------------------------------------------------------------------------------------------
+// Where each pair goes, worked out from the schedules as printed.
+
+// The Howell schedules for 2, 3, 4, 5, 6 and 7 tables, round by round, one cell per table:
+// "N/S v E/W". A half-table configuration plays the schedule of the full one after it.
+const std::vector<std::string>& PrintedSchedule(int howellIndex) {
+  static const std::vector<std::string> schedules[6] = {
+      {
+          "4 v 1 | 3 v 2",
+          "4 v 2 | 1 v 3",
+          "4 v 3 | 2 v 1",
+      },
+      {
+          "6 v 1 | 4 v 3 | 2 v 5",
+          "6 v 2 | 5 v 4 | 3 v 1",
+          "6 v 3 | 1 v 5 | 4 v 2",
+          "6 v 4 | 2 v 1 | 5 v 3",
+          "6 v 5 | 3 v 2 | 1 v 4",
+      },
+      {
+          "8 v 1 | 3 v 6 | 2 v 7 | 5 v 4",
+          "8 v 2 | 4 v 7 | 3 v 1 | 6 v 5",
+          "8 v 3 | 5 v 1 | 4 v 2 | 7 v 6",
+          "8 v 4 | 6 v 2 | 5 v 3 | 1 v 7",
+          "8 v 5 | 7 v 3 | 6 v 4 | 2 v 1",
+          "8 v 6 | 1 v 4 | 7 v 5 | 3 v 2",
+          "8 v 7 | 2 v 5 | 1 v 6 | 4 v 3",
+      },
+      {
+          "7 v 3 | 5 v 2 | 10 v 1 | 9 v 8 | 4 v 6",
+          "8 v 4 | 6 v 3 | 10 v 2 | 1 v 9 | 5 v 7",
+          "9 v 5 | 7 v 4 | 10 v 3 | 2 v 1 | 6 v 8",
+          "1 v 6 | 8 v 5 | 10 v 4 | 3 v 2 | 7 v 9",
+          "2 v 7 | 9 v 6 | 10 v 5 | 4 v 3 | 8 v 1",
+          "3 v 8 | 1 v 7 | 10 v 6 | 5 v 4 | 9 v 2",
+          "4 v 9 | 2 v 8 | 10 v 7 | 6 v 5 | 1 v 3",
+          "5 v 1 | 3 v 9 | 10 v 8 | 7 v 6 | 2 v 4",
+          "6 v 2 | 4 v 1 | 10 v 9 | 8 v 7 | 3 v 5",
+      },
+      {
+          "12 v 1 | 11 v 4 | 10 v 8 | 2 v 7 | 9 v 6 | 5 v 3",
+          "12 v 2 | 11 v 5 | 10 v 9 | 3 v 8 | 1 v 7 | 6 v 4",
+          "12 v 3 | 11 v 6 | 1 v 10 | 4 v 9 | 2 v 8 | 7 v 5",
+          "12 v 4 | 7 v 11 | 2 v 10 | 5 v 1 | 3 v 9 | 8 v 6",
+          "12 v 5 | 8 v 11 | 10 v 3 | 6 v 2 | 4 v 1 | 9 v 7",
+          "12 v 6 | 11 v 9 | 10 v 4 | 7 v 3 | 5 v 2 | 1 v 8",
+          "12 v 7 | 11 v 1 | 5 v 10 | 8 v 4 | 6 v 3 | 2 v 9",
+          "12 v 8 | 2 v 11 | 6 v 10 | 9 v 5 | 7 v 4 | 3 v 1",
+          "12 v 9 | 3 v 11 | 7 v 10 | 1 v 6 | 8 v 5 | 4 v 2",
+      },
+      {
+          "5 v 12  | 2 v 4   | 9 v 10  | 14 v 1  | 8 v 13  | 7 v 11  | 6 v 3",
+          "6 v 13  | 3 v 5   | 10 v 11 | 14 v 2  | 9 v 1   | 8 v 12  | 7 v 4",
+          "7 v 1   | 4 v 6   | 11 v 12 | 14 v 3  | 10 v 2  | 9 v 13  | 8 v 5",
+          "8 v 2   | 5 v 7   | 12 v 13 | 14 v 4  | 11 v 3  | 10 v 1  | 9 v 6",
+          "9 v 3   | 6 v 8   | 13 v 1  | 14 v 5  | 12 v 4  | 11 v 2  | 10 v 7",
+          "10 v 4  | 7 v 9   | 1 v 2   | 14 v 6  | 13 v 5  | 12 v 3  | 11 v 8",
+          "11 v 5  | 8 v 10  | 2 v 3   | 14 v 7  | 1 v 6   | 13 v 4  | 12 v 9",
+          "12 v 6  | 9 v 11  | 3 v 4   | 14 v 8  | 2 v 7   | 1 v 5   | 13 v 10",
+          "13 v 7  | 10 v 12 | 4 v 5   | 14 v 9  | 3 v 8   | 2 v 6   | 1 v 11",
+          "1 v 8   | 11 v 13 | 5 v 6   | 14 v 10 | 4 v 9   | 3 v 7   | 2 v 12",
+          "2 v 9   | 12 v 1  | 6 v 7   | 14 v 11 | 5 v 10  | 4 v 8   | 3 v 13",
+          "3 v 10  | 13 v 2  | 7 v 8   | 14 v 12 | 6 v 11  | 5 v 9   | 4 v 1",
+          "4 v 11  | 1 v 3   | 8 v 9   | 14 v 13 | 7 v 12  | 6 v 10  | 5 v 2",
+      },
+  };
+  return schedules[(howellIndex + 1) / 2];
 }
 
-// Only the stationary pairs of the 5½- and 6-table cards 2 and 3 switch seats.
-bool ExpectedSwitchSeats(int howellIndex, int table) {
-  return (howellIndex == 7 || howellIndex == 8) && (table == 2 || table == 3);
+// The pairs of every round of a schedule: pairs[round - 1][table - 1][direction], direction 0
+// for North/South and 1 for East/West.
+using Seating = std::vector<std::vector<std::array<int, 2>>>;
+
+Seating Seats(int howellIndex) {
+  Seating seating;
+  for (const std::string& round : PrintedSchedule(howellIndex)) {
+    std::vector<std::array<int, 2>> tables;
+    std::istringstream cells(round);
+    std::string cell;
+    while (std::getline(cells, cell, '|')) {
+      std::array<int, 2> pairs{};
+      EXPECT_EQ(std::sscanf(cell.c_str(), " %d v %d", &pairs[0], &pairs[1]), 2) << cell;
+      tables.push_back(pairs);
+    }
+    seating.push_back(tables);
+  }
+  return seating;
+}
+
+// The pair that sits at the table in every round, or 0.
+int StationaryPair(const Seating& seating, int table) {
+  for (int candidate : seating[0][table - 1]) {
+    bool always = true;
+    for (const auto& round : seating) {
+      always = always && (round[table - 1][0] == candidate || round[table - 1][1] == candidate);
+    }
+    if (always) {
+      return candidate;
+    }
+  }
+  return 0;
+}
+
+// Whether the table's stationary pair sits North/South in some rounds and East/West in others.
+bool StationaryPairSwitches(const Seating& seating, int table) {
+  const int stationary = StationaryPair(seating, table);
+  std::set<int> directions;
+  for (const auto& round : seating) {
+    for (int d = 0; d < 2; ++d) {
+      if (stationary != 0 && round[table - 1][d] == stationary) {
+        directions.insert(d);
+      }
+    }
+  }
+  return directions.size() == 2;
+}
+
+// What the sides of one pair direction of a card tell the pair seated there.
+struct PairRoute {
+  bool stays = false;  // the same pair at this table all game
+  std::string move;    // where it goes otherwise: "Go Next to Table ...", with N/S or E/W when
+                       // it always takes the same seat there
+};
+
+// The route of the pair that the sides of `direction` speak to, from where that pair sits in
+// the round after each round but the last. Those sides speak to the pair seated in their
+// direction; at a table whose stationary pair changes seats, the North/South sides speak to
+// the stationary pair and the East/West sides to its visitors, wherever each sits.
+PairRoute RouteOf(const Seating& seating, int table, int direction) {
+  const int stationary = StationaryPair(seating, table);
+  const bool switching = StationaryPairSwitches(seating, table);
+  std::set<int> pairs;
+  std::set<std::pair<int, int>> nextSeats;  // (table, direction)
+  for (std::size_t r = 0; r + 1 < seating.size(); ++r) {
+    const std::array<int, 2>& here = seating[r][table - 1];
+    int pair = here[direction];
+    if (switching) {
+      pair = direction == 0 ? stationary : (here[0] == stationary ? here[1] : here[0]);
+    }
+    pairs.insert(pair);
+    for (std::size_t t = 0; t < seating[r + 1].size(); ++t) {
+      for (int d = 0; d < 2; ++d) {
+        if (seating[r + 1][t][d] == pair) {
+          nextSeats.insert({static_cast<int>(t) + 1, d});
+        }
+      }
+    }
+  }
+  PairRoute route;
+  std::set<int> nextTables;
+  for (const auto& seat : nextSeats) {
+    nextTables.insert(seat.first);
+  }
+  if (pairs.size() == 1 && nextTables == std::set<int>{table}) {
+    route.stays = true;
+    return route;
+  }
+  if (nextTables.size() != 1) {
+    ADD_FAILURE() << "no one table follows table " << table << " direction " << direction;
+    return route;
+  }
+  route.move = "Go Next to Table " + std::to_string(*nextTables.begin());
+  if (nextSeats.size() == 1) {
+    route.move += nextSeats.begin()->second == 0 ? " N/S" : " E/W";
+  }
+  return route;
+}
+
+// The instruction a side carries, with the card's SwitchSeats flag as given.
+std::string ExpectedInstruction(const PairRoute& route, bool switchSeats) {
+  if (route.stays) {
+    return switchSeats ? kSwitch : kStationary;
+  }
+  return route.move;
 }
 
 std::vector<RecordedOp> TextsOnPage(const RecordingCanvas& canvas, int page) {
@@ -243,13 +402,16 @@ TEST(SeatSideTest, EdgeDistancesRoundInExtendedPrecision) {
   }
 }
 
-// Every side of every table of every configuration, with SwitchSeats clear and set: the text is
-// the one its move code gives, centred by its own width; both sides of a pair read the same; the
-// flag rewords only a stationary pair's instruction.
-TEST(SeatSideTest, InstructionFollowsTheMoveCodeOnEverySide) {
+// Every side of every table of every configuration, with SwitchSeats clear and set: the text
+// tells the pair where the schedule seats it next, centred by its own width; both sides of a
+// pair read the same; the flag rewords only a stationary pair's instruction.
+TEST(SeatSideTest, InstructionTellsEachPairWhereItSitsNext) {
   for (int howellIndex = 0; howellIndex < kHowellConfigCount; ++howellIndex) {
-    for (int table = 1; table <= HowellConfigs[howellIndex].Cards; ++table) {
-      std::array<std::array<std::string, 4>, 2> drawn;
+    const Seating seating = Seats(howellIndex);
+    const int tables = static_cast<int>(seating[0].size());
+    for (int table = 1; table <= tables; ++table) {
+      const std::array<PairRoute, 2> routes = {RouteOf(seating, table, 0),
+                                               RouteOf(seating, table, 1)};
       for (bool switchSeats : {false, true}) {
         for (int side : {South, East, North, West}) {
           CardOnCanvas card;
@@ -262,27 +424,13 @@ TEST(SeatSideTest, InstructionFollowsTheMoveCodeOnEverySide) {
           const std::vector<RecordedOp> texts =
               TextsIn(card.canvas.TextsDrawn(), Font(card.job.InstructionFont, side));
           ASSERT_EQ(texts.size(), 1u);
-          const std::string expected = ExpectedInstruction(howellIndex, table, side, switchSeats);
+          // South and North speak to the North/South pair, East and West to the East/West pair.
+          const std::string expected = ExpectedInstruction(routes[side % 2], switchSeats);
           EXPECT_EQ(texts[0].text, expected);
           const int iw = static_cast<int>(expected.size()) * 64;
           if (side == South) {
             EXPECT_EQ(texts[0].at, (Point{(4800 - iw) / 2, 6080}));
           }
-          drawn[switchSeats][side] = texts[0].text;
-        }
-      }
-      for (bool switchSeats : {false, true}) {
-        EXPECT_EQ(drawn[switchSeats][South], drawn[switchSeats][North]);
-        EXPECT_EQ(drawn[switchSeats][East], drawn[switchSeats][West]);
-      }
-      for (int side : {South, East}) {
-        const bool stationary = NextTableMoves[howellIndex * 16 + (table - 1) * 2 + side] == 0;
-        if (stationary) {
-          EXPECT_EQ(drawn[false][side], kStationary);
-          EXPECT_EQ(drawn[true][side], kSwitch);
-        } else {
-          EXPECT_EQ(drawn[false][side], drawn[true][side])
-              << "HowellIndex " << howellIndex << ", table " << table << ", side " << side;
         }
       }
     }
@@ -310,15 +458,19 @@ TEST(CardSetTest, EveryCardTellsEachPairWhereToGo) {
     PrintedSet set;
     PrintHowellSet(set, howellIndex);
     const RecordingCanvas& canvas = set.printer.Recorder();
-    for (int table = 1; table <= HowellConfigs[howellIndex].Cards; ++table) {
+    const Seating seating = Seats(howellIndex);
+    for (int table = 1; table <= static_cast<int>(seating[0].size()); ++table) {
+      // The card's stationary pair switches seats as indicated when the schedule moves it from
+      // one direction to the other in the course of the game.
+      const bool switchSeats = StationaryPairSwitches(seating, table);
       const std::vector<RecordedOp> page = TextsOnPage(canvas, table);
       for (int side : {South, East, North, West}) {
         const std::vector<RecordedOp> texts = TextsIn(page, Font(slots.job.InstructionFont, side));
         ASSERT_EQ(texts.size(), 1u)
             << "HowellIndex " << howellIndex << ", table " << table << ", side " << side << "\n"
             << canvas.Dump();
-        EXPECT_EQ(texts[0].text, ExpectedInstruction(howellIndex, table, side,
-                                                     ExpectedSwitchSeats(howellIndex, table)))
+        EXPECT_EQ(texts[0].text,
+                  ExpectedInstruction(RouteOf(seating, table, side % 2), switchSeats))
             << "HowellIndex " << howellIndex << ", table " << table << ", side " << side;
       }
     }

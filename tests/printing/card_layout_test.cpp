@@ -7,7 +7,6 @@
 
 #include "movements/movement_tables.h"
 #include "printing/card_job.h"
-#include "printing/lengths.h"
 #include "printing/recording_canvas.h"
 
 namespace ostrana {
@@ -72,7 +71,7 @@ TEST_P(CardJobModes, PrintsOnePagePerTableInOrderWithBreaksBetween) {
   EXPECT_EQ(rec.Ops().front().kind, Kind::BeginDoc);
   EXPECT_EQ(rec.Ops().back().kind, Kind::EndDoc);
 
-  const int numberHeight = RoundLength(0.12_ext * printer.PageHeight());
+  const int numberHeight = 768;  // the table number's font on a 6400-high page: round(0.12 x H)
   const auto pages = CornerNumbersByPage(rec, numberHeight);
   ASSERT_EQ(pages.size(), c.tables.size());
   for (size_t p = 0; p < pages.size(); ++p) {

@@ -56,6 +56,12 @@ CupsEnvironment* CupsEnvironment::instance_ =
 
 const QString kQueue = QStringLiteral("cards");
 
+// The printer's refusals, word for word.
+constexpr const char* kNoPrinterText = "There is no default printer currently selected";
+constexpr const char* kNotValidText = "Printer selected is not valid";
+constexpr const char* kInProgressText = "Printing in progress";
+constexpr const char* kServerDownText = "The print server is not running";
+
 // A request whose values are fixed, with a hook run when the card code reads the section text
 // for the n-th time (once per Mitchell card, after the job has begun).
 struct HookedRequest final : RequestSource {
@@ -303,18 +309,17 @@ TEST_P(CupsFaultTest, FailsWithPrinterErrorAndSpoolsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, CupsFaultTest,
-    ::testing::Values(FaultCase{"NoPrinterAtAll", false, [](CupsServer&) {}, kNoDefaultPrinter},
-                      FaultCase{"QueueDeletedAfterSetup", true,
-                                [](CupsServer& s) { s.DeleteQueue(kQueue); }, kPrinterNotValid},
-                      // A stopped queue would hold the job unprinted without a word.
-                      FaultCase{"QueueStopped", true, [](CupsServer& s) { s.DisableQueue(kQueue); },
-                                kPrinterNotValid},
-                      // Refused when the finished job is handed over, in the spooler's own words.
-                      FaultCase{"QueueRejectsJobs", true,
-                                [](CupsServer& s) { s.RejectJobs(kQueue); }, nullptr,
-                                "not accepting jobs"},
-                      FaultCase{"SchedulerNotRunning", true, [](CupsServer& s) { s.Stop(); },
-                                kPrintServerNotRunning}),
+    ::testing::Values(
+        FaultCase{"NoPrinterAtAll", false, [](CupsServer&) {}, kNoPrinterText},
+        FaultCase{"QueueDeletedAfterSetup", true, [](CupsServer& s) { s.DeleteQueue(kQueue); },
+                  kNotValidText},
+        // A stopped queue would hold the job unprinted without a word.
+        FaultCase{"QueueStopped", true, [](CupsServer& s) { s.DisableQueue(kQueue); },
+                  kNotValidText},
+        // Refused when the finished job is handed over, in the spooler's own words.
+        FaultCase{"QueueRejectsJobs", true, [](CupsServer& s) { s.RejectJobs(kQueue); }, nullptr,
+                  "not accepting jobs"},
+        FaultCase{"SchedulerNotRunning", true, [](CupsServer& s) { s.Stop(); }, kServerDownText}),
     [](const ::testing::TestParamInfo<FaultCase>& param) { return std::string(param.param.name); });
 
 // --- Printer faults met while the job spools: only the spooler can tell ------------------------
@@ -350,15 +355,14 @@ TEST_P(CupsMidJobFaultTest, FailedSubmissionIsAPrinterErrorAndSpoolsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, CupsMidJobFaultTest,
-    ::testing::Values(FaultCase{"QueueDeleted", true, [](CupsServer& s) { s.DeleteQueue(kQueue); },
-                                kPrinterNotValid},
-                      FaultCase{"QueueStopped", true, [](CupsServer& s) { s.DisableQueue(kQueue); },
-                                kPrinterNotValid},
-                      FaultCase{"QueueRejectsJobs", true,
-                                [](CupsServer& s) { s.RejectJobs(kQueue); }, nullptr,
-                                "not accepting jobs"},
-                      FaultCase{"SchedulerStopped", true, [](CupsServer& s) { s.Stop(); },
-                                kPrintServerNotRunning}),
+    ::testing::Values(
+        FaultCase{"QueueDeleted", true, [](CupsServer& s) { s.DeleteQueue(kQueue); },
+                  kNotValidText},
+        FaultCase{"QueueStopped", true, [](CupsServer& s) { s.DisableQueue(kQueue); },
+                  kNotValidText},
+        FaultCase{"QueueRejectsJobs", true, [](CupsServer& s) { s.RejectJobs(kQueue); }, nullptr,
+                  "not accepting jobs"},
+        FaultCase{"SchedulerStopped", true, [](CupsServer& s) { s.Stop(); }, kServerDownText}),
     [](const ::testing::TestParamInfo<FaultCase>& param) { return std::string(param.param.name); });
 
 // --- What the setup dialog chose reaches the spooler with the job -----------------------------
@@ -454,6 +458,63 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(param.param.name);
     });
 
+// --- Two-sided printing on a printer that offers it ---------------------------------------------
+
+struct DuplexCase {
+  const char* name;
+  QPrinter::DuplexMode duplex;
+  QPageLayout::Orientation orientation;
+  const char* sides;  // what the job must carry
+  friend void PrintTo(const DuplexCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CupsDuplexTest : public CupsPrintTest, public ::testing::WithParamInterface<DuplexCase> {};
+
+// The setup dialog's duplex choice, left on the device, reaches the spooler as the job's sides.
+// Two cards, so that the two sides of one sheet are both printed.
+TEST_P(CupsDuplexTest, JobCarriesTheChosenSides) {
+  const DuplexCase& c = GetParam();
+  server_->AddDuplexQueue(kQueue);
+  QtPrinter printer;
+  ChooseQueue(printer, kQueue);
+  QPrinter& device = printer.Device();
+  ASSERT_TRUE(device.setPageOrientation(c.orientation));
+  device.setDuplex(c.duplex);
+  // Qt keeps only a mode the queue offers: the queue's model must have reached it.
+  ASSERT_EQ(device.duplex(), c.duplex);
+
+  FixedRequest values;
+  values.mitchellIndex = 0;  // two tables
+  PrintCardJob(printer, MitchellSet, values);
+  ExpectDeviceOnQueue(printer);
+  const std::vector<CupsJob> jobs = SettledJobs();
+  ASSERT_EQ(jobs.size(), 1u) << JobList(jobs);
+  const QMap<QString, QString> attributes = server_->JobAttributes(jobs[0].id);
+  EXPECT_EQ(attributes.value(QStringLiteral("sides")).toStdString(), c.sides);
+  ASSERT_EQ(jobs[0].documents.size(), 1);
+  EXPECT_EQ(PdfPageCount(jobs[0].documents[0]), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, CupsDuplexTest,
+    ::testing::Values(DuplexCase{"LongEdge", QPrinter::DuplexLongSide, QPageLayout::Portrait,
+                                 "two-sided-long-edge"},
+                      DuplexCase{"ShortEdge", QPrinter::DuplexShortSide, QPageLayout::Portrait,
+                                 "two-sided-short-edge"},
+                      DuplexCase{"LongEdgeLandscape", QPrinter::DuplexLongSide,
+                                 QPageLayout::Landscape, "two-sided-long-edge"},
+                      // Automatic: the edge that keeps the back upright, the long one for a
+                      // portrait page and the short one for a landscape page.
+                      DuplexCase{"AutoPortrait", QPrinter::DuplexAuto, QPageLayout::Portrait,
+                                 "two-sided-long-edge"},
+                      DuplexCase{"AutoLandscape", QPrinter::DuplexAuto, QPageLayout::Landscape,
+                                 "two-sided-short-edge"},
+                      DuplexCase{"OneSided", QPrinter::DuplexNone, QPageLayout::Portrait,
+                                 "one-sided"}),
+    [](const ::testing::TestParamInfo<DuplexCase>& param) {
+      return std::string(param.param.name);
+    });
+
 // --- The job's temporary file -------------------------------------------------------------------
 
 enum class JobEnd { Sent, Failed, Aborted };
@@ -497,7 +558,7 @@ TEST_P(CupsSpoolFileTest, SpoolFileIsPrivateWhileTheJobIsOpenAndGoneAfterIt) {
       break;
     case JobEnd::Failed:
       server_->Stop();
-      EXPECT_EQ(PrinterErrorOf([&] { printer.EndDoc(); }), kPrintServerNotRunning);
+      EXPECT_EQ(PrinterErrorOf([&] { printer.EndDoc(); }), kServerDownText);
       break;
     case JobEnd::Aborted:
       printer.Abort();
@@ -540,7 +601,7 @@ TEST_F(CupsPrintTest, SecondJobWhileOneIsOpenIsRefusedAndTheFirstArrivesWhole) {
   };
 
   PrintCardJob(printer, MitchellSet, values);
-  EXPECT_EQ(refusal, kPrintingInProgress);
+  EXPECT_EQ(refusal, kInProgressText);
 
   const std::vector<CupsJob> jobs = SettledJobs();
   ASSERT_EQ(jobs.size(), 1u) << JobList(jobs);

@@ -136,6 +136,57 @@ constexpr const char* kGetJobAttributesTest = R"({
 }
 )";
 
+// A printer model that takes PDF as it comes (the "-" filter copies it) and offers two-sided
+// printing on either edge.
+constexpr const char* kDuplexModel = R"ppd(*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "DUPLEX.PPD"
+*Manufacturer: "Ostrana Tests"
+*Product: "(Duplex Test Printer)"
+*ModelName: "Duplex Test Printer"
+*ShortNickName: "Duplex Test Printer"
+*NickName: "Duplex Test Printer"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: False
+*DefaultColorSpace: Gray
+*FileSystem: False
+*Throughput: "1"
+*LandscapeOrientation: Plus90
+*TTRasterizer: Type42
+*cupsFilter2: "application/pdf application/vnd.cups-pdf 0 -"
+*OpenUI *PageSize/Media Size: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: A4
+*PageSize A4/A4: "<</PageSize[595 842]/ImagingBBox null>>setpagedevice"
+*PageSize Letter/US Letter: "<</PageSize[612 792]/ImagingBBox null>>setpagedevice"
+*CloseUI: *PageSize
+*OpenUI *PageRegion: PickOne
+*OrderDependency: 10 AnySetup *PageRegion
+*DefaultPageRegion: A4
+*PageRegion A4/A4: "<</PageSize[595 842]/ImagingBBox null>>setpagedevice"
+*PageRegion Letter/US Letter: "<</PageSize[612 792]/ImagingBBox null>>setpagedevice"
+*CloseUI: *PageRegion
+*DefaultImageableArea: A4
+*ImageableArea A4/A4: "18 18 577 824"
+*ImageableArea Letter/US Letter: "18 18 594 774"
+*DefaultPaperDimension: A4
+*PaperDimension A4/A4: "595 842"
+*PaperDimension Letter/US Letter: "612 792"
+*OpenUI *Duplex/Two-Sided Printing: PickOne
+*OrderDependency: 20 AnySetup *Duplex
+*DefaultDuplex: None
+*Duplex None/Off: "<</Duplex false>>setpagedevice"
+*Duplex DuplexNoTumble/Long Edge: "<</Duplex true/Tumble false>>setpagedevice"
+*Duplex DuplexTumble/Short Edge: "<</Duplex true/Tumble true>>setpagedevice"
+*CloseUI: *Duplex
+*DefaultFont: Courier
+*Font Courier: Standard "(002.004S)" Standard ROM
+)ppd";
+
 }  // namespace
 
 CupsServer::CupsServer() : root_(dir_.path()) {
@@ -330,6 +381,14 @@ void CupsServer::AddQueue(const QString& name) {
   RunTool(Program("OSTRANA_LPADMIN", QStringLiteral("lpadmin")),
           {QStringLiteral("-p"), name, QStringLiteral("-v"), QStringLiteral("file:///dev/null"),
            QStringLiteral("-E")});
+}
+
+void CupsServer::AddDuplexQueue(const QString& name) {
+  const QString model = root_ + QStringLiteral("/duplex.ppd");
+  WriteFile(model, QString::fromLatin1(kDuplexModel));
+  RunTool(Program("OSTRANA_LPADMIN", QStringLiteral("lpadmin")),
+          {QStringLiteral("-p"), name, QStringLiteral("-v"), QStringLiteral("file:///dev/null"),
+           QStringLiteral("-P"), model, QStringLiteral("-E")});
 }
 
 void CupsServer::DeleteQueue(const QString& name) {

@@ -55,6 +55,9 @@ class CupsServer {
 
   // Queue administration; each throws std::runtime_error with the tool's message on failure.
   void AddQueue(const QString& name);  // enabled, accepting, raw, to /dev/null
+  // Enabled, accepting, to /dev/null, with a model of its own that prints on both sides (long
+  // and short edge), so that clients offer duplex for it; documents pass to it unfiltered.
+  void AddDuplexQueue(const QString& name);
   void DeleteQueue(const QString& name);
   void DisableQueue(const QString& name);  // stopped: jobs are held, not printed
   void RejectJobs(const QString& name);    // refuses new jobs

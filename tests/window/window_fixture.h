@@ -82,18 +82,18 @@ class WindowTest : public ::testing::Test {
   void SetUp() override { Open(nullptr); }
 
   void Open(QPrinter* setupDevice) {
-    form_ = std::make_unique<TForm1>(printer_, setupDevice);
-    form_->show();
-    form_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    window_ = std::make_unique<MainWindow>(printer_, setupDevice);
+    window_->show();
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
   }
 
-  TForm1& Form() { return *form_; }
+  MainWindow& Window() { return *window_; }
 
   void ShowPage(int index) {
-    QTabBar* tabs = Form().PageControl1->tabBar();
+    QTabBar* tabs = Window().MovementPages->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
-    ASSERT_EQ(Form().PageControl1->currentIndex(), index);
+    ASSERT_EQ(Window().MovementPages->currentIndex(), index);
   }
 
   // A click on the item's radio mark, as a user selects it.
@@ -116,7 +116,7 @@ class WindowTest : public ::testing::Test {
   static void LeaveField(QLineEdit* field) { QTest::keyClick(field, Qt::Key_Tab); }
 
   RecordingPrinter printer_;
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<MainWindow> window_;
 };
 
 }  // namespace ostrana

@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -25,6 +26,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "movements/movement_tables.h"
@@ -381,6 +383,85 @@ TEST_F(WindowTest, SectionLettersBecomeCapitalsAndStopAtThree) {
   EXPECT_EQ(w.ESec->text(), "ABC");
   EXPECT_EQ(w.SectionText(), "ABC");
 }
+
+// Tab into a table-count group from the control before it, or Shift+Tab from the one after it,
+// lands on the selected item, whichever it is; Space there runs no handler, so the Howell rounds
+// and boards typed before are kept. Each case enters the group for the first time.
+struct GroupTabCase {
+  const char* name;
+  int page;
+  int choose;  // the item clicked first; -1 keeps the design's selection
+  int selected;
+  const char* rounds;  // typed into the Howell fields after choosing
+  const char* boards;
+  const char* label;  // TotalB or LNCards, as it reads once the values are set
+};
+
+void PrintTo(const GroupTabCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class GroupTabTest : public WindowTest,
+                     public ::testing::WithParamInterface<std::tuple<GroupTabCase, bool>> {};
+
+TEST_P(GroupTabTest, TabAndShiftTabLandOnTheSelectedItemWhereSpaceRunsNothing) {
+  const auto& [c, backwards] = GetParam();
+  MainWindow& w = Window();
+  const bool howell = c.page == 0;
+  RadioGroup* group = howell ? w.STab : w.RGNTab;
+  QLabel* label = howell ? w.TotalB : w.LNCards;
+  QWidget* from = nullptr;
+  if (backwards) {
+    from = howell ? w.HowellPrintSet : w.BOneCard;
+  } else {
+    from = howell ? static_cast<QWidget*>(w.NRnds->Editor()) : w.MitchellPrintSet;
+  }
+  ShowPage(c.page);
+  if (c.choose >= 0) {
+    ClickItem(group, c.choose);
+  }
+  if (howell) {
+    TypeOver(w.NRnds->Editor(), c.rounds);
+    TypeOver(w.NBds->Editor(), c.boards);
+    LeaveField(w.NBds->Editor());
+  }
+  ASSERT_EQ(group->ItemIndex(), c.selected);
+  ASSERT_EQ(label->text(), c.label);
+  const QSignalSpy clicked(group, &RadioGroup::Clicked);
+
+  from->setFocus(Qt::OtherFocusReason);
+  ASSERT_TRUE(from->hasFocus());
+  QTest::keyClick(from, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                  backwards ? Qt::ShiftModifier : Qt::NoModifier);
+  const auto* item = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+  EXPECT_EQ(QApplication::focusWidget(), group->ItemWidget(c.selected))
+      << "the focus is on " << ControlOf(QApplication::focusWidget(), w).toStdString() << " "
+      << (item != nullptr ? item->text().toStdString() : std::string());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(group->ItemIndex(), c.selected);
+  EXPECT_EQ(clicked.count(), 0);
+  EXPECT_EQ(label->text(), c.label);
+  if (howell) {
+    EXPECT_EQ(w.NRnds->Text(), c.rounds);
+    EXPECT_EQ(w.NBds->Text(), c.boards);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothGroups, GroupTabTest,
+    ::testing::Combine(
+        ::testing::Values(
+            // "2": no half table, 2 cards; 2 rounds of 5 boards.
+            GroupTabCase{"HowellTwoAtStart", 0, -1, 0, "2", "5", "10 Boards   2 Table Cards"},
+            // "4\u00BD": one half table, 5 cards; 6 rounds, one sat out, of 4 boards.
+            GroupTabCase{"HowellFourAndAHalf", 0, 5, 5, "6", "4", "20 Boards   5 Table Cards"},
+            GroupTabCase{"MitchellThreeAtStart", 1, -1, 3, "", "", "3 Cards"},
+            GroupTabCase{"MitchellEighteen", 1, 14, 14, "", "", "18 Cards"}),
+        ::testing::Bool()),
+    [](const ::testing::TestParamInfo<std::tuple<GroupTabCase, bool>>& p) {
+      return std::string(std::get<0>(p.param).name) +
+             (std::get<1>(p.param) ? "_ShiftTabFromAfter" : "_TabFromBefore");
+    });
 
 TEST_F(WindowTest, ChoosingAnItemByKeyboardRunsTheHandler) {
   MainWindow& w = Window();

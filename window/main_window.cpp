@@ -248,6 +248,8 @@ void MainWindow::BuildWindow() {
   }
 
   SetFocusOrder();
+  // The focus starts on the first control of the focus order, not on the first one created.
+  BPSet->setFocus(Qt::OtherFocusReason);
   ConnectHandlers();
 }
 

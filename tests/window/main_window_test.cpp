@@ -223,8 +223,12 @@ QString ControlOf(QWidget* widget, const MainWindow& window) {
   return "?";
 }
 
-TEST_F(WindowTest, TabMovesTheFocusInTheDesignOrderOnEachPage) {
+// The focus starts on "Set Up Printer", the first control of the focus order, and Tab cycles from
+// there through the page in front: first the Mitchell page, as at start, then the Howell page.
+TEST_F(WindowTest, TheFocusStartsOnSetUpPrinterAndTabFollowsTheDesignOrderOnEachPage) {
   MainWindow& w = Window();
+  EXPECT_EQ(QApplication::focusWidget(), w.BPSet)
+      << "at start on " << ControlOf(QApplication::focusWidget(), w).toStdString();
   struct Case {
     int page;
     QStringList order;
@@ -234,7 +238,7 @@ TEST_F(WindowTest, TabMovesTheFocusInTheDesignOrderOnEachPage) {
         Case{0, {"BPSet", "PageControl1", "NBds", "NRnds", "STab", "Done", "BPreview"}}}) {
     SCOPED_TRACE(c.page);
     w.MovementPages->setCurrentIndex(c.page);
-    w.BPSet->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), w.BPSet);
     QStringList seen{ControlOf(QApplication::focusWidget(), w)};
     for (int i = 0; i < c.order.size(); ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -102,6 +102,8 @@ def main():
             print("FAIL the window did not appear on the accessibility bus")
             return 1
         check("application name", app.name, "Ostrana Printer")
+        # Announced as an application window, not as an anonymous pane.
+        check("window role", frame.getRoleName(), "frame")
         check("window caption", frame.name, CAPTION)
 
         # The keyboard focus once the window has it, as a screen reader announces it at start.

@@ -1,5 +1,7 @@
 #include "window/main_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -157,10 +159,24 @@ class PreviewPaintGuard : public QObject {
   const QPrintPreviewWidget* pages_;
 };
 
+// Assistive technology is told that the main window is an application window (a frame, named by
+// its caption), as Qt tells it of its own main windows and dialogs, rather than an anonymous pane.
+QAccessibleInterface* MainWindowAccessibleFactory(const QString&, QObject* object) {
+  if (auto* window = qobject_cast<MainWindow*>(object); window != nullptr && window->isWindow()) {
+    return new QAccessibleWidget(window, QAccessible::Window);
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(Printer& printer, QPrinter* setupDevice, QWidget* parent)
     : QWidget(parent), printer_(printer), setupDevice_(setupDevice) {
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(MainWindowAccessibleFactory);
+    return true;
+  }();
+  (void)factoryInstalled;
   const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
   scale_ = shown != nullptr ? shown->logicalDotsPerInch() / kDesignDpi : 1.0;
   BuildWindow();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -146,6 +147,23 @@ TEST_F(WindowTest, StartsWithTheDesignValuesAndNoHandlerRun) {
     EXPECT_FALSE(button->autoDefault()) << button->objectName().toStdString();
   }
   EXPECT_EQ(printer_.Recorder().Ops().size(), 0u);
+}
+
+// Assistive technology reads the window as an application window named by its caption, with its
+// controls below it and the focus at start on "Set Up Printer".
+TEST_F(WindowTest, AssistiveTechnologyReadsAnApplicationWindowNamedByItsCaption) {
+  MainWindow& w = Window();
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&w);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->role(), QAccessible::Window);
+  EXPECT_EQ(window->text(QAccessible::Name), "Ostrana Generator");
+  EXPECT_TRUE(window->state().active);
+  QAccessibleInterface* button = QAccessible::queryAccessibleInterface(w.BPSet);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->parent(), window);
+  EXPECT_EQ(button->text(QAccessible::Name), "Set Up Printer");
+  EXPECT_TRUE(button->state().focused);
+  EXPECT_GE(window->indexOfChild(button), 0);
 }
 
 // Places and fonts from the 120-pixels-per-inch design, scaled to the screen.

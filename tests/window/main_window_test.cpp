@@ -30,8 +30,6 @@
 #include <tuple>
 #include <vector>
 
-#include "movements/movement_tables.h"
-#include "printing/lengths.h"
 #include "printing/qt_printer.h"
 #include "printing/recording_canvas.h"
 #include "support/pdf_reader.h"
@@ -51,9 +49,11 @@ std::string ReferenceJob(int mode, const FixedRequest& request) {
   return reference.Recorder().Dump();
 }
 
-// The table numbers in the corners of each page: the texts drawn in the table number's font.
+// The table numbers in the corners of each page: the texts drawn in the table number's font, 0.12
+// of the recording printer's page height of 6400.
 std::vector<std::set<std::string>> CornerNumbers(RecordingPrinter& printer) {
-  const int numberHeight = RoundLength(0.12L * printer.PageHeight());
+  constexpr int numberHeight = 768;
+  EXPECT_EQ(printer.PageHeight(), 6400);
   std::vector<std::set<std::string>> pages;
   for (const RecordedOp& op : printer.Recorder().TextsDrawn()) {
     if (op.font.height == numberHeight && op.font.weight == 800) {
@@ -387,10 +387,15 @@ TEST_F(WindowTest, ChoosingTheSelectedItemAgainRunsNothing) {
 
 TEST_F(WindowTest, ChoosingAMitchellItemShowsItsCardCount) {
   MainWindow& w = Window();
-  for (int item : {14, 0, 16, 5}) {
-    ClickItem(w.RGNTab, item);
-    EXPECT_EQ(w.RGNTab->ItemIndex(), item);
-    EXPECT_EQ(w.LNCards->text(), QString::number(MitchellTableCounts[item]) + " Cards");
+  struct Choice {
+    int item;
+    const char* cards;
+  };
+  for (const Choice& c : {Choice{14, "18 Cards"}, Choice{0, "2 Cards"}, Choice{16, "13 Cards"},
+                          Choice{5, "15 Cards"}}) {
+    ClickItem(w.RGNTab, c.item);
+    EXPECT_EQ(w.RGNTab->ItemIndex(), c.item);
+    EXPECT_EQ(w.LNCards->text(), c.cards);
   }
   ClickItem(w.RGNTab, 14);
   EXPECT_EQ(w.LNCards->text(), "18 Cards");
@@ -485,25 +490,44 @@ INSTANTIATE_TEST_SUITE_P(
              (std::get<1>(p.param) ? "_ShiftTabFromAfter" : "_TabFromBefore");
     });
 
+// In from the control before with Tab, then the arrows: each arrow selects the item it moves to
+// and runs the handler. On screen STab reads 2 3 4 ... over 2\u00BD 3\u00BD ..., RGNTab 2 3 4 ...
+// over 8 9 10 ... over 14 15 16 ...
 TEST_F(WindowTest, ChoosingAnItemByKeyboardRunsTheHandler) {
   MainWindow& w = Window();
   ShowPage(0);
-  QWidget* item = w.STab->ItemWidget(0);
-  item->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(item, Qt::Key_Down);
-  const int howell = w.STab->ItemIndex();
-  ASSERT_NE(howell, 0);
-  EXPECT_EQ(w.NRnds->MaxValue(), HowellConfigs[howell].MaxRounds);
-  EXPECT_EQ(w.NRnds->Value(), HowellConfigs[howell].Rounds);
-  EXPECT_TRUE(w.TotalB->text().contains(" Boards   ")) << w.TotalB->text().toStdString();
+  w.NRnds->Editor()->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(w.NRnds->Editor(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), w.STab->ItemWidget(0));
+  struct Step {
+    Qt::Key key;
+    int item;
+    int rounds;
+    int maxRounds;
+    int boards;
+    const char* total;
+  };
+  for (const Step& step : {Step{Qt::Key_Down, 1, 5, 5, 6, "24 Boards   3 Table Cards"},
+                           Step{Qt::Key_Right, 3, 7, 7, 4, "24 Boards   4 Table Cards"}}) {
+    QTest::keyClick(QApplication::focusWidget(), step.key);
+    EXPECT_EQ(w.STab->ItemIndex(), step.item);
+    EXPECT_EQ(QApplication::focusWidget(), w.STab->ItemWidget(step.item));
+    EXPECT_EQ(w.NRnds->Value(), step.rounds);
+    EXPECT_EQ(w.NRnds->MaxValue(), step.maxRounds);
+    EXPECT_EQ(w.NBds->Value(), step.boards);
+    EXPECT_EQ(w.TotalB->text(), step.total);
+  }
 
   ShowPage(1);
-  item = w.RGNTab->ItemWidget(3);
-  item->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(item, Qt::Key_Down);
-  const int mitchell = w.RGNTab->ItemIndex();
-  ASSERT_NE(mitchell, 3);
-  EXPECT_EQ(w.LNCards->text(), QString::number(MitchellTableCounts[mitchell]) + " Cards");
+  w.MitchellPrintSet->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(w.MitchellPrintSet, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), w.RGNTab->ItemWidget(3));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // "3" to "9"
+  EXPECT_EQ(w.RGNTab->ItemIndex(), 4);
+  EXPECT_EQ(w.LNCards->text(), "9 Cards");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);  // "9" to "10"
+  EXPECT_EQ(w.RGNTab->ItemIndex(), 7);
+  EXPECT_EQ(w.LNCards->text(), "10 Cards");
 }
 
 // Each print button prints its job with the values read from the controls: the job equals the

@@ -184,17 +184,6 @@ class PreviewTest : public WindowTest {
     return opened;
   }
 
-  // The request the window holds now.
-  FixedRequest Values() {
-    FixedRequest values;
-    values.howellIndex = Window().HowellIndex();
-    values.mitchellIndex = Window().MitchellIndex();
-    values.boardsPerRound = Window().BoardsPerRound();
-    values.roundsToPlay = Window().RoundsToPlay();
-    values.sectionText = Window().SectionText();
-    return values;
-  }
-
   QTemporaryDir dir_;
   QPrinter device_{QPrinter::HighResolution};
   QPointer<QPrintPreviewDialog> shown_;
@@ -248,6 +237,15 @@ TEST_F(PreviewTest, TheButtonSitsLeftOfTheSetupButtonAndMovesNothing) {
   EXPECT_EQ(QApplication::focusWidget(), w.BPreview);
 }
 
+// The settings the window holds when the preview opens.
+struct Settings {
+  int howellIndex;
+  int roundsToPlay;
+  int boardsPerRound;
+  int mitchellIndex;
+  const char* sectionText;
+};
+
 struct PreviewCase {
   const char* name;
   int page;   // the page in front
@@ -256,6 +254,8 @@ struct PreviewCase {
   int pages;  // the job's pages
   QPageSize::PageSizeId paper;
   QPageLayout::Orientation orientation;
+  const char* typed[2];  // typed into NRnds and NBds, or ESec, after choosing the item
+  Settings settings;     // what the preview prints from: the design's values but those changed
 };
 
 void PrintTo(const PreviewCase& c, std::ostream* out) {
@@ -273,7 +273,18 @@ TEST_P(PreviewJobTest, ShowsAndPrintsTheSetOfThePageInFront) {
   device_.setPageOrientation(c.orientation);
   ShowPage(c.page);
   ClickItem(c.page == 0 ? w.STab : w.RGNTab, c.item);
-  const FixedRequest before = Values();
+  if (c.page == 0) {
+    TypeOver(w.NRnds->Editor(), c.typed[0]);
+    TypeOver(w.NBds->Editor(), c.typed[1]);  // left being edited: the press on Preview ends it
+  } else {
+    TypeOver(w.ESec, c.typed[0]);
+  }
+  FixedRequest before;
+  before.howellIndex = c.settings.howellIndex;
+  before.roundsToPlay = c.settings.roundsToPlay;
+  before.boardsPerRound = c.settings.boardsPerRound;
+  before.mitchellIndex = c.settings.mitchellIndex;
+  before.sectionText = c.settings.sectionText;
   const QString printed = dir_.filePath("printed.pdf");
 
   bool checked = false;
@@ -348,13 +359,31 @@ TEST_P(PreviewJobTest, ShowsAndPrintsTheSetOfThePageInFront) {
   EXPECT_FALSE(QFileInfo::exists(dir_.filePath("setup.pdf")));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EachPage, PreviewJobTest,
-    ::testing::Values(PreviewCase{"HowellSevenTablesA4Portrait", 0, 10, HowellSet, 7, QPageSize::A4,
-                                  QPageLayout::Portrait},
-                      PreviewCase{"MitchellEighteenTablesA5Landscape", 1, 14, MitchellSet, 18,
-                                  QPageSize::A5, QPageLayout::Landscape}),
-    [](const ::testing::TestParamInfo<PreviewCase>& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(EachPage, PreviewJobTest,
+                         ::testing::Values(
+                             // "7", 11 rounds and 12 boards typed: 12 reads as the bound of 10.
+                             PreviewCase{"HowellSevenTablesA4Portrait",
+                                         0,
+                                         10,
+                                         HowellSet,
+                                         7,
+                                         QPageSize::A4,
+                                         QPageLayout::Portrait,
+                                         {"11", "12"},
+                                         Settings{10, 11, 10, 3, "A"}},
+                             // "18", section "xy" typed as "XY".
+                             PreviewCase{"MitchellEighteenTablesA5Landscape",
+                                         1,
+                                         14,
+                                         MitchellSet,
+                                         18,
+                                         QPageSize::A5,
+                                         QPageLayout::Landscape,
+                                         {"xy", ""},
+                                         Settings{0, 3, 8, 14, "XY"}}),
+                         [](const ::testing::TestParamInfo<PreviewCase>& c) {
+                           return std::string(c.param.name);
+                         });
 
 TEST_F(PreviewTest, APressDuringAJobIsRefusedAndTheJobGoesOn) {
   MainWindow& w = Window();

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -716,6 +717,39 @@ TEST_F(WindowTest, AControlChangedDuringAJobAppliesToTheCardsStillToCome) {
   EXPECT_TRUE(has(2, "Z"));
   EXPECT_TRUE(has(3, "Z"));
   EXPECT_EQ(w.LNCards->text(), "2 Cards");
+}
+
+// Destroying the window hides it first, and the field being edited loses the focus then and is
+// clamped: the window's handlers stay connected to it, but must not run on a window half
+// destroyed. The clamp is seen from a handler of the test's own, connected after the window's,
+// which finds the total label as the window left it.
+TEST_F(WindowTest, DestroyingTheWindowWhileAFieldIsEditedRunsNoHandlerOfIt) {
+  struct Case {
+    const char* field;
+    const char* typed;
+    const char* total;  // while typed
+    const char* clamped;
+  };
+  for (const Case& c : {Case{"NRnds", "15", "120 Boards   2 Table Cards", "3"},
+                        Case{"NBds", "0", "0 Boards   2 Table Cards", "1"}}) {
+    SCOPED_TRACE(c.field);
+    Open(nullptr);
+    MainWindow& w = Window();
+    ShowPage(0);
+    SpinEdit* spin = w.findChild<SpinEdit*>(c.field);
+    ASSERT_NE(spin, nullptr);
+    TypeOver(spin->Editor(), c.typed);
+    ASSERT_TRUE(spin->Editor()->hasFocus());
+    ASSERT_EQ(w.TotalB->text(), c.total);
+
+    const QPointer<QLabel> total = w.TotalB;
+    QStringList seen;  // the field's text and the total label's at each change
+    QObject::connect(spin, &SpinEdit::Changed, [&seen, spin, total] {
+      seen << spin->Text() << (total.isNull() ? QString("gone") : total->text());
+    });
+    window_.reset();
+    EXPECT_EQ(seen, QStringList({c.clamped, c.total}));
+  }
 }
 
 // An exception that leaves an event handler is caught where the application dispatches events:

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
   }
   ostrana::Application app(argc, argv);
   ostrana::QtPrinter printer;
-  ostrana::TForm1 form(printer, &printer.Device());
-  form.show();
+  ostrana::MainWindow window(printer, &printer.Device());
+  window.show();
   return ostrana::Application::exec();
 }

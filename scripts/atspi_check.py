@@ -38,6 +38,43 @@ def walk(node, depth=0):
             yield from walk(child, depth + 1)
 
 
+def give_focus(timeout=30.0):
+    """Gives the window the keyboard focus, as a window manager does when it maps a window
+    (Xvfb runs none). True once the X server has moved the focus to it."""
+    try:
+        found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
+                                f"^{CAPTION}$"], capture_output=True, text=True, timeout=timeout)
+        windows = found.stdout.split()
+        if not windows:
+            return False
+        subprocess.run(["xdotool", "windowfocus", "--sync", windows[0]], check=True,
+                       timeout=timeout)
+        return True
+    except (subprocess.TimeoutExpired, subprocess.CalledProcessError):
+        return False
+
+
+def is_focused(node):
+    """Whether node holds the keyboard focus. Qt marks the current page tab focused whatever has
+    the focus, so a page tab counts only when its tab list has the focus."""
+    if not node.getState().contains(pyatspi.STATE_FOCUSED):
+        return False
+    if node.getRole() == pyatspi.ROLE_PAGE_TAB:
+        return node.parent is not None and node.parent.getState().contains(pyatspi.STATE_FOCUSED)
+    return True
+
+
+def wait_for_focus(frame, timeout=20.0):
+    """The objects below frame that hold the keyboard focus, once there is one."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        focused = [n for n, _ in walk(frame) if is_focused(n)]
+        if focused:
+            return focused
+        time.sleep(0.2)
+    return []
+
+
 def value_of(node):
     """What a screen reader reads as a field's value: its number, else its text."""
     try:
@@ -65,7 +102,15 @@ def main():
             print("FAIL the window did not appear on the accessibility bus")
             return 1
         check("application name", app.name, "Ostrana Printer")
+        # Announced as an application window, not as an anonymous pane.
+        check("window role", frame.getRoleName(), "frame")
         check("window caption", frame.name, CAPTION)
+
+        # The keyboard focus once the window has it, as a screen reader announces it at start.
+        check("window takes the keyboard focus", give_focus(), True)
+        focused = [(n.getRoleName(), n.name) for n in wait_for_focus(frame)]
+        check("focus at start", focused, [("push button", "Set Up Printer")])
+        check("window active", frame.getState().contains(pyatspi.STATE_ACTIVE), True)
 
         nodes = list(walk(frame))
         for node, depth in nodes:

@@ -1,5 +1,7 @@
 #include "window/main_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -157,17 +159,31 @@ class PreviewPaintGuard : public QObject {
   const QPrintPreviewWidget* pages_;
 };
 
+// Assistive technology is told that the main window is an application window (a frame, named by
+// its caption), as Qt tells it of its own main windows and dialogs, rather than an anonymous pane.
+QAccessibleInterface* MainWindowAccessibleFactory(const QString&, QObject* object) {
+  if (auto* window = qobject_cast<MainWindow*>(object); window != nullptr && window->isWindow()) {
+    return new QAccessibleWidget(window, QAccessible::Window);
+  }
+  return nullptr;
+}
+
 }  // namespace
 
-TForm1::TForm1(Printer& printer, QPrinter* setupDevice, QWidget* parent)
+MainWindow::MainWindow(Printer& printer, QPrinter* setupDevice, QWidget* parent)
     : QWidget(parent), printer_(printer), setupDevice_(setupDevice) {
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(MainWindowAccessibleFactory);
+    return true;
+  }();
+  (void)factoryInstalled;
   const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
   scale_ = shown != nullptr ? shown->logicalDotsPerInch() / kDesignDpi : 1.0;
   BuildWindow();
   FormCreate();
 }
 
-TForm1::~TForm1() {
+MainWindow::~MainWindow() {
   // Destroying the children moves the focus, and a spin edit left holding a value outside its
   // bounds is clamped then: its handlers must not run on a window half destroyed.
   for (QObject* child : findChildren<QObject*>()) {
@@ -175,36 +191,36 @@ TForm1::~TForm1() {
   }
 }
 
-int TForm1::Scaled(int designPixels) const {
+int MainWindow::Scaled(int designPixels) const {
   return qRound(designPixels * scale_);
 }
 
-QFont TForm1::DesignFont(const QString& face, int pixels, bool bold) const {
+QFont MainWindow::DesignFont(const QString& face, int pixels, bool bold) const {
   QFont font(face);
   font.setPixelSize(std::max(1, Scaled(pixels)));
   font.setBold(bold);
   return font;
 }
 
-void TForm1::Place(QWidget* widget, int left, int top, int width, int height) const {
+void MainWindow::Place(QWidget* widget, int left, int top, int width, int height) const {
   widget->setGeometry(Scaled(left), Scaled(top), Scaled(width), Scaled(height));
 }
 
 // Labels size themselves to their caption, never smaller than their design size, so that a
 // caption longer than the design's (or a wider face) is never clipped.
-void TForm1::PlaceLabel(QLabel* label, int left, int top, int width, int height) const {
+void MainWindow::PlaceLabel(QLabel* label, int left, int top, int width, int height) const {
   label->setProperty("designSize", QSize(Scaled(width), Scaled(height)));
   label->move(Scaled(left), Scaled(top));
   FitLabel(label);
 }
 
-void TForm1::FitLabel(QLabel* label) const {
+void MainWindow::FitLabel(QLabel* label) const {
   const QSize design = label->property("designSize").toSize();
   const QSize hint = label->sizeHint();
   label->resize(std::max(design.width(), hint.width()), std::max(design.height(), hint.height()));
 }
 
-void TForm1::BuildWindow() {
+void MainWindow::BuildWindow() {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Ostrana Generator"));
   setFont(DesignFont(QStringLiteral("Arial"), 15, true));
@@ -213,20 +229,20 @@ void TForm1::BuildWindow() {
   setPalette(palette);
   setAutoFillBackground(true);
 
-  PageControl1 = new PageControl(Scaled(80), this);
-  PageControl1->setObjectName(QStringLiteral("PageControl1"));
-  Howell = new QWidget;
-  Howell->setObjectName(QStringLiteral("Howell"));
-  TabSheet2 = new QWidget;
-  TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-  for (QWidget* page : {Howell, TabSheet2}) {
+  MovementPages = new PageControl(Scaled(80), this);
+  MovementPages->setObjectName(QStringLiteral("PageControl1"));
+  HowellPage = new QWidget;
+  HowellPage->setObjectName(QStringLiteral("Howell"));
+  MitchellPage = new QWidget;
+  MitchellPage->setObjectName(QStringLiteral("TabSheet2"));
+  for (QWidget* page : {HowellPage, MitchellPage}) {
     page->setAutoFillBackground(true);  // the pages in the window's colour too
   }
-  PageControl1->addTab(Howell, QStringLiteral("Howell"));
-  PageControl1->addTab(TabSheet2, QStringLiteral("Mitchell"));
+  MovementPages->addTab(HowellPage, QStringLiteral("Howell"));
+  MovementPages->addTab(MitchellPage, QStringLiteral("Mitchell"));
   BuildHowellPage();
   BuildMitchellPage();
-  PageControl1->setCurrentWidget(TabSheet2);
+  MovementPages->setCurrentWidget(MitchellPage);
 
   BPSet = MakeButton(QStringLiteral("Set Up Printer"), "BPSet", this);
   Place(BPSet, 552, 356, 161, 26);
@@ -239,7 +255,7 @@ void TForm1::BuildWindow() {
   LRev->setFont(DesignFont(QStringLiteral("Arial"), 12, false));
 
   resize(Scaled(725), Scaled(422));
-  PageControl1->setGeometry(0, 0, width(), Scaled(336));
+  MovementPages->setGeometry(0, 0, width(), Scaled(336));
   LRev->setGeometry(0, height() - Scaled(15), width(), Scaled(15));
   if (const QScreen* shown = screen()) {
     QRect frame = geometry();
@@ -248,17 +264,19 @@ void TForm1::BuildWindow() {
   }
 
   SetFocusOrder();
+  // The focus starts on the first control of the focus order, not on the first one created.
+  BPSet->setFocus(Qt::OtherFocusReason);
   ConnectHandlers();
 }
 
-void TForm1::BuildHowellPage() {
-  QWidget* page = Howell;
+void MainWindow::BuildHowellPage() {
+  QWidget* page = HowellPage;
   page->setFont(DesignFont(QStringLiteral("Arial"), 20, true));
 
-  Label3 = MakeLabel(QStringLiteral("Howell Movement"), "Label3", page);
-  Label3->setFont(DesignFont(QStringLiteral("Times New Roman"), 47, true));
-  SetTextColour(Label3, Qt::blue);
-  PlaceLabel(Label3, 10, 10, 367, 53);
+  HowellTitle = MakeLabel(QStringLiteral("Howell Movement"), "Label3", page);
+  HowellTitle->setFont(DesignFont(QStringLiteral("Times New Roman"), 47, true));
+  SetTextColour(HowellTitle, Qt::blue);
+  PlaceLabel(HowellTitle, 10, 10, 367, 53);
 
   QStringList tables;
   for (const char* label : HowellTableLabels) {
@@ -268,19 +286,19 @@ void TForm1::BuildHowellPage() {
   STab->setObjectName(QStringLiteral("STab"));
   Place(STab, 118, 92, 536, 114);
 
-  StaticText3 = MakeLabel(QStringLiteral("Number of Rounds"), "StaticText3", page);
-  PlaceLabel(StaticText3, 5, 220, 182, 28);
+  RoundsLabel = MakeLabel(QStringLiteral("Number of Rounds"), "StaticText3", page);
+  PlaceLabel(RoundsLabel, 5, 220, 182, 28);
   NRnds = new SpinEdit(1, 3, 3, page);
   NRnds->setObjectName(QStringLiteral("NRnds"));
   Place(NRnds, 192, 216, 49, 35);
 
-  StaticText2 = MakeLabel(QStringLiteral("Boards Per Table"), "StaticText2", page);
-  PlaceLabel(StaticText2, 301, 220, 168, 28);
+  BoardsLabel = MakeLabel(QStringLiteral("Boards Per Table"), "StaticText2", page);
+  PlaceLabel(BoardsLabel, 301, 220, 168, 28);
   NBds = new SpinEdit(1, 10, 8, page);
   NBds->setObjectName(QStringLiteral("NBds"));
   Place(NBds, 470, 216, 50, 35);
 
-  for (auto [label, spin] : {std::pair{StaticText3, NRnds}, std::pair{StaticText2, NBds}}) {
+  for (auto [label, spin] : {std::pair{RoundsLabel, NRnds}, std::pair{BoardsLabel, NBds}}) {
     label->setBuddy(spin->Editor());
     spin->SetAccessibleCaption(label->text());
   }
@@ -288,19 +306,19 @@ void TForm1::BuildHowellPage() {
   TotalB = MakeLabel(QStringLiteral("24 Boards  2 Table Cards"), "TotalB", page);
   PlaceLabel(TotalB, 139, 264, 238, 24);
 
-  Done = MakeButton(QStringLiteral("Print Set"), "Done", page);
-  Done->setFont(DesignFont(QStringLiteral("Arial"), 28, true));
-  Done->setProperty("Tag", 0);
-  Place(Done, 538, 240, 171, 50);
+  HowellPrintSet = MakeButton(QStringLiteral("Print Set"), "Done", page);
+  HowellPrintSet->setFont(DesignFont(QStringLiteral("Arial"), 28, true));
+  HowellPrintSet->setProperty("Tag", 0);
+  Place(HowellPrintSet, 538, 240, 171, 50);
 }
 
-void TForm1::BuildMitchellPage() {
-  QWidget* page = TabSheet2;
+void MainWindow::BuildMitchellPage() {
+  QWidget* page = MitchellPage;
 
-  Label2 = MakeLabel(QStringLiteral("Mitchell Movement"), "Label2", page);
-  Label2->setFont(DesignFont(QStringLiteral("Times New Roman"), 47, true));
-  SetTextColour(Label2, Qt::blue);
-  PlaceLabel(Label2, 10, 10, 393, 53);
+  MitchellTitle = MakeLabel(QStringLiteral("Mitchell Movement"), "Label2", page);
+  MitchellTitle->setFont(DesignFont(QStringLiteral("Times New Roman"), 47, true));
+  SetTextColour(MitchellTitle, Qt::blue);
+  PlaceLabel(MitchellTitle, 10, 10, 393, 53);
 
   BOneCard = MakeButton(QStringLiteral("Print 1 Card"), "BOneCard", page);
   BOneCard->setFont(DesignFont(QStringLiteral("Arial"), 28, true));
@@ -316,14 +334,14 @@ void TForm1::BuildMitchellPage() {
   RGNTab->setFont(DesignFont(QStringLiteral("Arial"), 20, true));
   Place(RGNTab, 86, 77, 597, 155);
 
-  Button1 = MakeButton(QStringLiteral("Print Set"), "Button1", page);
-  Button1->setFont(DesignFont(QStringLiteral("Arial"), 28, true));
-  Button1->setProperty("Tag", 1);
-  Place(Button1, 490, 240, 218, 50);
+  MitchellPrintSet = MakeButton(QStringLiteral("Print Set"), "Button1", page);
+  MitchellPrintSet->setFont(DesignFont(QStringLiteral("Arial"), 28, true));
+  MitchellPrintSet->setProperty("Tag", 1);
+  Place(MitchellPrintSet, 490, 240, 218, 50);
 
-  Label1 = MakeLabel(QStringLiteral("Section"), "Label1", page);
-  Label1->setFont(DesignFont(QStringLiteral("Arial"), 22, true));
-  PlaceLabel(Label1, 48, 263, 77, 26);
+  SectionLabel = MakeLabel(QStringLiteral("Section"), "Label1", page);
+  SectionLabel->setFont(DesignFont(QStringLiteral("Arial"), 22, true));
+  PlaceLabel(SectionLabel, 48, 263, 77, 26);
 
   ESec = new SectionEdit(QStringLiteral("A"), page);
   ESec->setObjectName(QStringLiteral("ESec"));
@@ -332,7 +350,7 @@ void TForm1::BuildMitchellPage() {
   QPalette palette = ESec->palette();  // the edit takes its page's colour
   palette.setColor(QPalette::Base, page->palette().color(QPalette::Window));
   ESec->setPalette(palette);
-  Label1->setBuddy(ESec);
+  SectionLabel->setBuddy(ESec);
   Place(ESec, 144, 258, 78, 34);
 
   LNCards = MakeLabel(QStringLiteral("3 Cards"), "LNCards", page);
@@ -340,14 +358,15 @@ void TForm1::BuildMitchellPage() {
   PlaceLabel(LNCards, 288, 259, 73, 24);
 }
 
-// BPreview, BPSet, the page control, then the Howell page's NBds, NRnds, STab and Done, then the
-// Mitchell page's ESec, Button1, RGNTab and BOneCard. A hidden page's controls are skipped.
-void TForm1::SetFocusOrder() {
-  QList<QWidget*> chain{BPreview, BPSet, PageControl1, NBds, NRnds};
+// BPreview, BPSet, the page control, then the Howell page's NBds, NRnds, STab and its Print Set
+// button, then the Mitchell page's ESec, its Print Set button, RGNTab and BOneCard. A hidden
+// page's controls are skipped.
+void MainWindow::SetFocusOrder() {
+  QList<QWidget*> chain{BPreview, BPSet, MovementPages, NBds, NRnds};
   for (int i = 0; i < STab->Count(); ++i) {
     chain << STab->ItemWidget(i);
   }
-  chain << Done << ESec << Button1;
+  chain << HowellPrintSet << ESec << MitchellPrintSet;
   for (int i = 0; i < RGNTab->Count(); ++i) {
     chain << RGNTab->ItemWidget(i);
   }
@@ -357,13 +376,13 @@ void TForm1::SetFocusOrder() {
   }
 }
 
-void TForm1::ConnectHandlers() {
+void MainWindow::ConnectHandlers() {
   connect(STab, &RadioGroup::Clicked, this, [this] { RunHandler([this] { STabClick(); }); });
   connect(RGNTab, &RadioGroup::Clicked, this, [this] { RunHandler([this] { RGNTabClick(); }); });
   for (SpinEdit* spin : {NRnds, NBds}) {
     connect(spin, &SpinEdit::Changed, this, [this] { RunHandler([this] { FixNB(); }); });
   }
-  for (QPushButton* button : {Done, Button1, BOneCard}) {
+  for (QPushButton* button : {HowellPrintSet, MitchellPrintSet, BOneCard}) {
     connect(button, &QPushButton::clicked, this, [this, button] {
       RunHandler([this, button] {
         TakeFocus(button);
@@ -385,37 +404,37 @@ void TForm1::ConnectHandlers() {
   });
 }
 
-void TForm1::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   // The page control keeps to the top and the revision line to the bottom, both full width.
-  PageControl1->setGeometry(0, 0, width(), Scaled(336));
+  MovementPages->setGeometry(0, 0, width(), Scaled(336));
   LRev->setGeometry(0, height() - Scaled(15), width(), Scaled(15));
 }
 
-int TForm1::HowellIndex() const {
+int MainWindow::HowellIndex() const {
   return STab->ItemIndex();
 }
-int TForm1::MitchellIndex() const {
+int MainWindow::MitchellIndex() const {
   return RGNTab->ItemIndex();
 }
 
-int TForm1::BoardsPerRound() const {
+int MainWindow::BoardsPerRound() const {
   return std::clamp(NBds->Value(), NBds->MinValue(), NBds->MaxValue());
 }
 
-int TForm1::RoundsToPlay() const {
+int MainWindow::RoundsToPlay() const {
   return std::clamp(NRnds->Value(), NRnds->MinValue(), NRnds->MaxValue());
 }
 
-std::string TForm1::SectionText() const {
+std::string MainWindow::SectionText() const {
   return ESec->text().toLatin1().toStdString();
 }
 
-void TForm1::FormCreate() {
+void MainWindow::FormCreate() {
   LRev->setText(QStringLiteral("  Ostrana Rev ") + QLatin1String(kProgramVersion));
 }
 
-void TForm1::FixNB() {
+void MainWindow::FixNB() {
   const HowellConfig& config = HowellConfigAt(STab->ItemIndex());
   const int rounds = NRnds->Value();
   const int boards = NBds->Value();
@@ -427,7 +446,7 @@ void TForm1::FixNB() {
   FitLabel(TotalB);
 }
 
-void TForm1::STabClick() {
+void MainWindow::STabClick() {
   const HowellConfig& config = HowellConfigAt(STab->ItemIndex());
   // The bound first, so that a default above the previous bound is not clamped to it.
   NRnds->SetMaxValue(config.MaxRounds);
@@ -436,19 +455,19 @@ void TForm1::STabClick() {
   FixNB();
 }
 
-void TForm1::RGNTabClick() {
+void MainWindow::RGNTabClick() {
   LNCards->setText(QString::number(MitchellTableCountAt(RGNTab->ItemIndex())) +
                    QStringLiteral(" Cards"));
   FitLabel(LNCards);
 }
 
-void TForm1::DoneClick(QObject* sender) {
+void MainWindow::DoneClick(QObject* sender) {
   PrintCardJob(printer_, sender->property("Tag").toInt(), *this);
 }
 
 // The system's print dialog as a setup dialog. It works on a copy of the current settings, which
 // replace them only when the user confirms.
-void TForm1::BPSetClick() {
+void MainWindow::BPSetClick() {
   if (printer_.Printing()) {
     // The printer of an open job cannot change under it.
     throw PrinterError(kPrintingInProgress);
@@ -480,12 +499,12 @@ void TForm1::BPSetClick() {
 // printer's settings. The request's values are taken now, so the preview and a print made from it
 // show the window as it was when the button was pressed. Printing from the preview prints that
 // job on the printer chosen there.
-void TForm1::BPreviewClick() {
+void MainWindow::BPreviewClick() {
   if (printer_.Printing()) {
     // One job at a time, as for the print buttons.
     throw PrinterError(kPrintingInProgress);
   }
-  const int mode = PageControl1->currentWidget() == Howell ? HowellSet : MitchellSet;
+  const int mode = MovementPages->currentWidget() == HowellPage ? HowellSet : MitchellSet;
   FixedRequest values;
   values.howellIndex = HowellIndex();
   values.mitchellIndex = MitchellIndex();

@@ -5,18 +5,28 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace ostrana {
 namespace {
 
 // An item answers a click anywhere in its cell, not only on its circle and caption, so the
-// whole cell the group gives it is the target.
+// whole cell the group gives it is the target. `focused` runs after the item has taken the focus.
 class ItemButton : public QRadioButton {
  public:
-  using QRadioButton::QRadioButton;
+  ItemButton(const QString& text, std::function<void()> focused, QWidget* parent)
+      : QRadioButton(text, parent), focused_(std::move(focused)) {}
 
  protected:
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+  void focusInEvent(QFocusEvent* event) override {
+    QRadioButton::focusInEvent(event);
+    focused_();
+  }
+
+ private:
+  std::function<void()> focused_;
 };
 
 }  // namespace
@@ -27,7 +37,8 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
   // Assistive technology reads the caption without the blanks that pad it on screen.
   setAccessibleName(caption.trimmed());
   for (int i = 0; i < items.size(); ++i) {
-    auto* button = new ItemButton(items[i], this);
+    auto* button = new ItemButton(
+        items[i], [this] { KeepTabStopOnSelection(); }, this);
     buttons_->addButton(button, i);
   }
   if (!items.isEmpty()) {
@@ -37,11 +48,27 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
   // Only a newly checked item announces a change: clicking the checked item checks nothing,
   // and an arrow key checks the next item once, whether by mouse, Space or arrows.
   connect(buttons_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-    if (checked && !setting_) {
+    if (!checked) {
+      return;
+    }
+    KeepTabStopOnSelection();
+    if (!setting_) {
       emit Clicked();
     }
   });
+  KeepTabStopOnSelection();
   ArrangeItems();
+}
+
+// The group is one tab stop, its selected item: Tab and Shift+Tab into the group land there, so
+// that Space there selects nothing new. The other items take the focus only from the mouse and
+// the arrow keys. Qt makes a focused item the group's tab stop, so this runs again after every
+// focus change too.
+void RadioGroup::KeepTabStopOnSelection() {
+  const QAbstractButton* selected = buttons_->checkedButton();
+  for (QAbstractButton* button : buttons_->buttons()) {
+    button->setFocusPolicy(button == selected ? Qt::StrongFocus : Qt::ClickFocus);
+  }
 }
 
 int RadioGroup::ItemIndex() const {

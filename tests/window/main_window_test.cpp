@@ -5,16 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -25,10 +28,9 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
-#include "movements/movement_tables.h"
-#include "printing/lengths.h"
 #include "printing/qt_printer.h"
 #include "printing/recording_canvas.h"
 #include "support/pdf_reader.h"
@@ -48,9 +50,11 @@ std::string ReferenceJob(int mode, const FixedRequest& request) {
   return reference.Recorder().Dump();
 }
 
-// The table numbers in the corners of each page: the texts drawn in the table number's font.
+// The table numbers in the corners of each page: the texts drawn in the table number's font, 0.12
+// of the recording printer's page height of 6400.
 std::vector<std::set<std::string>> CornerNumbers(RecordingPrinter& printer) {
-  const int numberHeight = RoundLength(0.12_ext * printer.PageHeight());
+  constexpr int numberHeight = 768;
+  EXPECT_EQ(printer.PageHeight(), 6400);
   std::vector<std::set<std::string>> pages;
   for (const RecordedOp& op : printer.Recorder().TextsDrawn()) {
     if (op.font.height == numberHeight && op.font.weight == 800) {
@@ -81,74 +85,91 @@ QStringList Items(const RadioGroup* group) {
 }
 
 TEST_F(WindowTest, StartsWithTheDesignValuesAndNoHandlerRun) {
-  TForm1& f = Form();
-  EXPECT_EQ(f.windowTitle(), "Ostrana Generator");
+  MainWindow& w = Window();
+  EXPECT_EQ(w.windowTitle(), "Ostrana Generator");
   EXPECT_EQ(QApplication::applicationName(), "Ostrana Printer");
   EXPECT_EQ(QApplication::applicationDisplayName(), "Ostrana Printer");
-  EXPECT_EQ(f.size(), QSize(f.Scaled(725), f.Scaled(422)));
-  EXPECT_EQ(f.palette().color(QPalette::Window), QColor(205, 196, 253));
+  EXPECT_EQ(w.size(), QSize(w.Scaled(725), w.Scaled(422)));
+  EXPECT_EQ(w.palette().color(QPalette::Window), QColor(205, 196, 253));
 
-  ASSERT_EQ(f.PageControl1->count(), 2);
-  EXPECT_EQ(f.PageControl1->tabText(0), "Howell");
-  EXPECT_EQ(f.PageControl1->widget(0), f.Howell);
-  EXPECT_EQ(f.PageControl1->tabText(1), "Mitchell");
-  EXPECT_EQ(f.PageControl1->widget(1), f.TabSheet2);
-  EXPECT_EQ(f.PageControl1->currentWidget(), f.TabSheet2);
+  ASSERT_EQ(w.MovementPages->count(), 2);
+  EXPECT_EQ(w.MovementPages->tabText(0), "Howell");
+  EXPECT_EQ(w.MovementPages->widget(0), w.HowellPage);
+  EXPECT_EQ(w.MovementPages->tabText(1), "Mitchell");
+  EXPECT_EQ(w.MovementPages->widget(1), w.MitchellPage);
+  EXPECT_EQ(w.MovementPages->currentWidget(), w.MitchellPage);
   // Both tabs 80 design pixels wide, wider only where a caption needs more.
-  const QTabBar* tabs = f.PageControl1->tabBar();
+  const QTabBar* tabs = w.MovementPages->tabBar();
   EXPECT_EQ(tabs->tabRect(0).width(), tabs->tabRect(1).width());
-  EXPECT_GE(tabs->tabRect(0).width(), f.Scaled(80));
-  EXPECT_LT(tabs->tabRect(0).width(), f.Scaled(80) * 3 / 2);
+  EXPECT_GE(tabs->tabRect(0).width(), w.Scaled(80));
+  EXPECT_LT(tabs->tabRect(0).width(), w.Scaled(80) * 3 / 2);
   for (int i = 0; i < 2; ++i) {
     EXPECT_GT(tabs->tabRect(i).width(), tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)));
   }
-  EXPECT_EQ(f.Howell->palette().color(QPalette::Window), QColor(205, 196, 253));
-  EXPECT_TRUE(f.Howell->autoFillBackground());
+  EXPECT_EQ(w.HowellPage->palette().color(QPalette::Window), QColor(205, 196, 253));
+  EXPECT_TRUE(w.HowellPage->autoFillBackground());
 
   // FixNB has not run: its first run writes three blanks.
-  EXPECT_EQ(f.TotalB->text(), "24 Boards  2 Table Cards");
-  EXPECT_EQ(f.LNCards->text(), "3 Cards");
-  EXPECT_EQ(f.ESec->text(), "A");
-  EXPECT_EQ(f.LRev->text(), "  Ostrana Rev 1.2");
+  EXPECT_EQ(w.TotalB->text(), "24 Boards  2 Table Cards");
+  EXPECT_EQ(w.LNCards->text(), "3 Cards");
+  EXPECT_EQ(w.ESec->text(), "A");
+  EXPECT_EQ(w.LRev->text(), "  Ostrana Rev 1.2");
 
-  EXPECT_EQ(f.NRnds->Value(), 3);
-  EXPECT_EQ(f.NRnds->MinValue(), 1);
-  EXPECT_EQ(f.NRnds->MaxValue(), 3);
-  EXPECT_EQ(f.NBds->Value(), 8);
-  EXPECT_EQ(f.NBds->MinValue(), 1);
-  EXPECT_EQ(f.NBds->MaxValue(), 10);
+  EXPECT_EQ(w.NRnds->Value(), 3);
+  EXPECT_EQ(w.NRnds->MinValue(), 1);
+  EXPECT_EQ(w.NRnds->MaxValue(), 3);
+  EXPECT_EQ(w.NBds->Value(), 8);
+  EXPECT_EQ(w.NBds->MinValue(), 1);
+  EXPECT_EQ(w.NBds->MaxValue(), 10);
 
-  EXPECT_EQ(f.STab->title(), "Number of Tables");
-  EXPECT_EQ(Items(f.STab), QStringList({"2", "2\u00BD", "3", "3\u00BD", "4", "4\u00BD", "5",
+  EXPECT_EQ(w.STab->title(), "Number of Tables");
+  EXPECT_EQ(Items(w.STab), QStringList({"2", "2\u00BD", "3", "3\u00BD", "4", "4\u00BD", "5",
                                         "5\u00BD", "6", "6\u00BD", "7"}));
-  EXPECT_EQ(f.STab->ItemIndex(), 0);
-  EXPECT_EQ(f.RGNTab->title(), " Number of Tables   ");
-  EXPECT_EQ(Items(f.RGNTab), QStringList({"2", "8", "14", "3", "9", "15", "4", "10", "16", "5",
+  EXPECT_EQ(w.STab->ItemIndex(), 0);
+  EXPECT_EQ(w.RGNTab->title(), " Number of Tables   ");
+  EXPECT_EQ(Items(w.RGNTab), QStringList({"2", "8", "14", "3", "9", "15", "4", "10", "16", "5",
                                           "11", "17", "6", "12", "18", "7", "13"}));
-  EXPECT_EQ(f.RGNTab->ItemIndex(), 3);
+  EXPECT_EQ(w.RGNTab->ItemIndex(), 3);
 
-  EXPECT_EQ(f.Label3->text(), "Howell Movement");
-  EXPECT_EQ(f.Label2->text(), "Mitchell Movement");
-  EXPECT_EQ(f.StaticText3->text(), "Number of Rounds");
-  EXPECT_EQ(f.StaticText2->text(), "Boards Per Table");
-  EXPECT_EQ(f.Label1->text(), "Section");
-  EXPECT_EQ(f.BPSet->text(), "Set Up Printer");
-  EXPECT_EQ(f.Done->text(), "Print Set");
-  EXPECT_EQ(f.Button1->text(), "Print Set");
-  EXPECT_EQ(f.BOneCard->text(), "Print 1 Card");
-  EXPECT_EQ(f.Done->property("Tag").toInt(), 0);
-  EXPECT_EQ(f.Button1->property("Tag").toInt(), 1);
-  EXPECT_EQ(f.BOneCard->property("Tag").toInt(), 2);
-  for (QPushButton* button : {f.BPSet, f.Done, f.Button1, f.BOneCard}) {
+  EXPECT_EQ(w.HowellTitle->text(), "Howell Movement");
+  EXPECT_EQ(w.MitchellTitle->text(), "Mitchell Movement");
+  EXPECT_EQ(w.RoundsLabel->text(), "Number of Rounds");
+  EXPECT_EQ(w.BoardsLabel->text(), "Boards Per Table");
+  EXPECT_EQ(w.SectionLabel->text(), "Section");
+  EXPECT_EQ(w.BPSet->text(), "Set Up Printer");
+  EXPECT_EQ(w.HowellPrintSet->text(), "Print Set");
+  EXPECT_EQ(w.MitchellPrintSet->text(), "Print Set");
+  EXPECT_EQ(w.BOneCard->text(), "Print 1 Card");
+  EXPECT_EQ(w.HowellPrintSet->property("Tag").toInt(), 0);
+  EXPECT_EQ(w.MitchellPrintSet->property("Tag").toInt(), 1);
+  EXPECT_EQ(w.BOneCard->property("Tag").toInt(), 2);
+  for (QPushButton* button : {w.BPSet, w.HowellPrintSet, w.MitchellPrintSet, w.BOneCard}) {
     EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
     EXPECT_FALSE(button->autoDefault()) << button->objectName().toStdString();
   }
   EXPECT_EQ(printer_.Recorder().Ops().size(), 0u);
 }
 
+// Assistive technology reads the window as an application window named by its caption, with its
+// controls below it and the focus at start on "Set Up Printer".
+TEST_F(WindowTest, AssistiveTechnologyReadsAnApplicationWindowNamedByItsCaption) {
+  MainWindow& w = Window();
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&w);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->role(), QAccessible::Window);
+  EXPECT_EQ(window->text(QAccessible::Name), "Ostrana Generator");
+  EXPECT_TRUE(window->state().active);
+  QAccessibleInterface* button = QAccessible::queryAccessibleInterface(w.BPSet);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->parent(), window);
+  EXPECT_EQ(button->text(QAccessible::Name), "Set Up Printer");
+  EXPECT_TRUE(button->state().focused);
+  EXPECT_GE(window->indexOfChild(button), 0);
+}
+
 // Places and fonts from the 120-pixels-per-inch design, scaled to the screen.
 TEST_F(WindowTest, PlacesAndFontsFollowTheDesignScaledToTheScreen) {
-  TForm1& f = Form();
+  MainWindow& w = Window();
   struct Place {
     QWidget* widget;
     QRect design;
@@ -156,17 +177,21 @@ TEST_F(WindowTest, PlacesAndFontsFollowTheDesignScaledToTheScreen) {
     bool bold;
   };
   const std::vector<Place> places{
-      {f.BPSet, {552, 356, 161, 26}, 15, true}, {f.STab, {118, 92, 536, 114}, 20, true},
-      {f.NRnds, {192, 216, 49, 35}, 20, true},  {f.NBds, {470, 216, 50, 35}, 20, true},
-      {f.Done, {538, 240, 171, 50}, 28, true},  {f.BOneCard, {490, 19, 218, 51}, 28, true},
-      {f.RGNTab, {86, 77, 597, 155}, 20, true}, {f.Button1, {490, 240, 218, 50}, 28, true},
-      {f.ESec, {144, 258, 78, 34}, 22, true},
+      {w.BPSet, {552, 356, 161, 26}, 15, true},
+      {w.STab, {118, 92, 536, 114}, 20, true},
+      {w.NRnds, {192, 216, 49, 35}, 20, true},
+      {w.NBds, {470, 216, 50, 35}, 20, true},
+      {w.HowellPrintSet, {538, 240, 171, 50}, 28, true},
+      {w.BOneCard, {490, 19, 218, 51}, 28, true},
+      {w.RGNTab, {86, 77, 597, 155}, 20, true},
+      {w.MitchellPrintSet, {490, 240, 218, 50}, 28, true},
+      {w.ESec, {144, 258, 78, 34}, 22, true},
   };
   for (const Place& p : places) {
     SCOPED_TRACE(p.widget->objectName().toStdString());
-    EXPECT_EQ(p.widget->geometry(), QRect(f.Scaled(p.design.x()), f.Scaled(p.design.y()),
-                                          f.Scaled(p.design.width()), f.Scaled(p.design.height())));
-    EXPECT_EQ(p.widget->font().pixelSize(), f.Scaled(p.fontPixels));
+    EXPECT_EQ(p.widget->geometry(), QRect(w.Scaled(p.design.x()), w.Scaled(p.design.y()),
+                                          w.Scaled(p.design.width()), w.Scaled(p.design.height())));
+    EXPECT_EQ(p.widget->font().pixelSize(), w.Scaled(p.fontPixels));
     EXPECT_EQ(p.widget->font().bold(), p.bold);
   }
   struct LabelPlace {
@@ -176,37 +201,37 @@ TEST_F(WindowTest, PlacesAndFontsFollowTheDesignScaledToTheScreen) {
     bool bold;
   };
   const std::vector<LabelPlace> labels{
-      {f.Label3, {10, 10}, 47, true},        {f.StaticText3, {5, 220}, 20, true},
-      {f.StaticText2, {301, 220}, 20, true}, {f.TotalB, {139, 264}, 20, true},
-      {f.Label2, {10, 10}, 47, true},        {f.Label1, {48, 263}, 22, true},
-      {f.LNCards, {288, 259}, 20, true},
+      {w.HowellTitle, {10, 10}, 47, true},   {w.RoundsLabel, {5, 220}, 20, true},
+      {w.BoardsLabel, {301, 220}, 20, true}, {w.TotalB, {139, 264}, 20, true},
+      {w.MitchellTitle, {10, 10}, 47, true}, {w.SectionLabel, {48, 263}, 22, true},
+      {w.LNCards, {288, 259}, 20, true},
   };
   for (const LabelPlace& p : labels) {
     SCOPED_TRACE(p.label->objectName().toStdString());
-    EXPECT_EQ(p.label->pos(), QPoint(f.Scaled(p.design.x()), f.Scaled(p.design.y())));
-    EXPECT_EQ(p.label->font().pixelSize(), f.Scaled(p.fontPixels));
+    EXPECT_EQ(p.label->pos(), QPoint(w.Scaled(p.design.x()), w.Scaled(p.design.y())));
+    EXPECT_EQ(p.label->font().pixelSize(), w.Scaled(p.fontPixels));
     EXPECT_EQ(p.label->font().bold(), p.bold);
     EXPECT_GE(p.label->width(), p.label->sizeHint().width()) << "caption clipped";
   }
-  EXPECT_EQ(f.Label3->font().family(), "Times New Roman");
-  EXPECT_EQ(f.Label3->palette().color(QPalette::WindowText), QColor(Qt::blue));
-  EXPECT_EQ(f.Label2->palette().color(QPalette::WindowText), QColor(Qt::blue));
-  EXPECT_EQ(f.LRev->font().pixelSize(), f.Scaled(12));
-  EXPECT_FALSE(f.LRev->font().bold());
-  EXPECT_EQ(f.ESec->palette().color(QPalette::Base), QColor(205, 196, 253));
+  EXPECT_EQ(w.HowellTitle->font().family(), "Times New Roman");
+  EXPECT_EQ(w.HowellTitle->palette().color(QPalette::WindowText), QColor(Qt::blue));
+  EXPECT_EQ(w.MitchellTitle->palette().color(QPalette::WindowText), QColor(Qt::blue));
+  EXPECT_EQ(w.LRev->font().pixelSize(), w.Scaled(12));
+  EXPECT_FALSE(w.LRev->font().bold());
+  EXPECT_EQ(w.ESec->palette().color(QPalette::Base), QColor(205, 196, 253));
 
   // The page control keeps to the top and the revision line to the bottom as the window grows.
-  f.resize(f.Scaled(900), f.Scaled(500));
-  EXPECT_EQ(f.PageControl1->geometry(), QRect(0, 0, f.width(), f.Scaled(336)));
-  EXPECT_EQ(f.LRev->geometry(), QRect(0, f.height() - f.Scaled(15), f.width(), f.Scaled(15)));
-  EXPECT_EQ(f.BPSet->pos(), QPoint(f.Scaled(552), f.Scaled(356)));
+  w.resize(w.Scaled(900), w.Scaled(500));
+  EXPECT_EQ(w.MovementPages->geometry(), QRect(0, 0, w.width(), w.Scaled(336)));
+  EXPECT_EQ(w.LRev->geometry(), QRect(0, w.height() - w.Scaled(15), w.width(), w.Scaled(15)));
+  EXPECT_EQ(w.BPSet->pos(), QPoint(w.Scaled(552), w.Scaled(356)));
 }
 
 // The control a focused widget belongs to: a spin edit's editor or a group's item report the
 // spin edit or the group.
-QString ControlOf(QWidget* widget, const TForm1& f) {
+QString ControlOf(QWidget* widget, const MainWindow& window) {
   for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
-    if (w == f.PageControl1) {
+    if (w == window.MovementPages) {
       return "PageControl1";
     }
     if (!w->objectName().isEmpty() && w->objectName() != "qt_tabwidget_tabbar" &&
@@ -217,8 +242,12 @@ QString ControlOf(QWidget* widget, const TForm1& f) {
   return "?";
 }
 
-TEST_F(WindowTest, TabMovesTheFocusInTheDesignOrderOnEachPage) {
-  TForm1& f = Form();
+// The focus starts on "Set Up Printer", the first control of the focus order, and Tab cycles from
+// there through the page in front: first the Mitchell page, as at start, then the Howell page.
+TEST_F(WindowTest, TheFocusStartsOnSetUpPrinterAndTabFollowsTheDesignOrderOnEachPage) {
+  MainWindow& w = Window();
+  EXPECT_EQ(QApplication::focusWidget(), w.BPSet)
+      << "at start on " << ControlOf(QApplication::focusWidget(), w).toStdString();
   struct Case {
     int page;
     QStringList order;
@@ -227,20 +256,20 @@ TEST_F(WindowTest, TabMovesTheFocusInTheDesignOrderOnEachPage) {
        {Case{1, {"BPSet", "PageControl1", "ESec", "Button1", "RGNTab", "BOneCard", "BPreview"}},
         Case{0, {"BPSet", "PageControl1", "NBds", "NRnds", "STab", "Done", "BPreview"}}}) {
     SCOPED_TRACE(c.page);
-    f.PageControl1->setCurrentIndex(c.page);
-    f.BPSet->setFocus(Qt::TabFocusReason);
-    QStringList seen{ControlOf(QApplication::focusWidget(), f)};
+    w.MovementPages->setCurrentIndex(c.page);
+    ASSERT_EQ(QApplication::focusWidget(), w.BPSet);
+    QStringList seen{ControlOf(QApplication::focusWidget(), w)};
     for (int i = 0; i < c.order.size(); ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      seen << ControlOf(QApplication::focusWidget(), f);
+      seen << ControlOf(QApplication::focusWidget(), w);
     }
     EXPECT_EQ(seen.join(", ").toStdString(),
               (c.order + QStringList{"BPSet"}).join(", ").toStdString());
     // Shift+Tab walks the same order backwards.
-    QStringList back{ControlOf(QApplication::focusWidget(), f)};
+    QStringList back{ControlOf(QApplication::focusWidget(), w)};
     for (int i = 0; i < c.order.size(); ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-      back.prepend(ControlOf(QApplication::focusWidget(), f));
+      back.prepend(ControlOf(QApplication::focusWidget(), w));
     }
     EXPECT_EQ(back.join(", ").toStdString(), seen.join(", ").toStdString());
   }
@@ -262,19 +291,19 @@ class HowellItemTest : public WindowTest, public ::testing::WithParamInterface<H
 
 TEST_P(HowellItemTest, ChoosingAnItemSetsItsDefaultsAndTheTotal) {
   const HowellRow& row = GetParam();
-  TForm1& f = Form();
+  MainWindow& w = Window();
   ShowPage(0);
   // From the far end of the list, so that every row is a change and the bound must move.
-  ClickItem(f.STab, row.item == 10 ? 0 : 10);
-  ClickItem(f.STab, row.item);
-  ASSERT_EQ(f.STab->ItemIndex(), row.item);
-  EXPECT_EQ(f.NRnds->Value(), row.rounds);
-  EXPECT_EQ(f.NRnds->MinValue(), 1);
-  EXPECT_EQ(f.NRnds->MaxValue(), row.maxRounds);
-  EXPECT_EQ(f.NBds->Value(), row.boards);
-  EXPECT_EQ(f.NBds->MinValue(), 1);
-  EXPECT_EQ(f.NBds->MaxValue(), 10);
-  EXPECT_EQ(f.TotalB->text(), row.total);
+  ClickItem(w.STab, row.item == 10 ? 0 : 10);
+  ClickItem(w.STab, row.item);
+  ASSERT_EQ(w.STab->ItemIndex(), row.item);
+  EXPECT_EQ(w.NRnds->Value(), row.rounds);
+  EXPECT_EQ(w.NRnds->MinValue(), 1);
+  EXPECT_EQ(w.NRnds->MaxValue(), row.maxRounds);
+  EXPECT_EQ(w.NBds->Value(), row.boards);
+  EXPECT_EQ(w.NBds->MinValue(), 1);
+  EXPECT_EQ(w.NBds->MaxValue(), 10);
+  EXPECT_EQ(w.TotalB->text(), row.total);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryItem, HowellItemTest,
@@ -294,115 +323,218 @@ INSTANTIATE_TEST_SUITE_P(EveryItem, HowellItemTest,
                          });
 
 TEST_F(WindowTest, FromTwoAndAHalfTheRoundsDefaultIsNotClampedToTheOldBound) {
-  TForm1& f = Form();
+  MainWindow& w = Window();
   ShowPage(0);
-  ClickItem(f.STab, 1);  // "2½": 5 rounds, above "2"'s bound of 3
-  EXPECT_EQ(f.NRnds->MaxValue(), 5);
-  EXPECT_EQ(f.NRnds->Value(), 5);
-  ClickItem(f.STab, 10);  // "7": 13 rounds, bound 13
-  EXPECT_EQ(f.NRnds->MaxValue(), 13);
-  EXPECT_EQ(f.NRnds->Value(), 13);
-  ClickItem(f.STab, 0);  // back to "2": the bound drops to 3 and the value with it
-  EXPECT_EQ(f.NRnds->MaxValue(), 3);
-  EXPECT_EQ(f.NRnds->Value(), 3);
-  EXPECT_EQ(f.TotalB->text(), "24 Boards   2 Table Cards");
+  ClickItem(w.STab, 1);  // "2½": 5 rounds, above "2"'s bound of 3
+  EXPECT_EQ(w.NRnds->MaxValue(), 5);
+  EXPECT_EQ(w.NRnds->Value(), 5);
+  ClickItem(w.STab, 10);  // "7": 13 rounds, bound 13
+  EXPECT_EQ(w.NRnds->MaxValue(), 13);
+  EXPECT_EQ(w.NRnds->Value(), 13);
+  ClickItem(w.STab, 0);  // back to "2": the bound drops to 3 and the value with it
+  EXPECT_EQ(w.NRnds->MaxValue(), 3);
+  EXPECT_EQ(w.NRnds->Value(), 3);
+  EXPECT_EQ(w.TotalB->text(), "24 Boards   2 Table Cards");
 }
 
 TEST_F(WindowTest, TheTotalFollowsTypedRoundsUntilTheFieldIsLeft) {
-  TForm1& f = Form();
+  MainWindow& w = Window();
   ShowPage(0);
-  ClickItem(f.STab, 7);  // "5½": bound 11
-  TypeOver(f.NRnds->Editor(), "15");
-  EXPECT_EQ(f.NRnds->Value(), 15);
-  EXPECT_EQ(f.TotalB->text(), "42 Boards   6 Table Cards");
-  LeaveField(f.NRnds->Editor());
-  EXPECT_EQ(f.NRnds->Text(), "11");
-  EXPECT_EQ(f.TotalB->text(), "30 Boards   6 Table Cards");
+  ClickItem(w.STab, 7);  // "5½": bound 11
+  TypeOver(w.NRnds->Editor(), "15");
+  EXPECT_EQ(w.NRnds->Value(), 15);
+  EXPECT_EQ(w.TotalB->text(), "42 Boards   6 Table Cards");
+  LeaveField(w.NRnds->Editor());
+  EXPECT_EQ(w.NRnds->Text(), "11");
+  EXPECT_EQ(w.TotalB->text(), "30 Boards   6 Table Cards");
 }
 
 TEST_F(WindowTest, AnEmptiedBoardsFieldReadsAsOne) {
-  TForm1& f = Form();
+  MainWindow& w = Window();
   ShowPage(0);
-  TypeOver(f.NBds->Editor(), "");
-  EXPECT_EQ(f.NBds->Text(), "");
-  EXPECT_EQ(f.NBds->Value(), 1);
-  EXPECT_EQ(f.TotalB->text(), "3 Boards   2 Table Cards");
+  TypeOver(w.NBds->Editor(), "");
+  EXPECT_EQ(w.NBds->Text(), "");
+  EXPECT_EQ(w.NBds->Value(), 1);
+  EXPECT_EQ(w.TotalB->text(), "3 Boards   2 Table Cards");
 }
 
 TEST_F(WindowTest, TheTotalOfHugeTypedValuesIsWrittenWithoutOverflow) {
-  TForm1& f = Form();
+  MainWindow& w = Window();
   ShowPage(0);
-  ClickItem(f.STab, 1);  // "2½": 5 rounds of 6 boards, one round less is counted
-  TypeOver(f.NBds->Editor(), "2147483647");
-  EXPECT_EQ(f.TotalB->text(), "8589934588 Boards   3 Table Cards");
-  TypeOver(f.NRnds->Editor(), "-2147483648");  // NBds, left, is back to 10
-  EXPECT_EQ(f.TotalB->text(), "-21474836490 Boards   3 Table Cards");
+  ClickItem(w.STab, 1);  // "2½": 5 rounds of 6 boards, one round less is counted
+  TypeOver(w.NBds->Editor(), "2147483647");
+  EXPECT_EQ(w.TotalB->text(), "8589934588 Boards   3 Table Cards");
+  TypeOver(w.NRnds->Editor(), "-2147483648");  // NBds, left, is back to 10
+  EXPECT_EQ(w.TotalB->text(), "-21474836490 Boards   3 Table Cards");
 }
 
 TEST_F(WindowTest, ChoosingTheSelectedItemAgainRunsNothing) {
-  TForm1& f = Form();
+  MainWindow& w = Window();
   ShowPage(0);
-  ClickItem(f.STab, 0);  // "2" is selected at start
-  EXPECT_EQ(f.TotalB->text(), "24 Boards  2 Table Cards");
-  TypeOver(f.NBds->Editor(), "5");
-  LeaveField(f.NBds->Editor());
-  ASSERT_EQ(f.TotalB->text(), "15 Boards   2 Table Cards");
-  ClickItem(f.STab, 0);  // STabClick would put back 8 boards
-  EXPECT_EQ(f.NBds->Value(), 5);
-  EXPECT_EQ(f.TotalB->text(), "15 Boards   2 Table Cards");
+  ClickItem(w.STab, 0);  // "2" is selected at start
+  EXPECT_EQ(w.TotalB->text(), "24 Boards  2 Table Cards");
+  TypeOver(w.NBds->Editor(), "5");
+  LeaveField(w.NBds->Editor());
+  ASSERT_EQ(w.TotalB->text(), "15 Boards   2 Table Cards");
+  ClickItem(w.STab, 0);  // STabClick would put back 8 boards
+  EXPECT_EQ(w.NBds->Value(), 5);
+  EXPECT_EQ(w.TotalB->text(), "15 Boards   2 Table Cards");
 
   ShowPage(1);
-  ClickItem(f.RGNTab, 3);
-  EXPECT_EQ(f.LNCards->text(), "3 Cards");
-  EXPECT_EQ(f.RGNTab->ItemIndex(), 3);
+  ClickItem(w.RGNTab, 3);
+  EXPECT_EQ(w.LNCards->text(), "3 Cards");
+  EXPECT_EQ(w.RGNTab->ItemIndex(), 3);
 }
 
 TEST_F(WindowTest, ChoosingAMitchellItemShowsItsCardCount) {
-  TForm1& f = Form();
-  for (int item : {14, 0, 16, 5}) {
-    ClickItem(f.RGNTab, item);
-    EXPECT_EQ(f.RGNTab->ItemIndex(), item);
-    EXPECT_EQ(f.LNCards->text(), QString::number(MitchellTableCounts[item]) + " Cards");
+  MainWindow& w = Window();
+  struct Choice {
+    int item;
+    const char* cards;
+  };
+  for (const Choice& c : {Choice{14, "18 Cards"}, Choice{0, "2 Cards"}, Choice{16, "13 Cards"},
+                          Choice{5, "15 Cards"}}) {
+    ClickItem(w.RGNTab, c.item);
+    EXPECT_EQ(w.RGNTab->ItemIndex(), c.item);
+    EXPECT_EQ(w.LNCards->text(), c.cards);
   }
-  ClickItem(f.RGNTab, 14);
-  EXPECT_EQ(f.LNCards->text(), "18 Cards");
-  EXPECT_GE(f.LNCards->width(), f.LNCards->sizeHint().width());
+  ClickItem(w.RGNTab, 14);
+  EXPECT_EQ(w.LNCards->text(), "18 Cards");
+  EXPECT_GE(w.LNCards->width(), w.LNCards->sizeHint().width());
 }
 
 TEST_F(WindowTest, SectionLettersBecomeCapitalsAndStopAtThree) {
-  TForm1& f = Form();
-  TypeOver(f.ESec, "ab");
-  EXPECT_EQ(f.ESec->text(), "AB");
-  QTest::keyClicks(f.ESec, "cd");
-  EXPECT_EQ(f.ESec->text(), "ABC");
-  EXPECT_EQ(f.SectionText(), "ABC");
+  MainWindow& w = Window();
+  TypeOver(w.ESec, "ab");
+  EXPECT_EQ(w.ESec->text(), "AB");
+  QTest::keyClicks(w.ESec, "cd");
+  EXPECT_EQ(w.ESec->text(), "ABC");
+  EXPECT_EQ(w.SectionText(), "ABC");
 }
 
+// Tab into a table-count group from the control before it, or Shift+Tab from the one after it,
+// lands on the selected item, whichever it is; Space there runs no handler, so the Howell rounds
+// and boards typed before are kept. Each case enters the group for the first time.
+struct GroupTabCase {
+  const char* name;
+  int page;
+  int choose;  // the item clicked first; -1 keeps the design's selection
+  int selected;
+  const char* rounds;  // typed into the Howell fields after choosing
+  const char* boards;
+  const char* label;  // TotalB or LNCards, as it reads once the values are set
+};
+
+void PrintTo(const GroupTabCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class GroupTabTest : public WindowTest,
+                     public ::testing::WithParamInterface<std::tuple<GroupTabCase, bool>> {};
+
+TEST_P(GroupTabTest, TabAndShiftTabLandOnTheSelectedItemWhereSpaceRunsNothing) {
+  const auto& [c, backwards] = GetParam();
+  MainWindow& w = Window();
+  const bool howell = c.page == 0;
+  RadioGroup* group = howell ? w.STab : w.RGNTab;
+  QLabel* label = howell ? w.TotalB : w.LNCards;
+  QWidget* from = nullptr;
+  if (backwards) {
+    from = howell ? w.HowellPrintSet : w.BOneCard;
+  } else {
+    from = howell ? static_cast<QWidget*>(w.NRnds->Editor()) : w.MitchellPrintSet;
+  }
+  ShowPage(c.page);
+  if (c.choose >= 0) {
+    ClickItem(group, c.choose);
+  }
+  if (howell) {
+    TypeOver(w.NRnds->Editor(), c.rounds);
+    TypeOver(w.NBds->Editor(), c.boards);
+    LeaveField(w.NBds->Editor());
+  }
+  ASSERT_EQ(group->ItemIndex(), c.selected);
+  ASSERT_EQ(label->text(), c.label);
+  const QSignalSpy clicked(group, &RadioGroup::Clicked);
+
+  from->setFocus(Qt::OtherFocusReason);
+  ASSERT_TRUE(from->hasFocus());
+  QTest::keyClick(from, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                  backwards ? Qt::ShiftModifier : Qt::NoModifier);
+  const auto* item = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+  EXPECT_EQ(QApplication::focusWidget(), group->ItemWidget(c.selected))
+      << "the focus is on " << ControlOf(QApplication::focusWidget(), w).toStdString() << " "
+      << (item != nullptr ? item->text().toStdString() : std::string());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(group->ItemIndex(), c.selected);
+  EXPECT_EQ(clicked.count(), 0);
+  EXPECT_EQ(label->text(), c.label);
+  if (howell) {
+    EXPECT_EQ(w.NRnds->Text(), c.rounds);
+    EXPECT_EQ(w.NBds->Text(), c.boards);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothGroups, GroupTabTest,
+    ::testing::Combine(
+        ::testing::Values(
+            // "2": no half table, 2 cards; 2 rounds of 5 boards.
+            GroupTabCase{"HowellTwoAtStart", 0, -1, 0, "2", "5", "10 Boards   2 Table Cards"},
+            // "4\u00BD": one half table, 5 cards; 6 rounds, one sat out, of 4 boards.
+            GroupTabCase{"HowellFourAndAHalf", 0, 5, 5, "6", "4", "20 Boards   5 Table Cards"},
+            GroupTabCase{"MitchellThreeAtStart", 1, -1, 3, "", "", "3 Cards"},
+            GroupTabCase{"MitchellEighteen", 1, 14, 14, "", "", "18 Cards"}),
+        ::testing::Bool()),
+    [](const ::testing::TestParamInfo<std::tuple<GroupTabCase, bool>>& p) {
+      return std::string(std::get<0>(p.param).name) +
+             (std::get<1>(p.param) ? "_ShiftTabFromAfter" : "_TabFromBefore");
+    });
+
+// In from the control before with Tab, then the arrows: each arrow selects the item it moves to
+// and runs the handler. On screen STab reads 2 3 4 ... over 2\u00BD 3\u00BD ..., RGNTab 2 3 4 ...
+// over 8 9 10 ... over 14 15 16 ...
 TEST_F(WindowTest, ChoosingAnItemByKeyboardRunsTheHandler) {
-  TForm1& f = Form();
+  MainWindow& w = Window();
   ShowPage(0);
-  QWidget* item = f.STab->ItemWidget(0);
-  item->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(item, Qt::Key_Down);
-  const int howell = f.STab->ItemIndex();
-  ASSERT_NE(howell, 0);
-  EXPECT_EQ(f.NRnds->MaxValue(), HowellConfigs[howell].MaxRounds);
-  EXPECT_EQ(f.NRnds->Value(), HowellConfigs[howell].Rounds);
-  EXPECT_TRUE(f.TotalB->text().contains(" Boards   ")) << f.TotalB->text().toStdString();
+  w.NRnds->Editor()->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(w.NRnds->Editor(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), w.STab->ItemWidget(0));
+  struct Step {
+    Qt::Key key;
+    int item;
+    int rounds;
+    int maxRounds;
+    int boards;
+    const char* total;
+  };
+  for (const Step& step : {Step{Qt::Key_Down, 1, 5, 5, 6, "24 Boards   3 Table Cards"},
+                           Step{Qt::Key_Right, 3, 7, 7, 4, "24 Boards   4 Table Cards"}}) {
+    QTest::keyClick(QApplication::focusWidget(), step.key);
+    EXPECT_EQ(w.STab->ItemIndex(), step.item);
+    EXPECT_EQ(QApplication::focusWidget(), w.STab->ItemWidget(step.item));
+    EXPECT_EQ(w.NRnds->Value(), step.rounds);
+    EXPECT_EQ(w.NRnds->MaxValue(), step.maxRounds);
+    EXPECT_EQ(w.NBds->Value(), step.boards);
+    EXPECT_EQ(w.TotalB->text(), step.total);
+  }
 
   ShowPage(1);
-  item = f.RGNTab->ItemWidget(3);
-  item->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(item, Qt::Key_Down);
-  const int mitchell = f.RGNTab->ItemIndex();
-  ASSERT_NE(mitchell, 3);
-  EXPECT_EQ(f.LNCards->text(), QString::number(MitchellTableCounts[mitchell]) + " Cards");
+  w.MitchellPrintSet->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(w.MitchellPrintSet, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), w.RGNTab->ItemWidget(3));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // "3" to "9"
+  EXPECT_EQ(w.RGNTab->ItemIndex(), 4);
+  EXPECT_EQ(w.LNCards->text(), "9 Cards");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);  // "9" to "10"
+  EXPECT_EQ(w.RGNTab->ItemIndex(), 7);
+  EXPECT_EQ(w.LNCards->text(), "10 Cards");
 }
 
 // Each print button prints its job with the values read from the controls: the job equals the
 // one a fixed request with those values gives.
 TEST_F(WindowTest, EachPrintButtonPrintsItsJobFromTheControls) {
-  TForm1& f = Form();
+  MainWindow& w = Window();
   struct Case {
     const char* name;
     std::function<void()> set;
@@ -426,25 +558,25 @@ TEST_F(WindowTest, EachPrintButtonPrintsItsJobFromTheControls) {
       {"Howell set on 2\u00BD tables",
        [&] {
          ShowPage(0);
-         ClickItem(f.STab, 1);
-         TypeOver(f.NRnds->Editor(), "4");
-         TypeOver(f.NBds->Editor(), "2");
+         ClickItem(w.STab, 1);
+         TypeOver(w.NRnds->Editor(), "4");
+         TypeOver(w.NBds->Editor(), "2");
        },
-       f.Done, HowellSet, howell, 3, 1},
+       w.HowellPrintSet, HowellSet, howell, 3, 1},
       {"Mitchell set on 14 tables",
        [&] {
          ShowPage(1);
-         ClickItem(f.RGNTab, 2);
-         TypeOver(f.ESec, "xy");
+         ClickItem(w.RGNTab, 2);
+         TypeOver(w.ESec, "xy");
        },
-       f.Button1, MitchellSet, mitchell, 14, 1},
+       w.MitchellPrintSet, MitchellSet, mitchell, 14, 1},
       {"one Mitchell card of 18 tables",
        [&] {
          ShowPage(1);
-         ClickItem(f.RGNTab, 14);
-         TypeOver(f.ESec, "b");
+         ClickItem(w.RGNTab, 14);
+         TypeOver(w.ESec, "b");
        },
-       f.BOneCard, OneMitchellCard, one, 1, 18},
+       w.BOneCard, OneMitchellCard, one, 1, 18},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -467,28 +599,28 @@ TEST_F(WindowTest, EachPrintButtonPrintsItsJobFromTheControls) {
 // A field being typed into is clamped before the job starts, whether the button is pressed with
 // the mouse or from the keyboard.
 TEST_F(WindowTest, AFieldBeingEditedIsClampedBeforePrinting) {
-  TForm1& f = Form();
+  MainWindow& w = Window();
   ShowPage(0);
-  ClickItem(f.STab, 7);  // "5½": bound 11
+  ClickItem(w.STab, 7);  // "5½": bound 11
   FixedRequest expected;
   expected.howellIndex = 7;
   expected.roundsToPlay = 11;
   expected.boardsPerRound = 3;
   const std::string reference = ReferenceJob(HowellSet, expected);
 
-  TypeOver(f.NRnds->Editor(), "15");
-  QTest::mouseClick(f.Done, Qt::LeftButton);
-  EXPECT_EQ(f.NRnds->Text(), "11");
+  TypeOver(w.NRnds->Editor(), "15");
+  QTest::mouseClick(w.HowellPrintSet, Qt::LeftButton);
+  EXPECT_EQ(w.NRnds->Text(), "11");
   EXPECT_EQ(printer_.Recorder().Dump(), reference);
 
   printer_.Recorder().Clear();
-  TypeOver(f.NRnds->Editor(), "15");
-  for (int i = 0; i < 20 && QApplication::focusWidget() != f.Done; ++i) {
+  TypeOver(w.NRnds->Editor(), "15");
+  for (int i = 0; i < 20 && QApplication::focusWidget() != w.HowellPrintSet; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
-  ASSERT_EQ(QApplication::focusWidget(), f.Done);
-  QTest::keyClick(f.Done, Qt::Key_Space);
-  EXPECT_EQ(f.NRnds->Text(), "11");
+  ASSERT_EQ(QApplication::focusWidget(), w.HowellPrintSet);
+  QTest::keyClick(w.HowellPrintSet, Qt::Key_Space);
+  EXPECT_EQ(w.NRnds->Text(), "11");
   EXPECT_EQ(printer_.JobsEnded(), 2);
   EXPECT_EQ(printer_.Recorder().Dump(), reference);
 }
@@ -507,11 +639,11 @@ class PrinterFailureTest : public WindowTest, public ::testing::WithParamInterfa
 
 TEST_P(PrinterFailureTest, IsShownInTheErrorBoxAndTheWindowStaysUsable) {
   const Failure& failure = GetParam();
-  TForm1& f = Form();
+  MainWindow& w = Window();
   printer_.FailNext(failure.at, failure.message);
   {
     ErrorBoxReader reader;
-    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    QTest::mouseClick(w.MitchellPrintSet, Qt::LeftButton);
     EXPECT_EQ(reader.seen.count, 1);
     EXPECT_EQ(reader.seen.title, "Ostrana Printer");
     EXPECT_EQ(reader.seen.text, failure.shown);
@@ -519,12 +651,12 @@ TEST_P(PrinterFailureTest, IsShownInTheErrorBoxAndTheWindowStaysUsable) {
   }
   EXPECT_EQ(printer_.JobsEnded(), 0);
   EXPECT_FALSE(printer_.Printing());
-  EXPECT_TRUE(f.isVisible());
+  EXPECT_TRUE(w.isVisible());
 
   // Still usable: the settings answer, and the next press prints.
-  ClickItem(f.RGNTab, 0);
-  EXPECT_EQ(f.LNCards->text(), "2 Cards");
-  QTest::mouseClick(f.Button1, Qt::LeftButton);
+  ClickItem(w.RGNTab, 0);
+  EXPECT_EQ(w.LNCards->text(), "2 Cards");
+  QTest::mouseClick(w.MitchellPrintSet, Qt::LeftButton);
   EXPECT_EQ(printer_.JobsEnded(), 1);
   EXPECT_EQ(printer_.PagesEnded(), 2);
 }
@@ -542,17 +674,17 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(WindowTest, ASecondPressDuringAJobIsRefusedAndTheFirstGoesOn) {
-  TForm1& f = Form();
-  ClickItem(f.RGNTab, 6);  // 4 tables
+  MainWindow& w = Window();
+  ClickItem(w.RGNTab, 6);  // 4 tables
   ErrorBoxReader reader;
   int pagesDone = 0;
   printer_.onPageDone = [&] {
     if (++pagesDone == 1) {
-      QTest::mouseClick(f.BOneCard, Qt::LeftButton);
-      QTest::mouseClick(f.BPSet, Qt::LeftButton);
+      QTest::mouseClick(w.BOneCard, Qt::LeftButton);
+      QTest::mouseClick(w.BPSet, Qt::LeftButton);
     }
   };
-  QTest::mouseClick(f.Button1, Qt::LeftButton);
+  QTest::mouseClick(w.MitchellPrintSet, Qt::LeftButton);
   printer_.onPageDone = nullptr;
   EXPECT_EQ(reader.seen.count, 2);
   EXPECT_EQ(reader.seen.text, "Printing in progress.");
@@ -565,15 +697,15 @@ TEST_F(WindowTest, ASecondPressDuringAJobIsRefusedAndTheFirstGoesOn) {
 }
 
 TEST_F(WindowTest, AControlChangedDuringAJobAppliesToTheCardsStillToCome) {
-  TForm1& f = Form();
+  MainWindow& w = Window();
   int pagesDone = 0;
   printer_.onPageDone = [&] {
     if (++pagesDone == 1) {
-      TypeOver(f.ESec, "z");
-      ClickItem(f.RGNTab, 0);  // the card count stays as the job began
+      TypeOver(w.ESec, "z");
+      ClickItem(w.RGNTab, 0);  // the card count stays as the job began
     }
   };
-  QTest::mouseClick(f.Button1, Qt::LeftButton);
+  QTest::mouseClick(w.MitchellPrintSet, Qt::LeftButton);
   printer_.onPageDone = nullptr;
   EXPECT_EQ(printer_.PagesEnded(), 3);
   auto has = [&](int page, const std::string& text) {
@@ -584,7 +716,40 @@ TEST_F(WindowTest, AControlChangedDuringAJobAppliesToTheCardsStillToCome) {
   EXPECT_FALSE(has(1, "Z"));
   EXPECT_TRUE(has(2, "Z"));
   EXPECT_TRUE(has(3, "Z"));
-  EXPECT_EQ(f.LNCards->text(), "2 Cards");
+  EXPECT_EQ(w.LNCards->text(), "2 Cards");
+}
+
+// Destroying the window hides it first, and the field being edited loses the focus then and is
+// clamped: the window's handlers stay connected to it, but must not run on a window half
+// destroyed. The clamp is seen from a handler of the test's own, connected after the window's,
+// which finds the total label as the window left it.
+TEST_F(WindowTest, DestroyingTheWindowWhileAFieldIsEditedRunsNoHandlerOfIt) {
+  struct Case {
+    const char* field;
+    const char* typed;
+    const char* total;  // while typed
+    const char* clamped;
+  };
+  for (const Case& c : {Case{"NRnds", "15", "120 Boards   2 Table Cards", "3"},
+                        Case{"NBds", "0", "0 Boards   2 Table Cards", "1"}}) {
+    SCOPED_TRACE(c.field);
+    Open(nullptr);
+    MainWindow& w = Window();
+    ShowPage(0);
+    SpinEdit* spin = w.findChild<SpinEdit*>(c.field);
+    ASSERT_NE(spin, nullptr);
+    TypeOver(spin->Editor(), c.typed);
+    ASSERT_TRUE(spin->Editor()->hasFocus());
+    ASSERT_EQ(w.TotalB->text(), c.total);
+
+    const QPointer<QLabel> total = w.TotalB;
+    QStringList seen;  // the field's text and the total label's at each change
+    QObject::connect(spin, &SpinEdit::Changed, [&seen, spin, total] {
+      seen << spin->Text() << (total.isNull() ? QString("gone") : total->text());
+    });
+    window_.reset();
+    EXPECT_EQ(seen, QStringList({c.clamped, c.total}));
+  }
 }
 
 // An exception that leaves an event handler is caught where the application dispatches events:
@@ -654,7 +819,7 @@ class PrinterSetupTest : public WindowTest {
       dialog->findChild<QPushButton*>("properties")->click();
       confirm ? dialog->accept() : dialog->reject();
     });
-    QTest::mouseClick(Form().BPSet, Qt::LeftButton);
+    QTest::mouseClick(Window().BPSet, Qt::LeftButton);
     return seen;
   }
 
@@ -687,7 +852,7 @@ TEST_F(WindowTest, PrinterSetupOpensWithoutASetupDevice) {
         dialog->reject();
       }
     });
-    QTest::mouseClick(Form().BPSet, Qt::LeftButton);
+    QTest::mouseClick(Window().BPSet, Qt::LeftButton);
   }
   EXPECT_TRUE(opened);
 }
@@ -701,7 +866,7 @@ TEST(RealPrinterTest, TheSetupChoiceTakesTheNextJobAndTheWindowStaysLive) {
   const QString second = dir.filePath("second.pdf");
   QtPrinter printer;
   printer.Device().setOutputFileName(first);
-  TForm1 form(printer, &printer.Device());
+  MainWindow form(printer, &printer.Device());
   form.show();
   form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -722,7 +887,7 @@ TEST(RealPrinterTest, TheSetupChoiceTakesTheNextJobAndTheWindowStaysLive) {
     pressedDuringJob = printer.Printing();
     QTest::mouseClick(form.BOneCard, Qt::LeftButton);
   });
-  QTest::mouseClick(form.Button1, Qt::LeftButton);  // three tables
+  QTest::mouseClick(form.MitchellPrintSet, Qt::LeftButton);  // three tables
   EXPECT_TRUE(pressedDuringJob);
   EXPECT_EQ(reader.seen.count, 1);
   EXPECT_EQ(reader.seen.text, "Printing in progress.");

@@ -164,7 +164,7 @@ class PreviewTest : public WindowTest {
     Open(&device_);
   }
   // The window goes before the setup device it points to.
-  void TearDown() override { form_.reset(); }
+  void TearDown() override { window_.reset(); }
 
   // Presses Preview and runs `step` on the preview dialog while it is open; the dialog is closed
   // after the step if the step left it open. Returns how many preview dialogs opened.
@@ -178,21 +178,10 @@ class PreviewTest : public WindowTest {
           dialog->reject();
         }
       });
-      QTest::mouseClick(Form().BPreview, Qt::LeftButton);
+      QTest::mouseClick(Window().BPreview, Qt::LeftButton);
       opened = watcher.seen;
     }
     return opened;
-  }
-
-  // The request the window holds now.
-  FixedRequest Values() {
-    FixedRequest values;
-    values.howellIndex = Form().HowellIndex();
-    values.mitchellIndex = Form().MitchellIndex();
-    values.boardsPerRound = Form().BoardsPerRound();
-    values.roundsToPlay = Form().RoundsToPlay();
-    values.sectionText = Form().SectionText();
-    return values;
   }
 
   QTemporaryDir dir_;
@@ -201,25 +190,25 @@ class PreviewTest : public WindowTest {
 };
 
 TEST_F(PreviewTest, TheButtonSitsLeftOfTheSetupButtonAndMovesNothing) {
-  TForm1& f = Form();
-  ASSERT_NE(f.BPreview, nullptr);
-  EXPECT_EQ(f.BPreview->objectName(), "BPreview");
-  EXPECT_EQ(f.BPreview->text(), "Preview");
-  EXPECT_EQ(f.BPreview->accessibleName(), "Preview");
-  EXPECT_EQ(f.BPreview->parentWidget(), &f);
-  EXPECT_FALSE(f.BPreview->isDefault());
-  EXPECT_FALSE(f.BPreview->autoDefault());
-  EXPECT_EQ(f.BPreview->font().pixelSize(), f.Scaled(15));
-  EXPECT_TRUE(f.BPreview->font().bold());
+  MainWindow& w = Window();
+  ASSERT_NE(w.BPreview, nullptr);
+  EXPECT_EQ(w.BPreview->objectName(), "BPreview");
+  EXPECT_EQ(w.BPreview->text(), "Preview");
+  EXPECT_EQ(w.BPreview->accessibleName(), "Preview");
+  EXPECT_EQ(w.BPreview->parentWidget(), &w);
+  EXPECT_FALSE(w.BPreview->isDefault());
+  EXPECT_FALSE(w.BPreview->autoDefault());
+  EXPECT_EQ(w.BPreview->font().pixelSize(), w.Scaled(15));
+  EXPECT_TRUE(w.BPreview->font().bold());
 
-  EXPECT_EQ(f.BPreview->geometry(),
-            QRect(f.Scaled(385), f.Scaled(356), f.Scaled(161), f.Scaled(26)));
-  EXPECT_EQ(f.BPreview->y(), f.BPSet->y());
-  EXPECT_EQ(f.BPreview->height(), f.BPSet->height());
-  EXPECT_LT(f.BPreview->geometry().right(), f.BPSet->x());
-  for (QWidget* other : f.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (other != f.BPreview && other->isVisible()) {
-      EXPECT_FALSE(other->geometry().intersects(f.BPreview->geometry()))
+  EXPECT_EQ(w.BPreview->geometry(),
+            QRect(w.Scaled(385), w.Scaled(356), w.Scaled(161), w.Scaled(26)));
+  EXPECT_EQ(w.BPreview->y(), w.BPSet->y());
+  EXPECT_EQ(w.BPreview->height(), w.BPSet->height());
+  EXPECT_LT(w.BPreview->geometry().right(), w.BPSet->x());
+  for (QWidget* other : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (other != w.BPreview && other->isVisible()) {
+      EXPECT_FALSE(other->geometry().intersects(w.BPreview->geometry()))
           << other->objectName().toStdString();
     }
   }
@@ -230,23 +219,32 @@ TEST_F(PreviewTest, TheButtonSitsLeftOfTheSetupButtonAndMovesNothing) {
     QRect design;
   };
   for (const Place& p :
-       {Place{f.BPSet, {552, 356, 161, 26}}, Place{f.Done, {538, 240, 171, 50}},
-        Place{f.Button1, {490, 240, 218, 50}}, Place{f.BOneCard, {490, 19, 218, 51}},
-        Place{f.ESec, {144, 258, 78, 34}}, Place{f.RGNTab, {86, 77, 597, 155}}}) {
+       {Place{w.BPSet, {552, 356, 161, 26}}, Place{w.HowellPrintSet, {538, 240, 171, 50}},
+        Place{w.MitchellPrintSet, {490, 240, 218, 50}}, Place{w.BOneCard, {490, 19, 218, 51}},
+        Place{w.ESec, {144, 258, 78, 34}}, Place{w.RGNTab, {86, 77, 597, 155}}}) {
     SCOPED_TRACE(p.widget->objectName().toStdString());
-    EXPECT_EQ(p.widget->geometry(), QRect(f.Scaled(p.design.x()), f.Scaled(p.design.y()),
-                                          f.Scaled(p.design.width()), f.Scaled(p.design.height())));
+    EXPECT_EQ(p.widget->geometry(), QRect(w.Scaled(p.design.x()), w.Scaled(p.design.y()),
+                                          w.Scaled(p.design.width()), w.Scaled(p.design.height())));
   }
-  EXPECT_EQ(f.PageControl1->geometry(), QRect(0, 0, f.width(), f.Scaled(336)));
-  EXPECT_EQ(f.LRev->geometry(), QRect(0, f.height() - f.Scaled(15), f.width(), f.Scaled(15)));
+  EXPECT_EQ(w.MovementPages->geometry(), QRect(0, 0, w.width(), w.Scaled(336)));
+  EXPECT_EQ(w.LRev->geometry(), QRect(0, w.height() - w.Scaled(15), w.width(), w.Scaled(15)));
 
   // In the focus order just before the setup button.
-  f.BPreview->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(f.BPreview, Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), f.BPSet);
-  QTest::keyClick(f.BPSet, Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(QApplication::focusWidget(), f.BPreview);
+  w.BPreview->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(w.BPreview, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), w.BPSet);
+  QTest::keyClick(w.BPSet, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), w.BPreview);
 }
+
+// The settings the window holds when the preview opens.
+struct Settings {
+  int howellIndex;
+  int roundsToPlay;
+  int boardsPerRound;
+  int mitchellIndex;
+  const char* sectionText;
+};
 
 struct PreviewCase {
   const char* name;
@@ -256,6 +254,8 @@ struct PreviewCase {
   int pages;  // the job's pages
   QPageSize::PageSizeId paper;
   QPageLayout::Orientation orientation;
+  const char* typed[2];  // typed into NRnds and NBds, or ESec, after choosing the item
+  Settings settings;     // what the preview prints from: the design's values but those changed
 };
 
 void PrintTo(const PreviewCase& c, std::ostream* out) {
@@ -268,12 +268,23 @@ class PreviewJobTest : public PreviewTest, public ::testing::WithParamInterface<
 // were when it opened; printing from it prints that job on the printer chosen there.
 TEST_P(PreviewJobTest, ShowsAndPrintsTheSetOfThePageInFront) {
   const PreviewCase& c = GetParam();
-  TForm1& f = Form();
+  MainWindow& w = Window();
   device_.setPageSize(QPageSize(c.paper));
   device_.setPageOrientation(c.orientation);
   ShowPage(c.page);
-  ClickItem(c.page == 0 ? f.STab : f.RGNTab, c.item);
-  const FixedRequest before = Values();
+  ClickItem(c.page == 0 ? w.STab : w.RGNTab, c.item);
+  if (c.page == 0) {
+    TypeOver(w.NRnds->Editor(), c.typed[0]);
+    TypeOver(w.NBds->Editor(), c.typed[1]);  // left being edited: the press on Preview ends it
+  } else {
+    TypeOver(w.ESec, c.typed[0]);
+  }
+  FixedRequest before;
+  before.howellIndex = c.settings.howellIndex;
+  before.roundsToPlay = c.settings.roundsToPlay;
+  before.boardsPerRound = c.settings.boardsPerRound;
+  before.mitchellIndex = c.settings.mitchellIndex;
+  before.sectionText = c.settings.sectionText;
   const QString printed = dir_.filePath("printed.pdf");
 
   bool checked = false;
@@ -282,7 +293,7 @@ TEST_P(PreviewJobTest, ShowsAndPrintsTheSetOfThePageInFront) {
     dialog->accept();
   });
   const int opened = WithPreview([&](QPrintPreviewDialog* dialog) {
-    EXPECT_EQ(dialog->parentWidget(), &f);
+    EXPECT_EQ(dialog->parentWidget(), &w);
     EXPECT_EQ(QApplication::activeModalWidget(), dialog);
     QPrintPreviewWidget* preview = PreviewOf(dialog);
     ASSERT_NE(preview, nullptr);
@@ -293,12 +304,12 @@ TEST_P(PreviewJobTest, ShowsAndPrintsTheSetOfThePageInFront) {
 
     // Changes in the window after the preview opened do not reach it.
     if (c.page == 0) {
-      ClickItem(f.STab, 0);
-      ASSERT_EQ(f.HowellIndex(), 0);
+      ClickItem(w.STab, 0);
+      ASSERT_EQ(w.HowellIndex(), 0);
     } else {
-      ClickItem(f.RGNTab, 0);
-      f.ESec->setText("Z");
-      ASSERT_EQ(f.MitchellIndex(), 0);
+      ClickItem(w.RGNTab, 0);
+      w.ESec->setText("Z");
+      ASSERT_EQ(w.MitchellIndex(), 0);
     }
     // A repaint pending while the pages are collected again must not paint the old ones.
     preview->findChild<QGraphicsView*>()->viewport()->update();
@@ -348,16 +359,34 @@ TEST_P(PreviewJobTest, ShowsAndPrintsTheSetOfThePageInFront) {
   EXPECT_FALSE(QFileInfo::exists(dir_.filePath("setup.pdf")));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EachPage, PreviewJobTest,
-    ::testing::Values(PreviewCase{"HowellSevenTablesA4Portrait", 0, 10, HowellSet, 7, QPageSize::A4,
-                                  QPageLayout::Portrait},
-                      PreviewCase{"MitchellEighteenTablesA5Landscape", 1, 14, MitchellSet, 18,
-                                  QPageSize::A5, QPageLayout::Landscape}),
-    [](const ::testing::TestParamInfo<PreviewCase>& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(EachPage, PreviewJobTest,
+                         ::testing::Values(
+                             // "7", 11 rounds and 12 boards typed: 12 reads as the bound of 10.
+                             PreviewCase{"HowellSevenTablesA4Portrait",
+                                         0,
+                                         10,
+                                         HowellSet,
+                                         7,
+                                         QPageSize::A4,
+                                         QPageLayout::Portrait,
+                                         {"11", "12"},
+                                         Settings{10, 11, 10, 3, "A"}},
+                             // "18", section "xy" typed as "XY".
+                             PreviewCase{"MitchellEighteenTablesA5Landscape",
+                                         1,
+                                         14,
+                                         MitchellSet,
+                                         18,
+                                         QPageSize::A5,
+                                         QPageLayout::Landscape,
+                                         {"xy", ""},
+                                         Settings{0, 3, 8, 14, "XY"}}),
+                         [](const ::testing::TestParamInfo<PreviewCase>& c) {
+                           return std::string(c.param.name);
+                         });
 
 TEST_F(PreviewTest, APressDuringAJobIsRefusedAndTheJobGoesOn) {
-  TForm1& f = Form();
+  MainWindow& w = Window();
   ErrorBoxReader reader;
   int previews = 0;
   DialogWatcher<QPrintPreviewDialog> watcher([&](QPrintPreviewDialog* dialog) {
@@ -367,10 +396,10 @@ TEST_F(PreviewTest, APressDuringAJobIsRefusedAndTheJobGoesOn) {
   int pagesDone = 0;
   printer_.onPageDone = [&] {
     if (++pagesDone == 1) {
-      QTest::mouseClick(f.BPreview, Qt::LeftButton);
+      QTest::mouseClick(w.BPreview, Qt::LeftButton);
     }
   };
-  QTest::mouseClick(f.Button1, Qt::LeftButton);  // three tables
+  QTest::mouseClick(w.MitchellPrintSet, Qt::LeftButton);  // three tables
   printer_.onPageDone = nullptr;
   EXPECT_EQ(reader.seen.count, 1);
   EXPECT_EQ(reader.seen.text, "Printing in progress.");
@@ -405,7 +434,7 @@ TEST_F(PreviewTest, AFailureWhilePrintingFromThePreviewIsShownInTheErrorBox) {
 // installed it still shows the cards.
 TEST(PreviewWithoutSetupDeviceTest, ShowsTheCardsOnTheDefaultPrinter) {
   RecordingPrinter printer;
-  TForm1 form(printer, nullptr);
+  MainWindow form(printer, nullptr);
   form.show();
   form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));

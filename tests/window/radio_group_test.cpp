@@ -4,10 +4,13 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -275,6 +278,98 @@ TEST_F(RadioGroupTest, AssigningItemIndexSelectsWithoutFiring) {
   group_->SetItemIndex(17);
   EXPECT_EQ(group_->ItemIndex(), 0);
   EXPECT_EQ(clicked_->count(), 0);
+}
+
+// The group between two fields in a shown, active window, as the window places its groups.
+class RadioGroupTabTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto* layout = new QVBoxLayout(&window_);
+    before_ = new QLineEdit(&window_);
+    group_ = new RadioGroup(kRGNTab.caption, kRGNTab.items, kRGNTab.columns, kRGNTab.itemIndex,
+                            &window_);
+    group_->setMinimumSize(kRGNTab.size);
+    after_ = new QLineEdit(&window_);
+    layout->addWidget(before_);
+    layout->addWidget(group_);
+    layout->addWidget(after_);
+    window_.show();
+    window_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    clicked_ = std::make_unique<QSignalSpy>(group_, &RadioGroup::Clicked);
+  }
+
+  // Tab from the field before the group, or Shift+Tab from the one after it.
+  void TabIn(bool backwards) {
+    QLineEdit* from = backwards ? after_ : before_;
+    from->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(from->hasFocus());
+    if (backwards) {
+      QTest::keyClick(from, Qt::Key_Backtab, Qt::ShiftModifier);
+    } else {
+      QTest::keyClick(from, Qt::Key_Tab);
+    }
+  }
+
+  QWidget window_;
+  QLineEdit* before_ = nullptr;
+  RadioGroup* group_ = nullptr;
+  QLineEdit* after_ = nullptr;
+  std::unique_ptr<QSignalSpy> clicked_;
+};
+
+// The group is one tab stop, its selected item, however the selection got there: from the design,
+// assigned, clicked, or moved with the arrows after an earlier visit left the focus on another
+// item. Space there selects nothing new; Tab leaves the group at once.
+TEST_F(RadioGroupTabTest, TabAndShiftTabLandOnTheSelectedItemAndSpaceFiresNothing) {
+  struct Case {
+    const char* name;
+    std::function<void()> select;
+    int selected;
+    int fired;  // by `select`
+  };
+  const Case cases[] = {
+      {"the design's selection, 3", [] {}, 3, 0},
+      {"assigned, 18 (the last row, middle column)", [&] { group_->SetItemIndex(14); }, 14, 0},
+      {"assigned, 13 (the last item)", [&] { group_->SetItemIndex(16); }, 16, 0},
+      {"clicked, 9", [&] { QTest::mouseClick(group_->ItemWidget(4), Qt::LeftButton); }, 4, 1},
+      {"moved with an arrow from the focused 2",
+       [&] {
+         group_->SetItemIndex(0);
+         group_->ItemWidget(0)->setFocus(Qt::TabFocusReason);
+         QTest::keyClick(group_->ItemWidget(0), Qt::Key_Right);
+       },
+       3, 1},
+      {"assigned while another item has the focus",
+       [&] {
+         group_->ItemWidget(5)->setFocus(Qt::TabFocusReason);
+         group_->SetItemIndex(10);
+       },
+       10, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    group_->SetItemIndex(kRGNTab.itemIndex);
+    clicked_->clear();
+    c.select();
+    ASSERT_EQ(group_->ItemIndex(), c.selected);
+    ASSERT_EQ(clicked_->count(), c.fired);
+    for (bool backwards : {false, true}) {
+      SCOPED_TRACE(backwards ? "Shift+Tab from after" : "Tab from before");
+      TabIn(backwards);
+      EXPECT_EQ(QApplication::focusWidget(), group_->ItemWidget(c.selected));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+      EXPECT_EQ(group_->ItemIndex(), c.selected);
+      EXPECT_EQ(clicked_->count(), c.fired);
+      if (backwards) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), before_) << "Shift+Tab leaves the group";
+      } else {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), after_) << "Tab leaves the group";
+      }
+    }
+  }
 }
 
 TEST(RadioGroupDesign, StartsWithTheDesignSelectionAndNeverWithout) {

@@ -5,14 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QList>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -25,27 +30,63 @@ namespace ostrana {
 
 // Hands each modal dialog of type T that opens while a step runs to `handle`, which must close
 // it; counts them in `seen`. Stops when the watcher goes out of scope.
+//
+// A step must never hang on a dialog left open: any modal widget that stays in front for longer
+// than `deadline` (one the handler left open, or one nobody handles) is closed by rejecting it,
+// and the test fails.
 template <typename T>
 class DialogWatcher {
  public:
-  explicit DialogWatcher(std::function<void(T*)> handle) : handle_(std::move(handle)) {
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-      if (dialog != nullptr && dialog != busy_) {
-        busy_ = dialog;
-        ++seen;
-        handle_(dialog);
-        busy_ = nullptr;
-      }
-    });
+  static constexpr std::chrono::milliseconds kDeadline{30000};
+
+  explicit DialogWatcher(std::function<void(T*)> handle,
+                         std::chrono::milliseconds deadline = kDeadline)
+      : handle_(std::move(handle)), deadline_(deadline) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Check(); });
     timer_.start(10);
   }
   int seen = 0;
 
  private:
+  void Check() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != front_) {
+      front_ = modal;
+      inFront_.start();
+    }
+    if (modal == nullptr) {
+      return;
+    }
+    if (inFront_.elapsed() > deadline_.count()) {
+      ADD_FAILURE() << "a modal " << modal->metaObject()->className() << " (\""
+                    << modal->windowTitle().toStdString() << "\") was still open after "
+                    << deadline_.count() << " ms: rejected";
+      Reject(modal);
+      front_ = nullptr;
+      return;
+    }
+    auto* dialog = qobject_cast<T*>(modal);
+    if (dialog != nullptr && !handed_.contains(dialog)) {
+      handed_.append(dialog);
+      ++seen;
+      handle_(dialog);
+    }
+  }
+
+  static void Reject(QWidget* modal) {
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+      dialog->reject();
+    } else {
+      modal->close();
+    }
+  }
+
   QTimer timer_;
   std::function<void(T*)> handle_;
-  T* busy_ = nullptr;
+  std::chrono::milliseconds deadline_;
+  QList<QPointer<T>> handed_;  // each dialog is handed over once
+  QPointer<QWidget> front_;    // the modal widget in front, and since when
+  QElapsedTimer inFront_;
 };
 
 // Any modal widget.
@@ -82,18 +123,18 @@ class WindowTest : public ::testing::Test {
   void SetUp() override { Open(nullptr); }
 
   void Open(QPrinter* setupDevice) {
-    form_ = std::make_unique<TForm1>(printer_, setupDevice);
-    form_->show();
-    form_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    window_ = std::make_unique<MainWindow>(printer_, setupDevice);
+    window_->show();
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
   }
 
-  TForm1& Form() { return *form_; }
+  MainWindow& Window() { return *window_; }
 
   void ShowPage(int index) {
-    QTabBar* tabs = Form().PageControl1->tabBar();
+    QTabBar* tabs = Window().MovementPages->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
-    ASSERT_EQ(Form().PageControl1->currentIndex(), index);
+    ASSERT_EQ(Window().MovementPages->currentIndex(), index);
   }
 
   // A click on the item's radio mark, as a user selects it.
@@ -116,7 +157,7 @@ class WindowTest : public ::testing::Test {
   static void LeaveField(QLineEdit* field) { QTest::keyClick(field, Qt::Key_Tab); }
 
   RecordingPrinter printer_;
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<MainWindow> window_;
 };
 
 }  // namespace ostrana

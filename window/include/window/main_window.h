@@ -20,13 +20,13 @@ class RadioGroup;
 class SectionEdit;
 class SpinEdit;
 
-class TForm1 : public QWidget, public RequestSource {
+class MainWindow : public QWidget, public RequestSource {
   Q_OBJECT
  public:
   // `printer` prints the jobs; `setupDevice` is the device whose settings the printer setup
   // dialog edits (the printer's own QPrinter in the program; may be null).
-  TForm1(Printer& printer, QPrinter* setupDevice, QWidget* parent = nullptr);
-  ~TForm1() override;
+  MainWindow(Printer& printer, QPrinter* setupDevice, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // The request's values, read from the controls each time the card code asks. A spin edit
   // being typed into reads as its value clamped to its bounds, which is what it will show once
@@ -49,28 +49,29 @@ class TForm1 : public QWidget, public RequestSource {
   // Design pixels (120 per inch) to this screen's pixels.
   int Scaled(int designPixels) const;
 
-  // The controls, named as the window's design names them.
-  QTabWidget* PageControl1 = nullptr;
-  QWidget* Howell = nullptr;
-  QWidget* TabSheet2 = nullptr;
+  // The controls. Each carries its design name as its object name (the window's is "Form1"),
+  // by which tests and scripts find it; the names that differ are given beside.
+  QTabWidget* MovementPages = nullptr;  // PageControl1
+  QWidget* HowellPage = nullptr;        // Howell
+  QWidget* MitchellPage = nullptr;      // TabSheet2
   QPushButton* BPSet = nullptr;
   QPushButton* BPreview = nullptr;
   QLabel* LRev = nullptr;
 
-  QLabel* Label3 = nullptr;
+  QLabel* HowellTitle = nullptr;  // Label3
   RadioGroup* STab = nullptr;
-  QLabel* StaticText3 = nullptr;
+  QLabel* RoundsLabel = nullptr;  // StaticText3
   SpinEdit* NRnds = nullptr;
-  QLabel* StaticText2 = nullptr;
+  QLabel* BoardsLabel = nullptr;  // StaticText2
   SpinEdit* NBds = nullptr;
   QLabel* TotalB = nullptr;
-  QPushButton* Done = nullptr;
+  QPushButton* HowellPrintSet = nullptr;  // Done
 
-  QLabel* Label2 = nullptr;
+  QLabel* MitchellTitle = nullptr;  // Label2
   QPushButton* BOneCard = nullptr;
   RadioGroup* RGNTab = nullptr;
-  QPushButton* Button1 = nullptr;
-  QLabel* Label1 = nullptr;
+  QPushButton* MitchellPrintSet = nullptr;  // Button1
+  QLabel* SectionLabel = nullptr;           // Label1
   SectionEdit* ESec = nullptr;
   QLabel* LNCards = nullptr;
 

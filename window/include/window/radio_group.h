@@ -1,7 +1,8 @@
 // A captioned group of radio items laid out column by column: with n items and c columns each
 // column holds ceil(n / c) items top to bottom, the columns filling from the left. ItemIndex
 // counts in item order. Exactly one item is always selected; Clicked fires only when the user
-// selects another item, by mouse or keyboard.
+// selects another item, by mouse or keyboard. The group is one tab stop: Tab and Shift+Tab land on
+// the selected item, and the arrow keys move the selection.
 #pragma once
 
 #include <QGroupBox>
@@ -34,6 +35,7 @@ class RadioGroup : public QGroupBox {
 
  private:
   int RowsPerColumn() const;
+  void KeepTabStopOnSelection();
   void ArrangeItems();
 
   QButtonGroup* buttons_;

@@ -491,6 +491,15 @@ TEST(HowellMovement, RefusesSettingsOutsideTheirRanges) {
   }
 }
 
+TEST(HowellMovement, TheSchedulesAreReadOnlyWithinTheirTablesAndRounds) {
+  EXPECT_EQ(SchedulePlay(8, 3, 9), (ScheduledPlay{7, 10, 2, false}));
+  EXPECT_EQ(SchedulePlay(2, 3, 5), (ScheduledPlay{1, 4, 5, true}));
+  EXPECT_THROW(SchedulePlay(8, 3, 10), std::out_of_range);  // the schedule has 9 rounds
+  EXPECT_THROW(SchedulePlay(8, 3, 0), std::out_of_range);
+  EXPECT_THROW(SchedulePlay(8, 7, 1), std::out_of_range);  // 6 tables
+  EXPECT_THROW(SchedulePlay(11, 1, 1), std::out_of_range);
+}
+
 TEST(HowellMovement, TitlesNameTheSet) {
   EXPECT_EQ(HowellSetTitle(10), "7 Table Howell Movement");
   EXPECT_EQ(HowellSetTitle(1), "2\xBD Table Howell Movement");

@@ -12,11 +12,12 @@ namespace ostrana {
 
 namespace {
 
-constexpr long double kLargestPoints = 12;
-constexpr long double kPointsStep = 0.5;
-constexpr long double kHeadingExtraPoints = 4;
-constexpr long double kPaddingPoints = 10;  // between a card's text and its cut lines
-constexpr long double kCutLinePoints = 0.5;
+constexpr Millipoints kLargestType = 12 * kPoint;
+constexpr Millipoints kSmallestType = kGuideSmallestPoints * kPoint;
+constexpr Millipoints kTypeStep = kPoint / 2;
+constexpr Millipoints kHeadingExtra = 4 * kPoint;
+constexpr Millipoints kPadding = 10 * kPoint;  // between a card's text and its cut lines
+constexpr Millipoints kCutLine = kPoint / 2;
 constexpr int kCardsWanted = 4;
 
 constexpr std::array<const char*, 5> kColumnNames{"Round", "Table", "Seat", "Against", "Boards"};
@@ -45,13 +46,13 @@ std::vector<std::string> RowTexts(const RouteRound& step) {
 }
 
 GuideCardLayout Measure(const GuidePage& page, const HowellMovement& movement,
-                        const std::vector<PairRoute>& routes, long double body) {
+                        const std::vector<PairRoute>& routes, Millipoints body) {
   Canvas& canvas = *page.canvas;
   GuideCardLayout l;
-  l.bodyPoints = body;
-  l.columnGap = page.Units(body * 0.8L);
+  l.body = body;
+  l.columnGap = page.Units(Percent(body, 80));
 
-  page.SelectType(body + kHeadingExtraPoints, kBoldWeight);
+  page.SelectType(body + kHeadingExtra, kBoldWeight);
   l.headingHeight = canvas.TextHeight(PairHeading(1));
   int width = 0;
   for (const PairRoute& route : routes) {
@@ -60,9 +61,9 @@ GuideCardLayout Measure(const GuidePage& page, const HowellMovement& movement,
 
   page.SelectType(body, kRegularWeight);
   const std::string title = HowellSetTitle(movement.howellIndex);
-  l.titleHeight = canvas.TextHeight(title) + page.Units(body * 0.5L);
+  l.titleHeight = canvas.TextHeight(title) + page.Units(Percent(body, 50));
   width = std::max(width, canvas.TextWidth(title));
-  l.rowHeight = canvas.TextHeight("0") + page.Units(body * 0.3L);
+  l.rowHeight = canvas.TextHeight("0") + page.Units(Percent(body, 30));
   int sitOutWidth = 0;
   for (const PairRoute& route : routes) {
     for (const RouteRound& step : route.rounds) {
@@ -91,7 +92,7 @@ GuideCardLayout Measure(const GuidePage& page, const HowellMovement& movement,
   l.contentWidth = width;
   l.contentHeight = l.headingHeight + l.titleHeight + (1 + movement.roundsToPlay) * l.rowHeight;
 
-  const int padding = page.Units(kPaddingPoints);
+  const int padding = page.Units(kPadding);
   l.columns = std::max(1, page.width / (l.contentWidth + 2 * padding));
   l.rows = std::max(1, page.height / (l.contentHeight + 2 * padding));
   l.cellWidth = page.width / l.columns;
@@ -107,10 +108,10 @@ void DrawCard(const GuidePage& page, const GuideCardLayout& l, const HowellMovem
               const PairRoute& route, int left, int top) {
   Canvas& canvas = *page.canvas;
   int y = top;
-  page.SelectType(l.bodyPoints + kHeadingExtraPoints, kBoldWeight);
+  page.SelectType(l.body + kHeadingExtra, kBoldWeight);
   canvas.TextOut(left, y, PairHeading(route.pair));
   y += l.headingHeight;
-  page.SelectType(l.bodyPoints, kRegularWeight);
+  page.SelectType(l.body, kRegularWeight);
   canvas.TextOut(left, y, HowellSetTitle(movement.howellIndex));
   y += l.titleHeight;
 
@@ -120,16 +121,16 @@ void DrawCard(const GuidePage& page, const GuideCardLayout& l, const HowellMovem
     columnLeft[c] = columnLeft[c - 1] + l.columnWidths[c - 1] + l.columnGap;
   }
 
-  page.SelectType(l.bodyPoints, kBoldWeight);
+  page.SelectType(l.body, kBoldWeight);
   for (std::size_t c = 0; c < kColumnNames.size(); ++c) {
     DrawCentred(canvas, kColumnNames[c], columnLeft[c], l.columnWidths[c], y);
   }
   const int lineHeight = canvas.TextHeight(kColumnNames[0]);
   const int ruleY = y + lineHeight + Half(l.rowHeight - lineHeight);
-  page.Rule(left, ruleY, columnLeft.back() + l.columnWidths.back(), ruleY, kCutLinePoints);
+  page.Rule(left, ruleY, columnLeft.back() + l.columnWidths.back(), ruleY, kCutLine);
   y += l.rowHeight;
 
-  page.SelectType(l.bodyPoints, kRegularWeight);
+  page.SelectType(l.body, kRegularWeight);
   for (const RouteRound& step : route.rounds) {
     const std::vector<std::string> texts = RowTexts(step);
     DrawCentred(canvas, texts[0], columnLeft[0], l.columnWidths[0], y);
@@ -156,9 +157,9 @@ GuideCardLayout LayOutGuideCards(const GuidePage& page, const HowellMovement& mo
     return l.PerPage() >= std::min(kCardsWanted, cards);
   };
   GuideCardLayout best;
-  for (long double body = kLargestPoints; body >= kGuideSmallestPoints; body -= kPointsStep) {
+  for (Millipoints body = kLargestType; body >= kSmallestType; body -= kTypeStep) {
     const GuideCardLayout layout = Measure(page, movement, routes, body);
-    const bool better = best.bodyPoints == 0 || (enough(layout) && !enough(best)) ||
+    const bool better = best.body == 0 || (enough(layout) && !enough(best)) ||
                         (enough(layout) == enough(best) && pagesFor(layout) < pagesFor(best));
     if (better) {
       best = layout;
@@ -180,11 +181,11 @@ void DrawGuideCardPage(const GuidePage& page, const GuideCardLayout& layout,
     // Each card's cut lines on its right and below, where another card or spare paper follows.
     if (column + 1 < layout.columns) {
       const int x = cellLeft + layout.cellWidth;
-      page.Rule(x, cellTop, x, cellTop + layout.cellHeight, kCutLinePoints);
+      page.Rule(x, cellTop, x, cellTop + layout.cellHeight, kCutLine);
     }
     if (row + 1 < layout.rows) {
       const int y = cellTop + layout.cellHeight;
-      page.Rule(cellLeft, y, cellLeft + layout.cellWidth, y, kCutLinePoints);
+      page.Rule(cellLeft, y, cellLeft + layout.cellWidth, y, kCutLine);
     }
     DrawCard(page, layout, movement, routes[i],
              cellLeft + Half(layout.cellWidth - layout.contentWidth),

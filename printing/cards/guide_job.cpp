@@ -1,9 +1,9 @@
 // The guides' print job, and what its pages share.
 #include <algorithm>
+#include <cstdint>
 
 #include "guide_layout.h"
 #include "printing/guide_pages.h"
-#include "printing/lengths.h"
 
 namespace ostrana {
 
@@ -14,22 +14,24 @@ constexpr const char* kGuideFace = "Arial";
 
 }  // namespace
 
-int GuidePage::Units(long double points) const {
-  return RoundLength(points * dotsPerInch / 72.0L);
+int GuidePage::Units(Millipoints size) const {
+  // size / 1000 / 72 inches, in whole numbers: 64 bits hold any size times any resolution.
+  constexpr std::int64_t kPerInch = 72 * kPoint;
+  return static_cast<int>((2 * std::int64_t{size} * dotsPerInch + kPerInch) / (2 * kPerInch));
 }
 
-void GuidePage::SelectType(long double points, int weight) const {
+void GuidePage::SelectType(Millipoints size, int weight) const {
   canvas->SetBrushStyle(BrushStyle::Clear);
   FontRecord font;
-  font.height = -Units(points);  // the em: type is sized in points by its em
+  font.height = -Units(size);  // the em: type is sized in points by its em
   font.weight = weight;
   font.charSet = 1;
   font.face = kGuideFace;
   canvas->SelectFont(font);
 }
 
-void GuidePage::Rule(int x1, int y1, int x2, int y2, long double points) const {
-  const int pen = std::max(1, Units(points));
+void GuidePage::Rule(int x1, int y1, int x2, int y2, Millipoints thickness) const {
+  const int pen = std::max(1, Units(thickness));
   // The pen's width and its round ends stay on the page.
   auto onPageX = [&](int x) { return std::clamp(x, pen, std::max(pen, width - pen)); };
   auto onPageY = [&](int y) { return std::clamp(y, pen, std::max(pen, height - pen)); };

@@ -12,6 +12,16 @@
 
 namespace ostrana {
 
+// Sizes of type and space, in thousandths of a point: whole numbers, so that they turn into
+// device units exactly and alike on every platform.
+using Millipoints = int;
+constexpr Millipoints kPoint = 1000;
+
+// `percent` per cent of a size; exact for the sizes and percentages used.
+constexpr Millipoints Percent(Millipoints size, int percent) {
+  return size * percent / 100;
+}
+
 // One page of the guides: the canvas, the printable area (W x H) and the resolution.
 struct GuidePage {
   Canvas* canvas = nullptr;
@@ -19,13 +29,12 @@ struct GuidePage {
   int height = 0;
   int dotsPerInch = 0;
 
-  // A length given in points, in whole device units.
-  int Units(long double points) const;
-  // Makes the current font the guides' face with an em of `points`, upright, and the brush
-  // clear.
-  void SelectType(long double points, int weight) const;
-  // A horizontal or vertical rule from (x1, y1) to (x2, y2), `points` thick.
-  void Rule(int x1, int y1, int x2, int y2, long double points) const;
+  // A size in the nearest whole number of device units, halves rounded up.
+  int Units(Millipoints size) const;
+  // Makes the current font the guides' face with an em of `size`, upright, and the brush clear.
+  void SelectType(Millipoints size, int weight) const;
+  // A horizontal or vertical rule from (x1, y1) to (x2, y2), `thickness` thick.
+  void Rule(int x1, int y1, int x2, int y2, Millipoints thickness) const;
 };
 
 inline constexpr int kRegularWeight = 400;
@@ -47,10 +56,10 @@ void DrawMasterSheet(const GuidePage& page, const HowellMovement& movement,
 // The guide cards of a job: one card per present pair, the same size for all, in a grid of
 // columns x rows on every page.
 struct GuideCardLayout {
-  long double bodyPoints = 0;  // the type of the rows; the heading is larger
-  int columns = 1;             // cards across the page
-  int rows = 1;                // cards down the page
-  int cellWidth = 0;           // the page divided among the cards
+  Millipoints body = 0;  // the type of the rows; the heading is larger
+  int columns = 1;       // cards across the page
+  int rows = 1;          // cards down the page
+  int cellWidth = 0;     // the page divided among the cards
   int cellHeight = 0;
   int contentWidth = 0;  // what one card holds, centred in its cell
   int contentHeight = 0;

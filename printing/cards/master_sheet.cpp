@@ -12,11 +12,13 @@ namespace ostrana {
 
 namespace {
 
-constexpr long double kLargestPoints = 12;
+constexpr Millipoints kLargestType = 12 * kPoint;
 // Only paper smaller than A4 or Letter needs type this small to hold 7 tables and 13 rounds.
-constexpr long double kSmallestPoints = 6;
-constexpr long double kPointsStep = 0.5;
-constexpr long double kMarginPoints = 12;
+constexpr Millipoints kSmallestType = 6 * kPoint;
+constexpr Millipoints kTypeStep = kPoint / 2;
+constexpr Millipoints kMargin = 12 * kPoint;
+constexpr Millipoints kThickRule = kPoint;
+constexpr Millipoints kThinRule = kPoint / 2;
 
 std::string Times(int n) {
   if (n == 1) {
@@ -183,7 +185,7 @@ SheetContent ContentOf(const HowellMovement& movement, const MovementProof& proo
 
 // Every measure of the sheet for one size of type.
 struct SheetLayout {
-  long double body = 0;
+  Millipoints body = 0;
   int margin = 0;
   int titleHeight = 0;
   int subtitleHeight = 0;
@@ -201,11 +203,11 @@ struct SheetLayout {
   bool fits = false;
 };
 
-long double TitlePoints(long double body) {
-  return body * 1.5L;
+Millipoints TitleType(Millipoints body) {
+  return Percent(body, 150);
 }
-long double SubtitlePoints(long double body) {
-  return body * 1.2L;
+Millipoints SubtitleType(Millipoints body) {
+  return Percent(body, 120);
 }
 
 int WidestText(Canvas& canvas, const std::vector<std::string>& texts) {
@@ -216,23 +218,23 @@ int WidestText(Canvas& canvas, const std::vector<std::string>& texts) {
   return widest;
 }
 
-SheetLayout Measure(const GuidePage& page, const SheetContent& content, long double body) {
+SheetLayout Measure(const GuidePage& page, const SheetContent& content, Millipoints body) {
   Canvas& canvas = *page.canvas;
   SheetLayout l;
   l.body = body;
-  l.margin = page.Units(kMarginPoints);
-  l.gap = page.Units(body * 0.8L);
-  l.padAcross = page.Units(body * 0.4L);
-  l.padDown = page.Units(body * 0.25L);
-  l.paragraphGap = page.Units(body * 0.3L);
+  l.margin = page.Units(kMargin);
+  l.gap = page.Units(Percent(body, 80));
+  l.padAcross = page.Units(Percent(body, 40));
+  l.padDown = page.Units(Percent(body, 25));
+  l.paragraphGap = page.Units(Percent(body, 30));
   const int usableWidth = page.width - 2 * l.margin;
   const int usableHeight = page.height - 2 * l.margin;
   bool wide = false;  // some text does not fit its room
 
-  page.SelectType(TitlePoints(body), kBoldWeight);
+  page.SelectType(TitleType(body), kBoldWeight);
   l.titleHeight = canvas.TextHeight(content.title);
   wide = wide || canvas.TextWidth(content.title) > usableWidth;
-  page.SelectType(SubtitlePoints(body), kRegularWeight);
+  page.SelectType(SubtitleType(body), kRegularWeight);
   l.subtitleHeight = canvas.TextHeight(content.subtitle);
   wide = wide || canvas.TextWidth(content.subtitle) > usableWidth;
 
@@ -257,7 +259,7 @@ SheetLayout Measure(const GuidePage& page, const SheetContent& content, long dou
   l.roundRowHeight = 2 * l.line + 2 * l.padDown;
 
   int proofHeight = 0;
-  page.SelectType(SubtitlePoints(body), kBoldWeight);
+  page.SelectType(SubtitleType(body), kBoldWeight);
   l.proofHeadingHeight = canvas.TextHeight("Proof");
   page.SelectType(body, kRegularWeight);
   for (const Paragraph& paragraph : content.proof) {
@@ -286,10 +288,10 @@ void DrawCentred(Canvas& canvas, const std::string& text, int left, int width, i
 void Draw(const GuidePage& page, const SheetContent& content, const SheetLayout& l) {
   Canvas& canvas = *page.canvas;
   int y = l.margin;
-  page.SelectType(TitlePoints(l.body), kBoldWeight);
+  page.SelectType(TitleType(l.body), kBoldWeight);
   DrawCentred(canvas, content.title, 0, page.width, y);
   y += l.titleHeight;
-  page.SelectType(SubtitlePoints(l.body), kRegularWeight);
+  page.SelectType(SubtitleType(l.body), kRegularWeight);
   DrawCentred(canvas, content.subtitle, 0, page.width, y);
   y += l.subtitleHeight + l.gap;
 
@@ -300,17 +302,17 @@ void Draw(const GuidePage& page, const SheetContent& content, const SheetLayout&
   const int top = y;
   const int bottom =
       top + l.headerRowHeight + static_cast<int>(content.rows.size()) * l.roundRowHeight;
-  page.Rule(left, top, right, top, 1);
-  page.Rule(left, bottom, right, bottom, 1);
-  page.Rule(left, top, left, bottom, 1);
-  page.Rule(right, top, right, bottom, 1);
+  page.Rule(left, top, right, top, kThickRule);
+  page.Rule(left, bottom, right, bottom, kThickRule);
+  page.Rule(left, top, left, bottom, kThickRule);
+  page.Rule(right, top, right, bottom, kThickRule);
   for (std::size_t r = 0; r < content.rows.size(); ++r) {
     const int ruleY = top + l.headerRowHeight + static_cast<int>(r) * l.roundRowHeight;
-    page.Rule(left, ruleY, right, ruleY, r == 0 ? 1 : 0.5L);
+    page.Rule(left, ruleY, right, ruleY, r == 0 ? kThickRule : kThinRule);
   }
   for (int t = 0; t < tables; ++t) {
     const int ruleX = left + l.roundColumnWidth + t * l.tableColumnWidth;
-    page.Rule(ruleX, top, ruleX, bottom, 0.5L);
+    page.Rule(ruleX, top, ruleX, bottom, kThinRule);
   }
 
   auto columnLeft = [&](std::size_t c) {
@@ -334,7 +336,7 @@ void Draw(const GuidePage& page, const SheetContent& content, const SheetLayout&
   }
 
   y = bottom + l.gap;
-  page.SelectType(SubtitlePoints(l.body), kBoldWeight);
+  page.SelectType(SubtitleType(l.body), kBoldWeight);
   canvas.TextOut(left, y, "Proof");
   y += l.proofHeadingHeight;
   page.SelectType(l.body, kRegularWeight);
@@ -352,9 +354,9 @@ void Draw(const GuidePage& page, const SheetContent& content, const SheetLayout&
 void DrawMasterSheet(const GuidePage& page, const HowellMovement& movement,
                      const MovementProof& proof) {
   const SheetContent content = ContentOf(movement, proof);
-  SheetLayout layout = Measure(page, content, kLargestPoints);
-  for (long double body = kLargestPoints - kPointsStep; !layout.fits && body >= kSmallestPoints;
-       body -= kPointsStep) {
+  SheetLayout layout = Measure(page, content, kLargestType);
+  for (Millipoints body = kLargestType - kTypeStep; !layout.fits && body >= kSmallestType;
+       body -= kTypeStep) {
     layout = Measure(page, content, body);
   }
   Draw(page, content, layout);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <stdexcept>
+#include <utility>
 
 #include "movements/movement_tables.h"
 
@@ -136,8 +137,8 @@ const Schedule& ScheduleOf(int howellIndex) {
   return kSchedules[kScheduleOfConfig[howellIndex]];
 }
 
-std::string SeatText(const SeatRule& seat, int cycle, int round) {
-  return seat.fixed ? std::to_string(seat.value) : RotateNumberText(seat.value, cycle, round);
+int PairOf(const SeatRule& seat, int cycle, int round) {
+  return seat.fixed ? seat.value : RotateNumber(seat.value, cycle, round);
 }
 
 int BoardSet(const BoardRule& boards, int cycle, int round) {
@@ -182,8 +183,41 @@ const std::string& ScheduleGrid::Cell(int row, int column) const {
   return texts[static_cast<std::size_t>(row * kScheduleColumns + column)];
 }
 
+std::string BoardsCellText(int set, int boardsPerRound, bool relay) {
+  std::string text = BoardRangeText(set, boardsPerRound);
+  if (relay) {
+    text += " Relay";
+  }
+  return text;
+}
+
 int ScheduleLength(int howellIndex) {
   return ScheduleOf(howellIndex).length;
+}
+
+namespace {
+
+// The play of a table whose rule and schedule are already checked.
+ScheduledPlay PlayOf(const Schedule& schedule, const TableRule& rule, int round) {
+  const int k = schedule.length;
+  ScheduledPlay play;
+  play.northSouth = PairOf(rule.northSouth, k, round);
+  play.eastWest = PairOf(rule.eastWest, k, round);
+  if (InRounds(rule.switchedRounds, round)) {
+    std::swap(play.northSouth, play.eastWest);
+  }
+  play.boardSet = BoardSet(rule.boards, k, round);
+  play.relay = InRounds(schedule.relayRounds, round);
+  return play;
+}
+
+}  // namespace
+
+ScheduledPlay SchedulePlay(int howellIndex, int table, int round) {
+  const Schedule& schedule = ScheduleOf(howellIndex);
+  CheckRange("Table", table, 1, HowellConfigs[howellIndex].Cards);
+  CheckRange("Round", round, 1, schedule.length);
+  return PlayOf(schedule, schedule.rules[table - 1], round);
 }
 
 bool FillScheduleGrid(int howellIndex, int table, int roundsToPlay, int boardsPerRound,
@@ -204,17 +238,10 @@ bool FillScheduleGrid(int howellIndex, int table, int roundsToPlay, int boardsPe
   }
   // Every round of the schedule is written; only rows up to roundsToPlay are drawn.
   for (int r = 1; r <= k; ++r) {
-    std::string northSouth = SeatText(rule.northSouth, k, r);
-    std::string eastWest = SeatText(rule.eastWest, k, r);
-    if (InRounds(rule.switchedRounds, r)) {
-      northSouth.swap(eastWest);
-    }
-    grid.Cell(r, 1) = std::move(northSouth);
-    grid.Cell(r, 2) = std::move(eastWest);
-    grid.Cell(r, 3) = BoardRangeText(BoardSet(rule.boards, k, r), boardsPerRound);
-    if (InRounds(schedule.relayRounds, r)) {
-      grid.Cell(r, 3) += " Relay";
-    }
+    const ScheduledPlay play = PlayOf(schedule, rule, r);
+    grid.Cell(r, 1) = std::to_string(play.northSouth);
+    grid.Cell(r, 2) = std::to_string(play.eastWest);
+    grid.Cell(r, 3) = BoardsCellText(play.boardSet, boardsPerRound, play.relay);
   }
   return rule.switchedRounds != 0;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "movements/howell_movement.h"
 #include "movements/howell_schedules.h"
 #include "movements/movement_tables.h"
 #include "ostrana/program.h"
@@ -35,9 +36,9 @@ void DrawHowellCentre(CardJob& job, int tableNumber) {
   const FontSlot& grid = job.GridFont;
 
   SelectCardFont(canvas, title.face, title.height, North, title.weight);
-  DrawCentredAcross(job, HowellTableLabelAt(howellIndex) + " Table", RoundLength(0.75_ext * h));
+  DrawCentredAcross(job, HowellTablesTitle(howellIndex), RoundLength(0.75_ext * h));
   // "Howell Movement" sits right under the title; its height also places the credit line.
-  const std::string movement = "Howell Movement";
+  const std::string movement = kHowellMovementTitle;
   const int w2 = canvas.TextWidth(movement);
   const int h2 = canvas.TextHeight(movement);
   canvas.TextOut(Half(job.PageWidth - w2) + w2, RoundLength(0.75_ext * h - h2), movement);

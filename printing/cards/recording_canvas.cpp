@@ -1,5 +1,6 @@
 #include "printing/recording_canvas.h"
 
+#include <cstdint>
 #include <sstream>
 
 namespace ostrana {
@@ -93,18 +94,25 @@ void RecordingCanvas::SelectFont(const FontRecord& font) {
   Record(std::move(op));
 }
 
+int RecordingCanvas::CellHeight(const FontRecord& font) {
+  if (font.height >= 0) {
+    return font.height;
+  }
+  return static_cast<int>((-std::int64_t{font.height} * 6 + 2) / 5);
+}
+
 int RecordingCanvas::TextWidth(const std::string& text) {
   if (auto it = widths_.find(text); it != widths_.end()) {
     return it->second;
   }
-  return static_cast<int>(text.size()) * (font_.height / 2);
+  return static_cast<int>(text.size()) * (CellHeight(font_) / 2);
 }
 
 int RecordingCanvas::TextHeight(const std::string& text) {
   if (auto it = heights_.find(text); it != heights_.end()) {
     return it->second;
   }
-  return font_.height;
+  return CellHeight(font_);
 }
 
 void RecordingCanvas::TextOut(int x, int y, const std::string& text) {

@@ -217,6 +217,7 @@ TEST_F(PdfJobTest, PageIsThePrintableAreaInDeviceUnits) {
   const QRect paint =
       printer_.Device().pageLayout().paintRectPixels(printer_.Device().resolution());
   EXPECT_EQ(printer_.Device().resolution(), 1200);
+  EXPECT_EQ(printer_.DotsPerInch(), 1200);
   EXPECT_EQ(printer_.PageWidth(), paint.width());
   EXPECT_EQ(printer_.PageHeight(), paint.height());
   printer_.EndDoc();
@@ -233,6 +234,10 @@ TEST_F(PdfJobTest, PrinterCanvasMeasuresInDeviceUnits) {
   EXPECT_EQ(canvas.TextHeight("Table"), 2288);
   EXPECT_EQ(canvas.TextWidth("Table"), 1251 + 1139 + 1139 + 455 + 1139);
   EXPECT_EQ(canvas.TextWidth("2\xBD"), 1139 + 1708);
+  // Asked for by its em (a negative height), the font's em is exactly that many units.
+  SelectCardFont(canvas, "Arial", -2048, South, 400);
+  EXPECT_EQ(canvas.TextHeight("Table"), 2288);
+  EXPECT_EQ(canvas.TextWidth("Table"), 1251 + 1139 + 1139 + 455 + 1139);
   printer_.EndDoc();
 }
 

@@ -11,7 +11,8 @@ namespace ostrana {
 
 // A font as the card code asks for it; every field the request does not set stays zero.
 struct FontRecord {
-  std::int32_t height = 0;       // the cell height (ascent plus descent) in device units
+  std::int32_t height = 0;       // the cell height (ascent plus descent) in device units;
+                                 // a negative height is the em instead
   std::int32_t escapement = 0;   // turn of the baseline, tenths of a degree anticlockwise
   std::int32_t orientation = 0;  // turn of each glyph, the same unit
   std::int32_t weight = 0;       // 100 to 900: 400 normal, 700 bold
@@ -81,6 +82,8 @@ class Printer {
   // The printable area of the open job's pages, in device units.
   virtual int PageWidth() const = 0;
   virtual int PageHeight() const = 0;
+  // Device units per inch of the open job's pages, for lengths given in points.
+  virtual int DotsPerInch() const = 0;
   // Closes the page and opens the next; the canvas keeps its font, pen and brush.
   virtual void NewPage() = 0;
   // Closes the last page and sends the job.

@@ -1,6 +1,7 @@
 // A printer and canvas that record every operation as plain data, for exact layout tests.
 // Text is measured with fixed metrics: the height of any text is the font's cell height, and its
-// width is half that height per character, unless a width is set for the text.
+// width is half that height per character, unless a width is set for the text. A font asked for
+// by its em (a negative height) has a cell of 6/5 of the em, rounded to the nearest unit.
 #pragma once
 
 #include <functional>
@@ -59,6 +60,8 @@ class RecordingCanvas : public Canvas {
   void SetTextHeight(const std::string& text, int height) { heights_[text] = height; }
 
   const FontRecord& CurrentFont() const { return font_; }
+  // The cell height of a font under these metrics.
+  static int CellHeight(const FontRecord& font);
   const std::vector<RecordedOp>& Ops() const { return ops_; }
   std::vector<RecordedOp> TextsDrawn() const;  // the TextOut operations, in order
   std::string Dump() const;                    // every operation, one a line
@@ -78,13 +81,14 @@ class RecordingCanvas : public Canvas {
 
 class RecordingPrinter : public Printer {
  public:
-  RecordingPrinter(int pageWidth = 4800, int pageHeight = 6400)
-      : pageWidth_(pageWidth), pageHeight_(pageHeight) {}
+  RecordingPrinter(int pageWidth = 4800, int pageHeight = 6400, int dotsPerInch = 600)
+      : pageWidth_(pageWidth), pageHeight_(pageHeight), dotsPerInch_(dotsPerInch) {}
 
   void BeginDoc() override;
   Canvas& GetCanvas() override { return canvas_; }
   int PageWidth() const override { return pageWidth_; }
   int PageHeight() const override { return pageHeight_; }
+  int DotsPerInch() const override { return dotsPerInch_; }
   void NewPage() override;
   void EndDoc() override;
   void Abort() override;
@@ -106,6 +110,7 @@ class RecordingPrinter : public Printer {
   RecordingCanvas canvas_;
   int pageWidth_;
   int pageHeight_;
+  int dotsPerInch_;
   bool printing_ = false;
   int page_ = 0;
   int pagesEnded_ = 0;

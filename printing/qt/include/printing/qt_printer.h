@@ -80,6 +80,7 @@ class QtPrinter : public Printer {
   Canvas& GetCanvas() override;
   int PageWidth() const override;
   int PageHeight() const override;
+  int DotsPerInch() const override { return device_.resolution(); }
   void NewPage() override;
   void EndDoc() override;
   void Abort() override;

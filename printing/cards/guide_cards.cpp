@@ -1,0 +1,196 @@
+// The pair guide cards: for every present pair, its whole route on a card of its own, several
+// cards to a page with thin cut lines between them, upright, in type read at arm's length.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "guide_layout.h"
+#include "printing/guide_pages.h"
+#include "printing/lengths.h"
+
+namespace ostrana {
+
+namespace {
+
+constexpr Millipoints kLargestType = 12 * kPoint;
+constexpr Millipoints kSmallestType = kGuideSmallestPoints * kPoint;
+constexpr Millipoints kTypeStep = kPoint / 2;
+constexpr Millipoints kHeadingExtra = 4 * kPoint;
+constexpr Millipoints kPadding = 10 * kPoint;  // between a card's text and its cut lines
+constexpr Millipoints kCutLine = kPoint / 2;
+constexpr int kCardsWanted = 4;
+
+constexpr std::array<const char*, 5> kColumnNames{"Round", "Table", "Seat", "Against", "Boards"};
+constexpr const char* kSitOut = "Sit out";
+
+std::string PairHeading(int pair) {
+  return "Pair " + std::to_string(pair);
+}
+
+std::string SeatText(Seat seat) {
+  return seat == Seat::NorthSouth ? "N/S" : "E/W";
+}
+
+// The texts of one round's row, column by column; a sit-out row holds the round and kSitOut.
+std::vector<std::string> RowTexts(const RouteRound& step) {
+  switch (step.kind) {
+    case RouteRound::Kind::Plays:
+      return {std::to_string(step.round), std::to_string(step.table), SeatText(step.seat),
+              std::to_string(step.opponent), step.boards};
+    case RouteRound::Kind::SitsOut:
+      return {std::to_string(step.round), kSitOut};
+    case RouteRound::Kind::BeyondSchedule:
+      break;
+  }
+  return {std::to_string(step.round)};
+}
+
+GuideCardLayout Measure(const GuidePage& page, const HowellMovement& movement,
+                        const std::vector<PairRoute>& routes, Millipoints body) {
+  Canvas& canvas = *page.canvas;
+  GuideCardLayout l;
+  l.body = body;
+  l.columnGap = page.Units(Percent(body, 80));
+
+  page.SelectType(body + kHeadingExtra, kBoldWeight);
+  l.headingHeight = canvas.TextHeight(PairHeading(1));
+  int width = 0;
+  for (const PairRoute& route : routes) {
+    width = std::max(width, canvas.TextWidth(PairHeading(route.pair)));
+  }
+
+  page.SelectType(body, kRegularWeight);
+  const std::string title = HowellSetTitle(movement.howellIndex);
+  l.titleHeight = canvas.TextHeight(title) + page.Units(Percent(body, 50));
+  width = std::max(width, canvas.TextWidth(title));
+  l.rowHeight = canvas.TextHeight("0") + page.Units(Percent(body, 30));
+  int sitOutWidth = 0;
+  for (const PairRoute& route : routes) {
+    for (const RouteRound& step : route.rounds) {
+      const std::vector<std::string> texts = RowTexts(step);
+      if (step.kind == RouteRound::Kind::SitsOut) {
+        l.columnWidths[0] = std::max(l.columnWidths[0], canvas.TextWidth(texts[0]));
+        sitOutWidth = std::max(sitOutWidth, canvas.TextWidth(texts[1]));
+        continue;
+      }
+      for (std::size_t c = 0; c < texts.size(); ++c) {
+        l.columnWidths[c] = std::max(l.columnWidths[c], canvas.TextWidth(texts[c]));
+      }
+    }
+  }
+  page.SelectType(body, kBoldWeight);
+  for (std::size_t c = 0; c < kColumnNames.size(); ++c) {
+    l.columnWidths[c] = std::max(l.columnWidths[c], canvas.TextWidth(kColumnNames[c]));
+  }
+
+  int rowWidth = 0;
+  for (int w : l.columnWidths) {
+    rowWidth += w;
+  }
+  rowWidth += static_cast<int>(kColumnNames.size() - 1) * l.columnGap;
+  width = std::max({width, rowWidth, l.columnWidths[0] + l.columnGap + sitOutWidth});
+  l.contentWidth = width;
+  l.contentHeight = l.headingHeight + l.titleHeight + (1 + movement.roundsToPlay) * l.rowHeight;
+
+  const int padding = page.Units(kPadding);
+  l.columns = std::max(1, page.width / (l.contentWidth + 2 * padding));
+  l.rows = std::max(1, page.height / (l.contentHeight + 2 * padding));
+  l.cellWidth = page.width / l.columns;
+  l.cellHeight = page.height / l.rows;
+  return l;
+}
+
+void DrawCentred(Canvas& canvas, const std::string& text, int left, int width, int y) {
+  canvas.TextOut(left + Half(width - canvas.TextWidth(text)), y, text);
+}
+
+void DrawCard(const GuidePage& page, const GuideCardLayout& l, const HowellMovement& movement,
+              const PairRoute& route, int left, int top) {
+  Canvas& canvas = *page.canvas;
+  int y = top;
+  page.SelectType(l.body + kHeadingExtra, kBoldWeight);
+  canvas.TextOut(left, y, PairHeading(route.pair));
+  y += l.headingHeight;
+  page.SelectType(l.body, kRegularWeight);
+  canvas.TextOut(left, y, HowellSetTitle(movement.howellIndex));
+  y += l.titleHeight;
+
+  std::array<int, kColumnNames.size()> columnLeft{};
+  columnLeft[0] = left;
+  for (std::size_t c = 1; c < columnLeft.size(); ++c) {
+    columnLeft[c] = columnLeft[c - 1] + l.columnWidths[c - 1] + l.columnGap;
+  }
+
+  page.SelectType(l.body, kBoldWeight);
+  for (std::size_t c = 0; c < kColumnNames.size(); ++c) {
+    DrawCentred(canvas, kColumnNames[c], columnLeft[c], l.columnWidths[c], y);
+  }
+  const int lineHeight = canvas.TextHeight(kColumnNames[0]);
+  const int ruleY = y + lineHeight + Half(l.rowHeight - lineHeight);
+  page.Rule(left, ruleY, columnLeft.back() + l.columnWidths.back(), ruleY, kCutLine);
+  y += l.rowHeight;
+
+  page.SelectType(l.body, kRegularWeight);
+  for (const RouteRound& step : route.rounds) {
+    const std::vector<std::string> texts = RowTexts(step);
+    DrawCentred(canvas, texts[0], columnLeft[0], l.columnWidths[0], y);
+    if (step.kind == RouteRound::Kind::SitsOut) {
+      canvas.TextOut(columnLeft[1], y, texts[1]);
+    } else {
+      for (std::size_t c = 1; c < texts.size(); ++c) {
+        DrawCentred(canvas, texts[c], columnLeft[c], l.columnWidths[c], y);
+      }
+    }
+    y += l.rowHeight;
+  }
+}
+
+}  // namespace
+
+GuideCardLayout LayOutGuideCards(const GuidePage& page, const HowellMovement& movement,
+                                 const std::vector<PairRoute>& routes) {
+  // Of the sizes of type, the one that puts at least the cards wanted on a page (or all of
+  // them), then the one that needs the fewest pages, then the largest.
+  const int cards = static_cast<int>(routes.size());
+  auto pagesFor = [&](const GuideCardLayout& l) { return (cards + l.PerPage() - 1) / l.PerPage(); };
+  auto enough = [&](const GuideCardLayout& l) {
+    return l.PerPage() >= std::min(kCardsWanted, cards);
+  };
+  GuideCardLayout best;
+  for (Millipoints body = kLargestType; body >= kSmallestType; body -= kTypeStep) {
+    const GuideCardLayout layout = Measure(page, movement, routes, body);
+    const bool better = best.body == 0 || (enough(layout) && !enough(best)) ||
+                        (enough(layout) == enough(best) && pagesFor(layout) < pagesFor(best));
+    if (better) {
+      best = layout;
+    }
+  }
+  return best;
+}
+
+void DrawGuideCardPage(const GuidePage& page, const GuideCardLayout& layout,
+                       const HowellMovement& movement, const std::vector<PairRoute>& routes,
+                       std::size_t first) {
+  const std::size_t last =
+      std::min(routes.size(), first + static_cast<std::size_t>(layout.PerPage()));
+  for (std::size_t i = first; i < last; ++i) {
+    const int column = static_cast<int>(i - first) % layout.columns;
+    const int row = static_cast<int>(i - first) / layout.columns;
+    const int cellLeft = column * layout.cellWidth;
+    const int cellTop = row * layout.cellHeight;
+    // Each card's cut lines on its right and below, where another card or spare paper follows.
+    if (column + 1 < layout.columns) {
+      const int x = cellLeft + layout.cellWidth;
+      page.Rule(x, cellTop, x, cellTop + layout.cellHeight, kCutLine);
+    }
+    if (row + 1 < layout.rows) {
+      const int y = cellTop + layout.cellHeight;
+      page.Rule(cellLeft, y, cellLeft + layout.cellWidth, y, kCutLine);
+    }
+    DrawCard(page, layout, movement, routes[i],
+             cellLeft + Half(layout.cellWidth - layout.contentWidth),
+             cellTop + Half(layout.cellHeight - layout.contentHeight));
+  }
+}
+
+}  // namespace ostrana

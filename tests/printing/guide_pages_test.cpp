@@ -1,0 +1,576 @@
+// The director's guides on the recording printer: the master sheet and the pair guide cards, their
+// texts, their layout on A4 and Letter pages, and the job's discipline.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "movements/movement_tables.h"
+#include "printing/card_job.h"
+#include "printing/guide_pages.h"
+#include "printing/recording_canvas.h"
+
+namespace ostrana {
+namespace {
+
+using Kind = RecordedOp::Kind;
+using Rows = std::vector<std::vector<std::string>>;
+
+// The printable area of a page in device units, as printers report it.
+struct Paper {
+  const char* name;
+  int width;
+  int height;
+  int dotsPerInch;
+  bool full = true;  // A4 or Letter: the sheet in 11 pt or more, four cards or more a page
+};
+
+// A4 and Letter as Qt's PDF output sets them up (1200 units to the inch, 10 pt margins), and as
+// a print queue at 600 units to the inch with quarter-inch margins; A5, too small for either
+// promise, must still hold the whole sheet on its page.
+constexpr Paper kA4Pdf{"A4Pdf", 9583, 13699, 1200};
+constexpr Paper kLetterPdf{"LetterPdf", 9866, 12866, 1200};
+constexpr Paper kA4Queue{"A4Queue", 4961 - 300, 7016 - 300, 600};
+constexpr Paper kLetterQueue{"LetterQueue", 5100 - 300, 6600 - 300, 600};
+constexpr Paper kA5Pdf{"A5Pdf", 6666, 9583, 1200, false};
+
+struct Guides {
+  RecordingPrinter printer;
+  explicit Guides(const Paper& paper) : printer(paper.width, paper.height, paper.dotsPerInch) {}
+  const RecordingCanvas& Recorder() { return printer.Recorder(); }
+};
+
+FixedRequest Request(int howellIndex, int rounds, int boards) {
+  FixedRequest request;
+  request.howellIndex = howellIndex;
+  request.roundsToPlay = rounds;
+  request.boardsPerRound = boards;
+  return request;
+}
+
+struct Box {
+  int left, top, right, bottom;
+};
+
+bool Overlap(const Box& a, const Box& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Where an upright text lies, by the recording metrics.
+Box BoxOf(const RecordedOp& text) {
+  RecordingCanvas measure;
+  measure.SelectFont(text.font);
+  return {text.at.x, text.at.y, text.at.x + measure.TextWidth(text.text),
+          text.at.y + measure.TextHeight(text.text)};
+}
+
+std::vector<RecordedOp> TextsOnPage(const RecordingCanvas& rec, int page) {
+  std::vector<RecordedOp> texts;
+  for (const RecordedOp& op : rec.TextsDrawn()) {
+    if (op.page == page) {
+      texts.push_back(op);
+    }
+  }
+  return texts;
+}
+
+// Texts grouped into lines by their y, top to bottom, each line left to right.
+Rows LinesOf(std::vector<RecordedOp> texts) {
+  std::stable_sort(texts.begin(), texts.end(), [](const RecordedOp& a, const RecordedOp& b) {
+    return a.at.y != b.at.y ? a.at.y < b.at.y : a.at.x < b.at.x;
+  });
+  Rows rows;
+  int y = 0;
+  for (const RecordedOp& op : texts) {
+    if (rows.empty() || op.at.y != y) {
+      rows.emplace_back();
+      y = op.at.y;
+    }
+    rows.back().push_back(op.text);
+  }
+  return rows;
+}
+
+bool IsCardHeading(const RecordedOp& op) {
+  return op.page >= 2 && op.text.rfind("Pair ", 0) == 0;
+}
+
+// The lines of one pair's guide card: from its heading to the next card's.
+Rows CardOf(const RecordingCanvas& rec, int pair) {
+  std::vector<RecordedOp> card;
+  bool inCard = false;
+  for (const RecordedOp& op : rec.TextsDrawn()) {
+    if (IsCardHeading(op)) {
+      inCard = op.text == "Pair " + std::to_string(pair);
+    }
+    if (inCard) {
+      card.push_back(op);
+    }
+  }
+  return LinesOf(card);
+}
+
+// The pairs whose cards each page carries, page by page from page 2.
+std::vector<std::vector<int>> CardsByPage(const RecordingCanvas& rec) {
+  std::vector<std::vector<int>> pages;
+  for (const RecordedOp& op : rec.TextsDrawn()) {
+    if (IsCardHeading(op)) {
+      pages.resize(std::max<std::size_t>(pages.size(), op.page - 1));
+      pages[op.page - 2].push_back(std::stoi(op.text.substr(5)));
+    }
+  }
+  return pages;
+}
+
+// The rules drawn (rectangles of no width or no height), each with the pen it was drawn in.
+struct Rule {
+  RecordedOp op;
+  int pen;
+};
+std::vector<Rule> RulesOnPage(const RecordingCanvas& rec, int page) {
+  std::vector<Rule> rules;
+  int pen = 1;
+  for (const RecordedOp& op : rec.Ops()) {
+    if (op.kind == Kind::PenWidth) {
+      pen = op.value;
+    } else if (op.kind == Kind::Rectangle && op.page == page) {
+      rules.push_back({op, pen});
+    }
+  }
+  return rules;
+}
+
+Box BoxOf(const Rule& rule) {
+  const int half = rule.pen / 2;
+  return {std::min(rule.op.at.x, rule.op.to.x) - half, std::min(rule.op.at.y, rule.op.to.y) - half,
+          std::max(rule.op.at.x, rule.op.to.x) + (rule.pen - half),
+          std::max(rule.op.at.y, rule.op.to.y) + (rule.pen - half)};
+}
+
+// Device units of a length in points, worked out here.
+int UnitsOf(double points, int dotsPerInch) {
+  return static_cast<int>(std::floor(points * dotsPerInch / 72.0));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The layout, for every configuration on A4 and Letter.
+
+struct LayoutCase {
+  Paper paper;
+  int howellIndex;
+  int rounds;
+  int boards;
+};
+
+std::vector<LayoutCase> LayoutCases() {
+  std::vector<LayoutCase> cases;
+  for (const Paper& paper : {kA4Pdf, kLetterPdf, kA4Queue, kLetterQueue, kA5Pdf}) {
+    for (int i = 0; i < kHowellConfigCount; ++i) {
+      const HowellConfig& c = HowellConfigs[i];
+      cases.push_back({paper, i, c.MaxRounds, 10});  // the longest rows and the widest boards
+      cases.push_back({paper, i, c.Rounds, c.BoardsPerRound});
+      cases.push_back({paper, i, 1, 1});  // the longest proof: nearly every meeting missing
+    }
+  }
+  return cases;
+}
+
+class GuideLayout : public ::testing::TestWithParam<LayoutCase> {
+ protected:
+  void SetUp() override {
+    const LayoutCase& c = GetParam();
+    PrintGuideJob(guides_.printer, Request(c.howellIndex, c.rounds, c.boards));
+    ASSERT_EQ(guides_.printer.JobsEnded(), 1);
+  }
+  const Paper& paper() const { return GetParam().paper; }
+  int presentPairs() const {
+    const HowellConfig& c = HowellConfigs[GetParam().howellIndex];
+    return 2 * c.Cards - c.HalfTable;
+  }
+  Guides guides_{GetParam().paper};
+};
+
+TEST_P(GuideLayout, TextsAreUprightAndNoneSmallerThanElevenPoints) {
+  const int smallest = UnitsOf(kGuideSmallestPoints, paper().dotsPerInch);
+  for (const RecordedOp& op : guides_.Recorder().TextsDrawn()) {
+    EXPECT_FALSE(op.text.empty()) << op;
+    EXPECT_EQ(op.font.escapement, 0) << op;
+    EXPECT_EQ(op.font.orientation, 0) << op;
+    // Sized by the em: a negative height.
+    EXPECT_LT(op.font.height, 0) << op;
+    if (paper().full || op.page > 1) {
+      EXPECT_LE(op.font.height, -smallest) << op;
+    }
+  }
+}
+
+TEST_P(GuideLayout, EverythingLiesInsideThePageAndNothingOverlaps) {
+  const int pages = guides_.printer.PagesEnded();
+  for (int page = 1; page <= pages; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    const std::vector<RecordedOp> texts = TextsOnPage(guides_.Recorder(), page);
+    std::vector<Box> boxes;
+    for (const RecordedOp& op : texts) {
+      const Box b = BoxOf(op);
+      EXPECT_TRUE(b.left >= 0 && b.top >= 0 && b.right <= paper().width &&
+                  b.bottom <= paper().height)
+          << op;
+      boxes.push_back(b);
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        EXPECT_FALSE(Overlap(boxes[i], boxes[j])) << texts[i] << "\n" << texts[j];
+      }
+    }
+    for (const Rule& rule : RulesOnPage(guides_.Recorder(), page)) {
+      EXPECT_TRUE(rule.op.at.x == rule.op.to.x || rule.op.at.y == rule.op.to.y) << rule.op;
+      const Box r = BoxOf(rule);
+      EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= paper().width &&
+                  r.bottom <= paper().height)
+          << rule.op;
+      for (std::size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_FALSE(Overlap(r, boxes[i])) << rule.op << " crosses " << texts[i];
+      }
+    }
+  }
+}
+
+TEST_P(GuideLayout, OneSheetThenACardForEveryPairFourOrMoreToAPage) {
+  const RecordingCanvas& rec = guides_.Recorder();
+  ASSERT_FALSE(TextsOnPage(rec, 1).empty());
+  EXPECT_EQ(LinesOf(TextsOnPage(rec, 1)).at(1).at(0).rfind("Master Sheet: ", 0), 0u);
+
+  const std::vector<std::vector<int>> pages = CardsByPage(rec);
+  ASSERT_EQ(static_cast<int>(pages.size()) + 1, guides_.printer.PagesEnded());
+  std::vector<int> pairs;
+  for (const std::vector<int>& page : pages) {
+    pairs.insert(pairs.end(), page.begin(), page.end());
+  }
+  std::vector<int> expected;
+  for (int p = 1; p <= presentPairs(); ++p) {
+    expected.push_back(p);
+  }
+  EXPECT_EQ(pairs, expected);
+  // Every page but the last is full, and holds at least four cards.
+  for (std::size_t p = 0; p + 1 < pages.size(); ++p) {
+    EXPECT_EQ(pages[p].size(), pages[0].size());
+  }
+  if (paper().full) {
+    EXPECT_GE(pages[0].size(), std::min<std::size_t>(4, expected.size()));
+  }
+  EXPECT_LE(pages.back().size(), pages[0].size());
+}
+
+// Whether the rule lies between the two boxes and spans the whole side of one of them.
+bool Separates(const Rule& rule, const Box& a, const Box& b) {
+  const int x1 = std::min(rule.op.at.x, rule.op.to.x);
+  const int x2 = std::max(rule.op.at.x, rule.op.to.x);
+  const int y1 = std::min(rule.op.at.y, rule.op.to.y);
+  const int y2 = std::max(rule.op.at.y, rule.op.to.y);
+  auto spansDown = [&](const Box& c) { return y1 <= c.top && y2 >= c.bottom; };
+  auto spansAcross = [&](const Box& c) { return x1 <= c.left && x2 >= c.right; };
+  if (x1 == x2 && ((a.right <= x1 && x1 <= b.left) || (b.right <= x1 && x1 <= a.left))) {
+    return spansDown(a) || spansDown(b);
+  }
+  if (y1 == y2 && ((a.bottom <= y1 && y1 <= b.top) || (b.bottom <= y1 && y1 <= a.top))) {
+    return spansAcross(a) || spansAcross(b);
+  }
+  return false;
+}
+
+TEST_P(GuideLayout, ThinCutLinesSeparateEveryTwoCardsOfAPage) {
+  const RecordingCanvas& rec = guides_.Recorder();
+  const int thin = UnitsOf(0.5, paper().dotsPerInch) + 1;
+  for (int page = 2; page <= guides_.printer.PagesEnded(); ++page) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    // Each card's extent: the union of its texts' boxes.
+    std::vector<Box> cards;
+    for (const RecordedOp& op : TextsOnPage(rec, page)) {
+      const Box b = BoxOf(op);
+      if (IsCardHeading(op)) {
+        cards.push_back(b);
+      }
+      Box& card = cards.back();
+      card = {std::min(card.left, b.left), std::min(card.top, b.top), std::max(card.right, b.right),
+              std::max(card.bottom, b.bottom)};
+    }
+    const std::vector<Rule> rules = RulesOnPage(rec, page);
+    for (const Rule& rule : rules) {
+      EXPECT_LE(rule.pen, thin) << rule.op;
+    }
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+      for (std::size_t j = i + 1; j < cards.size(); ++j) {
+        EXPECT_TRUE(std::any_of(rules.begin(), rules.end(),
+                                [&](const Rule& r) { return Separates(r, cards[i], cards[j]); }))
+            << "no cut line between cards " << i + 1 << " and " << j + 1;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllConfigurations, GuideLayout, ::testing::ValuesIn(LayoutCases()),
+                         [](const auto& param_info) {
+                           const LayoutCase& c = param_info.param;
+                           return std::string(c.paper.name) + "_Howell" +
+                                  std::to_string(c.howellIndex) + "_" + std::to_string(c.rounds) +
+                                  "Rounds_" + std::to_string(c.boards) + "Boards";
+                         });
+
+// ---------------------------------------------------------------------------------------------
+// What the cards and the sheet say, literally.
+
+TEST(GuideCards, SixAndAHalfTablesPairOneAndThePairThatSitsOutLast) {
+  Guides guides(kA4Pdf);
+  PrintGuideJob(guides.printer, Request(9, 13, 2));
+  const RecordingCanvas& rec = guides.Recorder();
+  const Rows pairOne{
+      {"Pair 1"},
+      {"6\xBD Table Howell Movement"},
+      {"Round", "Table", "Seat", "Against", "Boards"},
+      {"1", "Sit out"},
+      {"2", "5", "E/W", "9", "11-12"},
+      {"3", "1", "E/W", "7", "5-6"},
+      {"4", "6", "E/W", "10", "17-18"},
+      {"5", "3", "E/W", "13", "13-14"},
+      {"6", "3", "N/S", "2", "15-16"},
+      {"7", "5", "N/S", "6", "21-22"},
+      {"8", "6", "N/S", "5", "25-26"},
+      {"9", "7", "N/S", "11", "3-4"},
+      {"10", "1", "N/S", "8", "19-20"},
+      {"11", "2", "E/W", "12", "23-24"},
+      {"12", "7", "E/W", "4", "9-10"},
+      {"13", "2", "N/S", "3", "1-2"},
+  };
+  EXPECT_EQ(CardOf(rec, 1), pairOne);
+  EXPECT_TRUE(CardOf(rec, 14).empty()) << "a card for the absent pair";
+  const Rows pairThirteen = CardOf(rec, 13);
+  ASSERT_EQ(pairThirteen.size(), 16u);
+  EXPECT_EQ(pairThirteen[3], (std::vector<std::string>{"1", "5", "E/W", "8", "9-10"}));
+  EXPECT_EQ(pairThirteen.back(), (std::vector<std::string>{"13", "Sit out"}));
+}
+
+TEST(GuideCards, SixTablesWithElevenRoundsSwitchSeatsAndShowTheLastTwoRoundsAlone) {
+  Guides guides(kLetterPdf);
+  PrintGuideJob(guides.printer, Request(8, 11, 3));
+  const Rows pairEleven{
+      {"Pair 11"},
+      {"6 Table Howell Movement"},
+      {"Round", "Table", "Seat", "Against", "Boards"},
+      {"1", "2", "N/S", "4", "4-6"},
+      {"2", "2", "N/S", "5", "7-9"},
+      {"3", "2", "N/S", "6", "10-12"},
+      {"4", "2", "E/W", "7", "13-15"},
+      {"5", "2", "E/W", "8", "16-18"},
+      {"6", "2", "N/S", "9", "19-21"},
+      {"7", "2", "N/S", "1", "22-24"},
+      {"8", "2", "E/W", "2", "25-27"},
+      {"9", "2", "E/W", "3", "1-3"},
+      {"10"},
+      {"11"},
+  };
+  EXPECT_EQ(CardOf(guides.Recorder(), 11), pairEleven);
+}
+
+TEST(GuideCards, TwoTablesShowTheRelayInTheBoardsColumn) {
+  Guides guides(kA4Queue);
+  PrintGuideJob(guides.printer, Request(0, 3, 8));
+  const Rows pairTwo{
+      {"Pair 2"},
+      {"2 Table Howell Movement"},
+      {"Round", "Table", "Seat", "Against", "Boards"},
+      {"1", "2", "E/W", "3", "1-8 Relay"},
+      {"2", "1", "E/W", "4", "9-16 Relay"},
+      {"3", "2", "N/S", "1", "17-24 Relay"},
+  };
+  EXPECT_EQ(CardOf(guides.Recorder(), 2), pairTwo);
+}
+
+// The lines of the master sheet down to the proof, and the proof joined into one text.
+struct Sheet {
+  Rows grid;
+  std::string proof;
+};
+
+Sheet SheetOf(const RecordingCanvas& rec) {
+  Sheet sheet;
+  bool inProof = false;
+  for (const std::vector<std::string>& line : LinesOf(TextsOnPage(rec, 1))) {
+    if (inProof) {
+      for (const std::string& text : line) {
+        sheet.proof += (sheet.proof.empty() ? "" : " ") + text;
+      }
+    } else if (line == std::vector<std::string>{"Proof"}) {
+      inProof = true;
+    } else {
+      sheet.grid.push_back(line);
+    }
+  }
+  return sheet;
+}
+
+TEST(MasterSheet, TwoAndAHalfTablesShowWhoSitsOutAndTheRelayRound) {
+  Guides guides(kA4Pdf);
+  PrintGuideJob(guides.printer, Request(1, 5, 6));
+  const Sheet sheet = SheetOf(guides.Recorder());
+  const Rows grid{
+      {"2\xBD Table Howell Movement"},
+      {"Master Sheet: 5 rounds of 6 boards"},
+      {"Round", "Table 1", "Table 2", "Table 3"},
+      {"1", "Pair 1", "4 v 3", "2 v 5"},
+      {"sits out", "7-12", "19-24"},
+      {"2", "Pair 2", "5 v 4", "3 v 1"},
+      {"sits out", "13-18", "19-24"},
+      {"3", "Pair 3", "1 v 5", "4 v 2"},
+      {"sits out", "7-12", "1-6"},
+      {"4", "Pair 4", "2 v 1", "5 v 3"},
+      {"sits out", "13-18", "1-6"},
+      {"5", "Pair 5", "3 v 2", "1 v 4"},
+      {"Relay", "sits out", "25-30 Relay", "25-30 Relay"},
+  };
+  EXPECT_EQ(sheet.grid, grid);
+  // The absent pair's table plays nothing, so each set is played at two tables.
+  EXPECT_EQ(sheet.proof,
+            "Every pair meets all 4 others. No pair meets another twice. Meetings that never "
+            "happen: none. Every board set is played twice. No pair plays a board set twice.");
+}
+
+TEST(MasterSheet, FourTablesProveEveryMeetingAndEverySetAtFourTables) {
+  Guides guides(kLetterQueue);
+  PrintGuideJob(guides.printer, Request(4, 7, 4));
+  const Sheet sheet = SheetOf(guides.Recorder());
+  ASSERT_EQ(sheet.grid.size(), 3u + 2 * 7);
+  EXPECT_EQ(sheet.grid[3], (std::vector<std::string>{"1", "8 v 1", "3 v 6", "2 v 7", "5 v 4"}));
+  EXPECT_EQ(sheet.grid[4], (std::vector<std::string>{"1-4", "13-16", "21-24", "25-28"}));
+  EXPECT_EQ(sheet.proof,
+            "Every pair meets all 7 others. No pair meets another twice. Meetings that never "
+            "happen: none. Every board set is played 4 times. No pair plays a board set twice.");
+}
+
+TEST(MasterSheet, SixTablesListTheTwelveMeetingsThatNeverHappen) {
+  Guides guides(kA4Queue);
+  PrintGuideJob(guides.printer, Request(8, 9, 3));
+  const Sheet sheet = SheetOf(guides.Recorder());
+  EXPECT_EQ(sheet.grid[2], (std::vector<std::string>{"Round", "Table 1", "Table 2", "Table 3",
+                                                     "Table 4", "Table 5", "Table 6"}));
+  // Round 4: the stationary pair of table 2 sits East/West.
+  EXPECT_EQ(sheet.grid[3 + 2 * 3], (std::vector<std::string>{"4", "12 v 4", "7 v 11", "2 v 10",
+                                                             "5 v 1", "3 v 9", "8 v 6"}));
+  EXPECT_EQ(sheet.proof,
+            "Every pair meets 9 of the 11 others. No pair meets another twice. Meetings that "
+            "never happen (12): 1 v 2, 1 v 9, 2 v 3, 3 v 4, 4 v 5, 5 v 6, 6 v 7, 7 v 8, 8 v 9, "
+            "10 v 11, 10 v 12, 11 v 12. Every board set is played 6 times. No pair plays a "
+            "board set twice.");
+}
+
+TEST(MasterSheet, FewerRoundsListWhatIsCutOffAndRoundsBeyondTheScheduleStayEmpty) {
+  Guides guides(kA4Pdf);
+  PrintGuideJob(guides.printer, Request(7, 11, 3));  // 5 1/2 tables: 9 rounds, 11 to play
+  const Sheet sheet = SheetOf(guides.Recorder());
+  ASSERT_EQ(sheet.grid.size(), 3u + 2 * 9 + 2);
+  EXPECT_EQ(sheet.grid[1], std::vector<std::string>{"Master Sheet: 11 rounds of 3 boards"});
+  EXPECT_EQ(sheet.grid[3], (std::vector<std::string>{"1", "Pair 1", "11 v 4", "10 v 8", "2 v 7",
+                                                     "9 v 6", "5 v 3"}));
+  EXPECT_EQ(sheet.grid[sheet.grid.size() - 2], std::vector<std::string>{"10"});
+  EXPECT_EQ(sheet.grid.back(), std::vector<std::string>{"11"});
+  // Pair 12 is absent, so pairs 1 to 9 meet one pair fewer; of the pairs present only 10 and 11
+  // and the neighbours in the cycle of 1 to 9 never meet; table 1, the absent pair's, plays
+  // nothing.
+  EXPECT_EQ(sheet.proof,
+            "Opponents met by each pair: 1 (8), 2 (8), 3 (8), 4 (8), 5 (8), 6 (8), 7 (8), "
+            "8 (8), 9 (8), 10 (9), 11 (9). No pair meets another twice. Meetings that never "
+            "happen (10): 1 v 2, 1 v 9, 2 v 3, 3 v 4, 4 v 5, 5 v 6, 6 v 7, 7 v 8, 8 v 9, "
+            "10 v 11. Every board set is played 5 times. No pair plays a board set twice.");
+}
+
+TEST(MasterSheet, OneRoundListsThePlaysOfEachSetAndWhoMeetsWhom) {
+  Guides guides(kLetterPdf);
+  PrintGuideJob(guides.printer, Request(3, 1, 2));  // 3 1/2 tables, round 1: 8 v 1 absent
+  const Sheet sheet = SheetOf(guides.Recorder());
+  EXPECT_EQ(sheet.proof,
+            "Opponents met by each pair: 1 (0), 2 (1), 3 (1), 4 (1), 5 (1), 6 (1), 7 (1). No "
+            "pair meets another twice. Meetings that never happen (18): 1 v 2, 1 v 3, 1 v 4, "
+            "1 v 5, 1 v 6, 1 v 7, 2 v 3, 2 v 4, 2 v 5, 2 v 6, 3 v 4, 3 v 5, 3 v 7, 4 v 6, "
+            "4 v 7, 5 v 6, 5 v 7, 6 v 7. Times each board set is played: 1-2 (0), 3-4 (0), "
+            "5-6 (0), 7-8 (1), 9-10 (0), 11-12 (1), 13-14 (1). No pair plays a board set "
+            "twice.");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The job.
+
+TEST(GuideJob, SettingsOutsideTheirRangesAreRefusedBeforeTheJobBegins) {
+  for (const FixedRequest& bad : {Request(11, 3, 2), Request(0, 17, 2), Request(0, 3, 0)}) {
+    RecordingPrinter printer;
+    EXPECT_THROW(PrintGuideJob(printer, bad), std::out_of_range);
+    EXPECT_TRUE(printer.Recorder().Ops().empty());
+    EXPECT_FALSE(printer.Printing());
+  }
+}
+
+TEST(GuideJob, APrinterFailureAfterTheJobBeganAbortsIt) {
+  for (Kind failing : {Kind::NewPage, Kind::EndDoc}) {
+    RecordingPrinter printer;
+    printer.FailNext(failing, "Printer selected is not valid");
+    try {
+      PrintGuideJob(printer, Request(10, 13, 2));
+      ADD_FAILURE() << "no failure";
+    } catch (const PrinterError& e) {
+      EXPECT_STREQ(e.what(), "Printer selected is not valid");
+    }
+    EXPECT_EQ(printer.JobsAborted(), 1);
+    EXPECT_EQ(printer.JobsEnded(), 0);
+    EXPECT_FALSE(printer.Printing());
+  }
+}
+
+TEST(GuideJob, AJobAlreadyOpenIsLeftAloneWhenTheGuidesAreRefused) {
+  RecordingPrinter printer;
+  printer.BeginDoc();
+  try {
+    PrintGuideJob(printer, Request(4, 7, 4));
+    ADD_FAILURE() << "no failure";
+  } catch (const PrinterError& e) {
+    EXPECT_STREQ(e.what(), kPrintingInProgress);
+  }
+  EXPECT_TRUE(printer.Printing());
+  EXPECT_EQ(printer.JobsAborted(), 0);
+}
+
+TEST(GuideJob, SettingsAreReadOnceSoTheSheetAndTheCardsAgree) {
+  // A request whose rounds change after the first reading.
+  struct Changing final : RequestSource {
+    mutable int reads = 0;
+    int HowellIndex() const override { return 4; }
+    int MitchellIndex() const override { return 0; }
+    int BoardsPerRound() const override { return 4; }
+    int RoundsToPlay() const override { return ++reads == 1 ? 7 : 3; }
+    std::string SectionText() const override { return "A"; }
+  } changing;
+  RecordingPrinter printer;
+  PrintGuideJob(printer, changing);
+  EXPECT_EQ(changing.reads, 1);
+  EXPECT_EQ(CardOf(printer.Recorder(), 8).size(), 3u + 7);
+}
+
+TEST(GuideJob, PagesOfTheJobInOrder) {
+  RecordingPrinter printer(kA4Pdf.width, kA4Pdf.height, kA4Pdf.dotsPerInch);
+  PrintGuideJob(printer, Request(10, 13, 2));
+  std::vector<Kind> markers;
+  for (const RecordedOp& op : printer.Recorder().Ops()) {
+    if (op.kind == Kind::BeginDoc || op.kind == Kind::NewPage || op.kind == Kind::EndDoc) {
+      markers.push_back(op.kind);
+    }
+  }
+  // The sheet, then 14 cards four to a page.
+  EXPECT_EQ(markers, (std::vector<Kind>{Kind::BeginDoc, Kind::NewPage, Kind::NewPage, Kind::NewPage,
+                                        Kind::NewPage, Kind::EndDoc}));
+  EXPECT_EQ(CardsByPage(printer.Recorder()),
+            (std::vector<std::vector<int>>{{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14}}));
+}
+
+}  // namespace
+}  // namespace ostrana

@@ -1,0 +1,21 @@
+// The movements' configurations and the papers as the command line names them, for the parser,
+// the help text and the line that says what was printed.
+#pragma once
+
+#include <QPageSize>
+#include <QString>
+#include <optional>
+
+namespace ostrana::cli {
+
+// The Howell configuration's label, "2" to "7" with "½" for the half tables.
+QString HowellLabel(int howellIndex);
+
+// "2, 2½ (or 2.5), 3, 3½, ... 6½ or 7".
+QString HowellChoices();
+
+// The paper sizes the command line offers, and the one that a name (in any case) names.
+std::optional<QPageSize::PageSizeId> PaperNamed(const QString& name);
+QString PaperName(QPageSize::PageSizeId id);
+
+}  // namespace ostrana::cli

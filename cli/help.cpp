@@ -1,0 +1,75 @@
+// The text of --help: how to call the program, each option, the exit statuses and the fonts.
+#include "choices.h"
+#include "cli/command_line.h"
+#include "movements/movement_tables.h"
+
+namespace ostrana {
+
+QString CommandLineHelp() {
+  QString rounds;
+  for (int i = 0; i < kHowellConfigCount; ++i) {
+    const HowellConfig& config = HowellConfigs[static_cast<std::size_t>(i)];
+    rounds += QStringLiteral("                      %1 tables: rounds %2 (1 to %3), boards %4\n")
+                  .arg(cli::HowellLabel(i), 3)
+                  .arg(config.Rounds)
+                  .arg(config.MaxRounds)
+                  .arg(config.BoardsPerRound);
+  }
+  return QStringLiteral(
+             "Usage:\n"
+             "  ostrana\n"
+             "  ostrana howell TABLES [--rounds N] [--boards N] [--pdf FILE | --printer NAME]\n"
+             "                        [--paper SIZE]\n"
+             "  ostrana mitchell TABLES [--section TEXT] [--single] [--pdf FILE | --printer "
+             "NAME]\n"
+             "                          [--paper SIZE]\n"
+             "  ostrana --list-printers | --help | --version\n"
+             "\n"
+             "Without arguments, opens the window. With them, prints the table cards without a\n"
+             "window or a display: one page per table, the same cards that the window prints\n"
+             "for the same settings. In the window, Preview shows the set that the page in\n"
+             "front prints (Howell or Mitchell), with the settings as they are when it is\n"
+             "pressed, on the paper set up for printing; printing from the preview prints that\n"
+             "set on the printer chosen there.\n"
+             "\n"
+             "Howell movement:\n"
+             "  TABLES              ") +
+         cli::HowellChoices() +
+         QStringLiteral(
+             "\n"
+             "  --rounds N          rounds to play, from 1 to the movement's most\n"
+             "  --boards N          boards per round, from 1 to 10\n"
+             "                      Without them, the movement's own numbers:\n") +
+         rounds +
+         QStringLiteral(
+             "\n"
+             "Mitchell movement:\n"
+             "  TABLES              2 to 18\n"
+             "  --section TEXT      the section letters: at most 3 printable Latin-1 characters,\n"
+             "                      printed in capitals; default A; may be empty\n"
+             "  --single            print the card of the last table alone\n"
+             "\n"
+             "Output:\n"
+             "  --pdf FILE          write the cards to a PDF file; the file is replaced only\n"
+             "                      once the whole job has been written\n"
+             "  --printer NAME      print on this printer (see --list-printers)\n"
+             "                      Without either, the default printer.\n"
+             "  --paper SIZE        A4, Letter, Legal or A5 (any case); without it, the\n"
+             "                      printer's default\n"
+             "\n"
+             "Other:\n"
+             "  --list-printers     list the printers, the default one marked\n"
+             "  --help              show this text\n"
+             "  --version           show the program's version\n"
+             "\n"
+             "Exit status:\n"
+             "  0  printed\n"
+             "  1  the printer failed, or the PDF could not be written\n"
+             "  2  bad input: nothing is printed and no file is created or changed\n"
+             "\n"
+             "Fonts: the cards are set in Arial and Times New Roman. Where those are missing,\n"
+             "install fonts-liberation2: its Liberation Sans and Liberation Serif have the same\n"
+             "metrics, so the cards keep their layout.\n");
+}
+
+}  // namespace ostrana

@@ -1,0 +1,33 @@
+// What the command line says: values from the command line shown safely on one line, and the
+// lines it writes. Every refusal is one line on standard error that starts with "ostrana: ".
+#pragma once
+
+#include <QString>
+#include <cstdio>
+
+namespace ostrana::cli {
+
+// "ostrana: " and the text.
+QString Prefixed(const QString& text);
+
+// A character that a message must not carry as it is: it would break the line, move the cursor
+// or turn the text around on a terminal.
+bool MustEscape(char32_t c);
+
+// A value from the command line as a message shows it: on one line, cut after 200 characters,
+// and quoted when it is empty or holds a blank, a quote or an escaped character.
+QString Shown(const QString& value);
+
+// The text with every character that MustEscape names replaced by a blank.
+QString OneLine(const QString& text);
+
+// The text as UTF-8, flushed at once.
+void Write(std::FILE* stream, const QString& text);
+void WriteLine(std::FILE* stream, const QString& line);
+
+// Writes the refusal on standard error and returns the exit status for bad input, or for a
+// printer or PDF that failed.
+int BadInput(const QString& text);
+int Failed(const QString& text);
+
+}  // namespace ostrana::cli

@@ -1,0 +1,240 @@
+// Printing a set: the checks of where the job goes, the job itself, and for a PDF the temporary
+// file beside it that is renamed into place once the job is complete.
+#include "print_set.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <memory>
+
+#include "choices.h"
+#include "cli/command_line.h"
+#include "common/error_text.h"
+#include "messages.h"
+#include "movements/movement_tables.h"
+#include "printing/qt_printer.h"
+
+namespace ostrana {
+namespace {
+
+using cli::BadInput;
+using cli::Failed;
+using cli::HowellLabel;
+using cli::PaperName;
+using cli::Shown;
+using cli::WriteLine;
+
+// Where a PDF goes: the final path, and the temporary file beside it that the job writes.
+struct PdfTarget {
+  QString path;  // the file renamed into place; a link's target rather than the link
+  std::unique_ptr<QTemporaryFile> temp;
+};
+
+// Checks the PDF's path and creates the temporary file beside it; an error message on failure.
+std::optional<QString> PreparePdf(const QString& given, PdfTarget& target) {
+  QFileInfo info(given);
+  target.path = info.absoluteFilePath();
+  // The file a chain of links ends in is the one replaced, not a link on the way.
+  for (int hops = 0; info.isSymLink() && !info.symLinkTarget().isEmpty() && hops < 40; ++hops) {
+    target.path = info.symLinkTarget();
+    info = QFileInfo(target.path);
+  }
+  const QString cannot = QStringLiteral("cannot write ") + Shown(given) + QStringLiteral(": ");
+  if (info.isDir()) {
+    return cannot + QStringLiteral("it is a folder; give the PDF a file name");
+  }
+  // A device, a pipe or a socket would be replaced by the renamed file, not written to.
+  if (info.exists() && !info.isFile()) {
+    return cannot + QStringLiteral("it is not a regular file; give the PDF a file name");
+  }
+  const QString folderPath = info.absolutePath();
+  const QFileInfo folder(folderPath);
+  if (!folder.exists()) {
+    return cannot + QStringLiteral("the folder ") + Shown(folderPath) +
+           QStringLiteral(" does not exist");
+  }
+  if (!folder.isDir()) {
+    return cannot + Shown(folderPath) + QStringLiteral(" is not a folder");
+  }
+  if (info.exists() && !info.isWritable()) {
+    return cannot + QStringLiteral("the file is read-only");
+  }
+  // Hidden, in the same folder, so that the final rename stays on one file system.
+  target.temp = std::make_unique<QTemporaryFile>(folderPath + QStringLiteral("/.") +
+                                                 info.fileName() + QStringLiteral(".XXXXXX"));
+  if (!target.temp->open()) {
+    target.temp.reset();
+    return cannot + QStringLiteral("the folder ") + Shown(folderPath) +
+           QStringLiteral(" is not writable");
+  }
+  target.temp->close();
+  return std::nullopt;
+}
+
+// A finished PDF ends with its end-of-file marker; a job whose writes failed part way does not.
+bool PdfIsComplete(QFile& file) {
+  const qint64 size = file.size();
+  if (size < 8 || !file.seek(size > 64 ? size - 64 : 0)) {
+    return false;
+  }
+  return file.readAll().contains("%%EOF");
+}
+
+// The mode a new file gets: what the user's umask leaves of read and write for everyone.
+QFileDevice::Permissions NewFilePermissions() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  QFileDevice::Permissions permissions;
+  const mode_t mode = 0666 & ~mask;
+  if (mode & S_IRUSR)
+    permissions |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
+  if (mode & S_IWUSR)
+    permissions |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
+  if (mode & S_IRGRP)
+    permissions |= QFileDevice::ReadGroup;
+  if (mode & S_IWGRP)
+    permissions |= QFileDevice::WriteGroup;
+  if (mode & S_IROTH)
+    permissions |= QFileDevice::ReadOther;
+  if (mode & S_IWOTH)
+    permissions |= QFileDevice::WriteOther;
+  return permissions;
+}
+
+// Puts the finished temporary file in the place of the PDF; an error message on failure.
+std::optional<QString> CommitPdf(const QString& given, PdfTarget& target) {
+  const QString cannot = QStringLiteral("cannot write ") + Shown(given) + QStringLiteral(": ");
+  const QString tempPath = target.temp->fileName();
+  {
+    QFile file(tempPath);
+    if (!file.open(QIODevice::ReadOnly) || !PdfIsComplete(file)) {
+      return cannot + QStringLiteral("the PDF could not be written completely");
+    }
+    if (::fsync(file.handle()) != 0) {
+      return cannot + QString::fromLocal8Bit(std::strerror(errno));
+    }
+  }
+  const QFileInfo existing(target.path);
+  QFile::setPermissions(tempPath,
+                        existing.exists() ? existing.permissions() : NewFilePermissions());
+  if (std::rename(QFile::encodeName(tempPath).constData(),
+                  QFile::encodeName(target.path).constData()) != 0) {
+    return cannot + QString::fromLocal8Bit(std::strerror(errno));
+  }
+  target.temp->setAutoRemove(false);
+  return std::nullopt;
+}
+
+int CardCount(const CliRequest& request) {
+  if (request.mode == OneMitchellCard) {
+    return 1;
+  }
+  if (request.mode == MitchellSet) {
+    return MitchellTableCountAt(request.values.mitchellIndex);
+  }
+  return HowellConfigAt(request.values.howellIndex).Cards;
+}
+
+QString Describe(const CliRequest& request) {
+  const int cards = CardCount(request);
+  QString what =
+      QStringLiteral("%1 %2 card%3")
+          .arg(cards)
+          .arg(request.mode == HowellSet ? QStringLiteral("Howell") : QStringLiteral("Mitchell"),
+               cards == 1 ? QString() : QStringLiteral("s"));
+  if (request.mode == HowellSet) {
+    what += QStringLiteral(" for ") + HowellLabel(request.values.howellIndex) +
+            QStringLiteral(" tables");
+  } else {
+    const int tables = MitchellTableCountAt(request.values.mitchellIndex);
+    what += request.mode == OneMitchellCard ? QStringLiteral(" (table %1)").arg(tables)
+                                            : QStringLiteral(" for %1 tables").arg(tables);
+  }
+  return what;
+}
+
+// Points the device at the request's printer, or at a new temporary file beside the PDF, and
+// sets the paper; a refusal when the printer or the PDF's path does not take the job.
+std::optional<QString> ChooseOutput(const CliRequest& request, QPrinter& device, PdfTarget& pdf) {
+  switch (request.output) {
+    case CliOutput::NamedPrinter: {
+      const QStringList names = QPrinterInfo::availablePrinterNames();
+      if (!names.contains(request.printerName)) {
+        return QStringLiteral("no printer is named ") + Shown(request.printerName) +
+               (names.isEmpty() ? QStringLiteral(": there are no printers")
+                                : QStringLiteral(" (see ostrana --list-printers)"));
+      }
+      device.setPrinterName(request.printerName);
+      break;
+    }
+    case CliOutput::Pdf:
+      if (auto error = PreparePdf(request.pdfPath, pdf)) {
+        return error;
+      }
+      device.setOutputFormat(QPrinter::PdfFormat);
+      device.setOutputFileName(pdf.temp->fileName());
+      break;
+    case CliOutput::DefaultPrinter:
+      break;
+  }
+  if (request.paper && !device.setPageSize(QPageSize(*request.paper))) {
+    return QStringLiteral("the printer ") + Shown(device.printerName()) +
+           QStringLiteral(" does not take ") + PaperName(*request.paper) + QStringLiteral(" paper");
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int RunCliRequest(const CliRequest& request) {
+  QtPrinter printer;
+  PdfTarget pdf;
+  if (auto refusal = ChooseOutput(request, printer.Device(), pdf)) {
+    return BadInput(*refusal);
+  }
+
+  try {
+    PrintCardJob(printer, request.mode, request.values);
+  } catch (const std::exception& error) {
+    // The window's message for the same failure, on one line.
+    return Failed(ErrorBoxText(ExceptionMessage(error)).simplified());
+  }
+
+  QString where;
+  if (request.output == CliOutput::Pdf) {
+    if (auto error = CommitPdf(request.pdfPath, pdf)) {
+      return Failed(*error);
+    }
+    where = QStringLiteral("written to ") + Shown(pdf.path);
+  } else {
+    where = QStringLiteral("sent to ") + Shown(printer.Device().printerName());
+  }
+  WriteLine(stdout, Describe(request) + QLatin1Char(' ') + where);
+  return kExitPrinted;
+}
+
+namespace cli {
+
+int ListPrinters() {
+  const QStringList names = QPrinterInfo::availablePrinterNames();
+  const QString defaultName = QPrinterInfo::defaultPrinterName();
+  for (const QString& name : names) {
+    WriteLine(stdout, name == defaultName ? name + QStringLiteral(" (default)") : name);
+  }
+  if (names.isEmpty()) {
+    WriteLine(stderr, Prefixed(QStringLiteral("there are no printers")));
+  }
+  return kExitPrinted;
+}
+
+}  // namespace cli
+}  // namespace ostrana

@@ -34,6 +34,10 @@ QString HowellChoices() {
   return text;
 }
 
+QString MitchellChoices() {
+  return QStringLiteral("%1 to %2").arg(kMinMitchellTables).arg(kMaxMitchellTables);
+}
+
 std::optional<QPageSize::PageSizeId> PaperNamed(const QString& name) {
   for (const Paper& paper : kPapers) {
     if (name.compare(QLatin1String(paper.name), Qt::CaseInsensitive) == 0) {

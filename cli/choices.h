@@ -14,6 +14,9 @@ QString HowellLabel(int howellIndex);
 // "2, 2½ (or 2.5), 3, 3½, ... 6½ or 7".
 QString HowellChoices();
 
+// "2 to 18": the Mitchell movement's table counts.
+QString MitchellChoices();
+
 // The paper sizes the command line offers, and the one that a name (in any case) names.
 std::optional<QPageSize::PageSizeId> PaperNamed(const QString& name);
 QString PaperName(QPageSize::PageSizeId id);

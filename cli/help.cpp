@@ -6,15 +6,18 @@
 namespace ostrana {
 
 QString CommandLineHelp() {
+  const QString minRounds = QString::number(kMinRoundsToPlay);
   QString rounds;
   for (int i = 0; i < kHowellConfigCount; ++i) {
     const HowellConfig& config = HowellConfigs[static_cast<std::size_t>(i)];
-    rounds += QStringLiteral("                      %1 tables: rounds %2 (1 to %3), boards %4\n")
+    rounds += QStringLiteral("                      %1 tables: rounds %2 (%3 to %4), boards %5\n")
                   .arg(cli::HowellLabel(i), 3)
                   .arg(config.Rounds)
+                  .arg(minRounds)
                   .arg(config.MaxRounds)
                   .arg(config.BoardsPerRound);
   }
+  // One pass over the placeholders, so that no value is read as a placeholder itself.
   return QStringLiteral(
              "Usage:\n"
              "  ostrana\n"
@@ -33,19 +36,15 @@ QString CommandLineHelp() {
              "set on the printer chosen there.\n"
              "\n"
              "Howell movement:\n"
-             "  TABLES              ") +
-         cli::HowellChoices() +
-         QStringLiteral(
-             "\n"
-             "  --rounds N          rounds to play, from 1 to the movement's most\n"
-             "  --boards N          boards per round, from 1 to 10\n"
-             "                      Without them, the movement's own numbers:\n") +
-         rounds +
-         QStringLiteral(
+             "  TABLES              %1\n"
+             "  --rounds N          rounds to play, from %2 to the movement's most\n"
+             "  --boards N          boards per round, from %3 to %4\n"
+             "                      Without them, the movement's own numbers:\n"
+             "%5"
              "\n"
              "Mitchell movement:\n"
-             "  TABLES              2 to 18\n"
-             "  --section TEXT      the section letters: at most 3 printable Latin-1 characters,\n"
+             "  TABLES              %6\n"
+             "  --section TEXT      the section letters: at most %7 printable Latin-1 characters,\n"
              "                      printed in capitals; default A; may be empty\n"
              "  --single            print the card of the last table alone\n"
              "\n"
@@ -69,7 +68,10 @@ QString CommandLineHelp() {
              "\n"
              "Fonts: the cards are set in Arial and Times New Roman. Where those are missing,\n"
              "install fonts-liberation2: its Liberation Sans and Liberation Serif have the same\n"
-             "metrics, so the cards keep their layout.\n");
+             "metrics, so the cards keep their layout.\n")
+      .arg(cli::HowellChoices(), minRounds, QString::number(kMinBoardsPerRound),
+           QString::number(kMaxBoardsPerRound), rounds, cli::MitchellChoices(),
+           QString::number(kMaxSectionLength));
 }
 
 }  // namespace ostrana

@@ -16,9 +16,6 @@ namespace {
 
 using cli::Shown;
 
-constexpr int kMinBoards = 1;
-constexpr int kMaxBoards = 10;
-
 CliParse Refuse(const QString& text) {
   CliParse parse;
   parse.action = CliAction::Error;
@@ -152,14 +149,16 @@ std::optional<QString> ReadHowell(const QCommandLineParser& parser, const Option
   request.values.roundsToPlay = config.Rounds;
   request.values.boardsPerRound = config.BoardsPerRound;
   if (parser.isSet(options.rounds)) {
-    if (auto error = CheckBounded(QStringLiteral("--rounds"), parser.value(options.rounds), 1,
-                                  config.MaxRounds, where, request.values.roundsToPlay)) {
+    if (auto error =
+            CheckBounded(QStringLiteral("--rounds"), parser.value(options.rounds), kMinRoundsToPlay,
+                         config.MaxRounds, where, request.values.roundsToPlay)) {
       return error;
     }
   }
   if (parser.isSet(options.boards)) {
     if (auto error = CheckBounded(QStringLiteral("--boards"), parser.value(options.boards),
-                                  kMinBoards, kMaxBoards, {}, request.values.boardsPerRound)) {
+                                  kMinBoardsPerRound, kMaxBoardsPerRound, {},
+                                  request.values.boardsPerRound)) {
       return error;
     }
   }
@@ -195,11 +194,13 @@ std::optional<QString> ReadMitchell(const QCommandLineParser& parser, const Opti
                                     const QString& tables, CliRequest& request) {
   const std::optional<int> count = ReadWholeNumber(tables);
   if (!count) {
-    return Shown(tables) + QStringLiteral(" is not a number of tables: use 2 to 18 for mitchell");
+    return Shown(tables) + QStringLiteral(" is not a number of tables: use ") +
+           cli::MitchellChoices() + QStringLiteral(" for mitchell");
   }
   const std::optional<int> index = MitchellIndexOf(*count);
   if (!index) {
-    return Shown(tables) + QStringLiteral(" tables is outside 2 to 18 for mitchell");
+    return Shown(tables) + QStringLiteral(" tables is outside ") + cli::MitchellChoices() +
+           QStringLiteral(" for mitchell");
   }
   request.mode = parser.isSet(options.single) ? OneMitchellCard : MitchellSet;
   request.values.mitchellIndex = *index;
@@ -284,7 +285,7 @@ CliParse ParseCommandLine(const QStringList& given) {
   }
   if (positional.size() < 2) {
     return Refuse(movement + QStringLiteral(" needs the number of tables: ") +
-                  (howell ? cli::HowellChoices() : QStringLiteral("2 to 18")));
+                  (howell ? cli::HowellChoices() : cli::MitchellChoices()));
   }
   const QString tables = positional[1];
   if (positional.size() > 2) {

@@ -134,18 +134,10 @@ std::optional<QString> CommitPdf(const QString& given, PdfTarget& target) {
   return std::nullopt;
 }
 
-int CardCount(const CliRequest& request) {
-  if (request.mode == OneMitchellCard) {
-    return 1;
-  }
-  if (request.mode == MitchellSet) {
-    return MitchellTableCountAt(request.values.mitchellIndex);
-  }
-  return HowellConfigAt(request.values.howellIndex).Cards;
-}
-
+// What was printed: "3 Howell cards for 2½ tables", "1 Mitchell card (table 8)".
 QString Describe(const CliRequest& request) {
-  const int cards = CardCount(request);
+  const TableRange tables = TablesToPrint(request.mode, request.values);
+  const int cards = tables.last - tables.first + 1;
   QString what =
       QStringLiteral("%1 %2 card%3")
           .arg(cards)
@@ -154,10 +146,11 @@ QString Describe(const CliRequest& request) {
   if (request.mode == HowellSet) {
     what += QStringLiteral(" for ") + HowellLabel(request.values.howellIndex) +
             QStringLiteral(" tables");
+  } else if (request.mode == OneMitchellCard) {
+    what += QStringLiteral(" (table %1)").arg(tables.last);
   } else {
-    const int tables = MitchellTableCountAt(request.values.mitchellIndex);
-    what += request.mode == OneMitchellCard ? QStringLiteral(" (table %1)").arg(tables)
-                                            : QStringLiteral(" for %1 tables").arg(tables);
+    what +=
+        QStringLiteral(" for %1 tables").arg(MitchellTableCountAt(request.values.mitchellIndex));
   }
   return what;
 }

@@ -38,4 +38,12 @@ std::string SeatNameAt(int side) {
   return SeatNames[side];
 }
 
+int HowellCardCount(int howellIndex) {
+  return HowellConfigAt(howellIndex).Cards;
+}
+
+int MitchellCardCount(int mitchellIndex) {
+  return MitchellTableCountAt(mitchellIndex);
+}
+
 }  // namespace ostrana

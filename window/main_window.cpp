@@ -288,13 +288,13 @@ void MainWindow::BuildHowellPage() {
 
   RoundsLabel = MakeLabel(QStringLiteral("Number of Rounds"), "StaticText3", page);
   PlaceLabel(RoundsLabel, 5, 220, 182, 28);
-  NRnds = new SpinEdit(1, 3, 3, page);
+  NRnds = new SpinEdit(kMinRoundsToPlay, 3, 3, page);
   NRnds->setObjectName(QStringLiteral("NRnds"));
   Place(NRnds, 192, 216, 49, 35);
 
   BoardsLabel = MakeLabel(QStringLiteral("Boards Per Table"), "StaticText2", page);
   PlaceLabel(BoardsLabel, 301, 220, 168, 28);
-  NBds = new SpinEdit(1, 10, 8, page);
+  NBds = new SpinEdit(kMinBoardsPerRound, kMaxBoardsPerRound, 8, page);
   NBds->setObjectName(QStringLiteral("NBds"));
   Place(NBds, 470, 216, 50, 35);
 
@@ -456,7 +456,7 @@ void MainWindow::STabClick() {
 }
 
 void MainWindow::RGNTabClick() {
-  LNCards->setText(QString::number(MitchellTableCountAt(RGNTab->ItemIndex())) +
+  LNCards->setText(QString::number(MitchellCardCount(RGNTab->ItemIndex())) +
                    QStringLiteral(" Cards"));
   FitLabel(LNCards);
 }

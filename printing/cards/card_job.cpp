@@ -49,12 +49,23 @@ void DrawCard(CardJob& job, int tableNumber) {
   }
 }
 
-}  // namespace
-
-void PrintCardJob(Printer& printer, int mode, const RequestSource& values) {
+void CheckMode(int mode) {
   if (mode < HowellSet || mode > OneMitchellCard) {
     throw std::out_of_range("Print mode " + std::to_string(mode) + " is outside 0 to 2");
   }
+}
+
+}  // namespace
+
+TableRange TablesToPrint(int mode, const RequestSource& values) {
+  CheckMode(mode);
+  const int cardCount = mode == HowellSet ? HowellCardCount(values.HowellIndex())
+                                          : MitchellCardCount(values.MitchellIndex());
+  return {mode == OneMitchellCard ? cardCount : 1, cardCount};
+}
+
+void PrintCardJob(Printer& printer, int mode, const RequestSource& values) {
+  CheckMode(mode);
   CardJob job;
   job.Request = {mode, &values};
   job.IsMitchell = mode > HowellSet;
@@ -67,12 +78,10 @@ void PrintCardJob(Printer& printer, int mode, const RequestSource& values) {
     job.PageWidth = printer.PageWidth();
     FillFontSlots(job);
 
-    const int cardCount = job.IsMitchell ? MitchellTableCountAt(job.Request.MitchellIndex())
-                                         : HowellConfigAt(job.Request.HowellIndex()).Cards;
-    const int firstTable = mode > MitchellSet ? cardCount : 1;
-    for (int table = firstTable; table <= cardCount; ++table) {
+    const TableRange tables = TablesToPrint(mode, values);
+    for (int table = tables.first; table <= tables.last; ++table) {
       DrawCard(job, table);
-      if (table < cardCount) {
+      if (table < tables.last) {
         printer.NewPage();
       }
     }

@@ -2,6 +2,7 @@
 // larger, with "Section" above them.
 #include <stdexcept>
 
+#include "movements/movement_tables.h"
 #include "printing/card_job.h"
 #include "printing/lengths.h"
 
@@ -12,8 +13,9 @@ void DrawMitchellCentre(CardJob& job) {
   const int w = job.PageWidth;
   const int h = job.PageHeight;
   const std::string section = job.Request.SectionText();
-  if (section.size() > 3) {
-    throw std::out_of_range("Section text \"" + section + "\" is longer than 3 characters");
+  if (section.size() > kMaxSectionLength) {
+    throw std::out_of_range("Section text \"" + section + "\" is longer than " +
+                            std::to_string(kMaxSectionLength) + " characters");
   }
   const int n = static_cast<int>(section.size());
 

@@ -41,6 +41,7 @@ TEST(HowellConfigs, FieldsInOrderForEveryConfiguration) {
     EXPECT_EQ(config.BoardsPerRound, c.boardsPerRound) << c.index;
     EXPECT_EQ(config.HalfTable, c.halfTable) << c.index;
     EXPECT_EQ(config.Cards, c.cards) << c.index;
+    EXPECT_EQ(HowellCardCount(c.index), c.cards) << c.index;
     EXPECT_EQ(config.MaxRounds, c.maxRounds) << c.index;
   }
 }
@@ -83,10 +84,27 @@ TEST(MitchellTableCounts, ItemsFillSixColumnsThreeAtATime) {
   // 7 across the first row, 8 to 13 across the second, 14 to 18 across the third.
   for (int i = 0; i < kMitchellConfigCount; ++i) {
     EXPECT_EQ(MitchellTableCountAt(i), 2 + i / 3 + 6 * (i % 3)) << i;
+    EXPECT_EQ(MitchellCardCount(i), 2 + i / 3 + 6 * (i % 3)) << i;
   }
   EXPECT_EQ(MitchellTableCountAt(1), 8);
   EXPECT_EQ(MitchellTableCountAt(3), 3);
   EXPECT_EQ(MitchellTableCountAt(14), 18);
+}
+
+// The bounds that both front ends offer and the cards take.
+TEST(MovementBounds, TablesBoardsRoundsAndSectionLetters) {
+  EXPECT_EQ(kMinMitchellTables, 2);
+  EXPECT_EQ(kMaxMitchellTables, 18);
+  EXPECT_EQ(kMinBoardsPerRound, 1);
+  EXPECT_EQ(kMaxBoardsPerRound, 10);
+  EXPECT_EQ(kMinRoundsToPlay, 1);
+  EXPECT_EQ(kMaxSectionLength, 3);
+  // Every configuration's own numbers lie within the bounds.
+  for (const HowellConfig& config : HowellConfigs) {
+    EXPECT_GE(config.BoardsPerRound, kMinBoardsPerRound);
+    EXPECT_LE(config.BoardsPerRound, kMaxBoardsPerRound);
+    EXPECT_GE(config.Rounds, kMinRoundsToPlay);
+  }
 }
 
 TEST(NextTableMoves, CodesAtTheirFlatPositions) {
@@ -154,6 +172,8 @@ TEST(CheckedLookUps, RefuseValuesOutsideTheTables) {
       {"Pair direction -1 is outside 0 to 1", [] { NextTableMove(0, 1, -1); }},
       {"Side 4 is outside 0 to 3", [] { SeatNameAt(4); }},
       {"Side -1 is outside 0 to 3", [] { SeatNameAt(-1); }},
+      {"Howell index 11 is outside 0 to 10", [] { HowellCardCount(11); }},
+      {"Mitchell index -1 is outside 0 to 16", [] { MitchellCardCount(-1); }},
       {"Howell index -2147483648", [] { HowellConfigAt(INT_MIN); }},
   };
   for (const Case& c : cases) {

@@ -4,9 +4,9 @@
 
 #include <QChar>
 
-namespace ostrana {
+#include "movements/movement_tables.h"  // kMaxSectionLength
 
-inline constexpr int kMaxSectionLength = 3;
+namespace ostrana {
 
 // The ASCII graphics and blank, and the upper half from the no-break space.
 bool IsPrintableLatin1(char32_t c);

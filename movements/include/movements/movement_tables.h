@@ -1,6 +1,7 @@
 // The fixed tables that describe the supported movements. Texts are 8-bit Latin-1: "\xBD" is "½".
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -35,6 +36,13 @@ inline constexpr std::array<HowellConfig, kHowellConfigCount> HowellConfigs{{
     {13, 2, 0, 7, 13},
 }};
 
+// The boards per round that a Howell set may be played with, in any configuration.
+inline constexpr int kMinBoardsPerRound = 1;
+inline constexpr int kMaxBoardsPerRound = 10;
+
+// The rounds to play run from this to the configuration's MaxRounds.
+inline constexpr int kMinRoundsToPlay = 1;
+
 // The names of the Howell configurations, on the cards and in the window.
 inline constexpr std::array<const char*, kHowellConfigCount> HowellTableLabels{
     "2", "2\xBD", "3", "3\xBD", "4", "4\xBD", "5", "5\xBD", "6", "6\xBD", "7"};
@@ -42,6 +50,13 @@ inline constexpr std::array<const char*, kHowellConfigCount> HowellTableLabels{
 // Indexed by MitchellIndex, in the order of the Mitchell table-count items.
 inline constexpr std::array<std::int32_t, kMitchellConfigCount> MitchellTableCounts{
     2, 8, 14, 3, 9, 15, 4, 10, 16, 5, 11, 17, 6, 12, 18, 7, 13};
+
+// The fewest and the most tables of a Mitchell movement, from the table counts: 2 and 18.
+inline constexpr int kMinMitchellTables = *std::ranges::min_element(MitchellTableCounts);
+inline constexpr int kMaxMitchellTables = *std::ranges::max_element(MitchellTableCounts);
+
+// The section letters of a Mitchell card: at most this many characters.
+inline constexpr int kMaxSectionLength = 3;
 
 // Where each pair goes after the round, at HowellIndex * 16 + (table - 1) * 2 + direction
 // (direction 0 for the North/South pair, 1 for East/West). 0: stays; 1 to 100: to that table,
@@ -77,5 +92,10 @@ std::string HowellTableLabelAt(int howellIndex);
 std::int32_t MitchellTableCountAt(int mitchellIndex);
 std::int8_t NextTableMove(int howellIndex, int table, int direction);  // table counts from 1
 std::string SeatNameAt(int side);
+
+// The cards of a whole set, one per table, tables 1 to this number: the Howell configuration's
+// Cards, or the Mitchell table count. Checked as the look-ups above.
+int HowellCardCount(int howellIndex);
+int MitchellCardCount(int mitchellIndex);
 
 }  // namespace ostrana

@@ -78,6 +78,17 @@ struct CardJob {
   bool SwitchSeats = false;
 };
 
+// The tables whose cards a job prints, in ascending order.
+struct TableRange {
+  int first = 1;
+  int last = 0;
+};
+
+// Tables 1 to the set's card count (the Howell configuration's Cards, or the Mitchell table
+// count), or the last table alone for OneMitchellCard. Throws std::out_of_range for a mode or an
+// index outside its table.
+TableRange TablesToPrint(int mode, const RequestSource& values);
+
 // Prints one job on `printer`: one page per table card in ascending table order, or the last
 // table's card alone for OneMitchellCard. Throws PrinterError when the printer fails, and
 // std::out_of_range for a mode or request value outside its table; a job that fails after it has

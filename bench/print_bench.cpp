@@ -33,7 +33,7 @@ long PeakRssKiB() {
 }
 
 struct Job {
-  int mode;
+  ostrana::Mode mode;
   int howellIndex;
   int mitchellIndex;
   int cards;
@@ -71,9 +71,9 @@ void BM_SetToPdf(benchmark::State& state, Job job) {
   state.counters["pdf_bytes_per_card"] = static_cast<double>(QFileInfo(path).size()) / job.cards;
   state.counters["peak_rss_MiB"] = static_cast<double>(PeakRssKiB()) / 1024.0;
 }
-BENCHMARK_CAPTURE(BM_SetToPdf, mitchell_18_tables, Job{ostrana::MitchellSet, 0, 14, 18})
+BENCHMARK_CAPTURE(BM_SetToPdf, mitchell_18_tables, Job{ostrana::Mode::MitchellSet, 0, 14, 18})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SetToPdf, howell_7_tables, Job{ostrana::HowellSet, 10, 0, 7})
+BENCHMARK_CAPTURE(BM_SetToPdf, howell_7_tables, Job{ostrana::Mode::HowellSet, 10, 0, 7})
     ->Unit(benchmark::kMillisecond);
 
 // The same sets spooled to a CUPS queue: the time until the spooler has taken the job.
@@ -94,9 +94,9 @@ void BM_SetToCups(benchmark::State& state, Job job) {
                                                      benchmark::Counter::kIsIterationInvariantRate);
   state.counters["peak_rss_MiB"] = static_cast<double>(PeakRssKiB()) / 1024.0;
 }
-BENCHMARK_CAPTURE(BM_SetToCups, mitchell_18_tables, Job{ostrana::MitchellSet, 0, 14, 18})
+BENCHMARK_CAPTURE(BM_SetToCups, mitchell_18_tables, Job{ostrana::Mode::MitchellSet, 0, 14, 18})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SetToCups, howell_7_tables, Job{ostrana::HowellSet, 10, 0, 7})
+BENCHMARK_CAPTURE(BM_SetToCups, howell_7_tables, Job{ostrana::Mode::HowellSet, 10, 0, 7})
     ->Unit(benchmark::kMillisecond);
 
 // 1,000 consecutive jobs in one process: the resident size after the first hundred jobs and
@@ -104,7 +104,7 @@ BENCHMARK_CAPTURE(BM_SetToCups, howell_7_tables, Job{ostrana::HowellSet, 10, 0, 
 void BM_ThousandJobsMemory(benchmark::State& state) {
   QTemporaryDir dir;
   const QString path = dir.filePath("cards.pdf");
-  const Job job{ostrana::MitchellSet, 0, 0, 2};
+  const Job job{ostrana::Mode::MitchellSet, 0, 0, 2};
   for (auto _ : state) {
     for (int i = 0; i < 100; ++i) {
       Print(job, path);

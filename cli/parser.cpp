@@ -144,7 +144,7 @@ std::optional<QString> ReadHowell(const QCommandLineParser& parser, const Option
   const HowellConfig& config = HowellConfigAt(*index);
   const QString where =
       QStringLiteral(" for ") + cli::HowellLabel(*index) + QStringLiteral(" tables");
-  request.mode = HowellSet;
+  request.mode = Mode::HowellSet;
   request.values.howellIndex = *index;
   request.values.roundsToPlay = config.Rounds;
   request.values.boardsPerRound = config.BoardsPerRound;
@@ -202,7 +202,7 @@ std::optional<QString> ReadMitchell(const QCommandLineParser& parser, const Opti
     return Shown(tables) + QStringLiteral(" tables is outside ") + cli::MitchellChoices() +
            QStringLiteral(" for mitchell");
   }
-  request.mode = parser.isSet(options.single) ? OneMitchellCard : MitchellSet;
+  request.mode = parser.isSet(options.single) ? Mode::OneMitchellCard : Mode::MitchellSet;
   request.values.mitchellIndex = *index;
   if (parser.isSet(options.section)) {
     return ReadSection(parser.value(options.section), request.values.sectionText);

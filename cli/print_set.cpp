@@ -138,15 +138,15 @@ std::optional<QString> CommitPdf(const QString& given, PdfTarget& target) {
 QString Describe(const CliRequest& request) {
   const TableRange tables = TablesToPrint(request.mode, request.values);
   const int cards = tables.last - tables.first + 1;
-  QString what =
-      QStringLiteral("%1 %2 card%3")
-          .arg(cards)
-          .arg(request.mode == HowellSet ? QStringLiteral("Howell") : QStringLiteral("Mitchell"),
-               cards == 1 ? QString() : QStringLiteral("s"));
-  if (request.mode == HowellSet) {
+  QString what = QStringLiteral("%1 %2 card%3")
+                     .arg(cards)
+                     .arg(request.mode == Mode::HowellSet ? QStringLiteral("Howell")
+                                                          : QStringLiteral("Mitchell"),
+                          cards == 1 ? QString() : QStringLiteral("s"));
+  if (request.mode == Mode::HowellSet) {
     what += QStringLiteral(" for ") + HowellLabel(request.values.howellIndex) +
             QStringLiteral(" tables");
-  } else if (request.mode == OneMitchellCard) {
+  } else if (request.mode == Mode::OneMitchellCard) {
     what += QStringLiteral(" (table %1)").arg(tables.last);
   } else {
     what +=

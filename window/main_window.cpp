@@ -462,7 +462,7 @@ void MainWindow::RGNTabClick() {
 }
 
 void MainWindow::DoneClick(QObject* sender) {
-  PrintCardJob(printer_, sender->property("Tag").toInt(), *this);
+  PrintCardJob(printer_, ModeOfTag(sender->property("Tag").toInt()), *this);
 }
 
 // The system's print dialog as a setup dialog. It works on a copy of the current settings, which
@@ -504,7 +504,8 @@ void MainWindow::BPreviewClick() {
     // One job at a time, as for the print buttons.
     throw PrinterError(kPrintingInProgress);
   }
-  const int mode = MovementPages->currentWidget() == HowellPage ? HowellSet : MitchellSet;
+  const Mode mode =
+      MovementPages->currentWidget() == HowellPage ? Mode::HowellSet : Mode::MitchellSet;
   FixedRequest values;
   values.howellIndex = HowellIndex();
   values.mitchellIndex = MitchellIndex();

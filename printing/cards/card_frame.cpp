@@ -14,7 +14,7 @@ void DrawTableCorner(CardJob& job, int corner) {
   const bool upper = (corner & 2) != 0;
   // The column factors are double-precision values; 0.03 and 0.35 are extended.
   const double f = right ? 0.9 : 0.1;
-  const int side = upper ? North : South;
+  const Side side = upper ? Side::North : Side::South;
   const int xc = RoundLength(Extended::FromDouble(f) * w);
 
   SelectCardFont(canvas, job.TableWordFont.face, job.TableWordFont.height, side,

@@ -20,12 +20,12 @@ void FillFontSlots(CardJob& job) {
   job.SectionWordFont = {"Arial", RoundLength(0.06_ext * h), 700};
 }
 
-void SelectCardFont(Canvas& canvas, const std::string& face, int height, int side, int weight) {
+void SelectCardFont(Canvas& canvas, const std::string& face, int height, Side side, int weight) {
   canvas.SetBrushStyle(BrushStyle::Clear);
   FontRecord font;
   font.height = height;
-  font.escapement = side * 900;
-  font.orientation = side * 900;
+  font.escapement = SideNumber(side) * 900;
+  font.orientation = SideNumber(side) * 900;
   font.weight = weight;
   font.charSet = 1;
   font.face = face.substr(0, 31);
@@ -41,7 +41,7 @@ void DrawCard(CardJob& job, int tableNumber) {
   } else {
     DrawHowellCentre(job, tableNumber);
   }
-  for (int side : {South, East, North, West}) {
+  for (Side side : kSides) {
     DrawSeatSide(job, side, tableNumber);
   }
   for (int corner = 0; corner < 4; ++corner) {
@@ -49,26 +49,30 @@ void DrawCard(CardJob& job, int tableNumber) {
   }
 }
 
-void CheckMode(int mode) {
-  if (mode < HowellSet || mode > OneMitchellCard) {
-    throw std::out_of_range("Print mode " + std::to_string(mode) + " is outside 0 to 2");
-  }
+// A value cast from outside the three modes is refused as a button's Tag outside them would be.
+void CheckMode(Mode mode) {
+  ModeOfTag(static_cast<int>(mode));
 }
 
 }  // namespace
 
-TableRange TablesToPrint(int mode, const RequestSource& values) {
-  CheckMode(mode);
-  const int cardCount = mode == HowellSet ? HowellCardCount(values.HowellIndex())
-                                          : MitchellCardCount(values.MitchellIndex());
-  return {mode == OneMitchellCard ? cardCount : 1, cardCount};
+Mode ModeOfTag(int tag) {
+  CheckRange("Print mode", tag, 0, 2);
+  return static_cast<Mode>(tag);
 }
 
-void PrintCardJob(Printer& printer, int mode, const RequestSource& values) {
+TableRange TablesToPrint(Mode mode, const RequestSource& values) {
+  CheckMode(mode);
+  const int cardCount = mode == Mode::HowellSet ? HowellCardCount(values.HowellIndex())
+                                                : MitchellCardCount(values.MitchellIndex());
+  return {mode == Mode::OneMitchellCard ? cardCount : 1, cardCount};
+}
+
+void PrintCardJob(Printer& printer, Mode mode, const RequestSource& values) {
   CheckMode(mode);
   CardJob job;
   job.Request = {mode, &values};
-  job.IsMitchell = mode > HowellSet;
+  job.IsMitchell = mode != Mode::HowellSet;
 
   job.Printer = &printer;
   printer.BeginDoc();

@@ -35,7 +35,7 @@ void DrawHowellCentre(CardJob& job, int tableNumber) {
   const FontSlot& title = job.TitleFont;
   const FontSlot& grid = job.GridFont;
 
-  SelectCardFont(canvas, title.face, title.height, North, title.weight);
+  SelectCardFont(canvas, title.face, title.height, Side::North, title.weight);
   DrawCentredAcross(job, HowellTablesTitle(howellIndex), RoundLength(0.75_ext * h));
   // "Howell Movement" sits right under the title; its height also places the credit line.
   const std::string movement = kHowellMovementTitle;
@@ -43,10 +43,10 @@ void DrawHowellCentre(CardJob& job, int tableNumber) {
   const int h2 = canvas.TextHeight(movement);
   canvas.TextOut(Half(job.PageWidth - w2) + w2, RoundLength(0.75_ext * h - h2), movement);
 
-  SelectCardFont(canvas, title.face, RoundLength(0.4_ext * title.height), North, 100);
+  SelectCardFont(canvas, title.face, RoundLength(0.4_ext * title.height), Side::North, 100);
   DrawCentredAcross(job, kCreditText, RoundLength(0.75_ext * h - 2.5_ext * h2));
 
-  SelectCardFont(canvas, grid.face, grid.height, North, grid.weight);
+  SelectCardFont(canvas, grid.face, grid.height, Side::North, grid.weight);
   std::array<int, kScheduleRows> rowY{};
   rowY[0] = RoundLength(0.6_ext * h);
   const int headerWidth = canvas.TextWidth(kHeaderReference);

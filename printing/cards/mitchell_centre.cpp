@@ -21,7 +21,7 @@ void DrawMitchellCentre(CardJob& job) {
 
   job.SectionLetterFont.height = RoundLength((0.4_ext - 0.06_ext * n) * h);
   const FontSlot& letters = job.SectionLetterFont;
-  SelectCardFont(canvas, letters.face, letters.height, North, letters.weight);
+  SelectCardFont(canvas, letters.face, letters.height, Side::North, letters.weight);
   const int lw = canvas.TextWidth(section);
   const int lh = canvas.TextHeight(section);
   // (H + h) halved, rounded down.
@@ -29,7 +29,7 @@ void DrawMitchellCentre(CardJob& job) {
   canvas.TextOut(Half(w - lw) + lw, y, section);
 
   const FontSlot& word = job.SectionWordFont;
-  SelectCardFont(canvas, word.face, word.height, North, word.weight);
+  SelectCardFont(canvas, word.face, word.height, Side::North, word.weight);
   const int ww = canvas.TextWidth("Section");
   const int wh = canvas.TextHeight("Section");
   canvas.TextOut(Half(w - ww) + ww, y + wh, "Section");

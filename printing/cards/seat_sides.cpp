@@ -5,8 +5,8 @@
 
 namespace ostrana {
 
-std::string InstructionText(int howellIndex, int tableNumber, int side, bool switchSeats) {
-  const int code = NextTableMove(howellIndex, tableNumber, side % 2);
+std::string InstructionText(int howellIndex, int tableNumber, Side side, bool switchSeats) {
+  const int code = NextTableMove(howellIndex, tableNumber, SideNumber(side) % 2);
   if (code == 0) {
     return switchSeats ? "Remain Here - Switch Seats as Indicated" : "Remain Stationary";
   }
@@ -19,11 +19,11 @@ std::string InstructionText(int howellIndex, int tableNumber, int side, bool swi
   return "Go Next to Table " + std::to_string(code) + " N/S";
 }
 
-void DrawSeatSide(CardJob& job, int side, int tableNumber) {
+void DrawSeatSide(CardJob& job, Side side, int tableNumber) {
   Canvas& canvas = *job.Canvas;
   const int w = job.PageWidth;
   const int h = job.PageHeight;
-  const std::string name = SeatNameAt(side);
+  const std::string name = SeatNameAt(SideNumber(side));
 
   std::string instruction;
   int iw = 0;
@@ -44,19 +44,19 @@ void DrawSeatSide(CardJob& job, int side, int tableNumber) {
   Point at;
   Point instructionAt;
   switch (side) {
-    case South:
+    case Side::South:
       at = {Half(w - nw), h - m};
       instructionAt = {Half(w - iw), h - m + dv};
       break;
-    case East:
+    case Side::East:
       at = {w - m, Half(h - nw) + nw};
       instructionAt = {w - m + dh, Half(h - iw) + iw};
       break;
-    case North:
+    case Side::North:
       at = {Half(w - nw) + nw, m};
       instructionAt = {Half(w - iw) + iw, m - dv};
       break;
-    default:  // West
+    case Side::West:
       at = {m, Half(h - nw)};
       instructionAt = {m - dh, Half(h - iw)};
       break;

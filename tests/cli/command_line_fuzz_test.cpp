@@ -162,8 +162,8 @@ TEST(CommandLineFuzz, EveryListIsAcceptedWithinBoundsOrRefusedOnOneLine) {
         ++accepted;
         const CliRequest& r = parse.request;
         EXPECT_EQ(parse.status, kExitPrinted);
-        ASSERT_TRUE(r.mode >= HowellSet && r.mode <= OneMitchellCard);
-        if (r.mode == HowellSet) {
+        ASSERT_TRUE(r.mode >= Mode::HowellSet && r.mode <= Mode::OneMitchellCard);
+        if (r.mode == Mode::HowellSet) {
           ASSERT_TRUE(r.values.howellIndex >= 0 && r.values.howellIndex < kHowellConfigCount);
           const HowellConfig& config = HowellConfigs[r.values.howellIndex];
           EXPECT_TRUE(r.values.roundsToPlay >= 1 && r.values.roundsToPlay <= config.MaxRounds)

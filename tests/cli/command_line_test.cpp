@@ -156,7 +156,7 @@ TEST(CommandLineParse, HowellTakesEachConfigurationsRoundsAndBoardsUnlessGiven) 
       const CliParse parse = Parse({"howell", tables});
       ASSERT_EQ(parse.action, CliAction::Print) << parse.error.toStdString();
       EXPECT_EQ(parse.status, kExitPrinted);
-      EXPECT_EQ(parse.request.mode, HowellSet);
+      EXPECT_EQ(parse.request.mode, Mode::HowellSet);
       EXPECT_EQ(parse.request.values.howellIndex, c.index);
       EXPECT_EQ(parse.request.values.roundsToPlay, c.rounds);
       EXPECT_EQ(parse.request.values.boardsPerRound, c.boards);
@@ -197,13 +197,13 @@ TEST(CommandLineParse, MitchellTakesEachTableCountWithSectionAndSingleCard) {
     SCOPED_TRACE(tables.toStdString());
     const CliParse set = Parse({"mitchell", tables});
     ASSERT_EQ(set.action, CliAction::Print) << set.error.toStdString();
-    EXPECT_EQ(set.request.mode, MitchellSet);
+    EXPECT_EQ(set.request.mode, Mode::MitchellSet);
     EXPECT_EQ(set.request.values.mitchellIndex, indexOfTables[count]);
     EXPECT_EQ(set.request.values.sectionText, "A");
 
     const CliParse one = Parse({"mitchell", tables, "--single"});
     ASSERT_EQ(one.action, CliAction::Print) << one.error.toStdString();
-    EXPECT_EQ(one.request.mode, OneMitchellCard);
+    EXPECT_EQ(one.request.mode, Mode::OneMitchellCard);
     EXPECT_EQ(one.request.values.mitchellIndex, indexOfTables[count]);
   }
 
@@ -671,7 +671,7 @@ TEST(CommandLineRun, JobThatFailsAfterItBeganLeavesTheOldFileWhole) {
     file.write("old");
   }
   CliRequest request;
-  request.mode = HowellSet;
+  request.mode = Mode::HowellSet;
   request.values.howellIndex = kHowellConfigCount;  // the job fails when it looks it up
   request.output = CliOutput::Pdf;
   request.pdfPath = path;

@@ -17,6 +17,9 @@
 namespace ostrana {
 namespace {
 
+using enum Side;
+using enum Mode;
+
 using Kind = RecordedOp::Kind;
 
 constexpr const char* kStationary = "Remain Stationary";
@@ -31,30 +34,30 @@ struct CardOnCanvas {
   FixedRequest request;
   CardJob job;
 
-  explicit CardOnCanvas(int mode = HowellSet, int width = 4800, int height = 6400) {
+  explicit CardOnCanvas(Mode mode = HowellSet, int width = 4800, int height = 6400) {
     job.Request = {mode, &request};
     job.Canvas = &canvas;
     job.PageWidth = width;
     job.PageHeight = height;
-    job.IsMitchell = mode > HowellSet;
+    job.IsMitchell = mode != HowellSet;
     FillFontSlots(job);
   }
   CardOnCanvas(const CardOnCanvas&) = delete;
   CardOnCanvas& operator=(const CardOnCanvas&) = delete;
 };
 
-FontRecord Font(const std::string& face, int height, int weight, int side) {
+FontRecord Font(const std::string& face, int height, int weight, Side side) {
   FontRecord font;
   font.height = height;
-  font.escapement = side * 900;
-  font.orientation = side * 900;
+  font.escapement = SideNumber(side) * 900;
+  font.orientation = SideNumber(side) * 900;
   font.weight = weight;
   font.charSet = 1;
   font.face = face;
   return font;
 }
 
-FontRecord Font(const FontSlot& slot, int side) {
+FontRecord Font(const FontSlot& slot, Side side) {
   return Font(slot.face, slot.height, slot.weight, side);
 }
 
@@ -289,7 +292,7 @@ std::string TextLine(int x, int y, const std::string& text, const FontRecord& fo
 // every halving drops a half.
 TEST(SeatSideTest, NamesAndInstructionsStandAlongTheirEdges) {
   struct Case {
-    int side;
+    Side side;
     std::string name;
     int nameWidth;
     std::string instruction;  // HowellIndex 0, table 1
@@ -307,7 +310,7 @@ TEST(SeatSideTest, NamesAndInstructionsStandAlongTheirEdges) {
       // (960, (6400 - 899) div 2), (384, (6400 - 1333) div 2)
       {West, "WEST", 899, "Go Next to Table 2 N/S", 1333, {960, 2750}, {384, 2533}},
   };
-  for (int mode : {HowellSet, MitchellSet}) {
+  for (Mode mode : {HowellSet, MitchellSet}) {
     for (const Case& c : cases) {
       CardOnCanvas card(mode);
       card.request.howellIndex = 0;
@@ -315,8 +318,8 @@ TEST(SeatSideTest, NamesAndInstructionsStandAlongTheirEdges) {
       card.canvas.SetTextWidth(c.instruction, c.instructionWidth);
       DrawSeatSide(card.job, c.side, 1);
 
-      SCOPED_TRACE("mode " + std::to_string(mode) + ", side " + std::to_string(c.side) + "\n" +
-                   card.canvas.Dump());
+      SCOPED_TRACE("mode " + std::to_string(static_cast<int>(mode)) + ", side " +
+                   std::to_string(SideNumber(c.side)) + "\n" + card.canvas.Dump());
       const std::vector<RecordedOp> texts = card.canvas.TextsDrawn();
       ASSERT_FALSE(texts.empty());
       EXPECT_EQ(texts[0].text, c.name);
@@ -383,7 +386,7 @@ TEST(SeatSideTest, EdgeDistancesRoundInExtendedPrecision) {
   for (const Case& c : cases) {
     CardOnCanvas card(HowellSet, c.width, c.height);
     card.request.howellIndex = 0;
-    for (int side : {South, East, North, West}) {
+    for (Side side : kSides) {
       DrawSeatSide(card.job, side, 1);
     }
     SCOPED_TRACE("W " + std::to_string(c.width) + ", H " + std::to_string(c.height) + "\n" +
@@ -413,19 +416,20 @@ TEST(SeatSideTest, InstructionTellsEachPairWhereItSitsNext) {
       const std::array<PairRoute, 2> routes = {RouteOf(seating, table, 0),
                                                RouteOf(seating, table, 1)};
       for (bool switchSeats : {false, true}) {
-        for (int side : {South, East, North, West}) {
+        for (Side side : kSides) {
           CardOnCanvas card;
           card.request.howellIndex = howellIndex;
           card.job.SwitchSeats = switchSeats;
           DrawSeatSide(card.job, side, table);
           SCOPED_TRACE("HowellIndex " + std::to_string(howellIndex) + ", table " +
-                       std::to_string(table) + ", side " + std::to_string(side) + ", SwitchSeats " +
-                       std::to_string(switchSeats) + "\n" + card.canvas.Dump());
+                       std::to_string(table) + ", side " + std::to_string(SideNumber(side)) +
+                       ", SwitchSeats " + std::to_string(switchSeats) + "\n" + card.canvas.Dump());
           const std::vector<RecordedOp> texts =
               TextsIn(card.canvas.TextsDrawn(), Font(card.job.InstructionFont, side));
           ASSERT_EQ(texts.size(), 1u);
           // South and North speak to the North/South pair, East and West to the East/West pair.
-          const std::string expected = ExpectedInstruction(routes[side % 2], switchSeats);
+          const std::string expected =
+              ExpectedInstruction(routes[SideNumber(side) % 2], switchSeats);
           EXPECT_EQ(texts[0].text, expected);
           const int iw = static_cast<int>(expected.size()) * 64;
           if (side == South) {
@@ -464,14 +468,15 @@ TEST(CardSetTest, EveryCardTellsEachPairWhereToGo) {
       // one direction to the other in the course of the game.
       const bool switchSeats = StationaryPairSwitches(seating, table);
       const std::vector<RecordedOp> page = TextsOnPage(canvas, table);
-      for (int side : {South, East, North, West}) {
+      for (Side side : kSides) {
         const std::vector<RecordedOp> texts = TextsIn(page, Font(slots.job.InstructionFont, side));
-        ASSERT_EQ(texts.size(), 1u)
-            << "HowellIndex " << howellIndex << ", table " << table << ", side " << side << "\n"
-            << canvas.Dump();
+        ASSERT_EQ(texts.size(), 1u) << "HowellIndex " << howellIndex << ", table " << table
+                                    << ", side " << SideNumber(side) << "\n"
+                                    << canvas.Dump();
         EXPECT_EQ(texts[0].text,
-                  ExpectedInstruction(RouteOf(seating, table, side % 2), switchSeats))
-            << "HowellIndex " << howellIndex << ", table " << table << ", side " << side;
+                  ExpectedInstruction(RouteOf(seating, table, SideNumber(side) % 2), switchSeats))
+            << "HowellIndex " << howellIndex << ", table " << table << ", side "
+            << SideNumber(side);
       }
     }
   }
@@ -479,7 +484,8 @@ TEST(CardSetTest, EveryCardTellsEachPairWhereToGo) {
 
 TEST(CardSetTest, NamedInstructionsReadAsWritten) {
   struct Case {
-    int howellIndex, table, side;
+    int howellIndex, table;
+    Side side;
     std::string text;
   };
   const std::vector<Case> cases = {
@@ -516,8 +522,8 @@ TEST(CardSetTest, NamedInstructionsReadAsWritten) {
     const std::vector<RecordedOp> texts = TextsIn(TextsOnPage(set.printer.Recorder(), c.table),
                                                   Font(slots.job.InstructionFont, c.side));
     ASSERT_EQ(texts.size(), 1u) << set.printer.Recorder().Dump();
-    EXPECT_EQ(texts[0].text, c.text)
-        << "HowellIndex " << c.howellIndex << ", table " << c.table << ", side " << c.side;
+    EXPECT_EQ(texts[0].text, c.text) << "HowellIndex " << c.howellIndex << ", table " << c.table
+                                     << ", side " << SideNumber(c.side);
   }
 }
 
@@ -529,7 +535,7 @@ TEST(CardSetTest, SwitchSeatsHoldsBeforeTheFirstSwitchedRound) {
   set.request.roundsToPlay = 3;
   PrintCardJob(set.printer, HowellSet, set.request);
   CardOnCanvas slots;
-  for (int side : {South, North}) {
+  for (Side side : {South, North}) {
     const std::vector<RecordedOp> texts =
         TextsIn(TextsOnPage(set.printer.Recorder(), 2), Font(slots.job.InstructionFont, side));
     ASSERT_EQ(texts.size(), 1u) << set.printer.Recorder().Dump();
@@ -542,7 +548,7 @@ TEST(CardSetTest, SwitchSeatsHoldsBeforeTheFirstSwitchedRound) {
 TEST(CardSetTest, MitchellCardsCarryNamesAndNoInstructions) {
   CardOnCanvas howell;  // the names as a Howell card places them
   std::vector<Point> namesAt;
-  for (int side : {South, East, North, West}) {
+  for (Side side : kSides) {
     DrawSeatSide(howell.job, side, 1);
     const std::vector<RecordedOp> names =
         TextsIn(howell.canvas.TextsDrawn(), Font(howell.job.SeatFont, side));
@@ -551,7 +557,8 @@ TEST(CardSetTest, MitchellCardsCarryNamesAndNoInstructions) {
   }
 
   struct Case {
-    int mode, mitchellIndex;
+    Mode mode;
+    int mitchellIndex;
     std::string section;
     int firstTable, lastTable;
   };
@@ -574,7 +581,8 @@ TEST(CardSetTest, MitchellCardsCarryNamesAndNoInstructions) {
           continue;
         }
         const int turn = op.font.escapement / 900;
-        if (op.font == Font(howell.job.SeatFont, turn) && op.text == SeatNames[turn]) {
+        if (op.font == Font(howell.job.SeatFont, static_cast<Side>(turn)) &&
+            op.text == SeatNames[turn]) {
           EXPECT_EQ(op.at, namesAt[turn]) << op;
           ++names;
         } else if (op.text == c.section || op.text == "Section") {

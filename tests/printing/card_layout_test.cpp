@@ -12,6 +12,9 @@
 namespace ostrana {
 namespace {
 
+using enum Side;
+using enum Mode;
+
 using Kind = RecordedOp::Kind;
 
 std::vector<RecordedOp> OpsOfKind(const RecordingCanvas& canvas, Kind kind) {
@@ -40,7 +43,7 @@ std::vector<std::vector<std::string>> CornerNumbersByPage(const RecordingCanvas&
 
 struct ModeCase {
   const char* name;
-  int mode;
+  Mode mode;
   int howellIndex;
   int mitchellIndex;
   std::vector<int> tables;
@@ -260,7 +263,12 @@ TEST(FontSlots, HeightsFollowThePageHeightInExtendedPrecision) {
 }
 
 TEST(FontSlots, SelectCardFontClearsTheBrushAndTurnsTheFontForTheSide) {
-  for (int side : {South, East, North, West}) {
+  // Tenths of a degree anticlockwise: a quarter turn for each side from South.
+  const struct {
+    Side side;
+    int turn;
+  } sides[] = {{South, 0}, {East, 900}, {North, 1800}, {West, 2700}};
+  for (const auto& [side, turn] : sides) {
     RecordingCanvas canvas;
     SelectCardFont(canvas, "Times New Roman", 123, side, 800);
     ASSERT_EQ(canvas.Ops().size(), 2u);
@@ -268,8 +276,8 @@ TEST(FontSlots, SelectCardFontClearsTheBrushAndTurnsTheFontForTheSide) {
     EXPECT_EQ(canvas.Ops()[0].value, 0);
     FontRecord expected;
     expected.height = 123;
-    expected.escapement = side * 900;
-    expected.orientation = side * 900;
+    expected.escapement = turn;
+    expected.orientation = turn;
     expected.weight = 800;
     expected.charSet = 1;
     expected.face = "Times New Roman";
@@ -316,7 +324,7 @@ TEST(CardJob, ValuesAreReadWhenUsedSoAChangeDuringTheJobReachesTheCardsToCome) {
 
 struct BadRequest {
   const char* name;
-  int mode;
+  Mode mode;
   FixedRequest request;
   const char* message;
 };
@@ -349,26 +357,45 @@ TEST_P(CardJobRefuses, BadInputWithAClearMessageAndAbortsTheJob) {
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, CardJobRefuses,
-    ::testing::Values(
-        BadRequest{"ModeThree", 3, FixedRequest{}, "Print mode 3 is outside 0 to 2"},
-        BadRequest{"ModeNegative", -1, FixedRequest{}, "Print mode -1 is outside 0 to 2"},
-        BadRequest{"HowellIndexEleven", HowellSet,
-                   With([](FixedRequest& r) { r.howellIndex = 11; }),
-                   "Howell index 11 is outside 0 to 10"},
-        BadRequest{"HowellIndexNegative", HowellSet,
-                   With([](FixedRequest& r) { r.howellIndex = -1; }),
-                   "Howell index -1 is outside 0 to 10"},
-        BadRequest{"MitchellIndexSeventeen", MitchellSet,
-                   With([](FixedRequest& r) { r.mitchellIndex = 17; }),
-                   "Mitchell index 17 is outside 0 to 16"},
-        BadRequest{"RoundsSeventeen", HowellSet, With([](FixedRequest& r) { r.roundsToPlay = 17; }),
-                   "Rounds to play 17 is outside 0 to 16"},
-        BadRequest{"RoundsNegative", HowellSet, With([](FixedRequest& r) { r.roundsToPlay = -1; }),
-                   "Rounds to play -1 is outside 0 to 16"},
-        BadRequest{"SectionOfFour", MitchellSet,
-                   With([](FixedRequest& r) { r.sectionText = "ABCD"; }),
-                   "Section text \"ABCD\" is longer than 3 characters"}),
+    ::testing::Values(BadRequest{"ModeThree", static_cast<Mode>(3), FixedRequest{},
+                                 "Print mode 3 is outside 0 to 2"},
+                      BadRequest{"ModeNegative", static_cast<Mode>(-1), FixedRequest{},
+                                 "Print mode -1 is outside 0 to 2"},
+                      BadRequest{"HowellIndexEleven", HowellSet,
+                                 With([](FixedRequest& r) { r.howellIndex = 11; }),
+                                 "Howell index 11 is outside 0 to 10"},
+                      BadRequest{"HowellIndexNegative", HowellSet,
+                                 With([](FixedRequest& r) { r.howellIndex = -1; }),
+                                 "Howell index -1 is outside 0 to 10"},
+                      BadRequest{"MitchellIndexSeventeen", MitchellSet,
+                                 With([](FixedRequest& r) { r.mitchellIndex = 17; }),
+                                 "Mitchell index 17 is outside 0 to 16"},
+                      BadRequest{"RoundsSeventeen", HowellSet,
+                                 With([](FixedRequest& r) { r.roundsToPlay = 17; }),
+                                 "Rounds to play 17 is outside 0 to 16"},
+                      BadRequest{"RoundsNegative", HowellSet,
+                                 With([](FixedRequest& r) { r.roundsToPlay = -1; }),
+                                 "Rounds to play -1 is outside 0 to 16"},
+                      BadRequest{"SectionOfFour", MitchellSet,
+                                 With([](FixedRequest& r) { r.sectionText = "ABCD"; }),
+                                 "Section text \"ABCD\" is longer than 3 characters"}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// A print button's Tag names its mode: 0, 1 and 2, nothing else.
+TEST(CardJob, ATagNamesTheModeOfItsButton) {
+  EXPECT_EQ(ModeOfTag(0), HowellSet);
+  EXPECT_EQ(ModeOfTag(1), MitchellSet);
+  EXPECT_EQ(ModeOfTag(2), OneMitchellCard);
+  for (const auto& [tag, message] : {std::pair{3, "Print mode 3 is outside 0 to 2"},
+                                     std::pair{-1, "Print mode -1 is outside 0 to 2"}}) {
+    try {
+      ModeOfTag(tag);
+      ADD_FAILURE() << "accepted " << tag;
+    } catch (const std::out_of_range& e) {
+      EXPECT_STREQ(e.what(), message);
+    }
+  }
+}
 
 TEST(CardJob, APrinterFailureAfterTheStartAbortsTheJobAndPassesTheErrorOn) {
   for (Kind failing : {Kind::NewPage, Kind::EndDoc}) {

@@ -23,6 +23,9 @@
 namespace ostrana {
 namespace {
 
+using enum Side;
+using enum Mode;
+
 using testing::PdfPageCount;
 using testing::PdfPageTexts;
 
@@ -31,7 +34,7 @@ QString FromLatin1(const std::string& text) {
 }
 
 // Prints one job through the Qt printer into a PDF file of the given page size.
-void PrintToPdf(const QString& path, int mode, const RequestSource& request,
+void PrintToPdf(const QString& path, Mode mode, const RequestSource& request,
                 QPageSize::PageSizeId size = QPageSize::A4) {
   QtPrinter printer;
   printer.Device().setOutputFormat(QPrinter::PdfFormat);
@@ -268,8 +271,8 @@ void ExpectHowellPage(const QString& page, int howellIndex, int table, int round
 
   const std::array<const char*, 2>& expected = ScheduleOf(howellIndex).instructions[table - 1];
   QStringList instructions;
-  for (int side : {South, East, North, West}) {
-    instructions << QString::fromLatin1(expected[side % 2]);
+  for (Side side : kSides) {
+    instructions << QString::fromLatin1(expected[SideNumber(side) % 2]);
   }
   instructions.sort();
   EXPECT_EQ(InstructionsOn(lines), instructions);
@@ -380,7 +383,8 @@ TEST(CardPdfTest, ChosenCardsCarryTheseRows) {
 
 TEST(CardPdfTest, MitchellCardsCarryTheirSection) {
   struct Case {
-    int mode, mitchellIndex;
+    Mode mode;
+    int mitchellIndex;
     std::string section;
     int firstTable, cards;
   };

@@ -27,6 +27,9 @@
 namespace ostrana::testing {
 namespace {
 
+using enum Side;
+using enum Mode;
+
 // The scheduler for the whole program. Its socket is chosen and
 // CUPS_SERVER set while static objects are made, before any print code can ask libcups for its
 // server (libcups reads it once).
@@ -190,7 +193,7 @@ class CupsPrintTest : public ::testing::Test {
 
 struct ModeCase {
   const char* name;
-  int mode;
+  Mode mode;
   int howellIndex;
   int mitchellIndex;
   const char* section;

@@ -22,6 +22,9 @@
 namespace ostrana {
 namespace {
 
+using enum Side;
+using enum Mode;
+
 using ostrana::testing::PdfPageCount;
 using ostrana::testing::PdfPageTexts;
 
@@ -62,7 +65,7 @@ class PdfJobTest : public ::testing::Test {
 
 struct JobCase {
   const char* name;
-  int mode;
+  Mode mode;
   int howellIndex;
   int mitchellIndex;
   int firstTable;

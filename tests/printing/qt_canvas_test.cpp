@@ -19,6 +19,8 @@
 namespace ostrana {
 namespace {
 
+using enum Side;
+
 constexpr int kImageSize = 2000;
 
 // A white image with a painter and a canvas on it.
@@ -97,11 +99,11 @@ int InkPieces(const QImage& image, const QRect& box) {
   return pieces;
 }
 
-FontRecord Font(const std::string& face, int height, int side = South, int weight = 400) {
+FontRecord Font(const std::string& face, int height, Side side = South, int weight = 400) {
   FontRecord font;
   font.height = height;
-  font.escapement = side * 900;
-  font.orientation = side * 900;
+  font.escapement = SideNumber(side) * 900;
+  font.orientation = SideNumber(side) * 900;
   font.weight = weight;
   font.charSet = 1;
   font.face = face;
@@ -192,7 +194,7 @@ TEST(QtCanvasMetricsTest, HalfIsDrawnAsOneGlyphFromTheFace) {
 TEST(QtCanvasMetricsTest, EmptyTextLeavesNoMark) {
   ImageCanvas surface;
   QtCanvas& canvas = surface.Canvas();
-  for (int side : {South, East, North, West}) {
+  for (Side side : kSides) {
     canvas.SelectFont(Font("Arial", 300, side, 700));
     canvas.TextOut(1000, 1000, "");
   }
@@ -201,11 +203,11 @@ TEST(QtCanvasMetricsTest, EmptyTextLeavesNoMark) {
 
 // The turned-text table: where a text of width w and height h drawn at (x, y) lies on the page.
 struct TurnCase {
-  int side;
+  Side side;
   const char* name;
 };
 
-QRect TurnedBox(int side, int x, int y, int w, int h) {
+QRect TurnedBox(Side side, int x, int y, int w, int h) {
   switch (side) {
     case South:
       return QRect(QPoint(x, y), QPoint(x + w, y + h));
@@ -220,7 +222,7 @@ QRect TurnedBox(int side, int x, int y, int w, int h) {
 
 // Where the point (u, v) of the text's own frame (u along the baseline, v down across the text,
 // from the reference point) lies on the page.
-QPoint PageOf(int side, int x, int y, int u, int v) {
+QPoint PageOf(Side side, int x, int y, int u, int v) {
   switch (side) {
     case South:
       return {x + u, y + v};
@@ -240,7 +242,7 @@ void PrintTo(const TurnCase& c, std::ostream* os) {
 class TurnedTextTest : public ::testing::TestWithParam<TurnCase> {};
 
 TEST_P(TurnedTextTest, TextLandsInItsBoxReadingUprightFromItsSide) {
-  const int side = GetParam().side;
+  const Side side = GetParam().side;
   const std::string text = "Table 12";
   const int x = 1000;
   const int y = 1000;

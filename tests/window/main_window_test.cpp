@@ -44,7 +44,7 @@ namespace ostrana {
 namespace {
 
 // The job a fixed request gives, for comparing with what the window printed.
-std::string ReferenceJob(int mode, const FixedRequest& request) {
+std::string ReferenceJob(Mode mode, const FixedRequest& request) {
   RecordingPrinter reference;
   PrintCardJob(reference, mode, request);
   return reference.Recorder().Dump();
@@ -539,7 +539,7 @@ TEST_F(WindowTest, EachPrintButtonPrintsItsJobFromTheControls) {
     const char* name;
     std::function<void()> set;
     QPushButton* button;
-    int mode;
+    Mode mode;
     FixedRequest request;
     int pages;
     int firstTable;
@@ -562,21 +562,21 @@ TEST_F(WindowTest, EachPrintButtonPrintsItsJobFromTheControls) {
          TypeOver(w.NRnds->Editor(), "4");
          TypeOver(w.NBds->Editor(), "2");
        },
-       w.HowellPrintSet, HowellSet, howell, 3, 1},
+       w.HowellPrintSet, Mode::HowellSet, howell, 3, 1},
       {"Mitchell set on 14 tables",
        [&] {
          ShowPage(1);
          ClickItem(w.RGNTab, 2);
          TypeOver(w.ESec, "xy");
        },
-       w.MitchellPrintSet, MitchellSet, mitchell, 14, 1},
+       w.MitchellPrintSet, Mode::MitchellSet, mitchell, 14, 1},
       {"one Mitchell card of 18 tables",
        [&] {
          ShowPage(1);
          ClickItem(w.RGNTab, 14);
          TypeOver(w.ESec, "b");
        },
-       w.BOneCard, OneMitchellCard, one, 1, 18},
+       w.BOneCard, Mode::OneMitchellCard, one, 1, 18},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -606,7 +606,7 @@ TEST_F(WindowTest, AFieldBeingEditedIsClampedBeforePrinting) {
   expected.howellIndex = 7;
   expected.roundsToPlay = 11;
   expected.boardsPerRound = 3;
-  const std::string reference = ReferenceJob(HowellSet, expected);
+  const std::string reference = ReferenceJob(Mode::HowellSet, expected);
 
   TypeOver(w.NRnds->Editor(), "15");
   QTest::mouseClick(w.HowellPrintSet, Qt::LeftButton);

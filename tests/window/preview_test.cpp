@@ -250,7 +250,7 @@ struct PreviewCase {
   const char* name;
   int page;   // the page in front
   int item;   // the table count chosen on it
-  int mode;   // the job it previews
+  Mode mode;  // the job it previews
   int pages;  // the job's pages
   QPageSize::PageSizeId paper;
   QPageLayout::Orientation orientation;
@@ -365,7 +365,7 @@ INSTANTIATE_TEST_SUITE_P(EachPage, PreviewJobTest,
                              PreviewCase{"HowellSevenTablesA4Portrait",
                                          0,
                                          10,
-                                         HowellSet,
+                                         Mode::HowellSet,
                                          7,
                                          QPageSize::A4,
                                          QPageLayout::Portrait,
@@ -375,7 +375,7 @@ INSTANTIATE_TEST_SUITE_P(EachPage, PreviewJobTest,
                              PreviewCase{"MitchellEighteenTablesA5Landscape",
                                          1,
                                          14,
-                                         MitchellSet,
+                                         Mode::MitchellSet,
                                          18,
                                          QPageSize::A5,
                                          QPageLayout::Landscape,

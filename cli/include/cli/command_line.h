@@ -28,8 +28,8 @@ enum class CliOutput { DefaultPrinter, NamedPrinter, Pdf };
 
 // A print request that has passed every check that does not depend on the machine.
 struct CliRequest {
-  int mode = HowellSet;  // HowellSet, MitchellSet or OneMitchellCard
-  FixedRequest values;   // only the fields of the request's movement are meaningful
+  Mode mode = Mode::HowellSet;
+  FixedRequest values;  // only the fields of the request's movement are meaningful
   CliOutput output = CliOutput::DefaultPrinter;
   QString pdfPath;                             // for CliOutput::Pdf, as given
   QString printerName;                         // for CliOutput::NamedPrinter

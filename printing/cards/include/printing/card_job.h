@@ -1,6 +1,7 @@
 // The print job: what every card shares, and the card loop that prints a set.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -8,8 +9,19 @@
 
 namespace ostrana {
 
-// The four seats; a text for a side is turned by side x 90 degrees anticlockwise.
-enum Side : int { South = 0, East = 1, North = 2, West = 3 };
+// The four seats, each at its edge of the card: South the bottom, East the right, North the top,
+// West the left.
+enum class Side : int { South = 0, East = 1, North = 2, West = 3 };
+
+// The sides in the order a card draws them.
+inline constexpr std::array<Side, 4> kSides{Side::South, Side::East, Side::North, Side::West};
+
+// The number of a side, 0 to 3: a text for the side is turned by that many quarter turns
+// anticlockwise, its pair direction is the number modulo 2 (0 North/South, 1 East/West), and it
+// indexes SeatNames.
+constexpr int SideNumber(Side side) {
+  return static_cast<int>(side);
+}
 
 struct FontSlot {
   std::string face;
@@ -44,11 +56,16 @@ struct FixedRequest final : RequestSource {
   std::string SectionText() const override { return sectionText; }
 };
 
-// Mode 0: the Howell set; 1: the Mitchell set; 2: the Mitchell card of the last table alone.
-enum Mode : int { HowellSet = 0, MitchellSet = 1, OneMitchellCard = 2 };
+// Which cards a job prints: the Howell set, the Mitchell set, or the Mitchell card of the last
+// table alone. The number of a mode is the Tag of the print button that asks for it.
+enum class Mode : int { HowellSet = 0, MitchellSet = 1, OneMitchellCard = 2 };
+
+// The mode whose number is `tag`. Throws std::out_of_range("Print mode <tag> is outside 0 to 2")
+// for any other number.
+Mode ModeOfTag(int tag);
 
 struct PrintRequest {
-  int Mode = HowellSet;
+  ostrana::Mode Mode = ostrana::Mode::HowellSet;
   const RequestSource* Values = nullptr;
 
   int HowellIndex() const { return Values->HowellIndex(); }
@@ -87,30 +104,30 @@ struct TableRange {
 // Tables 1 to the set's card count (the Howell configuration's Cards, or the Mitchell table
 // count), or the last table alone for OneMitchellCard. Throws std::out_of_range for a mode or an
 // index outside its table.
-TableRange TablesToPrint(int mode, const RequestSource& values);
+TableRange TablesToPrint(Mode mode, const RequestSource& values);
 
 // Prints one job on `printer`: one page per table card in ascending table order, or the last
 // table's card alone for OneMitchellCard. Throws PrinterError when the printer fails, and
 // std::out_of_range for a mode or request value outside its table; a job that fails after it has
 // begun is aborted, so no part of it is sent.
-void PrintCardJob(Printer& printer, int mode, const RequestSource& values);
+void PrintCardJob(Printer& printer, Mode mode, const RequestSource& values);
 
 // Fills the eight font slots from the page height H.
 void FillFontSlots(CardJob& job);
 
 // Makes the canvas's current font the given face, cell height and weight, turned for `side`,
 // and leaves the brush clear.
-void SelectCardFont(Canvas& canvas, const std::string& face, int height, int side, int weight);
+void SelectCardFont(Canvas& canvas, const std::string& face, int height, Side side, int weight);
 
 // What one card carries, each drawn in one place.
-void DrawTableCorner(CardJob& job, int corner);              // card_frame.cpp
-void DrawArrow(CardJob& job, int x, int y);                  // card_frame.cpp
-void DrawSeatSide(CardJob& job, int side, int tableNumber);  // seat_sides.cpp
-void DrawHowellCentre(CardJob& job, int tableNumber);        // howell_centre.cpp
-void DrawMitchellCentre(CardJob& job);                       // mitchell_centre.cpp
+void DrawTableCorner(CardJob& job, int corner);               // card_frame.cpp
+void DrawArrow(CardJob& job, int x, int y);                   // card_frame.cpp
+void DrawSeatSide(CardJob& job, Side side, int tableNumber);  // seat_sides.cpp
+void DrawHowellCentre(CardJob& job, int tableNumber);         // howell_centre.cpp
+void DrawMitchellCentre(CardJob& job);                        // mitchell_centre.cpp
 
 // The instruction printed beside a seat on a Howell card: the NextTableMoves code of the
 // table and the side's direction in words.
-std::string InstructionText(int howellIndex, int tableNumber, int side, bool switchSeats);
+std::string InstructionText(int howellIndex, int tableNumber, Side side, bool switchSeats);
 
 }  // namespace ostrana

@@ -144,21 +144,21 @@ std::optional<QString> ReadHowell(const QCommandLineParser& parser, const Option
   const HowellConfig& config = HowellConfigAt(*index);
   const QString where =
       QStringLiteral(" for ") + cli::HowellLabel(*index) + QStringLiteral(" tables");
-  request.mode = Mode::HowellSet;
-  request.values.howellIndex = *index;
-  request.values.roundsToPlay = config.Rounds;
-  request.values.boardsPerRound = config.BoardsPerRound;
+  request.Mode = Mode::HowellSet;
+  request.Values.howellIndex = *index;
+  request.Values.roundsToPlay = config.Rounds;
+  request.Values.boardsPerRound = config.BoardsPerRound;
   if (parser.isSet(options.rounds)) {
     if (auto error =
             CheckBounded(QStringLiteral("--rounds"), parser.value(options.rounds), kMinRoundsToPlay,
-                         config.MaxRounds, where, request.values.roundsToPlay)) {
+                         config.MaxRounds, where, request.Values.roundsToPlay)) {
       return error;
     }
   }
   if (parser.isSet(options.boards)) {
     if (auto error = CheckBounded(QStringLiteral("--boards"), parser.value(options.boards),
                                   kMinBoardsPerRound, kMaxBoardsPerRound, {},
-                                  request.values.boardsPerRound)) {
+                                  request.Values.boardsPerRound)) {
       return error;
     }
   }
@@ -202,10 +202,10 @@ std::optional<QString> ReadMitchell(const QCommandLineParser& parser, const Opti
     return Shown(tables) + QStringLiteral(" tables is outside ") + cli::MitchellChoices() +
            QStringLiteral(" for mitchell");
   }
-  request.mode = parser.isSet(options.single) ? Mode::OneMitchellCard : Mode::MitchellSet;
-  request.values.mitchellIndex = *index;
+  request.Mode = parser.isSet(options.single) ? Mode::OneMitchellCard : Mode::MitchellSet;
+  request.Values.mitchellIndex = *index;
   if (parser.isSet(options.section)) {
-    return ReadSection(parser.value(options.section), request.values.sectionText);
+    return ReadSection(parser.value(options.section), request.Values.sectionText);
   }
   return std::nullopt;
 }
@@ -217,23 +217,23 @@ std::optional<QString> ReadOutput(const QCommandLineParser& parser, const Option
     return QStringLiteral("--pdf and --printer cannot be used together: choose one");
   }
   if (parser.isSet(options.pdf)) {
-    request.output = CliOutput::Pdf;
-    request.pdfPath = parser.value(options.pdf);
-    if (request.pdfPath.isEmpty()) {
+    request.Output = CliOutput::Pdf;
+    request.PdfPath = parser.value(options.pdf);
+    if (request.PdfPath.isEmpty()) {
       return QStringLiteral("--pdf needs a file name");
     }
   }
   if (parser.isSet(options.printer)) {
-    request.output = CliOutput::NamedPrinter;
-    request.printerName = parser.value(options.printer);
-    if (request.printerName.isEmpty()) {
+    request.Output = CliOutput::NamedPrinter;
+    request.PrinterName = parser.value(options.printer);
+    if (request.PrinterName.isEmpty()) {
       return QStringLiteral("--printer needs a printer name (see ostrana --list-printers)");
     }
   }
   if (parser.isSet(options.paper)) {
     const QString size = parser.value(options.paper);
-    request.paper = cli::PaperNamed(size);
-    if (!request.paper) {
+    request.Paper = cli::PaperNamed(size);
+    if (!request.Paper) {
       return QStringLiteral("unknown paper ") + Shown(size) +
              QStringLiteral(": use A4, Letter, Legal or A5");
     }

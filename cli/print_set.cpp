@@ -136,21 +136,21 @@ std::optional<QString> CommitPdf(const QString& given, PdfTarget& target) {
 
 // What was printed: "3 Howell cards for 2½ tables", "1 Mitchell card (table 8)".
 QString Describe(const CliRequest& request) {
-  const TableRange tables = TablesToPrint(request.mode, request.values);
+  const TableRange tables = TablesToPrint(request.Mode, request.Values);
   const int cards = tables.last - tables.first + 1;
   QString what = QStringLiteral("%1 %2 card%3")
                      .arg(cards)
-                     .arg(request.mode == Mode::HowellSet ? QStringLiteral("Howell")
+                     .arg(request.Mode == Mode::HowellSet ? QStringLiteral("Howell")
                                                           : QStringLiteral("Mitchell"),
                           cards == 1 ? QString() : QStringLiteral("s"));
-  if (request.mode == Mode::HowellSet) {
-    what += QStringLiteral(" for ") + HowellLabel(request.values.howellIndex) +
+  if (request.Mode == Mode::HowellSet) {
+    what += QStringLiteral(" for ") + HowellLabel(request.Values.howellIndex) +
             QStringLiteral(" tables");
-  } else if (request.mode == Mode::OneMitchellCard) {
+  } else if (request.Mode == Mode::OneMitchellCard) {
     what += QStringLiteral(" (table %1)").arg(tables.last);
   } else {
     what +=
-        QStringLiteral(" for %1 tables").arg(MitchellTableCountAt(request.values.mitchellIndex));
+        QStringLiteral(" for %1 tables").arg(MitchellTableCountAt(request.Values.mitchellIndex));
   }
   return what;
 }
@@ -158,19 +158,19 @@ QString Describe(const CliRequest& request) {
 // Points the device at the request's printer, or at a new temporary file beside the PDF, and
 // sets the paper; a refusal when the printer or the PDF's path does not take the job.
 std::optional<QString> ChooseOutput(const CliRequest& request, QPrinter& device, PdfTarget& pdf) {
-  switch (request.output) {
+  switch (request.Output) {
     case CliOutput::NamedPrinter: {
       const QStringList names = QPrinterInfo::availablePrinterNames();
-      if (!names.contains(request.printerName)) {
-        return QStringLiteral("no printer is named ") + Shown(request.printerName) +
+      if (!names.contains(request.PrinterName)) {
+        return QStringLiteral("no printer is named ") + Shown(request.PrinterName) +
                (names.isEmpty() ? QStringLiteral(": there are no printers")
                                 : QStringLiteral(" (see ostrana --list-printers)"));
       }
-      device.setPrinterName(request.printerName);
+      device.setPrinterName(request.PrinterName);
       break;
     }
     case CliOutput::Pdf:
-      if (auto error = PreparePdf(request.pdfPath, pdf)) {
+      if (auto error = PreparePdf(request.PdfPath, pdf)) {
         return error;
       }
       device.setOutputFormat(QPrinter::PdfFormat);
@@ -179,9 +179,9 @@ std::optional<QString> ChooseOutput(const CliRequest& request, QPrinter& device,
     case CliOutput::DefaultPrinter:
       break;
   }
-  if (request.paper && !device.setPageSize(QPageSize(*request.paper))) {
+  if (request.Paper && !device.setPageSize(QPageSize(*request.Paper))) {
     return QStringLiteral("the printer ") + Shown(device.printerName()) +
-           QStringLiteral(" does not take ") + PaperName(*request.paper) + QStringLiteral(" paper");
+           QStringLiteral(" does not take ") + PaperName(*request.Paper) + QStringLiteral(" paper");
   }
   return std::nullopt;
 }
@@ -196,15 +196,15 @@ int RunCliRequest(const CliRequest& request) {
   }
 
   try {
-    PrintCardJob(printer, request.mode, request.values);
+    PrintCardJob(printer, request.Mode, request.Values);
   } catch (const std::exception& error) {
     // The window's message for the same failure, on one line.
     return Failed(ErrorBoxText(ExceptionMessage(error)).simplified());
   }
 
   QString where;
-  if (request.output == CliOutput::Pdf) {
-    if (auto error = CommitPdf(request.pdfPath, pdf)) {
+  if (request.Output == CliOutput::Pdf) {
+    if (auto error = CommitPdf(request.PdfPath, pdf)) {
       return Failed(*error);
     }
     where = QStringLiteral("written to ") + Shown(pdf.path);

@@ -162,23 +162,23 @@ TEST(CommandLineFuzz, EveryListIsAcceptedWithinBoundsOrRefusedOnOneLine) {
         ++accepted;
         const CliRequest& r = parse.request;
         EXPECT_EQ(parse.status, kExitPrinted);
-        ASSERT_TRUE(r.mode >= Mode::HowellSet && r.mode <= Mode::OneMitchellCard);
-        if (r.mode == Mode::HowellSet) {
-          ASSERT_TRUE(r.values.howellIndex >= 0 && r.values.howellIndex < kHowellConfigCount);
-          const HowellConfig& config = HowellConfigs[r.values.howellIndex];
-          EXPECT_TRUE(r.values.roundsToPlay >= 1 && r.values.roundsToPlay <= config.MaxRounds)
+        ASSERT_TRUE(r.Mode >= Mode::HowellSet && r.Mode <= Mode::OneMitchellCard);
+        if (r.Mode == Mode::HowellSet) {
+          ASSERT_TRUE(r.Values.howellIndex >= 0 && r.Values.howellIndex < kHowellConfigCount);
+          const HowellConfig& config = HowellConfigs[r.Values.howellIndex];
+          EXPECT_TRUE(r.Values.roundsToPlay >= 1 && r.Values.roundsToPlay <= config.MaxRounds)
               << context();
-          EXPECT_TRUE(r.values.boardsPerRound >= 1 && r.values.boardsPerRound <= 10) << context();
+          EXPECT_TRUE(r.Values.boardsPerRound >= 1 && r.Values.boardsPerRound <= 10) << context();
         } else {
-          ASSERT_TRUE(r.values.mitchellIndex >= 0 && r.values.mitchellIndex < kMitchellConfigCount);
-          EXPECT_LE(r.values.sectionText.size(), 3u) << context();
-          for (const char c : r.values.sectionText) {
+          ASSERT_TRUE(r.Values.mitchellIndex >= 0 && r.Values.mitchellIndex < kMitchellConfigCount);
+          EXPECT_LE(r.Values.sectionText.size(), 3u) << context();
+          for (const char c : r.Values.sectionText) {
             const auto u = static_cast<unsigned char>(c);
             EXPECT_TRUE((u >= 0x20 && u <= 0x7E) || u >= 0xA0) << context();
           }
         }
-        EXPECT_FALSE(r.output == CliOutput::Pdf && r.pdfPath.isEmpty());
-        EXPECT_FALSE(r.output == CliOutput::NamedPrinter && r.printerName.isEmpty());
+        EXPECT_FALSE(r.Output == CliOutput::Pdf && r.PdfPath.isEmpty());
+        EXPECT_FALSE(r.Output == CliOutput::NamedPrinter && r.PrinterName.isEmpty());
         break;
       }
       default:

@@ -156,19 +156,19 @@ TEST(CommandLineParse, HowellTakesEachConfigurationsRoundsAndBoardsUnlessGiven) 
       const CliParse parse = Parse({"howell", tables});
       ASSERT_EQ(parse.action, CliAction::Print) << parse.error.toStdString();
       EXPECT_EQ(parse.status, kExitPrinted);
-      EXPECT_EQ(parse.request.mode, Mode::HowellSet);
-      EXPECT_EQ(parse.request.values.howellIndex, c.index);
-      EXPECT_EQ(parse.request.values.roundsToPlay, c.rounds);
-      EXPECT_EQ(parse.request.values.boardsPerRound, c.boards);
-      EXPECT_EQ(parse.request.output, CliOutput::DefaultPrinter);
-      EXPECT_FALSE(parse.request.paper.has_value());
+      EXPECT_EQ(parse.request.Mode, Mode::HowellSet);
+      EXPECT_EQ(parse.request.Values.howellIndex, c.index);
+      EXPECT_EQ(parse.request.Values.roundsToPlay, c.rounds);
+      EXPECT_EQ(parse.request.Values.boardsPerRound, c.boards);
+      EXPECT_EQ(parse.request.Output, CliOutput::DefaultPrinter);
+      EXPECT_FALSE(parse.request.Paper.has_value());
 
       // The bounds themselves are accepted.
       const QString most = QString::number(c.maxRounds);
       const CliParse bounds = Parse({"howell", tables, "--rounds", most, "--boards", "10"});
       ASSERT_EQ(bounds.action, CliAction::Print) << bounds.error.toStdString();
-      EXPECT_EQ(bounds.request.values.roundsToPlay, c.maxRounds);
-      EXPECT_EQ(bounds.request.values.boardsPerRound, 10);
+      EXPECT_EQ(bounds.request.Values.roundsToPlay, c.maxRounds);
+      EXPECT_EQ(bounds.request.Values.boardsPerRound, 10);
     }
   }
 }
@@ -183,9 +183,9 @@ TEST(CommandLineParse, ReadsOptionsInAnyOrderAndSpelling) {
     SCOPED_TRACE(args.join(' ').toStdString());
     const CliParse parse = Parse(args);
     ASSERT_EQ(parse.action, CliAction::Print) << parse.error.toStdString();
-    EXPECT_EQ(parse.request.values.howellIndex, 7);
-    EXPECT_EQ(parse.request.values.roundsToPlay, 11);
-    EXPECT_EQ(parse.request.values.boardsPerRound, 1);
+    EXPECT_EQ(parse.request.Values.howellIndex, 7);
+    EXPECT_EQ(parse.request.Values.roundsToPlay, 11);
+    EXPECT_EQ(parse.request.Values.boardsPerRound, 1);
   }
 }
 
@@ -197,14 +197,14 @@ TEST(CommandLineParse, MitchellTakesEachTableCountWithSectionAndSingleCard) {
     SCOPED_TRACE(tables.toStdString());
     const CliParse set = Parse({"mitchell", tables});
     ASSERT_EQ(set.action, CliAction::Print) << set.error.toStdString();
-    EXPECT_EQ(set.request.mode, Mode::MitchellSet);
-    EXPECT_EQ(set.request.values.mitchellIndex, indexOfTables[count]);
-    EXPECT_EQ(set.request.values.sectionText, "A");
+    EXPECT_EQ(set.request.Mode, Mode::MitchellSet);
+    EXPECT_EQ(set.request.Values.mitchellIndex, indexOfTables[count]);
+    EXPECT_EQ(set.request.Values.sectionText, "A");
 
     const CliParse one = Parse({"mitchell", tables, "--single"});
     ASSERT_EQ(one.action, CliAction::Print) << one.error.toStdString();
-    EXPECT_EQ(one.request.mode, Mode::OneMitchellCard);
-    EXPECT_EQ(one.request.values.mitchellIndex, indexOfTables[count]);
+    EXPECT_EQ(one.request.Mode, Mode::OneMitchellCard);
+    EXPECT_EQ(one.request.Values.mitchellIndex, indexOfTables[count]);
   }
 
   // Letters become capitals where Latin-1 has the capital; the text goes to the cards in Latin-1.
@@ -219,7 +219,7 @@ TEST(CommandLineParse, MitchellTakesEachTableCountWithSectionAndSingleCard) {
     SCOPED_TRACE(s.given.toStdString());
     const CliParse parse = Parse({"mitchell", "3", "--section", s.given});
     ASSERT_EQ(parse.action, CliAction::Print) << parse.error.toStdString();
-    EXPECT_EQ(parse.request.values.sectionText, s.printed);
+    EXPECT_EQ(parse.request.Values.sectionText, s.printed);
   }
 }
 
@@ -234,18 +234,18 @@ TEST(CommandLineParse, ChoosesOutputAndPaperInAnyCase) {
     SCOPED_TRACE(p.given.toStdString());
     const CliParse parse = Parse({"mitchell", "3", "--paper", p.given});
     ASSERT_EQ(parse.action, CliAction::Print) << parse.error.toStdString();
-    EXPECT_EQ(parse.request.paper, p.paper);
+    EXPECT_EQ(parse.request.Paper, p.paper);
   }
 
   const CliParse pdf = Parse({"howell", "3", "--pdf", "cards.pdf"});
   ASSERT_EQ(pdf.action, CliAction::Print);
-  EXPECT_EQ(pdf.request.output, CliOutput::Pdf);
-  EXPECT_EQ(pdf.request.pdfPath, "cards.pdf");
+  EXPECT_EQ(pdf.request.Output, CliOutput::Pdf);
+  EXPECT_EQ(pdf.request.PdfPath, "cards.pdf");
 
   const CliParse printer = Parse({"howell", "3", "--printer", "Office Laser"});
   ASSERT_EQ(printer.action, CliAction::Print);
-  EXPECT_EQ(printer.request.output, CliOutput::NamedPrinter);
-  EXPECT_EQ(printer.request.printerName, "Office Laser");
+  EXPECT_EQ(printer.request.Output, CliOutput::NamedPrinter);
+  EXPECT_EQ(printer.request.PrinterName, "Office Laser");
 }
 
 TEST(CommandLineParse, HelpVersionAndPrinterListAreActions) {
@@ -671,10 +671,10 @@ TEST(CommandLineRun, JobThatFailsAfterItBeganLeavesTheOldFileWhole) {
     file.write("old");
   }
   CliRequest request;
-  request.mode = Mode::HowellSet;
-  request.values.howellIndex = kHowellConfigCount;  // the job fails when it looks it up
-  request.output = CliOutput::Pdf;
-  request.pdfPath = path;
+  request.Mode = Mode::HowellSet;
+  request.Values.howellIndex = kHowellConfigCount;  // the job fails when it looks it up
+  request.Output = CliOutput::Pdf;
+  request.PdfPath = path;
   EXPECT_EQ(RunCliRequest(request), kExitPrinterFailure);
   EXPECT_EQ(Contents(path), "old");
   EXPECT_EQ(FilesIn(folder.path()), QStringList{"cards.pdf"});

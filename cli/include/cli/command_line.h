@@ -26,14 +26,15 @@ inline constexpr int kExitBadInput = 2;
 // Where the job goes.
 enum class CliOutput { DefaultPrinter, NamedPrinter, Pdf };
 
-// A print request that has passed every check that does not depend on the machine.
+// A print request that has passed every check that does not depend on the machine: the card
+// job's Mode and Values, as in its PrintRequest, and where the job goes.
 struct CliRequest {
-  Mode mode = Mode::HowellSet;
-  FixedRequest values;  // only the fields of the request's movement are meaningful
-  CliOutput output = CliOutput::DefaultPrinter;
-  QString pdfPath;                             // for CliOutput::Pdf, as given
-  QString printerName;                         // for CliOutput::NamedPrinter
-  std::optional<QPageSize::PageSizeId> paper;  // none: the printer's default
+  ostrana::Mode Mode = ostrana::Mode::HowellSet;
+  FixedRequest Values;  // only the fields of the request's movement are meaningful
+  CliOutput Output = CliOutput::DefaultPrinter;
+  QString PdfPath;                             // for CliOutput::Pdf, as given
+  QString PrinterName;                         // for CliOutput::NamedPrinter
+  std::optional<QPageSize::PageSizeId> Paper;  // none: the printer's default
 };
 
 enum class CliAction { Print, Help, Version, ListPrinters, Error };

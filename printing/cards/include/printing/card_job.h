@@ -41,7 +41,9 @@ class RequestSource {
   virtual std::string SectionText() const = 0;  // up to three upper-case Latin-1 characters
 };
 
-// A request whose values are fixed: for the command line and the tests.
+// A request whose values are fixed: for the command line and the tests. The request's names
+// (HowellIndex and the others) are taken by the accessors, so each field that holds a value is
+// its accessor's name in lower camel case.
 struct FixedRequest final : RequestSource {
   int howellIndex = 0;
   int mitchellIndex = 3;

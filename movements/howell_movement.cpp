@@ -19,7 +19,7 @@ std::string HowellSetTitle(int howellIndex) {
 HowellMovement MakeHowellMovement(int howellIndex, int roundsToPlay, int boardsPerRound) {
   const HowellConfig& config = HowellConfigAt(howellIndex);
   CheckRange("Rounds to play", roundsToPlay, 0, kScheduleRows - 1);
-  CheckRange("Boards per round", boardsPerRound, 1, 10);
+  CheckRange("Boards per round", boardsPerRound, kMinBoardsPerRound, kMaxBoardsPerRound);
 
   HowellMovement movement;
   movement.howellIndex = howellIndex;

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "fixtures/literal_schedules.h"
 #include "movements/movement_tables.h"
 
 namespace ostrana {
@@ -21,122 +22,12 @@ namespace {
 using ::testing::HasSubstr;
 
 // ---------------------------------------------------------------------------------------------
-// The expected schedules, round by round, one cell per table: "N/S v E/W [set]", "R" after the
-// set on a relay round. Each schedule is listed under the full configuration; the half-table
-// configuration before it must print the same.
+// The expected schedules are the literal ones; the half-table configuration before a full one
+// must print the same.
 
-struct ExpectedSchedule {
-  int howellIndex;
-  std::vector<std::string> rounds;  // cells separated by '|'
-};
-
-const std::vector<ExpectedSchedule>& ExpectedSchedules() {
-  static const std::vector<ExpectedSchedule> schedules{
-      {0,
-       {
-           "4 v 1 [1 R] | 3 v 2 [1 R]",
-           "4 v 2 [2 R] | 1 v 3 [2 R]",
-           "4 v 3 [3 R] | 2 v 1 [3 R]",
-       }},
-      {2,
-       {
-           "6 v 1 [1]   | 4 v 3 [2]   | 2 v 5 [4]",
-           "6 v 2 [2]   | 5 v 4 [3]   | 3 v 1 [4]",
-           "6 v 3 [3]   | 1 v 5 [2]   | 4 v 2 [1]",
-           "6 v 4 [4]   | 2 v 1 [3]   | 5 v 3 [1]",
-           "6 v 5 [5 R] | 3 v 2 [5 R] | 1 v 4 [5 R]",
-       }},
-      {4,
-       {
-           "8 v 1 [1] | 3 v 6 [4] | 2 v 7 [6] | 5 v 4 [7]",
-           "8 v 2 [2] | 4 v 7 [5] | 3 v 1 [7] | 6 v 5 [1]",
-           "8 v 3 [3] | 5 v 1 [6] | 4 v 2 [1] | 7 v 6 [2]",
-           "8 v 4 [4] | 6 v 2 [7] | 5 v 3 [2] | 1 v 7 [3]",
-           "8 v 5 [5] | 7 v 3 [1] | 6 v 4 [3] | 2 v 1 [4]",
-           "8 v 6 [6] | 1 v 4 [2] | 7 v 5 [4] | 3 v 2 [5]",
-           "8 v 7 [7] | 2 v 5 [3] | 1 v 6 [5] | 4 v 3 [6]",
-       }},
-      {6,
-       {
-           "7 v 3 [1] | 5 v 2 [2] | 10 v 1 [3] | 9 v 8 [4] | 4 v 6 [5]",
-           "8 v 4 [2] | 6 v 3 [3] | 10 v 2 [4] | 1 v 9 [5] | 5 v 7 [6]",
-           "9 v 5 [3] | 7 v 4 [4] | 10 v 3 [5] | 2 v 1 [6] | 6 v 8 [7]",
-           "1 v 6 [4] | 8 v 5 [5] | 10 v 4 [6] | 3 v 2 [7] | 7 v 9 [8]",
-           "2 v 7 [5] | 9 v 6 [6] | 10 v 5 [7] | 4 v 3 [8] | 8 v 1 [9]",
-           "3 v 8 [6] | 1 v 7 [7] | 10 v 6 [8] | 5 v 4 [9] | 9 v 2 [1]",
-           "4 v 9 [7] | 2 v 8 [8] | 10 v 7 [9] | 6 v 5 [1] | 1 v 3 [2]",
-           "5 v 1 [8] | 3 v 9 [9] | 10 v 8 [1] | 7 v 6 [2] | 2 v 4 [3]",
-           "6 v 2 [9] | 4 v 1 [1] | 10 v 9 [2] | 8 v 7 [3] | 3 v 5 [4]",
-       }},
-      {8,
-       {
-           "12 v 1 [1] | 11 v 4 [2] | 10 v 8 [3] | 2 v 7 [4] | 9 v 6 [5] | 5 v 3 [6]",
-           "12 v 2 [2] | 11 v 5 [3] | 10 v 9 [4] | 3 v 8 [5] | 1 v 7 [6] | 6 v 4 [7]",
-           "12 v 3 [3] | 11 v 6 [4] | 1 v 10 [5] | 4 v 9 [6] | 2 v 8 [7] | 7 v 5 [8]",
-           "12 v 4 [4] | 7 v 11 [5] | 2 v 10 [6] | 5 v 1 [7] | 3 v 9 [8] | 8 v 6 [9]",
-           "12 v 5 [5] | 8 v 11 [6] | 10 v 3 [7] | 6 v 2 [8] | 4 v 1 [9] | 9 v 7 [1]",
-           "12 v 6 [6] | 11 v 9 [7] | 10 v 4 [8] | 7 v 3 [9] | 5 v 2 [1] | 1 v 8 [2]",
-           "12 v 7 [7] | 11 v 1 [8] | 5 v 10 [9] | 8 v 4 [1] | 6 v 3 [2] | 2 v 9 [3]",
-           "12 v 8 [8] | 2 v 11 [9] | 6 v 10 [1] | 9 v 5 [2] | 7 v 4 [3] | 3 v 1 [4]",
-           "12 v 9 [9] | 3 v 11 [1] | 7 v 10 [2] | 1 v 6 [3] | 8 v 5 [4] | 4 v 2 [5]",
-       }},
-      {10,
-       {
-           "5 v 12 [1]  | 2 v 4 [2]   | 9 v 10 [3]  | 14 v 1 [4]   | 8 v 13 [5]  | 7 v 11 [6]  "
-           "| 6 v 3 [7]",
-           "6 v 13 [2]  | 3 v 5 [3]   | 10 v 11 [4] | 14 v 2 [5]   | 9 v 1 [6]   | 8 v 12 [7]  "
-           "| 7 v 4 [8]",
-           "7 v 1 [3]   | 4 v 6 [4]   | 11 v 12 [5] | 14 v 3 [6]   | 10 v 2 [7]  | 9 v 13 [8]  "
-           "| 8 v 5 [9]",
-           "8 v 2 [4]   | 5 v 7 [5]   | 12 v 13 [6] | 14 v 4 [7]   | 11 v 3 [8]  | 10 v 1 [9]  "
-           "| 9 v 6 [10]",
-           "9 v 3 [5]   | 6 v 8 [6]   | 13 v 1 [7]  | 14 v 5 [8]   | 12 v 4 [9]  | 11 v 2 [10] "
-           "| 10 v 7 [11]",
-           "10 v 4 [6]  | 7 v 9 [7]   | 1 v 2 [8]   | 14 v 6 [9]   | 13 v 5 [10] | 12 v 3 [11] "
-           "| 11 v 8 [12]",
-           "11 v 5 [7]  | 8 v 10 [8]  | 2 v 3 [9]   | 14 v 7 [10]  | 1 v 6 [11]  | 13 v 4 [12] "
-           "| 12 v 9 [13]",
-           "12 v 6 [8]  | 9 v 11 [9]  | 3 v 4 [10]  | 14 v 8 [11]  | 2 v 7 [12]  | 1 v 5 [13]  "
-           "| 13 v 10 [1]",
-           "13 v 7 [9]  | 10 v 12 [10] | 4 v 5 [11] | 14 v 9 [12]  | 3 v 8 [13]  | 2 v 6 [1]   "
-           "| 1 v 11 [2]",
-           "1 v 8 [10]  | 11 v 13 [11] | 5 v 6 [12] | 14 v 10 [13] | 4 v 9 [1]   | 3 v 7 [2]   "
-           "| 2 v 12 [3]",
-           "2 v 9 [11]  | 12 v 1 [12] | 6 v 7 [13]  | 14 v 11 [1]  | 5 v 10 [2]  | 4 v 8 [3]   "
-           "| 3 v 13 [4]",
-           "3 v 10 [12] | 13 v 2 [13] | 7 v 8 [1]   | 14 v 12 [2]  | 6 v 11 [3]  | 5 v 9 [4]   "
-           "| 4 v 1 [5]",
-           "4 v 11 [13] | 1 v 3 [1]   | 8 v 9 [2]   | 14 v 13 [3]  | 7 v 12 [4]  | 6 v 10 [5]  "
-           "| 5 v 2 [6]",
-       }},
-  };
-  return schedules;
-}
-
-struct ExpectedCell {
-  int northSouth;
-  int eastWest;
-  int set;
-  bool relay;
-};
-
-std::vector<ExpectedCell> ParseRound(const std::string& round) {
-  std::vector<ExpectedCell> cells;
-  std::istringstream in(round);
-  std::string cell;
-  while (std::getline(in, cell, '|')) {
-    ExpectedCell c{};
-    char after = 0;
-    if (std::sscanf(cell.c_str(), " %d v %d [%d%c", &c.northSouth, &c.eastWest, &c.set, &after) !=
-        4) {
-      ADD_FAILURE() << "bad expected cell: " << cell;
-      continue;
-    }
-    c.relay = after == ' ';
-    cells.push_back(c);
-  }
-  return cells;
-}
+using fixtures::LiteralCell;
+using fixtures::LiteralSchedule;
+using fixtures::ParseRound;
 
 // The Boards text of set s of `boardsPerRound` boards, worked out here independently.
 std::string ExpectedBoards(int set, int boardsPerRound, bool relay) {
@@ -146,16 +37,6 @@ std::string ExpectedBoards(int set, int boardsPerRound, bool relay) {
     text += "-" + std::to_string(first + boardsPerRound - 1);
   }
   return relay ? text + " Relay" : text;
-}
-
-const ExpectedSchedule& ExpectedFor(int howellIndex) {
-  const int full = howellIndex % 2 == 0 ? howellIndex : howellIndex + 1;
-  for (const ExpectedSchedule& s : ExpectedSchedules()) {
-    if (s.howellIndex == full) {
-      return s;
-    }
-  }
-  throw std::logic_error("no expected schedule");
 }
 
 int Cards(int howellIndex) {
@@ -180,9 +61,9 @@ class ScheduleCells : public ::testing::TestWithParam<std::tuple<int, int>> {};
 
 TEST_P(ScheduleCells, MatchTheExpectedScheduleCellForCell) {
   const auto [howellIndex, boardsPerRound] = GetParam();
-  const ExpectedSchedule& expected = ExpectedFor(howellIndex);
+  const std::vector<std::string>& expected = LiteralSchedule(howellIndex);
   const int rounds = HowellConfigs[howellIndex].MaxRounds;
-  const int k = static_cast<int>(expected.rounds.size());
+  const int k = static_cast<int>(expected.size());
   ASSERT_EQ(ScheduleLength(howellIndex), k);
 
   for (int table = 1; table <= Cards(howellIndex); ++table) {
@@ -190,9 +71,9 @@ TEST_P(ScheduleCells, MatchTheExpectedScheduleCellForCell) {
     ScheduleGrid grid;
     FillScheduleGrid(howellIndex, table, rounds, boardsPerRound, grid);
     for (int r = 1; r <= k; ++r) {
-      const std::vector<ExpectedCell> cells = ParseRound(expected.rounds[r - 1]);
+      const std::vector<LiteralCell> cells = ParseRound(expected[r - 1]);
       ASSERT_EQ(static_cast<int>(cells.size()), Cards(howellIndex));
-      const ExpectedCell& cell = cells[table - 1];
+      const LiteralCell& cell = cells[table - 1];
       EXPECT_EQ(grid.Cell(r, 0), std::to_string(r)) << "round " << r;
       EXPECT_EQ(grid.Cell(r, 1), std::to_string(cell.northSouth)) << "round " << r;
       EXPECT_EQ(grid.Cell(r, 2), std::to_string(cell.eastWest)) << "round " << r;

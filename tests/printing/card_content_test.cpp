@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "fixtures/literal_schedules.h"
 #include "movements/movement_tables.h"
 #include "printing/card_job.h"
 #include "printing/recording_canvas.h"
@@ -62,73 +63,7 @@ FontRecord Font(const FontSlot& slot, Side side) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Where each pair goes, worked out from the schedules as printed.
-
-// The Howell schedules for 2, 3, 4, 5, 6 and 7 tables, round by round, one cell per table:
-// "N/S v E/W". A half-table configuration plays the schedule of the full one after it.
-const std::vector<std::string>& PrintedSchedule(int howellIndex) {
-  static const std::vector<std::string> schedules[6] = {
-      {
-          "4 v 1 | 3 v 2",
-          "4 v 2 | 1 v 3",
-          "4 v 3 | 2 v 1",
-      },
-      {
-          "6 v 1 | 4 v 3 | 2 v 5",
-          "6 v 2 | 5 v 4 | 3 v 1",
-          "6 v 3 | 1 v 5 | 4 v 2",
-          "6 v 4 | 2 v 1 | 5 v 3",
-          "6 v 5 | 3 v 2 | 1 v 4",
-      },
-      {
-          "8 v 1 | 3 v 6 | 2 v 7 | 5 v 4",
-          "8 v 2 | 4 v 7 | 3 v 1 | 6 v 5",
-          "8 v 3 | 5 v 1 | 4 v 2 | 7 v 6",
-          "8 v 4 | 6 v 2 | 5 v 3 | 1 v 7",
-          "8 v 5 | 7 v 3 | 6 v 4 | 2 v 1",
-          "8 v 6 | 1 v 4 | 7 v 5 | 3 v 2",
-          "8 v 7 | 2 v 5 | 1 v 6 | 4 v 3",
-      },
-      {
-          "7 v 3 | 5 v 2 | 10 v 1 | 9 v 8 | 4 v 6",
-          "8 v 4 | 6 v 3 | 10 v 2 | 1 v 9 | 5 v 7",
-          "9 v 5 | 7 v 4 | 10 v 3 | 2 v 1 | 6 v 8",
-          "1 v 6 | 8 v 5 | 10 v 4 | 3 v 2 | 7 v 9",
-          "2 v 7 | 9 v 6 | 10 v 5 | 4 v 3 | 8 v 1",
-          "3 v 8 | 1 v 7 | 10 v 6 | 5 v 4 | 9 v 2",
-          "4 v 9 | 2 v 8 | 10 v 7 | 6 v 5 | 1 v 3",
-          "5 v 1 | 3 v 9 | 10 v 8 | 7 v 6 | 2 v 4",
-          "6 v 2 | 4 v 1 | 10 v 9 | 8 v 7 | 3 v 5",
-      },
-      {
-          "12 v 1 | 11 v 4 | 10 v 8 | 2 v 7 | 9 v 6 | 5 v 3",
-          "12 v 2 | 11 v 5 | 10 v 9 | 3 v 8 | 1 v 7 | 6 v 4",
-          "12 v 3 | 11 v 6 | 1 v 10 | 4 v 9 | 2 v 8 | 7 v 5",
-          "12 v 4 | 7 v 11 | 2 v 10 | 5 v 1 | 3 v 9 | 8 v 6",
-          "12 v 5 | 8 v 11 | 10 v 3 | 6 v 2 | 4 v 1 | 9 v 7",
-          "12 v 6 | 11 v 9 | 10 v 4 | 7 v 3 | 5 v 2 | 1 v 8",
-          "12 v 7 | 11 v 1 | 5 v 10 | 8 v 4 | 6 v 3 | 2 v 9",
-          "12 v 8 | 2 v 11 | 6 v 10 | 9 v 5 | 7 v 4 | 3 v 1",
-          "12 v 9 | 3 v 11 | 7 v 10 | 1 v 6 | 8 v 5 | 4 v 2",
-      },
-      {
-          "5 v 12  | 2 v 4   | 9 v 10  | 14 v 1  | 8 v 13  | 7 v 11  | 6 v 3",
-          "6 v 13  | 3 v 5   | 10 v 11 | 14 v 2  | 9 v 1   | 8 v 12  | 7 v 4",
-          "7 v 1   | 4 v 6   | 11 v 12 | 14 v 3  | 10 v 2  | 9 v 13  | 8 v 5",
-          "8 v 2   | 5 v 7   | 12 v 13 | 14 v 4  | 11 v 3  | 10 v 1  | 9 v 6",
-          "9 v 3   | 6 v 8   | 13 v 1  | 14 v 5  | 12 v 4  | 11 v 2  | 10 v 7",
-          "10 v 4  | 7 v 9   | 1 v 2   | 14 v 6  | 13 v 5  | 12 v 3  | 11 v 8",
-          "11 v 5  | 8 v 10  | 2 v 3   | 14 v 7  | 1 v 6   | 13 v 4  | 12 v 9",
-          "12 v 6  | 9 v 11  | 3 v 4   | 14 v 8  | 2 v 7   | 1 v 5   | 13 v 10",
-          "13 v 7  | 10 v 12 | 4 v 5   | 14 v 9  | 3 v 8   | 2 v 6   | 1 v 11",
-          "1 v 8   | 11 v 13 | 5 v 6   | 14 v 10 | 4 v 9   | 3 v 7   | 2 v 12",
-          "2 v 9   | 12 v 1  | 6 v 7   | 14 v 11 | 5 v 10  | 4 v 8   | 3 v 13",
-          "3 v 10  | 13 v 2  | 7 v 8   | 14 v 12 | 6 v 11  | 5 v 9   | 4 v 1",
-          "4 v 11  | 1 v 3   | 8 v 9   | 14 v 13 | 7 v 12  | 6 v 10  | 5 v 2",
-      },
-  };
-  return schedules[(howellIndex + 1) / 2];
-}
+// Where each pair goes, worked out from the literal schedules.
 
 // The pairs of every round of a schedule: pairs[round - 1][table - 1][direction], direction 0
 // for North/South and 1 for East/West.
@@ -136,14 +71,11 @@ using Seating = std::vector<std::vector<std::array<int, 2>>>;
 
 Seating Seats(int howellIndex) {
   Seating seating;
-  for (const std::string& round : PrintedSchedule(howellIndex)) {
+  for (const std::vector<fixtures::LiteralCell>& round : fixtures::LiteralCells(howellIndex)) {
+    EXPECT_FALSE(round.empty());
     std::vector<std::array<int, 2>> tables;
-    std::istringstream cells(round);
-    std::string cell;
-    while (std::getline(cells, cell, '|')) {
-      std::array<int, 2> pairs{};
-      EXPECT_EQ(std::sscanf(cell.c_str(), " %d v %d", &pairs[0], &pairs[1]), 2) << cell;
-      tables.push_back(pairs);
+    for (const fixtures::LiteralCell& cell : round) {
+      tables.push_back({cell.northSouth, cell.eastWest});
     }
     seating.push_back(tables);
   }

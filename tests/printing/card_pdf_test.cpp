@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/literal_schedules.h"
 #include "movements/movement_tables.h"
 #include "printing/card_job.h"
 #include "printing/qt_printer.h"
@@ -82,112 +83,39 @@ QStringList InstructionsOn(const QStringList& lines) {
   return found;
 }
 
-// The Howell schedules for 2, 3, 4, 5, 6 and 7 tables as the cards print them. Each round is one
-// cell per table, "N/S v E/W [set]", an R after the set on a relay round; each table carries
-// the instruction of its North/South sides, then of its East/West sides. A half-table
-// configuration prints the cards of the full one after it.
-struct PrintedSchedule {
-  std::vector<std::string> rounds;
+// The instructions of the Howell cards for 2, 3, 4, 5, 6 and 7 tables: each table carries the
+// instruction of its North/South sides, then of its East/West sides. A half-table configuration
+// prints the cards of the full one after it.
+struct PrintedInstructions {
   std::vector<std::array<const char*, 2>> instructions;
 };
 
 constexpr const char* kStationary = "Remain Stationary";
 constexpr const char* kSwitch = "Remain Here - Switch Seats as Indicated";
 
-const PrintedSchedule& ScheduleOf(int howellIndex) {
-  static const PrintedSchedule schedules[6] = {
-      {{
-           "4 v 1 [1 R] | 3 v 2 [1 R]",
-           "4 v 2 [2 R] | 1 v 3 [2 R]",
-           "4 v 3 [3 R] | 2 v 1 [3 R]",
-       },
-       {{{kStationary, "Go Next to Table 2 N/S"},
+const PrintedInstructions& InstructionsOf(int howellIndex) {
+  static const PrintedInstructions schedules[6] = {
+      {{{{kStationary, "Go Next to Table 2 N/S"},
          {"Go Next to Table 2 E/W", "Go Next to Table 1 E/W"}}}},
-      {{
-           "6 v 1 [1]   | 4 v 3 [2]   | 2 v 5 [4]",
-           "6 v 2 [2]   | 5 v 4 [3]   | 3 v 1 [4]",
-           "6 v 3 [3]   | 1 v 5 [2]   | 4 v 2 [1]",
-           "6 v 4 [4]   | 2 v 1 [3]   | 5 v 3 [1]",
-           "6 v 5 [5 R] | 3 v 2 [5 R] | 1 v 4 [5 R]",
-       },
-       {{{kStationary, "Go Next to Table 3 E/W"},
+      {{{{kStationary, "Go Next to Table 3 E/W"},
          {"Go Next to Table 2 E/W", "Go Next to Table 3 N/S"},
          {"Go Next to Table 1 E/W", "Go Next to Table 2 N/S"}}}},
-      {{
-           "8 v 1 [1] | 3 v 6 [4] | 2 v 7 [6] | 5 v 4 [7]",
-           "8 v 2 [2] | 4 v 7 [5] | 3 v 1 [7] | 6 v 5 [1]",
-           "8 v 3 [3] | 5 v 1 [6] | 4 v 2 [1] | 7 v 6 [2]",
-           "8 v 4 [4] | 6 v 2 [7] | 5 v 3 [2] | 1 v 7 [3]",
-           "8 v 5 [5] | 7 v 3 [1] | 6 v 4 [3] | 2 v 1 [4]",
-           "8 v 6 [6] | 1 v 4 [2] | 7 v 5 [4] | 3 v 2 [5]",
-           "8 v 7 [7] | 2 v 5 [3] | 1 v 6 [5] | 4 v 3 [6]",
-       },
-       {{{kStationary, "Go Next to Table 3 E/W"},
+      {{{{kStationary, "Go Next to Table 3 E/W"},
          {"Go Next to Table 3 N/S", "Go Next to Table 4 N/S"},
          {"Go Next to Table 1 E/W", "Go Next to Table 2 E/W"},
          {"Go Next to Table 4 E/W", "Go Next to Table 2 N/S"}}}},
-      {{
-           "7 v 3 [1] | 5 v 2 [2] | 10 v 1 [3] | 9 v 8 [4] | 4 v 6 [5]",
-           "8 v 4 [2] | 6 v 3 [3] | 10 v 2 [4] | 1 v 9 [5] | 5 v 7 [6]",
-           "9 v 5 [3] | 7 v 4 [4] | 10 v 3 [5] | 2 v 1 [6] | 6 v 8 [7]",
-           "1 v 6 [4] | 8 v 5 [5] | 10 v 4 [6] | 3 v 2 [7] | 7 v 9 [8]",
-           "2 v 7 [5] | 9 v 6 [6] | 10 v 5 [7] | 4 v 3 [8] | 8 v 1 [9]",
-           "3 v 8 [6] | 1 v 7 [7] | 10 v 6 [8] | 5 v 4 [9] | 9 v 2 [1]",
-           "4 v 9 [7] | 2 v 8 [8] | 10 v 7 [9] | 6 v 5 [1] | 1 v 3 [2]",
-           "5 v 1 [8] | 3 v 9 [9] | 10 v 8 [1] | 7 v 6 [2] | 2 v 4 [3]",
-           "6 v 2 [9] | 4 v 1 [1] | 10 v 9 [2] | 8 v 7 [3] | 3 v 5 [4]",
-       },
-       {{{"Go Next to Table 5 E/W", "Go Next to Table 2 E/W"},
+      {{{{"Go Next to Table 5 E/W", "Go Next to Table 2 E/W"},
          {"Go Next to Table 5 N/S", "Go Next to Table 3 E/W"},
          {kStationary, "Go Next to Table 4 N/S"},
          {"Go Next to Table 4 E/W", "Go Next to Table 1 N/S"},
          {"Go Next to Table 1 E/W", "Go Next to Table 2 N/S"}}}},
-      {{
-           "12 v 1 [1] | 11 v 4 [2] | 10 v 8 [3] | 2 v 7 [4] | 9 v 6 [5] | 5 v 3 [6]",
-           "12 v 2 [2] | 11 v 5 [3] | 10 v 9 [4] | 3 v 8 [5] | 1 v 7 [6] | 6 v 4 [7]",
-           "12 v 3 [3] | 11 v 6 [4] | 1 v 10 [5] | 4 v 9 [6] | 2 v 8 [7] | 7 v 5 [8]",
-           "12 v 4 [4] | 7 v 11 [5] | 2 v 10 [6] | 5 v 1 [7] | 3 v 9 [8] | 8 v 6 [9]",
-           "12 v 5 [5] | 8 v 11 [6] | 10 v 3 [7] | 6 v 2 [8] | 4 v 1 [9] | 9 v 7 [1]",
-           "12 v 6 [6] | 11 v 9 [7] | 10 v 4 [8] | 7 v 3 [9] | 5 v 2 [1] | 1 v 8 [2]",
-           "12 v 7 [7] | 11 v 1 [8] | 5 v 10 [9] | 8 v 4 [1] | 6 v 3 [2] | 2 v 9 [3]",
-           "12 v 8 [8] | 2 v 11 [9] | 6 v 10 [1] | 9 v 5 [2] | 7 v 4 [3] | 3 v 1 [4]",
-           "12 v 9 [9] | 3 v 11 [1] | 7 v 10 [2] | 1 v 6 [3] | 8 v 5 [4] | 4 v 2 [5]",
-       },
-       {{{kStationary, "Go Next to Table 5 N/S"},
+      {{{{kStationary, "Go Next to Table 5 N/S"},
          {kSwitch, "Go Next to Table 6 E/W"},
          {kSwitch, "Go Next to Table 4 E/W"},
          {"Go Next to Table 1 E/W", "Go Next to Table 5 E/W"},
          {"Go Next to Table 3", "Go Next to Table 6 N/S"},
          {"Go Next to Table 2", "Go Next to Table 4 N/S"}}}},
-      {{
-           "5 v 12 [1]  | 2 v 4 [2]    | 9 v 10 [3]  | 14 v 1 [4]   | 8 v 13 [5]  | 7 v 11 [6]  "
-           "| 6 v 3 [7]",
-           "6 v 13 [2]  | 3 v 5 [3]    | 10 v 11 [4] | 14 v 2 [5]   | 9 v 1 [6]   | 8 v 12 [7]  "
-           "| 7 v 4 [8]",
-           "7 v 1 [3]   | 4 v 6 [4]    | 11 v 12 [5] | 14 v 3 [6]   | 10 v 2 [7]  | 9 v 13 [8]  "
-           "| 8 v 5 [9]",
-           "8 v 2 [4]   | 5 v 7 [5]    | 12 v 13 [6] | 14 v 4 [7]   | 11 v 3 [8]  | 10 v 1 [9]  "
-           "| 9 v 6 [10]",
-           "9 v 3 [5]   | 6 v 8 [6]    | 13 v 1 [7]  | 14 v 5 [8]   | 12 v 4 [9]  | 11 v 2 [10] "
-           "| 10 v 7 [11]",
-           "10 v 4 [6]  | 7 v 9 [7]    | 1 v 2 [8]   | 14 v 6 [9]   | 13 v 5 [10] | 12 v 3 [11] "
-           "| 11 v 8 [12]",
-           "11 v 5 [7]  | 8 v 10 [8]   | 2 v 3 [9]   | 14 v 7 [10]  | 1 v 6 [11]  | 13 v 4 [12] "
-           "| 12 v 9 [13]",
-           "12 v 6 [8]  | 9 v 11 [9]   | 3 v 4 [10]  | 14 v 8 [11]  | 2 v 7 [12]  | 1 v 5 [13]  "
-           "| 13 v 10 [1]",
-           "13 v 7 [9]  | 10 v 12 [10] | 4 v 5 [11]  | 14 v 9 [12]  | 3 v 8 [13]  | 2 v 6 [1]   "
-           "| 1 v 11 [2]",
-           "1 v 8 [10]  | 11 v 13 [11] | 5 v 6 [12]  | 14 v 10 [13] | 4 v 9 [1]   | 3 v 7 [2]   "
-           "| 2 v 12 [3]",
-           "2 v 9 [11]  | 12 v 1 [12]  | 6 v 7 [13]  | 14 v 11 [1]  | 5 v 10 [2]  | 4 v 8 [3]   "
-           "| 3 v 13 [4]",
-           "3 v 10 [12] | 13 v 2 [13]  | 7 v 8 [1]   | 14 v 12 [2]  | 6 v 11 [3]  | 5 v 9 [4]   "
-           "| 4 v 1 [5]",
-           "4 v 11 [13] | 1 v 3 [1]    | 8 v 9 [2]   | 14 v 13 [3]  | 7 v 12 [4]  | 6 v 10 [5]  "
-           "| 5 v 2 [6]",
-       },
-       {{{"Go Next to Table 2 E/W", "Go Next to Table 6 E/W"},
+      {{{{"Go Next to Table 2 E/W", "Go Next to Table 6 E/W"},
          {"Go Next to Table 4 E/W", "Go Next to Table 7 E/W"},
          {"Go Next to Table 5 N/S", "Go Next to Table 3 N/S"},
          {kStationary, "Go Next to Table 5 E/W"},
@@ -202,29 +130,23 @@ const PrintedSchedule& ScheduleOf(int howellIndex) {
 // N/S pair, the E/W pair and the boards of the set, "first-last" (or the one board), with
 // " Relay" after them on a relay round.
 QString ScheduleRow(int howellIndex, int table, int r, int boardsPerRound) {
-  const std::string& round = ScheduleOf(howellIndex).rounds[r - 1];
-  std::istringstream cells(round);
-  std::string cell;
-  for (int t = 1; t <= table; ++t) {
-    std::getline(cells, cell, '|');
-  }
-  int northSouth = 0, eastWest = 0, set = 0;
-  char after = 0;
-  EXPECT_EQ(std::sscanf(cell.c_str(), " %d v %d [%d%c", &northSouth, &eastWest, &set, &after), 4)
-      << cell;
+  const std::vector<fixtures::LiteralCell> cells =
+      fixtures::ParseRound(fixtures::LiteralSchedule(howellIndex)[r - 1]);
+  EXPECT_GE(static_cast<int>(cells.size()), table);
+  const auto [northSouth, eastWest, set, relay] = cells.at(table - 1);
   const int first = (set - 1) * boardsPerRound + 1;
   QString boards = QString::number(first);
   if (boardsPerRound > 1) {
     boards += u'-' + QString::number(first + boardsPerRound - 1);
   }
-  if (after == ' ') {
+  if (relay) {
     boards += QStringLiteral(" Relay");
   }
   return QStringLiteral("%1 %2 %3 %4").arg(r).arg(northSouth).arg(eastWest).arg(boards);
 }
 
 int ScheduledRounds(int howellIndex) {
-  return static_cast<int>(ScheduleOf(howellIndex).rounds.size());
+  return static_cast<int>(fixtures::LiteralSchedule(howellIndex).size());
 }
 
 // The texts every card carries: the seat names, and "Table" and the number in four corners.
@@ -269,7 +191,7 @@ void ExpectHowellPage(const QString& page, int howellIndex, int table, int round
     }
   }
 
-  const std::array<const char*, 2>& expected = ScheduleOf(howellIndex).instructions[table - 1];
+  const std::array<const char*, 2>& expected = InstructionsOf(howellIndex).instructions[table - 1];
   QStringList instructions;
   for (Side side : kSides) {
     instructions << QString::fromLatin1(expected[SideNumber(side) % 2]);

@@ -14,6 +14,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "printing/card_job.h"
 #include "printing/qt_printer.h"
@@ -187,6 +188,26 @@ TEST_F(PdfJobTest, EventsBetweenPagesRunAndASecondJobIsRefused) {
   EXPECT_EQ(refused, kPrintingInProgress);
   EXPECT_FALSE(printer_.Printing());
   EXPECT_EQ(PdfPageCount(path_), 14);
+}
+
+// A face that stood in is noted once for the printer's life, whichever job met it first, and
+// the printer says nothing of it on standard error.
+TEST_F(PdfJobTest, FacesThatStoodInAreNotedOnceAcrossJobs) {
+  const std::string face = "Ostrana Missing Face";
+  ::testing::internal::CaptureStderr();
+  for (int job = 0; job < 2; ++job) {
+    printer_.BeginDoc();
+    SelectCardFont(printer_.GetCanvas(), face, 200, South, 400);
+    printer_.GetCanvas().TextOut(100, 100, "Table");
+    SelectCardFont(printer_.GetCanvas(), "Arial", 200, South, 400);
+    printer_.EndDoc();
+  }
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  const std::vector<FontSubstitution>& found = printer_.Substitutions().Found();
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].asked, QString::fromStdString(face));
+  EXPECT_NE(found[0].standingIn, found[0].asked);
+  EXPECT_FALSE(found[0].standingIn.isEmpty());
 }
 
 // A job that fails after it began is aborted: the PDF file is removed rather than left holding

@@ -1,9 +1,7 @@
-// The printer and canvas over Qt: QPrinter at high resolution, drawn with QPainter in the
-// printer's device units.
+// The printer over Qt: QPrinter at high resolution, drawn with the Qt canvas in the printer's
+// device units.
 #pragma once
 
-#include <QFont>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <QString>
@@ -11,43 +9,9 @@
 #include <memory>
 
 #include "printing/canvas.h"
+#include "printing/qt_canvas.h"
 
 namespace ostrana {
-
-// A canvas over any QPainter (a printer's, an image's, a preview's). It keeps its own font, pen
-// and brush and hands them to the painter for each operation, so they survive a new page.
-class QtCanvas : public Canvas {
- public:
-  explicit QtCanvas(QPainter& painter);
-
-  void SelectFont(const FontRecord& font) override;
-  int TextWidth(const std::string& text) override;
-  int TextHeight(const std::string& text) override;
-  void TextOut(int x, int y, const std::string& text) override;
-  void Rectangle(int x1, int y1, int x2, int y2) override;
-  void Polygon(std::span<const Point> points) override;
-  void SetPenWidth(int width) override;
-  void SetBrushStyle(BrushStyle style) override;
-  void SetBrushColor(Color color) override;
-
-  // The current font as Qt holds it, sized for the painter's device.
-  const QFont& Font() const { return font_; }
-
- private:
-  // Moves the painter's origin to (x, y) and turns its axes as the current font turns text.
-  void TurnForText(int x, int y);
-  void ApplyShapeStyle();
-
-  QPainter& painter_;
-  QFont font_;
-  QFontMetricsF metrics_;
-  int cellHeight_ = 0;     // TextHeight of every text
-  qreal ascent_ = 0;       // from the top of the cell to the baseline
-  qreal turnDegrees_ = 0;  // anticlockwise as seen on the page
-  int penWidth_ = 1;
-  BrushStyle brushStyle_ = BrushStyle::Clear;
-  Color brushColor_ = Color::Black;
-};
 
 // The program's one printer object: the current printer (the one last chosen in the setup
 // dialog, else the system's default) and at most one open job on it.
@@ -93,6 +57,9 @@ class QtPrinter : public Printer {
   // Whether the device paints a print preview now rather than a printer or file.
   bool PaintsPreview() const;
 
+  // The faces that stood in for the ones the cards asked for, in every job of this printer.
+  FontSubstitutions& Substitutions() { return substitutions_; }
+
  private:
   // Throws the failure that stops a job from opening on the device as it is set up now.
   void CheckDeviceCanOpen();
@@ -107,6 +74,7 @@ class QtPrinter : public Printer {
 
   std::unique_ptr<QPrinter> ownDevice_;  // null when printing on a caller's device
   QPrinter& device_;
+  FontSubstitutions substitutions_;
   std::unique_ptr<QPainter> painter_;
   std::unique_ptr<QtCanvas> canvas_;
   QString jobFile_;  // the PDF file of the open job, when printing to a file

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "printing/canvas.h"
+#include "printing/print_server.h"
 #include "printing/qt_canvas.h"
 
 namespace ostrana {
@@ -19,11 +20,13 @@ namespace ostrana {
 // A job for a print queue is all or nothing. Qt's CUPS engine would submit the job itself when
 // the painter ends, ignore the spooler's answer and send even a discarded job, so the job is
 // drawn by that engine (with the queue's page setup) into a private temporary file instead, and
-// EndDoc hands the file to the queue through libcups with the options Qt would have sent. A
-// refusal is a PrinterError: the queue gone is kPrinterNotValid, the scheduler unreachable
-// kPrintServerNotRunning, any other refusal in the spooler's own words. A stopped queue, which
-// would hold the job unprinted without a word, is refused as kPrinterNotValid. Abort sends
-// nothing. The temporary file is removed on every path.
+// EndDoc hands the file to the queue through PrintServer with the options Qt would have sent.
+// BeginDoc's check of the queue and EndDoc's submission share one PrintServer budget. A refusal
+// is a PrinterError (PrintServer::ThrowIfFailed says which): the queue gone is kPrinterNotValid,
+// the scheduler unreachable kPrintServerNotRunning, one that does not answer in time "The print
+// server at HOST does not answer", any other refusal in the spooler's own words. A stopped
+// queue, which would hold the job unprinted without a word, is refused as kPrinterNotValid.
+// Abort sends nothing. The temporary file is removed on every path.
 class QtPrinter : public Printer {
  public:
   // Prints on a device of its own, set up for the system's default printer.
@@ -60,6 +63,11 @@ class QtPrinter : public Printer {
   // The faces that stood in for the ones the cards asked for, in every job of this printer.
   FontSubstitutions& Substitutions() { return substitutions_; }
 
+  // The client the next job on a print queue talks through, so that it shares that client's
+  // budget with what the caller asked it before in the same user action. Taken by the next
+  // BeginDoc and dropped when that job ends; without one a job has a client of its own.
+  void SetPrintServer(std::shared_ptr<PrintServer> server);
+
  private:
   // Throws the failure that stops a job from opening on the device as it is set up now.
   void CheckDeviceCanOpen();
@@ -67,7 +75,8 @@ class QtPrinter : public Printer {
   bool ClosePainter();
   // Points a queue's device at a new private spool file for the job about to begin.
   void OpenSpoolFile();
-  // Points the device back at its queue and removes the spool file with its folder.
+  // Points the device back at its queue, removes the spool file with its folder, and forgets the
+  // job's print server.
   void DropSpoolFile();
   // Hands the finished spool file to the queue; throws the spooler's refusal.
   void SubmitSpoolFile();
@@ -75,6 +84,8 @@ class QtPrinter : public Printer {
   std::unique_ptr<QPrinter> ownDevice_;  // null when printing on a caller's device
   QPrinter& device_;
   FontSubstitutions substitutions_;
+  std::shared_ptr<PrintServer> nextServer_;
+  std::shared_ptr<PrintServer> server_;  // the open job's, for a queue
   std::unique_ptr<QPainter> painter_;
   std::unique_ptr<QtCanvas> canvas_;
   QString jobFile_;  // the PDF file of the open job, when printing to a file

@@ -1,6 +1,7 @@
-// Whole jobs for a queue while the print server hangs or answers late: a job ends with "does not
-// answer" when the bound has passed and sends nothing, a late answer within the bound still
-// prints, and the bound covers the whole press, from the default look-up to the submission.
+// Whole jobs while the print server hangs or answers late: a PDF file never waits on it, a job
+// for a queue ends with "does not answer" when the bound has passed and sends nothing, a late
+// answer within the bound still prints, and the bound covers the whole press, from the default
+// look-up to the submission.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -68,6 +69,30 @@ std::string PrinterErrorOf(const std::function<void()>& print) {
   }
   ADD_FAILURE() << "expected a PrinterError, but the job was sent";
   return {};
+}
+
+// --- PDF output --------------------------------------------------------------------------------
+
+// With every client of this program pointed at a server that never answers, a PDF file of the
+// largest set is written without a single connection to it.
+TEST(HungServerPdfTest, APdfJobNeverAsksTheServer) {
+  const auto hung = FakePrintServer::Silent(FakePrintServer::Transport::Tcp);
+  const ScopedEnvironmentVariable everyThread("CUPS_SERVER", hung->Address().toUtf8());
+  const ScopedClientServer thisThread(hung->Address());
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("cards.pdf"));
+
+  const Clock::time_point start = Clock::now();
+  QtPrinter printer(QtPrinter::PdfOutput{path});
+  FixedRequest request;
+  request.mitchellIndex = 14;  // 18 tables
+  PrintCardJob(printer, MitchellSet, request);
+  EXPECT_LT(Since(start), kPrintServerBound / 2);
+
+  EXPECT_EQ(hung->Connections(), 0);
+  EXPECT_FALSE(printer.HasDevice());
+  EXPECT_EQ(PdfPageCount(path), 18);
 }
 
 // --- Jobs for a queue ----------------------------------------------------------------------------

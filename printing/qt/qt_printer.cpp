@@ -10,7 +10,7 @@
 
 namespace ostrana {
 
-QtPrinter::QtPrinter() : ownsDevice_(true) {}
+QtPrinter::QtPrinter() : ownsDevice_(true), betweenPages_(&QtPrinter::ProcessPendingEvents) {}
 
 QtPrinter::QtPrinter(QPrinter& device) : device_(&device) {}
 
@@ -42,6 +42,16 @@ bool QtPrinter::PaintsPreview() const {
   }
   const QPaintEngine* engine = device_->paintEngine();
   return engine != nullptr && engine->type() == QPaintEngine::Picture;
+}
+
+void QtPrinter::SetBetweenPages(std::function<void()> betweenPages) {
+  betweenPages_ = std::move(betweenPages);
+}
+
+void QtPrinter::ProcessPendingEvents() {
+  if (QCoreApplication::instance() != nullptr) {
+    QCoreApplication::processEvents();
+  }
 }
 
 void QtPrinter::SetPrintServer(std::shared_ptr<PrintServer> server) {
@@ -179,19 +189,6 @@ int QtPrinter::DotsPerInch() const {
   return device_ != nullptr ? device_->resolution() : 0;
 }
 
-namespace {
-
-// The window stays live while a job spools: its events are handled between pages. Not while a
-// preview is drawn: Qt has already dropped the preview's old pages and its view must not repaint
-// them until the new ones are done.
-void KeepWindowLive() {
-  if (QCoreApplication::instance() != nullptr) {
-    QCoreApplication::processEvents();
-  }
-}
-
-}  // namespace
-
 void QtPrinter::NewPage() {
   if (!painter_) {
     throw PrinterError(kNotPrinting);
@@ -200,8 +197,8 @@ void QtPrinter::NewPage() {
   if (!opened) {
     throw PrinterError(kPrinterNotValid);
   }
-  if (!PaintsPreview()) {
-    KeepWindowLive();
+  if (betweenPages_) {
+    betweenPages_();
   }
 }
 
@@ -235,11 +232,7 @@ void QtPrinter::EndDoc() {
     EndJob();
     throw;
   }
-  const bool preview = PaintsPreview();
   EndJob();
-  if (!preview) {
-    KeepWindowLive();
-  }
 }
 
 void QtPrinter::Abort() {

@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -37,8 +38,8 @@ namespace ostrana {
 //   says which); a stopped queue, which would hold the job unprinted without a word, is refused
 //   as kPrinterNotValid. Abort sends nothing. The temporary file is removed on every path.
 //
-// While a job spools (not while a preview is drawn) the application's events are handled
-// between pages and after the job, so that the window stays live.
+// The printer never runs the event loop of its own accord: between pages it calls the callback
+// its owner gives it (SetBetweenPages).
 class QtPrinter : public Printer {
  public:
   // What a printer without a device prints to.
@@ -54,14 +55,15 @@ class QtPrinter : public Printer {
 
   // Prints on a device of its own, made at the first call of Device() or BeginDoc and set up
   // for the system's default printer. Making it asks the print server through Qt, without a time
-  // limit.
+  // limit. Between pages it handles the application's pending events (ProcessPendingEvents) until
+  // its owner gives it another callback.
   QtPrinter();
   // Prints on `device`, which the caller owns and keeps alive while this object lives; the
   // device's setup is used as it is at each BeginDoc. A device that Qt's print preview hands to
   // its paintRequested signal is recognised by itself, with no flag: while the preview paints,
   // the device's paint engine is the preview's (QPaintEngine::Picture). When the user prints
   // from the preview the same device is a real printer or PDF file again and is printed to as
-  // such.
+  // such. Nothing is called between pages unless the caller says so.
   explicit QtPrinter(QPrinter& device);
   // Prints every job to the PDF file, with no printer device at all: the print server is never
   // asked anything.
@@ -89,6 +91,11 @@ class QtPrinter : public Printer {
   // Whether the device paints a print preview now rather than a printer or file.
   bool PaintsPreview() const;
 
+  // Called after each new page of a job, while the job is open; none: nothing is called.
+  void SetBetweenPages(std::function<void()> betweenPages);
+  // Handles the application's pending events, when there is an application.
+  static void ProcessPendingEvents();
+
   // The faces that stood in for the ones the cards asked for, in every job of this printer.
   FontSubstitutions& Substitutions() { return substitutions_; }
 
@@ -115,6 +122,7 @@ class QtPrinter : public Printer {
   QPrinter* device_ = nullptr;
   bool ownsDevice_ = false;  // the device is this printer's, made when first needed
   std::optional<PdfOutput> pdfOutput_;
+  std::function<void()> betweenPages_;
   FontSubstitutions substitutions_;
   std::shared_ptr<PrintServer> nextServer_;
 

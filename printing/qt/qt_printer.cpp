@@ -1,372 +1,84 @@
 #include "printing/qt_printer.h"
 
-#include <cups/cups.h>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFontInfo>
-#include <QPageLayout>
 #include <QPaintEngine>
-#include <QPen>
-#include <QPolygon>
-#include <QPrintEngine>
-#include <QRectF>
-#include <QStringList>
-#include <algorithm>
-#include <cstdio>
-#include <mutex>
-#include <set>
+#include <QPdfWriter>
+#include <stdexcept>
+#include <utility>
 
 namespace ostrana {
 
-namespace {
+QtPrinter::QtPrinter() : ownsDevice_(true), betweenPages_(&QtPrinter::ProcessPendingEvents) {}
 
-// Fonts are sized from their metrics at this pixel size, large enough that hinting and rounding
-// of the face's ascent and descent do not matter.
-constexpr qreal kReferencePixelSize = 1000;
+QtPrinter::QtPrinter(QPrinter& device) : device_(&device) {}
 
-// The faces the cards ask for, and the faces with the same metrics that may stand in for them.
-bool MetricCompatible(const QString& asked, const QString& resolved) {
-  static const QStringList arial{"Arial", "Liberation Sans", "Arimo"};
-  static const QStringList times{"Times New Roman", "Liberation Serif", "Tinos"};
-  for (const QStringList* family : {&arial, &times}) {
-    if (family->contains(asked, Qt::CaseInsensitive)) {
-      return family->contains(resolved, Qt::CaseInsensitive);
-    }
-  }
-  return asked.compare(resolved, Qt::CaseInsensitive) == 0;
+QtPrinter::QtPrinter(PdfOutput output) : pdfOutput_(std::move(output)) {}
+
+QtPrinter::PdfOutput QtPrinter::PdfOutputOf(const QPrinter& device) {
+  return {device.outputFileName(), device.pageLayout(), device.resolution()};
 }
-
-// Warns once per face per process when the system has no face that lays out like the one asked
-// for: the job still prints, but texts may not fit the card as designed.
-void WarnIfSubstituted(const std::string& face, const QFont& font) {
-  static std::mutex mutex;
-  static std::set<std::string> checked;
-  {
-    std::lock_guard lock(mutex);
-    if (!checked.insert(face).second) {
-      return;
-    }
-  }
-  const QString asked = QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size()));
-  const QString resolved = QFontInfo(font).family();
-  if (MetricCompatible(asked, resolved)) {
-    return;
-  }
-  std::fprintf(stderr,
-               "ostrana: warning: font \"%s\" is not installed and \"%s\" stands in for it, so "
-               "texts may not fit the cards as designed; install the package fonts-liberation2\n",
-               asked.toLocal8Bit().constData(), resolved.toLocal8Bit().constData());
-}
-
-QString FromLatin1(const std::string& text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QColor ToQColor(Color color) {
-  // A colour is 0x00BBGGRR.
-  const auto value = static_cast<std::uint32_t>(color);
-  return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
-                static_cast<int>((value >> 16) & 0xFF));
-}
-
-}  // namespace
-
-QtCanvas::QtCanvas(QPainter& painter) : painter_(painter), metrics_(font_, painter.device()) {}
-
-void QtCanvas::SelectFont(const FontRecord& record) {
-  // The new font replaces the old one by value; nothing else holds the old one.
-  QFont font(FromLatin1(record.face));
-  const int weight = record.weight <= 0 ? 400 : std::min(record.weight, 1000);
-  font.setWeight(static_cast<QFont::Weight>(weight));
-  font.setItalic(false);
-  font.setKerning(false);                             // widths are the sum of the glyphs' advances
-  font.setHintingPreference(QFont::PreferNoHinting);  // the same advances on every device
-  WarnIfSubstituted(record.face, font);
-
-  // A positive height is the cell (ascent plus descent); a negative one the em, as the system's
-  // font records have it.
-  font.setPixelSize(static_cast<int>(kReferencePixelSize));
-  const QFontMetricsF reference(font);
-  const qreal referenceCell = reference.ascent() + reference.descent();
-  qreal pixelSize = 0;
-  if (record.height > 0 && referenceCell > 0) {
-    pixelSize = record.height * kReferencePixelSize / referenceCell;
-  } else if (record.height < 0) {
-    pixelSize = -static_cast<qreal>(record.height);
-  }
-
-  const QPaintDevice* device = painter_.device();
-  const int dpi = device != nullptr ? device->logicalDpiY() : 72;
-  if (pixelSize > 0) {
-    // Point sizes are fractional; pixel sizes are not.
-    font.setPointSizeF(pixelSize * 72 / dpi);
-  }
-  font_ = font;
-  metrics_ = QFontMetricsF(font_, device);
-  ascent_ = pixelSize * reference.ascent() / kReferencePixelSize;
-  cellHeight_ =
-      record.height > 0 ? record.height : qRound(pixelSize * referenceCell / kReferencePixelSize);
-  if (pixelSize <= 0) {
-    cellHeight_ = 0;
-  }
-  turnDegrees_ = record.escapement / 10.0;
-}
-
-int QtCanvas::TextWidth(const std::string& text) {
-  if (cellHeight_ <= 0) {
-    return 0;
-  }
-  return qRound(metrics_.horizontalAdvance(FromLatin1(text)));
-}
-
-int QtCanvas::TextHeight(const std::string&) {
-  return cellHeight_;
-}
-
-void QtCanvas::TurnForText(int x, int y) {
-  // The reference point is the text's top-left corner as its reader sees it; in the turned
-  // frame x runs along the baseline and y down across the text. Qt turns clockwise on the page.
-  painter_.translate(x, y);
-  painter_.rotate(-turnDegrees_);
-}
-
-void QtCanvas::TextOut(int x, int y, const std::string& text) {
-  if (text.empty() || cellHeight_ <= 0) {
-    return;
-  }
-  painter_.save();
-  TurnForText(x, y);
-  painter_.setFont(font_);
-  painter_.setPen(QPen(Qt::black));
-  painter_.setBackgroundMode(Qt::TransparentMode);
-  painter_.drawText(QPointF(0, ascent_), FromLatin1(text));
-  painter_.restore();
-}
-
-void QtCanvas::ApplyShapeStyle() {
-  QPen pen(Qt::black);
-  pen.setWidth(penWidth_);
-  pen.setCapStyle(Qt::RoundCap);
-  pen.setJoinStyle(Qt::RoundJoin);
-  painter_.setPen(pen);
-  if (brushStyle_ == BrushStyle::Solid) {
-    painter_.setBrush(QBrush(ToQColor(brushColor_), Qt::SolidPattern));
-  } else {
-    painter_.setBrush(Qt::NoBrush);
-  }
-}
-
-void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-  painter_.save();
-  ApplyShapeStyle();
-  painter_.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
-  painter_.restore();
-}
-
-void QtCanvas::Polygon(std::span<const Point> points) {
-  if (points.empty()) {
-    return;
-  }
-  QPolygon polygon;
-  polygon.reserve(static_cast<qsizetype>(points.size()));
-  for (const Point& p : points) {
-    polygon.append(QPoint(p.x, p.y));
-  }
-  painter_.save();
-  ApplyShapeStyle();
-  painter_.drawPolygon(polygon, Qt::OddEvenFill);
-  painter_.restore();
-}
-
-void QtCanvas::SetPenWidth(int width) {
-  penWidth_ = std::max(width, 0);
-}
-void QtCanvas::SetBrushStyle(BrushStyle style) {
-  brushStyle_ = style;
-}
-void QtCanvas::SetBrushColor(Color color) {
-  brushColor_ = color;
-}
-
-QtPrinter::QtPrinter()
-    : ownDevice_(std::make_unique<QPrinter>(QPrinter::HighResolution)), device_(*ownDevice_) {}
-
-QtPrinter::QtPrinter(QPrinter& device) : device_(device) {}
 
 QtPrinter::~QtPrinter() {
   // A job still open when the printer goes is discarded, not sent half drawn.
   Abort();
 }
 
+QPrinter& QtPrinter::Device() {
+  if (device_ == nullptr) {
+    if (!ownsDevice_) {
+      throw std::logic_error("this printer writes a PDF file and has no printer device");
+    }
+    ownDevice_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    device_ = ownDevice_.get();
+  }
+  return *device_;
+}
+
 bool QtPrinter::PaintsPreview() const {
-  const QPaintEngine* engine = device_.paintEngine();
+  if (device_ == nullptr) {
+    return false;
+  }
+  const QPaintEngine* engine = device_->paintEngine();
   return engine != nullptr && engine->type() == QPaintEngine::Picture;
 }
 
-namespace {
-
-// A connection of its own to the scheduler, so that a failure to reach it is told apart from a
-// refusal: libcups's shared connection reports a scheduler gone as a missing file or queue.
-class SchedulerConnection {
- public:
-  SchedulerConnection()
-      : http_(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                           kConnectMilliseconds, nullptr)) {
-    if (http_ != nullptr) {
-      httpSetTimeout(http_, kTimeoutSeconds, nullptr, nullptr);  // a scheduler that hangs fails
-    }
-  }
-  ~SchedulerConnection() { httpClose(http_); }
-  SchedulerConnection(const SchedulerConnection&) = delete;
-  SchedulerConnection& operator=(const SchedulerConnection&) = delete;
-
-  // Null when the scheduler does not answer.
-  http_t* Get() const { return http_; }
-
- private:
-  static constexpr int kConnectMilliseconds = 10000;
-  static constexpr double kTimeoutSeconds = 60;
-  http_t* http_;
-};
-
-// An IPP response, deleted with this object.
-using IppResponse = std::unique_ptr<ipp_t, decltype(&ippDelete)>;
-
-// The queue of Qt's printer name ("queue" or "queue/instance"; an instance is only a set of
-// options kept by the client).
-QByteArray QueueOf(const QString& printerName) {
-  return printerName.section(u'/', 0, 0).toLocal8Bit();
+void QtPrinter::SetBetweenPages(std::function<void()> betweenPages) {
+  betweenPages_ = std::move(betweenPages);
 }
 
-// A request about the queue, from the current user.
-ipp_t* NewQueueRequest(ipp_op_t operation, const QByteArray& queue) {
-  ipp_t* request = ippNewRequest(operation);
-  char uri[HTTP_MAX_URI];
-  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", ippPort(),
-                   "/printers/%s", queue.constData());
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
-               cupsUser());
-  return request;
-}
-
-enum class QueueState { Ready, Stopped, Missing, Unreachable };
-
-// The queue as the scheduler has it now.
-QueueState LookUpQueue(const QByteArray& queue) {
-  const SchedulerConnection http;
-  if (http.Get() == nullptr) {
-    return QueueState::Unreachable;
-  }
-  ipp_t* request = NewQueueRequest(IPP_OP_GET_PRINTER_ATTRIBUTES, queue);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-               "printer-state");
-  const IppResponse response(cupsDoRequest(http.Get(), request, "/"), &ippDelete);
-  if (!response) {
-    return QueueState::Unreachable;
-  }
-  if (ippGetStatusCode(response.get()) == IPP_STATUS_ERROR_NOT_FOUND) {
-    return QueueState::Missing;
-  }
-  // A stopped queue takes jobs and holds them unprinted, without a word to the client.
-  ipp_attribute_t* state = ippFindAttribute(response.get(), "printer-state", IPP_TAG_ENUM);
-  return state != nullptr && ippGetInteger(state, 0) == IPP_PSTATE_STOPPED ? QueueState::Stopped
-                                                                           : QueueState::Ready;
-}
-
-// The engine property under which Qt's print dialog leaves the extra CUPS options it collected,
-// alternately a name and its value.
-constexpr auto kCupsOptionsProperty = QPrintEngine::PrintEnginePropertyKey(0xfe00);
-
-// Options for one submission, owned as libcups makes them.
-class CupsOptions {
- public:
-  CupsOptions() = default;
-  ~CupsOptions() { cupsFreeOptions(count_, options_); }
-  CupsOptions(const CupsOptions&) = delete;
-  CupsOptions& operator=(const CupsOptions&) = delete;
-
-  // A later value for the same name replaces the earlier one.
-  void Add(const QByteArray& name, const QByteArray& value) {
-    count_ = cupsAddOption(name.constData(), value.constData(), count_, &options_);
-  }
-  int Count() const { return count_; }
-  cups_option_t* Options() const { return options_; }
-
- private:
-  int count_ = 0;
-  cups_option_t* options_ = nullptr;
-};
-
-// The options Qt's CUPS engine sends with a job on this device: the page layout's media, the
-// copies, the sides, the orientation, then the print dialog's own options.
-void AddJobOptions(QPrinter& device, CupsOptions& options) {
-  const QPageLayout layout = device.pageLayout();
-  options.Add("media", layout.pageSize().key().toLocal8Bit());
-  const int copies = device.copyCount();
-  if (copies > 1) {
-    options.Add("copies", QByteArray::number(copies));
-    if (device.collateCopies()) {
-      options.Add("Collate", "True");
-    }
-  }
-  const bool portrait = layout.orientation() == QPageLayout::Portrait;
-  switch (device.duplex()) {
-    case QPrinter::DuplexNone:
-      options.Add("sides", "one-sided");
-      break;
-    case QPrinter::DuplexAuto:
-      options.Add("sides", portrait ? "two-sided-long-edge" : "two-sided-short-edge");
-      break;
-    case QPrinter::DuplexLongSide:
-      options.Add("sides", "two-sided-long-edge");
-      break;
-    case QPrinter::DuplexShortSide:
-      options.Add("sides", "two-sided-short-edge");
-      break;
-  }
-  if (!portrait) {
-    // Exactly as Qt sends it; libcups makes the empty value the boolean false. The pages are
-    // landscape in the document itself.
-    options.Add("landscape", "");
-  }
-  const QStringList dialog = device.printEngine()->property(kCupsOptionsProperty).toStringList();
-  for (qsizetype i = 0; i + 1 < dialog.size(); i += 2) {
-    options.Add(dialog[i].toLocal8Bit(), dialog[i + 1].toLocal8Bit());
+void QtPrinter::ProcessPendingEvents() {
+  if (QCoreApplication::instance() != nullptr) {
+    QCoreApplication::processEvents();
   }
 }
 
-}  // namespace
+void QtPrinter::SetPrintServer(std::shared_ptr<PrintServer> server) {
+  nextServer_ = std::move(server);
+}
 
-void QtPrinter::CheckDeviceCanOpen() {
-  if (PaintsPreview()) {
-    return;  // the preview draws the pages; no printer is opened
+void QtPrinter::OpenPdf(const QString& path, const QPageLayout& layout, int resolution) {
+  auto target = std::make_unique<PdfFileTarget>(path);
+  if (auto failure = target->Open(layout, resolution)) {
+    throw PdfTargetError(*failure);
   }
-  if (!device_.outputFileName().isEmpty()) {
-    return;  // printing to a file: whether it opens shows when the job begins
-  }
+  pdf_ = std::move(target);
+}
+
+void QtPrinter::CheckQueueCanOpen(QPrinter& device) {
   // Without a printer Qt quietly falls back to PDF output with no file and no printer name.
-  const QString name = device_.printerName();
+  const QString name = device.printerName();
   if (name.isEmpty()) {
     throw PrinterError(kNoDefaultPrinter);
   }
-  if (device_.outputFormat() != QPrinter::NativeFormat || !device_.isValid()) {
+  if (device.outputFormat() != QPrinter::NativeFormat || !device.isValid()) {
     throw PrinterError(kPrinterNotValid);
   }
-  switch (LookUpQueue(QueueOf(name))) {
-    case QueueState::Ready:
-      return;
-    case QueueState::Unreachable:
-      throw PrinterError(kPrintServerNotRunning);
-    case QueueState::Missing:
-    case QueueState::Stopped:
-      throw PrinterError(kPrinterNotValid);
-  }
+  server_->ThrowIfFailed(server_->CheckQueue(name));
 }
 
-void QtPrinter::OpenSpoolFile() {
+void QtPrinter::OpenSpoolFile(QPrinter& device) {
   // A folder of the user's alone (mode 0700) under an unpredictable name, and a file in it that
   // only the user may read. The name has no ".pdf" suffix: that would turn the device into Qt's
   // plain PDF printer and lose the queue's page setup.
@@ -384,37 +96,62 @@ void QtPrinter::OpenSpoolFile() {
   created.close();
   spoolDir_ = std::move(dir);
   spoolFile_ = file;
-  device_.setOutputFileName(spoolFile_);
+  device.setOutputFileName(spoolFile_);
 }
 
 void QtPrinter::DropSpoolFile() {
   if (!spoolDir_) {
     return;
   }
-  device_.setOutputFileName(QString());  // printing to the queue again, as chosen
+  device_->setOutputFileName(QString());  // printing to the queue again, as chosen
   spoolFile_.clear();
   spoolDir_.reset();  // removes the folder and the file
+}
+
+void QtPrinter::EndJob() {
+  pdf_.reset();  // removes the temporary file of a job not committed
+  deviceFile_.clear();
+  DropSpoolFile();
+  server_.reset();
+  jobOpen_ = false;
 }
 
 void QtPrinter::BeginDoc() {
   if (jobOpen_) {
     throw PrinterError(kPrintingInProgress);
   }
-  CheckDeviceCanOpen();
-  const bool toQueue = !PaintsPreview() && device_.outputFileName().isEmpty();
-  if (toQueue) {
-    OpenSpoolFile();
+  std::shared_ptr<PrintServer> server = std::exchange(nextServer_, nullptr);
+  QPaintDevice* target = nullptr;
+  try {
+    if (pdfOutput_) {
+      OpenPdf(pdfOutput_->path, pdfOutput_->layout, pdfOutput_->resolution);
+      target = pdf_->Writer();
+    } else {
+      QPrinter& device = Device();
+      if (PaintsPreview()) {
+        target = &device;  // the preview draws the pages; no printer is opened
+      } else if (!device.outputFileName().isEmpty()) {
+        // Printed to a file by the device's own engine, in place: the file is removed again if
+        // the job is aborted.
+        deviceFile_ = device.outputFileName();
+        target = &device;
+      } else {
+        server_ = server ? std::move(server) : std::make_shared<PrintServer>();
+        CheckQueueCanOpen(device);
+        OpenSpoolFile(device);
+        target = &device;
+      }
+    }
+    auto painter = std::make_unique<QPainter>();
+    if (!painter->begin(target)) {
+      throw PrinterError(kPrinterNotValid);
+    }
+    painter_ = std::move(painter);
+  } catch (...) {
+    EndJob();
+    throw;
   }
-  auto painter = std::make_unique<QPainter>();
-  if (!painter->begin(&device_)) {
-    DropSpoolFile();
-    throw PrinterError(kPrinterNotValid);
-  }
-  // The PDF file of a job printed to a file, removed again if the job is aborted; a preview
-  // writes no file, even when the device it shows names one.
-  jobFile_ = toQueue || PaintsPreview() ? QString() : device_.outputFileName();
-  painter_ = std::move(painter);
-  canvas_ = std::make_unique<QtCanvas>(*painter_);
+  canvas_ = std::make_unique<QtCanvas>(*painter_, &substitutions_);
   jobOpen_ = true;
 }
 
@@ -426,108 +163,76 @@ Canvas& QtPrinter::GetCanvas() {
 }
 
 int QtPrinter::PageWidth() const {
-  return device_.width();
-}
-int QtPrinter::PageHeight() const {
-  return device_.height();
-}
-
-namespace {
-
-// The window stays live while a job spools: its events are handled between pages. Not while a
-// preview is drawn: Qt has already dropped the preview's old pages and its view must not repaint
-// them until the new ones are done.
-void KeepWindowLive() {
-  if (QCoreApplication::instance() != nullptr) {
-    QCoreApplication::processEvents();
+  if (painter_) {
+    return painter_->device()->width();
   }
+  if (pdfOutput_) {
+    return pdfOutput_->layout.paintRectPixels(pdfOutput_->resolution).width();
+  }
+  return device_ != nullptr ? device_->width() : 0;
 }
 
-}  // namespace
+int QtPrinter::PageHeight() const {
+  if (painter_) {
+    return painter_->device()->height();
+  }
+  if (pdfOutput_) {
+    return pdfOutput_->layout.paintRectPixels(pdfOutput_->resolution).height();
+  }
+  return device_ != nullptr ? device_->height() : 0;
+}
+
+int QtPrinter::DotsPerInch() const {
+  if (pdfOutput_) {
+    return pdfOutput_->resolution;
+  }
+  return device_ != nullptr ? device_->resolution() : 0;
+}
 
 void QtPrinter::NewPage() {
   if (!painter_) {
     throw PrinterError(kNotPrinting);
   }
-  if (!device_.newPage()) {
+  const bool opened = pdf_ ? pdf_->Writer()->newPage() : device_->newPage();
+  if (!opened) {
     throw PrinterError(kPrinterNotValid);
   }
-  if (!PaintsPreview()) {
-    KeepWindowLive();
+  if (betweenPages_) {
+    betweenPages_();
   }
 }
 
 bool QtPrinter::ClosePainter() {
   canvas_.reset();
+  if (!painter_) {
+    return false;
+  }
   const bool ended = painter_->end();
   painter_.reset();
   return ended;
-}
-
-void QtPrinter::SubmitSpoolFile() {
-  const QByteArray queue = QueueOf(device_.printerName());
-  // A queue stopped while the job was drawn would hold it unprinted; one gone, or a scheduler
-  // gone, is told by the submission itself.
-  if (LookUpQueue(queue) == QueueState::Stopped) {
-    throw PrinterError(kPrinterNotValid);
-  }
-  const SchedulerConnection http;
-  if (http.Get() == nullptr) {
-    throw PrinterError(kPrintServerNotRunning);
-  }
-  // One Print-Job request with the whole document: the spooler takes the job whole or not at
-  // all. The job carries no document name.
-  ipp_t* request = NewQueueRequest(IPP_OP_PRINT_JOB, queue);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, "");
-  CupsOptions options;
-  // As an option, so that libcups does not add "application/octet-stream" beside it.
-  options.Add("document-format", "application/pdf");
-  AddJobOptions(device_, options);
-  cupsEncodeOptions2(request, options.Count(), options.Options(), IPP_TAG_OPERATION);
-  cupsEncodeOptions2(request, options.Count(), options.Options(), IPP_TAG_JOB);
-  const QByteArray resource = "/printers/" + queue;
-  const QByteArray file = QFile::encodeName(spoolFile_);
-  const IppResponse response(
-      cupsDoFileRequest(http.Get(), request, resource.constData(), file.constData()), &ippDelete);
-  const ipp_status_t status = cupsLastError();
-  if (response && status <= IPP_STATUS_OK_EVENTS_COMPLETE) {
-    return;
-  }
-  const std::string said = cupsLastErrorString() != nullptr ? cupsLastErrorString() : "";
-  if (status == IPP_STATUS_ERROR_NOT_FOUND) {
-    throw PrinterError(kPrinterNotValid);
-  }
-  if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ||
-      (!response && SchedulerConnection().Get() == nullptr)) {
-    throw PrinterError(kPrintServerNotRunning);
-  }
-  throw PrinterError(said.empty() ? std::string(kPrinterNotValid) : said);
 }
 
 void QtPrinter::EndDoc() {
   if (!jobOpen_) {
     throw PrinterError(kNotPrinting);
   }
-  jobFile_.clear();
   try {
-    const bool ended = ClosePainter();
-    if (!ended) {
+    if (!ClosePainter()) {
       throw PrinterError(kPrinterNotValid);
     }
-    if (spoolDir_) {
-      SubmitSpoolFile();
+    if (pdf_) {
+      if (auto failure = pdf_->Commit()) {
+        throw PdfTargetError(*failure);
+      }
+    } else if (spoolDir_) {
+      server_->ThrowIfFailed(
+          server_->Submit(device_->printerName(), spoolFile_, JobOptionsOf(*device_)));
     }
   } catch (...) {
-    DropSpoolFile();
-    jobOpen_ = false;
+    EndJob();
     throw;
   }
-  const bool preview = PaintsPreview();
-  DropSpoolFile();
-  jobOpen_ = false;
-  if (!preview) {
-    KeepWindowLive();
-  }
+  EndJob();
 }
 
 void QtPrinter::Abort() {
@@ -535,16 +240,15 @@ void QtPrinter::Abort() {
     return;
   }
   // Qt's PDF engine cannot stop a job once begun: the file is finished when the painter ends,
-  // so a file of our own is removed again, and a queue's spool file is never submitted.
-  // QPrinter::abort() is not called: it does nothing on the PDF and CUPS engines, and on a
-  // preview's engine it frees the pages it still holds, which crashes the device later.
-  const QString file = jobFile_;
-  jobFile_.clear();
+  // so a PdfOutput's file is dropped without taking the target's place, a device's own file is
+  // removed again, and a queue's spool file is never submitted. QPrinter::abort() is not called:
+  // it does nothing on the PDF and CUPS engines, and on a preview's engine it frees the pages it
+  // still holds, which crashes the device later.
+  const QString deviceFile = deviceFile_;
   ClosePainter();
-  DropSpoolFile();
-  jobOpen_ = false;
-  if (!file.isEmpty()) {
-    QFile::remove(file);
+  EndJob();
+  if (!deviceFile.isEmpty()) {
+    QFile::remove(deviceFile);
   }
 }
 

@@ -2,6 +2,7 @@
 // pages and table numbers for each mode, the printer's failures, and what an aborted job leaves.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPrintEngine>
 #include <QPrintPreviewWidget>
@@ -14,6 +15,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "printing/card_job.h"
 #include "printing/qt_printer.h"
@@ -170,9 +172,10 @@ TEST_F(PdfJobTest, BeginDocDuringAJobSaysPrintingInProgressAndTheJobGoesOn) {
   EXPECT_TRUE(texts[1].contains(QStringLiteral("Second")));
 }
 
-// While a job spools the window's events are handled between pages; a print button pressed then
-// is refused and the first job goes on to its end.
-TEST_F(PdfJobTest, EventsBetweenPagesRunAndASecondJobIsRefused) {
+// The program's own printer handles the application's pending events between pages, so that the
+// window stays live while a job spools: a print button pressed then is refused and the first job
+// goes on to its end.
+TEST_F(PdfJobTest, OwnPrinterHandlesEventsBetweenPagesAndASecondJobIsRefused) {
   std::optional<std::string> refused;
   bool ranWhilePrinting = false;
   QTimer::singleShot(0, [&] {
@@ -187,6 +190,76 @@ TEST_F(PdfJobTest, EventsBetweenPagesRunAndASecondJobIsRefused) {
   EXPECT_EQ(refused, kPrintingInProgress);
   EXPECT_FALSE(printer_.Printing());
   EXPECT_EQ(PdfPageCount(path_), 14);
+}
+
+// The callback its owner gives runs once at each page break, with the job open, and nothing else
+// runs the event loop: an event posted before the job waits until the job is over.
+TEST_F(PdfJobTest, BetweenPagesOnlyTheOwnersCallbackRuns) {
+  bool eventHandled = false;
+  QTimer::singleShot(0, [&] { eventHandled = true; });
+  int calls = 0;
+  std::optional<std::string> refused;
+  printer_.SetBetweenPages([&] {
+    ++calls;
+    EXPECT_TRUE(printer_.Printing());
+    refused = PrinterErrorOf([&] { printer_.BeginDoc(); });
+  });
+  FixedRequest request;
+  request.mitchellIndex = 2;  // 14 tables
+  PrintCardJob(printer_, MitchellSet, request);
+  EXPECT_EQ(calls, 13);
+  EXPECT_EQ(refused, kPrintingInProgress);
+  EXPECT_FALSE(eventHandled);
+
+  printer_.SetBetweenPages(nullptr);
+  PrintCardJob(printer_, MitchellSet, request);
+  EXPECT_EQ(calls, 13);
+  EXPECT_FALSE(eventHandled);
+  EXPECT_EQ(PdfPageCount(path_), 14);
+
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(eventHandled);
+}
+
+// A printer on a caller's device, and one that writes a PDF file alone, call nothing between
+// pages unless told to.
+TEST(BetweenPagesTest, PrintersOnOtherDevicesHandleNoEventsOfTheirOwn) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QPrinter device(QPrinter::HighResolution);
+  device.setOutputFileName(dir.filePath(QStringLiteral("device.pdf")));
+  QtPrinter onDevice(device);
+  QtPrinter toFile(QtPrinter::PdfOutput{dir.filePath(QStringLiteral("file.pdf"))});
+  for (QtPrinter* printer : {&onDevice, &toFile}) {
+    bool eventHandled = false;
+    QTimer::singleShot(0, [&] { eventHandled = true; });
+    PrintCardJob(*printer, MitchellSet, FixedRequest{});  // 3 tables
+    EXPECT_FALSE(eventHandled);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(eventHandled);
+  }
+  EXPECT_EQ(PdfPageCount(dir.filePath(QStringLiteral("device.pdf"))), 3);
+  EXPECT_EQ(PdfPageCount(dir.filePath(QStringLiteral("file.pdf"))), 3);
+}
+
+// A face that stood in is noted once for the printer's life, whichever job met it first, and
+// the printer says nothing of it on standard error.
+TEST_F(PdfJobTest, FacesThatStoodInAreNotedOnceAcrossJobs) {
+  const std::string face = "Ostrana Missing Face";
+  ::testing::internal::CaptureStderr();
+  for (int job = 0; job < 2; ++job) {
+    printer_.BeginDoc();
+    SelectCardFont(printer_.GetCanvas(), face, 200, South, 400);
+    printer_.GetCanvas().TextOut(100, 100, "Table");
+    SelectCardFont(printer_.GetCanvas(), "Arial", 200, South, 400);
+    printer_.EndDoc();
+  }
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  const std::vector<FontSubstitution>& found = printer_.Substitutions().Found();
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].asked, QString::fromStdString(face));
+  EXPECT_NE(found[0].standingIn, found[0].asked);
+  EXPECT_FALSE(found[0].standingIn.isEmpty());
 }
 
 // A job that fails after it began is aborted: the PDF file is removed rather than left holding

@@ -1,5 +1,5 @@
 // The Qt canvas on a real image: font cells, turned texts landing in their boxes, Latin-1 texts,
-// outlined and filled shapes, and the warning for a face the system lacks.
+// outlined and filled shapes, and the record of a face the system lacks.
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "printing/card_job.h"
-#include "printing/qt_printer.h"
+#include "printing/qt_canvas.h"
 
 namespace ostrana {
 namespace {
@@ -33,6 +33,7 @@ class ImageCanvas {
   }
 
   QtCanvas& Canvas() { return *canvas_; }
+  QPainter& Painter() { return *painter_; }
 
   // Finishes painting and returns the picture.
   const QImage& Finish() {
@@ -426,38 +427,73 @@ INSTANTIATE_TEST_SUITE_P(
                   {{480, 1000}, {480, 500}, {400, 1000}}}),
     [](const auto& c) { return std::string(c.param.name); });
 
-// The warning for a face the system lacks: one line on standard error, once per face.
-TEST(QtCanvasFontTest, MissingFaceWarnsOnceNamingFaceAndPackage) {
+// A face the system lacks: the canvas notes the face asked for and the one standing in, once per
+// face, and prints nothing itself. Each record is fresh, whatever other tests noted before.
+TEST(QtCanvasFontTest, MissingFaceIsNotedOnceWithTheFaceStandingIn) {
   const std::string face = "Ostrana Missing Face";
   ASSERT_NE(QFontInfo(QFont(QString::fromStdString(face))).family(), QString::fromStdString(face));
-  ImageCanvas surface;
-  QtCanvas& canvas = surface.Canvas();
-  ::testing::internal::CaptureStderr();
-  canvas.SelectFont(Font(face, 100));
-  canvas.SelectFont(Font(face, 200, North, 700));
-  canvas.TextOut(100, 100, "Still printed");
-  const std::string err = ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find("\"" + face + "\""), std::string::npos) << err;
-  EXPECT_NE(err.find("fonts-liberation2"), std::string::npos) << err;
-  const QString resolved = QFontInfo(canvas.Font()).family();
-  EXPECT_NE(err.find(resolved.toStdString()), std::string::npos) << err;
-  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-  EXPECT_EQ(err.back(), '\n');
-  // The text is still drawn, in the face that stands in.
-  EXPECT_FALSE(InkBox(surface.Finish()).isEmpty());
+  for (int canvasNumber = 1; canvasNumber <= 2; ++canvasNumber) {
+    SCOPED_TRACE("canvas " + std::to_string(canvasNumber));
+    ImageCanvas surface;
+    QtCanvas& canvas = surface.Canvas();
+    ::testing::internal::CaptureStderr();
+    canvas.SelectFont(Font(face, 100));
+    canvas.SelectFont(Font(face, 200, North, 700));
+    canvas.TextOut(100, 100, "Still printed");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    const QString standingIn = QFontInfo(canvas.Font()).family();
+    ASSERT_FALSE(standingIn.isEmpty());
+    EXPECT_EQ(canvas.Substitutions().Found(),
+              (std::vector<FontSubstitution>{{QString::fromStdString(face), standingIn}}));
+    // The text is still drawn, in the face that stands in.
+    EXPECT_FALSE(InkBox(surface.Finish()).isEmpty());
+  }
 }
 
-TEST(QtCanvasFontTest, CardFacesResolveToMetricCompatibleFacesWithoutWarning) {
+TEST(QtCanvasFontTest, SubstitutionTextNamesBothFacesAndThePackage) {
+  const QString text =
+      FontSubstitutionText({QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+  EXPECT_EQ(text,
+            QStringLiteral("font \"Arial\" is not installed and \"DejaVu Sans\" stands in for it, "
+                           "so texts may not fit the cards as designed; install the package "
+                           "fonts-liberation2"));
+}
+
+// One record kept by the caller across canvases (a printer's jobs): each face is checked once,
+// the caller hears of each substitution as it is found, and taking them leaves the faces checked.
+TEST(QtCanvasFontTest, RecordSharedByCanvasesNotesEachFaceOnce) {
+  FontSubstitutions record;
+  std::vector<QString> heard;
+  record.SetOnFound([&](const FontSubstitution& found) { heard.push_back(found.asked); });
+  for (int job = 0; job < 2; ++job) {
+    ImageCanvas surface;
+    QtCanvas canvas(surface.Painter(), &record);
+    canvas.SelectFont(Font("Ostrana Missing Face", 100));
+    canvas.SelectFont(Font("Ostrana Other Missing Face", 100, East));
+    canvas.SelectFont(Font("Arial", 100));
+    EXPECT_EQ(&canvas.Substitutions(), &record);
+  }
+  EXPECT_EQ(heard, (std::vector<QString>{QStringLiteral("Ostrana Missing Face"),
+                                         QStringLiteral("Ostrana Other Missing Face")}));
+  ASSERT_EQ(record.Take().size(), 2u);
+  EXPECT_TRUE(record.Found().empty());
+  ImageCanvas surface;
+  QtCanvas canvas(surface.Painter(), &record);
+  canvas.SelectFont(Font("Ostrana Missing Face", 300));
+  EXPECT_TRUE(record.Found().empty());
+  EXPECT_EQ(heard.size(), 2u);
+}
+
+TEST(QtCanvasFontTest, CardFacesResolveToMetricCompatibleFacesWithoutANotice) {
   ImageCanvas surface;
   QtCanvas& canvas = surface.Canvas();
-  ::testing::internal::CaptureStderr();
   for (const char* face : {"Arial", "Times New Roman"}) {
     canvas.SelectFont(Font(face, 100, South, 400));
     canvas.SelectFont(Font(face, 100, East, 700));
   }
-  const std::string err = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(err.find("fonts-liberation2"), std::string::npos)
-      << "the card faces need fonts-liberation2 installed: " << err;
+  EXPECT_TRUE(canvas.Substitutions().Found().empty())
+      << "the card faces need fonts-liberation2 installed: "
+      << FontSubstitutionText(canvas.Substitutions().Found().front()).toStdString();
 }
 
 }  // namespace

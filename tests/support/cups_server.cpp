@@ -395,6 +395,10 @@ void CupsServer::DeleteQueue(const QString& name) {
   RunTool(Program("OSTRANA_LPADMIN", QStringLiteral("lpadmin")), {QStringLiteral("-x"), name});
 }
 
+void CupsServer::SetDefault(const QString& name) {
+  RunTool(Program("OSTRANA_LPADMIN", QStringLiteral("lpadmin")), {QStringLiteral("-d"), name});
+}
+
 void CupsServer::DisableQueue(const QString& name) {
   RunTool(Program("OSTRANA_CUPSDISABLE", QStringLiteral("cupsdisable")), {name});
 }

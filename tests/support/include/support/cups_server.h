@@ -61,6 +61,7 @@ class CupsServer {
   void DeleteQueue(const QString& name);
   void DisableQueue(const QString& name);  // stopped: jobs are held, not printed
   void RejectJobs(const QString& name);    // refuses new jobs
+  void SetDefault(const QString& name);    // the server's default destination
 
   // Every job the scheduler knows of, completed ones included, in id order.
   std::vector<CupsJob> Jobs() const;

@@ -1,0 +1,87 @@
+// A PDF file as a job's target, written through Qt's PDF writer alone (no printer plugin, no
+// print server). The job goes to a private temporary file beside the target and is renamed over
+// it only once it is complete, so a job that fails or is discarded leaves an earlier file exactly
+// as it was, and no temporary file behind.
+#pragma once
+
+#include <QPageLayout>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "printing/canvas.h"
+
+class QPdfWriter;
+class QTemporaryFile;
+
+namespace ostrana {
+
+class PdfFileTarget {
+ public:
+  enum class Problem {
+    IsFolder,           // the path names a folder
+    NotAFile,           // the path names a device, a pipe or a socket
+    NoFolder,           // the folder that would hold the file does not exist
+    NotInAFolder,       // what would hold the file is not a folder
+    ReadOnly,           // the file exists and may not be written
+    FolderNotWritable,  // no file can be made in its folder
+    WriteFailed,        // writing the job failed (a full disk, a size limit)
+    Incomplete,         // the written file does not end as a finished PDF does
+    ReplaceFailed,      // the finished file could not take the target's place
+  };
+
+  struct Failure {
+    Problem problem;
+    QString path;    // the file or the folder concerned
+    QString reason;  // the system's words, where it gave some
+
+    // The failure in words, such as "it is a folder; give the PDF a file name".
+    QString Text() const;
+  };
+
+  // The file at `path`, or at the end of the chain of links that `path` names: a link on the
+  // way is left a link, and the file it leads to is replaced.
+  explicit PdfFileTarget(const QString& path);
+  // Discards a job not committed.
+  ~PdfFileTarget();
+  PdfFileTarget(const PdfFileTarget&) = delete;
+  PdfFileTarget& operator=(const PdfFileTarget&) = delete;
+
+  // The file the finished job replaces.
+  const QString& Path() const { return path_; }
+
+  // Checks the target and makes the temporary file beside it, with a PDF writer of this page
+  // layout and resolution on it. Nothing is written at Path() yet.
+  std::optional<Failure> Open(const QPageLayout& layout, int resolution);
+  // The writer of the open job; null before Open and after Commit or Discard.
+  QPdfWriter* Writer() const { return writer_.get(); }
+  // The open job's temporary file; empty when there is none.
+  QString TemporaryPath() const;
+
+  // Once the painter on Writer() has ended: checks that the file was written whole, gives it the
+  // target's mode (an earlier file's, else what the umask leaves of 0666) and renames it over
+  // Path(). On failure the temporary file is removed and Path() is untouched.
+  std::optional<Failure> Commit();
+  // Removes the temporary file; Path() is left exactly as it was.
+  void Discard();
+
+ private:
+  QString path_;
+  std::unique_ptr<QTemporaryFile> file_;
+  std::unique_ptr<QPdfWriter> writer_;
+};
+
+// A PDF job that could not be written: the user reads kPrinterNotValid, as for any printer that
+// cannot be opened; the failure says what went wrong with the file.
+class PdfTargetError : public PrinterError {
+ public:
+  explicit PdfTargetError(PdfFileTarget::Failure failure)
+      : PrinterError(kPrinterNotValid), failure_(std::move(failure)) {}
+  const PdfFileTarget::Failure& Failure() const { return failure_; }
+
+ private:
+  PdfFileTarget::Failure failure_;
+};
+
+}  // namespace ostrana

@@ -1,0 +1,338 @@
+// PDF files written through Qt's PDF writer alone: the job goes to a private file beside the
+// target, which takes the target's place only once complete. An earlier file survives a job
+// that is aborted, fails in the card code or cannot be written (a size limit stands in for a full
+// disk), and no temporary file is left; the new file gets its mode from the umask.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+#include "printing/card_job.h"
+#include "printing/pdf_target.h"
+#include "printing/qt_printer.h"
+#include "support/pdf_reader.h"
+
+namespace ostrana {
+namespace {
+
+using enum Mode;
+using enum Side;
+using testing::PdfPageCount;
+using testing::PdfPageTexts;
+
+const QByteArray kOldContents = "an earlier set of cards\n";
+
+class PdfTargetTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
+
+  QString PathOf(const QString& name) const { return folder_.filePath(name); }
+
+  // A file from an earlier run, at `name`.
+  QString Existing(const QString& name) const {
+    QFile file(PathOf(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kOldContents);
+    return file.fileName();
+  }
+
+  static QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+  }
+
+  // Every entry of the folder, hidden ones included.
+  QStringList Entries() const {
+    return QDir(folder_.path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                   QDir::Name);
+  }
+
+  QTemporaryDir folder_;
+};
+
+// How a job on a PdfOutput printer ends, and what it leaves of an earlier file.
+enum class End { Finished, Aborted, CardCodeFails, WriteFails };
+
+struct EndCase {
+  const char* name;
+  End end;
+  friend void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+};
+
+// Keeps every file this process writes below `bytes` while it lives: writes past it fail, as on
+// a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{bytes, saved_.rlim_max};
+    EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    ::signal(SIGXFSZ, oldHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*oldHandler_)(int) = nullptr;
+};
+
+class PdfJobEndTest : public PdfTargetTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(PdfJobEndTest, AnEarlierFileIsReplacedOnlyByAFinishedJob) {
+  const EndCase& c = GetParam();
+  const QString path = Existing(QStringLiteral("cards.pdf"));
+  QtPrinter printer(QtPrinter::PdfOutput{path});
+  FixedRequest request;
+  request.mitchellIndex = 2;  // 14 tables
+  switch (c.end) {
+    case End::Finished:
+      PrintCardJob(printer, MitchellSet, request);
+      break;
+    case End::Aborted:
+      printer.BeginDoc();
+      SelectCardFont(printer.GetCanvas(), "Arial", 300, South, 400);
+      printer.GetCanvas().TextOut(1000, 1000, "Table");
+      printer.NewPage();
+      printer.Abort();
+      break;
+    case End::CardCodeFails:
+      request.mitchellIndex = 99;  // past every table: the card code throws after BeginDoc
+      EXPECT_THROW(PrintCardJob(printer, MitchellSet, request), std::out_of_range);
+      break;
+    case End::WriteFails: {
+      const FileSizeLimit limit(4096);
+      try {
+        PrintCardJob(printer, MitchellSet, request);
+        ADD_FAILURE() << "the job was written whole past the size limit";
+      } catch (const PdfTargetError& error) {
+        EXPECT_STREQ(error.what(), kPrinterNotValid);
+        EXPECT_EQ(error.Failure().problem, PdfFileTarget::Problem::WriteFailed)
+            << error.Failure().Text().toStdString();
+        EXPECT_FALSE(error.Failure().Text().isEmpty());
+      }
+      break;
+    }
+  }
+  EXPECT_FALSE(printer.Printing());
+  EXPECT_EQ(Entries(), QStringList{QStringLiteral("cards.pdf")});
+  if (c.end == End::Finished) {
+    EXPECT_EQ(PdfPageCount(path), 14);
+  } else {
+    EXPECT_EQ(Contents(path), kOldContents);
+  }
+  // The printer takes the next job.
+  PrintCardJob(printer, OneMitchellCard, FixedRequest{});
+  EXPECT_EQ(PdfPageCount(path), 1);
+  EXPECT_EQ(Entries(), QStringList{QStringLiteral("cards.pdf")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, PdfJobEndTest,
+                         ::testing::Values(EndCase{"Finished", End::Finished},
+                                           EndCase{"Aborted", End::Aborted},
+                                           EndCase{"CardCodeFails", End::CardCodeFails},
+                                           EndCase{"WriteFails", End::WriteFails}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// While the job is open the file beside the target is the user's alone, and hidden; the target
+// is still the earlier file.
+TEST_F(PdfTargetTest, TheOpenJobIsAPrivateHiddenFileBesideTheTarget) {
+  const QString path = Existing(QStringLiteral("cards.pdf"));
+  PdfFileTarget target(path);
+  ASSERT_EQ(target.Open(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {}), 1200),
+            std::nullopt);
+  const QFileInfo temporary(target.TemporaryPath());
+  EXPECT_EQ(temporary.absolutePath(), QFileInfo(path).absolutePath());
+  EXPECT_TRUE(temporary.fileName().startsWith(QStringLiteral(".cards.pdf.")));
+  struct stat status {};
+  ASSERT_EQ(::stat(QFile::encodeName(temporary.filePath()).constData(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0600u);
+  EXPECT_EQ(Contents(path), kOldContents);
+  ASSERT_NE(target.Writer(), nullptr);
+
+  target.Discard();
+  EXPECT_EQ(target.Writer(), nullptr);
+  EXPECT_EQ(Entries(), QStringList{QStringLiteral("cards.pdf")});
+  EXPECT_EQ(Contents(path), kOldContents);
+}
+
+// A painter ended without a page drawn still makes a finished one-page PDF; Commit without a job
+// open fails and touches nothing.
+TEST_F(PdfTargetTest, CommitReplacesTheTargetOnceAndOnlyWithAJob) {
+  const QString path = Existing(QStringLiteral("cards.pdf"));
+  PdfFileTarget target(path);
+  EXPECT_TRUE(target.Commit().has_value());
+  EXPECT_EQ(Contents(path), kOldContents);
+  ASSERT_EQ(target.Open(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape, {}), 300),
+            std::nullopt);
+  {
+    QPainter painter(target.Writer());
+    painter.drawText(100, 100, QStringLiteral("Table"));
+  }
+  EXPECT_EQ(target.Commit(), std::nullopt);
+  EXPECT_EQ(PdfPageCount(path), 1);
+  EXPECT_TRUE(PdfPageTexts(path).value(0).contains(QStringLiteral("Table")));
+  EXPECT_EQ(Entries(), QStringList{QStringLiteral("cards.pdf")});
+  EXPECT_TRUE(target.Commit().has_value());
+  EXPECT_EQ(PdfPageCount(path), 1);
+}
+
+// The new file's mode: an earlier file's is kept; otherwise what the umask leaves of 0666, as
+// for any file the user makes.
+struct ModeCase {
+  const char* name;
+  mode_t umask;
+  std::optional<mode_t> earlier;
+  mode_t expected;
+  friend void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PdfModeTest : public PdfTargetTest, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(PdfModeTest, TheNewFileGetsItsModeFromTheEarlierFileOrTheUmask) {
+  const ModeCase& c = GetParam();
+  const QString path = PathOf(QStringLiteral("cards.pdf"));
+  if (c.earlier) {
+    Existing(QStringLiteral("cards.pdf"));
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), *c.earlier), 0);
+  }
+  const mode_t saved = ::umask(c.umask);
+  {
+    QtPrinter printer(QtPrinter::PdfOutput{path});
+    PrintCardJob(printer, OneMitchellCard, FixedRequest{});
+  }
+  ::umask(saved);
+  struct stat status {};
+  ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, c.expected);
+  EXPECT_EQ(PdfPageCount(path), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PdfModeTest,
+                         ::testing::Values(ModeCase{"NewUmask022", 022, std::nullopt, 0644},
+                                           ModeCase{"NewUmask027", 027, std::nullopt, 0640},
+                                           ModeCase{"NewUmask077", 077, std::nullopt, 0600},
+                                           ModeCase{"EarlierPrivate", 022, 0600, 0600},
+                                           ModeCase{"EarlierShared", 077, 0664, 0664}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// Through a chain of links the file at its end is replaced, and the links stay links.
+TEST_F(PdfTargetTest, APathThroughLinksReplacesTheFileTheyLeadTo) {
+  const QString existing = Existing(QStringLiteral("cards.pdf"));
+  ASSERT_TRUE(QFile::link(existing, PathOf(QStringLiteral("middle.pdf"))));
+  ASSERT_TRUE(
+      QFile::link(PathOf(QStringLiteral("middle.pdf")), PathOf(QStringLiteral("first.pdf"))));
+  QtPrinter printer(QtPrinter::PdfOutput{PathOf(QStringLiteral("first.pdf"))});
+  PrintCardJob(printer, OneMitchellCard, FixedRequest{});
+  EXPECT_EQ(PdfPageCount(existing), 1);
+  EXPECT_TRUE(QFileInfo(PathOf(QStringLiteral("middle.pdf"))).isSymLink());
+  EXPECT_TRUE(QFileInfo(PathOf(QStringLiteral("first.pdf"))).isSymLink());
+  EXPECT_EQ(Entries(), (QStringList{QStringLiteral("cards.pdf"), QStringLiteral("first.pdf"),
+                                    QStringLiteral("middle.pdf")}));
+}
+
+// Targets that cannot take a PDF: the job does not open, nothing is made, and the failure says
+// what is wrong with the path.
+struct RefusalCase {
+  const char* name;
+  std::function<QString(const QString& folder)> path;
+  PdfFileTarget::Problem problem;
+  const char* text;  // with the folder's path for %1
+  friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PdfRefusalTest : public PdfTargetTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(PdfRefusalTest, TheJobDoesNotOpenAndNothingIsMade) {
+  const RefusalCase& c = GetParam();
+  ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("sub")));
+  QFile plain(PathOf(QStringLiteral("plain.txt")));
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  plain.close();
+  const QStringList before = Entries();
+
+  QtPrinter printer(QtPrinter::PdfOutput{c.path(folder_.path())});
+  try {
+    printer.BeginDoc();
+    ADD_FAILURE() << "the job opened";
+  } catch (const PdfTargetError& error) {
+    EXPECT_STREQ(error.what(), kPrinterNotValid);
+    EXPECT_EQ(error.Failure().problem, c.problem);
+    EXPECT_EQ(error.Failure().Text(),
+              QString::fromUtf8(c.text).replace(QStringLiteral("%1"), folder_.path()));
+  }
+  EXPECT_FALSE(printer.Printing());
+  EXPECT_EQ(Entries(), before);
+  EXPECT_TRUE(QDir(PathOf(QStringLiteral("sub"))).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, PdfRefusalTest,
+    ::testing::Values(
+        RefusalCase{"Folder", [](const QString& f) { return f + QStringLiteral("/sub"); },
+                    PdfFileTarget::Problem::IsFolder, "it is a folder; give the PDF a file name"},
+        RefusalCase{"Device", [](const QString&) { return QStringLiteral("/dev/null"); },
+                    PdfFileTarget::Problem::NotAFile,
+                    "it is not a regular file; give the PDF a file name"},
+        RefusalCase{"MissingFolder",
+                    [](const QString& f) { return f + QStringLiteral("/none/cards.pdf"); },
+                    PdfFileTarget::Problem::NoFolder, "the folder \"%1/none\" does not exist"},
+        RefusalCase{"InsideAFile",
+                    [](const QString& f) { return f + QStringLiteral("/plain.txt/cards.pdf"); },
+                    PdfFileTarget::Problem::NotInAFolder, "\"%1/plain.txt\" is not a folder"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// A PdfOutput printer starts with the page Qt's own PDF printer has (A4 portrait, 10-point
+// margins, 1200 dots to the inch), so its cards are the same as those printed on such a device,
+// and another layout is the page of every card.
+TEST_F(PdfTargetTest, APdfOutputPrintsTheCardsAQtPdfPrinterPrints) {
+  QPrinter device(QPrinter::HighResolution);
+  device.setOutputFormat(QPrinter::PdfFormat);
+  const QString throughDevice = PathOf(QStringLiteral("device.pdf"));
+  device.setOutputFileName(throughDevice);
+  const QString throughWriter = PathOf(QStringLiteral("writer.pdf"));
+  QtPrinter viaDevice(device);
+  QtPrinter viaWriter(QtPrinter::PdfOutput{throughWriter});
+  EXPECT_EQ(viaWriter.PageWidth(), viaDevice.PageWidth());
+  EXPECT_EQ(viaWriter.PageHeight(), viaDevice.PageHeight());
+  FixedRequest request;
+  request.howellIndex = 4;  // 4 tables
+  PrintCardJob(viaDevice, HowellSet, request);
+  PrintCardJob(viaWriter, HowellSet, request);
+  ASSERT_EQ(PdfPageCount(throughWriter), 4);
+  EXPECT_EQ(PdfPageTexts(throughWriter), PdfPageTexts(throughDevice));
+
+  // A5 landscape at 600 dots to the inch: 595 by 420 points, less 10 points a side.
+  const QPageLayout a5(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
+                       QPageLayout::Point);
+  QtPrinter small(QtPrinter::PdfOutput{PathOf(QStringLiteral("a5.pdf")), a5, 600});
+  small.BeginDoc();
+  EXPECT_NEAR(small.PageWidth(), (595 - 20) / 72.0 * 600, 1);
+  EXPECT_NEAR(small.PageHeight(), (420 - 20) / 72.0 * 600, 1);
+  small.EndDoc();
+  EXPECT_EQ(PdfPageCount(PathOf(QStringLiteral("a5.pdf"))), 1);
+  EXPECT_THROW(small.Device(), std::logic_error);
+}
+
+}  // namespace
+}  // namespace ostrana

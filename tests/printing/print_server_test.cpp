@@ -1,0 +1,359 @@
+// The print-server client against servers that hang, answer late or are not there: every
+// look-up ends within the bound with "does not answer", a late answer within the bound is still
+// taken, the calls of one user action share the bound, and nothing is sent once it has passed.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "printing/canvas.h"
+#include "printing/print_server.h"
+#include "support/cups_server.h"
+#include "support/fake_print_server.h"
+
+namespace ostrana::testing {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using Transport = FakePrintServer::Transport;
+
+// The scheduler whose answers the relay holds back, for the whole program. Its socket is chosen
+// and CUPS_SERVER set while static objects are made, before any print code asks libcups.
+class CupsEnvironment : public ::testing::Environment {
+ public:
+  CupsEnvironment() {
+    if (CupsServer::Installed()) {
+      server_ = std::make_unique<CupsServer>();
+      server_->PointClientsHere();
+    }
+  }
+  void TearDown() override { server_.reset(); }
+  static CupsServer* Server() { return instance_->server_.get(); }
+  static CupsEnvironment* instance_;
+
+ private:
+  std::unique_ptr<CupsServer> server_;
+};
+
+CupsEnvironment* CupsEnvironment::instance_ =
+    static_cast<CupsEnvironment*>(::testing::AddGlobalTestEnvironment(new CupsEnvironment));
+
+std::chrono::milliseconds Since(Clock::time_point start) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+}
+
+// The text PrintServer::ThrowIfFailed gives the user for a status.
+std::string UserTextOf(const PrintServer& server, const ServerStatus& status) {
+  try {
+    server.ThrowIfFailed(status);
+  } catch (const PrinterError& error) {
+    return error.what();
+  }
+  return "(no failure)";
+}
+
+// The user's own settings would name a default without asking the server: none here, so the
+// default look-up asks the server.
+class NoLocalDefaults {
+ public:
+  NoLocalDefaults()
+      : lpdest_("LPDEST", QByteArray()),
+        printer_("PRINTER", QByteArray()),
+        home_("HOME", QFile::encodeName(empty_.path())),
+        serverRoot_("CUPS_SERVERROOT", QFile::encodeName(empty_.path())) {}
+
+ private:
+  QTemporaryDir empty_;
+  ScopedEnvironmentVariable lpdest_;
+  ScopedEnvironmentVariable printer_;
+  ScopedEnvironmentVariable home_;
+  ScopedEnvironmentVariable serverRoot_;
+};
+
+// One look-up of the client, by name, reduced to its outcome.
+struct LookUp {
+  const char* name;
+  std::function<ServerStatus(PrintServer&)> ask;
+};
+
+const std::vector<LookUp>& LookUps() {
+  static const std::vector<LookUp> lookUps{
+      {"Printers", [](PrintServer& s) { return s.Printers().status; }},
+      {"DefaultPrinter", [](PrintServer& s) { return s.DefaultPrinter().status; }},
+      {"CheckQueue", [](PrintServer& s) { return s.CheckQueue(QStringLiteral("cards")); }},
+  };
+  return lookUps;
+}
+
+// --- A server that takes the connection and never answers ---------------------------------------
+
+// Every look-up, over TCP and over a Unix socket, all at once: each ends with "does not answer"
+// when the bound has passed, not before and not much later, and the spent client sends nothing
+// more.
+TEST(HungServerTest, EveryLookUpEndsWithNoAnswerWhenTheBoundHasPassed) {
+  const NoLocalDefaults noDefaults;
+  struct Run {
+    std::string what;
+    FakePrintServer* server;
+    QString host;
+    const LookUp* lookUp;
+    std::unique_ptr<PrintServer> client;
+    ServerStatus status;
+    std::chrono::milliseconds took{};
+  };
+  const auto tcp = FakePrintServer::Silent(Transport::Tcp);
+  const auto local = FakePrintServer::Silent(Transport::UnixSocket);
+  std::vector<Run> runs;
+  for (FakePrintServer* server : {tcp.get(), local.get()}) {
+    const ScopedClientServer here(server->Address());
+    for (const LookUp& lookUp : LookUps()) {
+      runs.push_back({std::string(lookUp.name) + " at " + server->Address().toStdString(),
+                      server,
+                      server->Address(),
+                      &lookUp,
+                      std::make_unique<PrintServer>(),
+                      {},
+                      {}});
+    }
+  }
+  std::vector<std::thread> threads;
+  for (Run& run : runs) {
+    threads.emplace_back([&run] {
+      const Clock::time_point start = Clock::now();
+      run.status = run.lookUp->ask(*run.client);
+      run.took = Since(start);
+    });
+  }
+  for (std::thread& thread : threads) {
+    thread.join();
+  }
+  for (const Run& run : runs) {
+    SCOPED_TRACE(run.what);
+    EXPECT_EQ(run.status.outcome, ServerOutcome::NoAnswer);
+    EXPECT_EQ(UserTextOf(*run.client, run.status),
+              "The print server at " + run.host.toStdString() + " does not answer");
+    EXPECT_GE(run.took, kPrintServerBound - 50ms);
+    EXPECT_LT(run.took, kPrintServerBound + 5s);
+    EXPECT_EQ(run.client->Remaining(), 0ms);
+  }
+  EXPECT_EQ(tcp->Connections(), 3);
+  EXPECT_EQ(local->Connections(), 3);
+
+  // Once spent, the client asks nothing more.
+  const long long tcpBytes = tcp->BytesReceived();
+  const long long localBytes = local->BytesReceived();
+  EXPECT_GT(tcpBytes, 0);
+  for (Run& run : runs) {
+    SCOPED_TRACE(run.what + ", asked again");
+    const Clock::time_point start = Clock::now();
+    EXPECT_EQ(run.lookUp->ask(*run.client).outcome, ServerOutcome::NoAnswer);
+    EXPECT_LT(Since(start), 1s);
+  }
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(tcp->Connections(), 3);
+  EXPECT_EQ(local->Connections(), 3);
+  EXPECT_EQ(tcp->BytesReceived(), tcpBytes);
+  EXPECT_EQ(local->BytesReceived(), localBytes);
+}
+
+// --- No server at all -------------------------------------------------------------------------
+
+// A port nothing listens on, free again once this returns.
+int ClosedPort() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof(address);
+  EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+  EXPECT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  ::close(fd);
+  return ntohs(address.sin_port);
+}
+
+TEST(NoServerTest, EveryLookUpSaysTheServerIsNotRunningAtOnce) {
+  const NoLocalDefaults noDefaults;
+  QTemporaryDir empty;
+  ASSERT_TRUE(empty.isValid());
+  for (const QString& address : {QStringLiteral("127.0.0.1:%1").arg(ClosedPort()),
+                                 empty.filePath(QStringLiteral("cups.sock"))}) {
+    const ScopedClientServer here(address);
+    for (const LookUp& lookUp : LookUps()) {
+      SCOPED_TRACE(std::string(lookUp.name) + " at " + address.toStdString());
+      PrintServer client;
+      const Clock::time_point start = Clock::now();
+      const ServerStatus status = lookUp.ask(client);
+      EXPECT_LT(Since(start), 3s);
+      EXPECT_EQ(status.outcome, ServerOutcome::NotRunning);
+      EXPECT_EQ(UserTextOf(client, status), kPrintServerNotRunning);
+      EXPECT_GT(client.Remaining(), 0ms);
+    }
+  }
+}
+
+// The server as the user reads it in the message: a host with its port, or a socket's path.
+TEST(NoServerTest, HostIsNamedAsLibcupsNamesIt) {
+  const struct {
+    QString address;
+    QString host;
+  } cases[] = {
+      {QStringLiteral("127.0.0.1:8631"), QStringLiteral("127.0.0.1:8631")},
+      {QStringLiteral("printhost.example:9100"), QStringLiteral("printhost.example:9100")},
+      {QStringLiteral("localhost"), QStringLiteral("localhost:631")},
+      {QStringLiteral("/run/ostrana-test/cups.sock"),
+       QStringLiteral("/run/ostrana-test/cups.sock")},
+  };
+  for (const auto& c : cases) {
+    const ScopedEnvironmentVariable port("IPP_PORT", QByteArray());
+    const ScopedClientServer here(c.address);
+    const PrintServer client;
+    EXPECT_EQ(client.Host(), c.host) << c.address.toStdString();
+    EXPECT_EQ(NoAnswerText(client.Host()),
+              QStringLiteral("The print server at ") + c.host + QStringLiteral(" does not answer"));
+  }
+}
+
+// --- A server that answers late ---------------------------------------------------------------
+
+class LateServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!CupsServer::Installed()) {
+      GTEST_SKIP() << "cupsd is not installed";
+    }
+    scheduler_ = CupsEnvironment::Server();
+    ASSERT_NE(scheduler_, nullptr);
+    scheduler_->Reset();
+    scheduler_->Start();
+    for (const char* queue : {"cards-b", "cards-a", "cards-stopped"}) {
+      scheduler_->AddQueue(QString::fromLatin1(queue));
+    }
+    scheduler_->DisableQueue(QStringLiteral("cards-stopped"));
+    scheduler_->SetDefault(QStringLiteral("cards-b"));
+  }
+
+  CupsServer* scheduler_ = nullptr;
+};
+
+// Answers that come 1.5 seconds late, well within the bound, are taken as they are.
+TEST_F(LateServerTest, AnswersWithinTheBoundAreTaken) {
+  const NoLocalDefaults noDefaults;
+  constexpr auto kDelay = 1500ms;
+  const auto relay = FakePrintServer::Relay(scheduler_->SocketPath(), kDelay);
+  const ScopedClientServer here(relay->Address());
+  auto timed = [&](const char* what, const std::function<void(PrintServer&)>& ask) {
+    SCOPED_TRACE(what);
+    PrintServer client;
+    const Clock::time_point start = Clock::now();
+    ask(client);
+    EXPECT_GE(Since(start), kDelay);
+    EXPECT_GT(client.Remaining(), 0ms);
+  };
+  timed("Printers", [](PrintServer& client) {
+    PrinterListReply reply = client.Printers();
+    EXPECT_TRUE(reply.status.Ok()) << reply.status.said.toStdString();
+    std::sort(reply.names.begin(), reply.names.end());
+    EXPECT_EQ(reply.names, QStringList({QStringLiteral("cards-a"), QStringLiteral("cards-b"),
+                                        QStringLiteral("cards-stopped")}));
+  });
+  timed("DefaultPrinter", [](PrintServer& client) {
+    const DefaultPrinterReply reply = client.DefaultPrinter();
+    EXPECT_TRUE(reply.status.Ok());
+    EXPECT_EQ(reply.name, QStringLiteral("cards-b"));
+  });
+  const struct {
+    const char* queue;
+    ServerOutcome outcome;
+  } queues[] = {{"cards-a", ServerOutcome::Ok},
+                {"cards-a/duplex", ServerOutcome::Ok},  // an instance is its queue's
+                {"cards-stopped", ServerOutcome::Stopped},
+                {"no-such-queue", ServerOutcome::NotFound}};
+  for (const auto& q : queues) {
+    timed(q.queue, [&](PrintServer& client) {
+      EXPECT_EQ(client.CheckQueue(QString::fromLatin1(q.queue)).outcome, q.outcome);
+    });
+  }
+  EXPECT_EQ(relay->Connections(), 2 + 4);
+}
+
+// The user's own default is taken without asking the server, in libcups's order: LPDEST, then
+// PRINTER unless it is "lp", then the system's lpoptions file.
+TEST_F(LateServerTest, LocalDefaultComesBeforeTheServers) {
+  QTemporaryDir root;
+  ASSERT_TRUE(root.isValid());
+  QFile options(root.filePath(QStringLiteral("lpoptions")));
+  ASSERT_TRUE(options.open(QIODevice::WriteOnly));
+  options.write("Dest cards-a sides=two-sided-long-edge\nDefault cards-a/duplex number-up=2\n");
+  options.close();
+  const QTemporaryDir home;
+  const ScopedEnvironmentVariable homeVariable("HOME", QFile::encodeName(home.path()));
+  const ScopedEnvironmentVariable serverRoot("CUPS_SERVERROOT", QFile::encodeName(root.path()));
+  const struct {
+    const char* lpdest;
+    const char* printer;
+    const char* expected;
+  } cases[] = {
+      {"cards-x", "cards-y", "cards-x"},
+      {nullptr, "cards-y", "cards-y"},
+      {nullptr, "lp", "cards-a/duplex"},
+      {nullptr, nullptr, "cards-a/duplex"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expected);
+    const ScopedEnvironmentVariable lpdest("LPDEST",
+                                           c.lpdest ? QByteArray(c.lpdest) : QByteArray());
+    const ScopedEnvironmentVariable printer("PRINTER",
+                                            c.printer ? QByteArray(c.printer) : QByteArray());
+    PrintServer client;
+    const DefaultPrinterReply reply = client.DefaultPrinter();
+    EXPECT_TRUE(reply.status.Ok());
+    EXPECT_EQ(reply.name, QString::fromLatin1(c.expected));
+  }
+  // Without any, the server's own.
+  QFile::remove(options.fileName());
+  const ScopedEnvironmentVariable lpdest("LPDEST", QByteArray());
+  const ScopedEnvironmentVariable printer("PRINTER", QByteArray());
+  PrintServer client;
+  EXPECT_EQ(client.DefaultPrinter().name, QStringLiteral("cards-b"));
+}
+
+// One user action's calls share the bound: a first answer 6 seconds late leaves 4 for the next,
+// which then ends with "does not answer" when the 10 are up; later calls send nothing.
+TEST_F(LateServerTest, OneActionSharesTheBoundAcrossItsCalls) {
+  constexpr auto kDelay = 6000ms;
+  const auto relay = FakePrintServer::Relay(scheduler_->SocketPath(), kDelay);
+  const ScopedClientServer here(relay->Address());
+  PrintServer client;
+  const Clock::time_point start = Clock::now();
+  EXPECT_EQ(client.CheckQueue(QStringLiteral("cards-a")).outcome, ServerOutcome::Ok);
+  EXPECT_GE(Since(start), kDelay);
+  EXPECT_LE(client.Remaining(), kPrintServerBound - kDelay);
+  EXPECT_GT(client.Remaining(), 0ms);
+
+  const ServerStatus second = client.CheckQueue(QStringLiteral("cards-b"));
+  EXPECT_EQ(second.outcome, ServerOutcome::NoAnswer);
+  EXPECT_GE(Since(start), kPrintServerBound - 50ms);
+  EXPECT_LT(Since(start), kPrintServerBound + 5s);
+  EXPECT_EQ(client.Remaining(), 0ms);
+
+  EXPECT_EQ(client.Printers().status.outcome, ServerOutcome::NoAnswer);
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(relay->Connections(), 2);
+}
+
+}  // namespace
+}  // namespace ostrana::testing

@@ -1,0 +1,291 @@
+#include "support/fake_print_server.h"
+
+#include <arpa/inet.h>
+#include <cups/cups.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <list>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace ostrana::testing {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How long the loop waits for anything before it looks at its stop flag again.
+constexpr int kPollMilliseconds = 20;
+
+[[noreturn]] void Fail(const std::string& what) {
+  throw std::runtime_error(what + ": " + std::strerror(errno));
+}
+
+sockaddr_un UnixAddress(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  sockaddr_un address{};
+  if (name.size() >= static_cast<qsizetype>(sizeof(address.sun_path))) {
+    throw std::runtime_error("socket path too long: " + path.toStdString());
+  }
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, name.constData(), static_cast<size_t>(name.size()));
+  return address;
+}
+
+// A relayed write that the peer does not take within this time is dropped with the connection.
+void SetSendTimeout(int fd) {
+  const timeval timeout{2, 0};
+  ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof(timeout));
+}
+
+bool SendAll(int fd, const char* data, ssize_t size) {
+  while (size > 0) {
+    const ssize_t sent = ::send(fd, data, static_cast<size_t>(size), MSG_NOSIGNAL);
+    if (sent <= 0) {
+      return false;
+    }
+    data += sent;
+    size -= sent;
+  }
+  return true;
+}
+
+}  // namespace
+
+class FakePrintServer::Loop {
+ public:
+  Loop(Transport transport, QString relayTarget, std::chrono::milliseconds delay, int silentFrom)
+      : relayTarget_(std::move(relayTarget)), delay_(delay), silentFrom_(silentFrom) {
+    if (transport == Transport::Tcp) {
+      listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+      if (listener_ < 0) {
+        Fail("socket");
+      }
+      sockaddr_in address{};
+      address.sin_family = AF_INET;
+      address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+      address.sin_port = 0;
+      if (::bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+        Fail("bind 127.0.0.1");
+      }
+      socklen_t length = sizeof(address);
+      if (::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        Fail("getsockname");
+      }
+      address_ = QStringLiteral("127.0.0.1:%1").arg(ntohs(address.sin_port));
+    } else {
+      if (!folder_.isValid()) {
+        throw std::runtime_error("cannot make a folder for the socket");
+      }
+      address_ = folder_.filePath(QStringLiteral("print.sock"));
+      listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+      if (listener_ < 0) {
+        Fail("socket");
+      }
+      const sockaddr_un address = UnixAddress(address_);
+      if (::bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+        Fail("bind " + address_.toStdString());
+      }
+    }
+    if (::listen(listener_, 64) != 0) {
+      Fail("listen");
+    }
+    thread_ = std::thread([this] { Run(); });
+  }
+
+  ~Loop() {
+    stop_ = true;
+    thread_.join();
+    for (const Link& link : links_) {
+      CloseLink(link);
+    }
+    ::close(listener_);
+  }
+
+  Loop(const Loop&) = delete;
+  Loop& operator=(const Loop&) = delete;
+
+  const QString& Address() const { return address_; }
+  int Connections() const { return connections_; }
+  long long BytesReceived() const { return bytes_; }
+
+ private:
+  struct Link {
+    int client = -1;
+    int server = -1;  // -1: silent
+    Clock::time_point release;
+  };
+
+  static void CloseLink(const Link& link) {
+    ::close(link.client);
+    if (link.server >= 0) {
+      ::close(link.server);
+    }
+  }
+
+  void Accept() {
+    for (;;) {
+      const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (client < 0) {
+        return;
+      }
+      const int number = ++connections_;
+      Link link{client, -1, Clock::now() + delay_};
+      const bool silent = relayTarget_.isEmpty() || (silentFrom_ > 0 && number >= silentFrom_);
+      if (!silent) {
+        link.server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const sockaddr_un target = UnixAddress(relayTarget_);
+        if (link.server < 0 || ::connect(link.server, reinterpret_cast<const sockaddr*>(&target),
+                                         sizeof(target)) != 0) {
+          CloseLink(link);
+          continue;
+        }
+        SetSendTimeout(link.server);
+        SetSendTimeout(link.client);
+      }
+      links_.push_back(link);
+    }
+  }
+
+  // Moves what is waiting on `from` to `to` (dropped when `to` is -1); false when the
+  // connection is over.
+  bool Pass(int from, int to, bool countIt) {
+    char buffer[65536];
+    const ssize_t got = ::recv(from, buffer, sizeof(buffer), MSG_DONTWAIT);
+    if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+      return false;
+    }
+    if (got < 0) {
+      return true;
+    }
+    if (countIt) {
+      bytes_ += got;
+    }
+    return to < 0 || SendAll(to, buffer, got);
+  }
+
+  void Run() {
+    while (!stop_) {
+      const Clock::time_point now = Clock::now();
+      std::vector<pollfd> fds{{listener_, POLLIN, 0}};
+      std::vector<Link*> owners{nullptr};
+      for (Link& link : links_) {
+        fds.push_back({link.client, POLLIN, 0});
+        owners.push_back(&link);
+        if (link.server >= 0 && now >= link.release) {
+          fds.push_back({link.server, POLLIN, 0});
+          owners.push_back(&link);
+        }
+      }
+      if (::poll(fds.data(), fds.size(), kPollMilliseconds) < 0 && errno != EINTR) {
+        return;
+      }
+      std::vector<Link*> over;
+      for (size_t i = 1; i < fds.size(); ++i) {
+        if (fds[i].revents == 0) {
+          continue;
+        }
+        Link& link = *owners[i];
+        const bool fromClient = fds[i].fd == link.client;
+        const bool open = fromClient ? Pass(link.client, link.server, true)
+                                     : Pass(link.server, link.client, false);
+        if (!open) {
+          over.push_back(&link);
+        }
+      }
+      links_.remove_if([&](const Link& link) {
+        for (const Link* done : over) {
+          if (done == &link) {
+            CloseLink(link);
+            return true;
+          }
+        }
+        return false;
+      });
+      if (fds[0].revents != 0) {
+        Accept();
+      }
+    }
+  }
+
+  QTemporaryDir folder_;
+  QString address_;
+  const QString relayTarget_;  // empty: every connection is silent
+  const std::chrono::milliseconds delay_;
+  const int silentFrom_;
+  int listener_ = -1;
+  std::list<Link> links_;  // only the loop's thread touches these
+  std::atomic<int> connections_{0};
+  std::atomic<long long> bytes_{0};
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+std::unique_ptr<FakePrintServer> FakePrintServer::Silent(Transport transport) {
+  return std::unique_ptr<FakePrintServer>(new FakePrintServer(
+      std::make_unique<Loop>(transport, QString(), std::chrono::milliseconds::zero(), 0)));
+}
+
+std::unique_ptr<FakePrintServer> FakePrintServer::Relay(const QString& target,
+                                                        std::chrono::milliseconds delay,
+                                                        int silentFrom) {
+  return std::unique_ptr<FakePrintServer>(
+      new FakePrintServer(std::make_unique<Loop>(Transport::Tcp, target, delay, silentFrom)));
+}
+
+FakePrintServer::FakePrintServer(std::unique_ptr<Loop> loop) : loop_(std::move(loop)) {}
+
+FakePrintServer::~FakePrintServer() = default;
+
+QString FakePrintServer::Address() const {
+  return loop_->Address();
+}
+
+int FakePrintServer::Connections() const {
+  return loop_->Connections();
+}
+
+long long FakePrintServer::BytesReceived() const {
+  return loop_->BytesReceived();
+}
+
+ScopedClientServer::ScopedClientServer(const QString& address) {
+  cupsSetServer(nullptr);  // forgets a port that an earlier server named
+  cupsSetServer(QFile::encodeName(address).constData());
+}
+
+ScopedClientServer::~ScopedClientServer() {
+  cupsSetServer(nullptr);
+}
+
+ScopedEnvironmentVariable::ScopedEnvironmentVariable(const char* name, const QByteArray& value)
+    : name_(name), wasSet_(qEnvironmentVariableIsSet(name)), was_(qgetenv(name)) {
+  if (value.isNull()) {
+    qunsetenv(name);
+  } else {
+    qputenv(name, value);
+  }
+}
+
+ScopedEnvironmentVariable::~ScopedEnvironmentVariable() {
+  if (wasSet_) {
+    qputenv(name_, was_);
+  } else {
+    qunsetenv(name_);
+  }
+}
+
+}  // namespace ostrana::testing

@@ -1,0 +1,72 @@
+// Print servers that misbehave, for tests of the printing code's time limits: one that takes
+// connections and never answers (a hung scheduler, or one whose replies are lost), and a relay
+// in front of the private scheduler that holds each connection's replies back for a while, and
+// may fall silent from some connection on. Both run on a thread of their own, listen only on the
+// loopback address or a Unix socket in a private folder, and stop when destroyed.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <chrono>
+#include <memory>
+
+namespace ostrana::testing {
+
+class FakePrintServer {
+ public:
+  enum class Transport { Tcp, UnixSocket };
+
+  // Takes every connection and reads what is sent, but never answers.
+  static std::unique_ptr<FakePrintServer> Silent(Transport transport);
+  // Relays each connection on 127.0.0.1 to the Unix socket `target`, holding the replies back
+  // for `delay` from the moment the connection is taken. From connection number `silentFrom` on
+  // (the first is 1; 0: never) a connection is taken and read but neither relayed nor answered.
+  static std::unique_ptr<FakePrintServer> Relay(const QString& target,
+                                                std::chrono::milliseconds delay,
+                                                int silentFrom = 0);
+
+  ~FakePrintServer();
+  FakePrintServer(const FakePrintServer&) = delete;
+  FakePrintServer& operator=(const FakePrintServer&) = delete;
+
+  // Where clients reach it, as CUPS_SERVER and cupsSetServer take it: "127.0.0.1:PORT", or the
+  // socket's path.
+  QString Address() const;
+  // The connections taken so far, and the bytes clients sent on them.
+  int Connections() const;
+  long long BytesReceived() const;
+
+  class Loop;
+
+ private:
+  explicit FakePrintServer(std::unique_ptr<Loop> loop);
+
+  std::unique_ptr<Loop> loop_;
+};
+
+// Points libcups on the calling thread at `address` (as cupsSetServer takes it) for this object's
+// life; afterwards that thread's libcups reads its server afresh (CUPS_SERVER, client.conf).
+class ScopedClientServer {
+ public:
+  explicit ScopedClientServer(const QString& address);
+  ~ScopedClientServer();
+  ScopedClientServer(const ScopedClientServer&) = delete;
+  ScopedClientServer& operator=(const ScopedClientServer&) = delete;
+};
+
+// Sets an environment variable (or unsets it, for a null value) for this object's life.
+class ScopedEnvironmentVariable {
+ public:
+  ScopedEnvironmentVariable(const char* name, const QByteArray& value);
+  ~ScopedEnvironmentVariable();
+  ScopedEnvironmentVariable(const ScopedEnvironmentVariable&) = delete;
+  ScopedEnvironmentVariable& operator=(const ScopedEnvironmentVariable&) = delete;
+
+ private:
+  const char* name_;
+  bool wasSet_;
+  QByteArray was_;
+};
+
+}  // namespace ostrana::testing

@@ -10,15 +10,17 @@
 #include <optional>
 #include <utility>
 
+#include "common/whole_file.h"
 #include "printing/canvas.h"
 
 class QPdfWriter;
-class QTemporaryFile;
 
 namespace ostrana {
 
 class PdfFileTarget {
  public:
+  // What can go wrong with the file: those of any file written whole (WholeFile::Problem), one
+  // for one.
   enum class Problem {
     IsFolder,           // the path names a folder
     NotAFile,           // the path names a device, a pipe or a socket
@@ -49,7 +51,7 @@ class PdfFileTarget {
   PdfFileTarget& operator=(const PdfFileTarget&) = delete;
 
   // The file the finished job replaces.
-  const QString& Path() const { return path_; }
+  const QString& Path() const { return file_.Path(); }
 
   // Checks the target and makes the temporary file beside it, with a PDF writer of this page
   // layout and resolution on it. Nothing is written at Path() yet.
@@ -67,8 +69,7 @@ class PdfFileTarget {
   void Discard();
 
  private:
-  QString path_;
-  std::unique_ptr<QTemporaryFile> file_;
+  WholeFile file_;
   std::unique_ptr<QPdfWriter> writer_;
 };
 

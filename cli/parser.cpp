@@ -2,12 +2,13 @@
 // wrong. It looks at no printer and no file.
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <array>
+#include <QList>
 
 #include "choices.h"
 #include "cli/command_line.h"
 #include "common/section_text.h"
 #include "common/whole_number.h"
+#include "director_kit.h"
 #include "messages.h"
 #include "movements/movement_tables.h"
 
@@ -35,6 +36,8 @@ CliParse Act(CliAction action) {
 struct Options {
   QCommandLineOption rounds{QStringLiteral("rounds"), {}, QStringLiteral("N")};
   QCommandLineOption boards{QStringLiteral("boards"), {}, QStringLiteral("N")};
+  QCommandLineOption guides{QStringLiteral("guides")};
+  QCommandLineOption movement{QStringLiteral("movement"), {}, QStringLiteral("FILE")};
   QCommandLineOption section{QStringLiteral("section"), {}, QStringLiteral("TEXT")};
   QCommandLineOption single{QStringLiteral("single")};
   QCommandLineOption pdf{QStringLiteral("pdf"), {}, QStringLiteral("FILE")};
@@ -45,7 +48,8 @@ struct Options {
   QCommandLineOption version{QStringLiteral("version")};
 
   QList<QCommandLineOption> All() const {
-    return {rounds, boards, section, single, pdf, printer, paper, listPrinters, help, version};
+    return {rounds, boards,  guides, movement,     section, single,
+            pdf,    printer, paper,  listPrinters, help,    version};
   }
 };
 
@@ -292,8 +296,9 @@ CliParse ParseCommandLine(const QStringList& given) {
     return Refuse(QStringLiteral("unexpected argument ") + Shown(positional[2]) +
                   QStringLiteral(" after ") + movement + QLatin1Char(' ') + Shown(tables));
   }
-  const std::array<const QCommandLineOption*, 2> howellOnly{&options.rounds, &options.boards};
-  const std::array<const QCommandLineOption*, 2> mitchellOnly{&options.section, &options.single};
+  const QList<const QCommandLineOption*> howellOnly{&options.rounds, &options.boards,
+                                                    &options.guides, &options.movement};
+  const QList<const QCommandLineOption*> mitchellOnly{&options.section, &options.single};
   for (const QCommandLineOption* option : howell ? mitchellOnly : howellOnly) {
     if (parser.isSet(*option)) {
       return Refuse(QStringLiteral("--") + option->names().first() + QStringLiteral(" is for ") +
@@ -304,6 +309,13 @@ CliParse ParseCommandLine(const QStringList& given) {
 
   CliParse parse = Act(CliAction::Print);
   CliRequest& request = parse.request;
+  if (auto kitError =
+          cli::ReadKitOptions({parser.isSet(options.guides), parser.isSet(options.movement),
+                               parser.value(options.movement), parser.isSet(options.pdf),
+                               parser.isSet(options.printer), parser.isSet(options.paper)},
+                              request)) {
+    return Refuse(*kitError);
+  }
   const std::optional<QString> error = howell ? ReadHowell(parser, options, tables, request)
                                               : ReadMitchell(parser, options, tables, request);
   if (error) {

@@ -19,8 +19,10 @@
 #include "choices.h"
 #include "cli/command_line.h"
 #include "common/error_text.h"
+#include "director_kit.h"
 #include "messages.h"
 #include "movements/movement_tables.h"
+#include "printing/guide_pages.h"
 #include "printing/qt_printer.h"
 
 namespace ostrana {
@@ -189,6 +191,9 @@ std::optional<QString> ChooseOutput(const CliRequest& request, QPrinter& device,
 }  // namespace
 
 int RunCliRequest(const CliRequest& request) {
+  if (request.Job == CliJob::MovementFile) {
+    return cli::WriteMovementFile(request);
+  }
   QtPrinter printer;
   PdfTarget pdf;
   if (auto refusal = ChooseOutput(request, printer.Device(), pdf)) {
@@ -196,7 +201,11 @@ int RunCliRequest(const CliRequest& request) {
   }
 
   try {
-    PrintCardJob(printer, request.Mode, request.Values);
+    if (request.Job == CliJob::Guides) {
+      PrintGuideJob(printer, request.Values);
+    } else {
+      PrintCardJob(printer, request.Mode, request.Values);
+    }
   } catch (const std::exception& error) {
     // The window's message for the same failure, on one line.
     return Failed(ErrorBoxText(ExceptionMessage(error)).simplified());
@@ -211,7 +220,9 @@ int RunCliRequest(const CliRequest& request) {
   } else {
     where = QStringLiteral("sent to ") + Shown(printer.Device().printerName());
   }
-  WriteLine(stdout, Describe(request) + QLatin1Char(' ') + where);
+  const QString what =
+      request.Job == CliJob::Guides ? cli::DescribeGuides(request) : Describe(request);
+  WriteLine(stdout, what + QLatin1Char(' ') + where);
   return kExitPrinted;
 }
 

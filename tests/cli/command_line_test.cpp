@@ -579,8 +579,9 @@ TEST_F(CommandLineProgram, WithoutAPrinterTheDefaultPrinterFailsWithTheWindowsMe
 // numbers, the exit statuses and the font advice.
 constexpr const char* kHelp = R"help(Usage:
   ostrana
-  ostrana howell TABLES [--rounds N] [--boards N] [--pdf FILE | --printer NAME]
-                        [--paper SIZE]
+  ostrana howell TABLES [--rounds N] [--boards N] [--guides]
+                        [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana howell TABLES [--rounds N] [--boards N] --movement FILE
   ostrana mitchell TABLES [--section TEXT] [--single] [--pdf FILE | --printer NAME]
                           [--paper SIZE]
   ostrana --list-printers | --help | --version
@@ -608,6 +609,16 @@ Howell movement:
                         6 tables: rounds 9 (1 to 11), boards 3
                        6½ tables: rounds 13 (1 to 13), boards 2
                         7 tables: rounds 13 (1 to 13), boards 2
+  --guides            print the director's guides instead of the table cards:
+                      the master sheet of the whole movement with its proof,
+                      then a guide card with its route for every pair
+  --movement FILE     write the movement as CSV for a scoring program instead
+                      of printing: a header line, then a row for each round
+                      and table with the columns round, table, ns_pair,
+                      ew_pair, first_board, last_board and relay (1 or 0);
+                      the pair missing from a half table is 0. The file is
+                      replaced only once it is written whole; - writes to
+                      standard output. Not with --pdf, --printer or --paper.
 
 Mitchell movement:
   TABLES              2 to 18
@@ -630,7 +641,7 @@ Other:
 
 Exit status:
   0  printed
-  1  the printer failed, or the PDF could not be written
+  1  the printer failed, or the PDF or the movement file could not be written
   2  bad input: nothing is printed and no file is created or changed
 
 Fonts: the cards are set in Arial and Times New Roman. Where those are missing,

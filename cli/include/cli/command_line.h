@@ -1,12 +1,17 @@
 // The command line: prints a set of cards, or one card, without opening the window.
 //
-//   ostrana howell TABLES [--rounds N] [--boards N] [--pdf FILE | --printer NAME] [--paper SIZE]
+//   ostrana howell TABLES [--rounds N] [--boards N] [--guides] [--pdf FILE | --printer NAME]
+//           [--paper SIZE]
+//   ostrana howell TABLES [--rounds N] [--boards N] --movement FILE
 //   ostrana mitchell TABLES [--section TEXT] [--single] [--pdf FILE | --printer NAME]
 //           [--paper SIZE]
 //   ostrana --list-printers | --help | --version
 //
 // The cards are those the window prints for the same settings, drawn by the same card job.
-// Exit statuses: 0 printed (or the action done), 1 the printer or the PDF failed, 2 bad input.
+// --guides prints the director's guides (the master sheet and the pair guide cards) instead of
+// the table cards; --movement writes the movement file and prints nothing ("-": standard output).
+// Exit statuses: 0 printed (or the action done), 1 the printer, the PDF or the movement file
+// failed, 2 bad input.
 // Every refusal is one line on standard error that starts with "ostrana: ".
 #pragma once
 
@@ -26,6 +31,9 @@ inline constexpr int kExitBadInput = 2;
 // Where the job goes.
 enum class CliOutput { DefaultPrinter, NamedPrinter, Pdf };
 
+// What a Howell request makes: the table cards, the director's guides, or the movement file.
+enum class CliJob { Cards, Guides, MovementFile };
+
 // A print request that has passed every check that does not depend on the machine: the card
 // job's Mode and Values, as in its PrintRequest, and where the job goes.
 struct CliRequest {
@@ -35,6 +43,8 @@ struct CliRequest {
   QString PdfPath;                             // for CliOutput::Pdf, as given
   QString PrinterName;                         // for CliOutput::NamedPrinter
   std::optional<QPageSize::PageSizeId> Paper;  // none: the printer's default
+  CliJob Job = CliJob::Cards;                  // other than Cards only for a Howell request
+  QString MovementPath;                        // for CliJob::MovementFile, as given; "-" stdout
 };
 
 enum class CliAction { Print, Help, Version, ListPrinters, Error };
@@ -67,9 +77,10 @@ int RunCommandLine(const QStringList& args);
 // runs the line above on its arguments. For main() when argc > 1, before any other application.
 int RunCommandLine(int& argc, char** argv);
 
-// Prints a request that ParseCommandLine accepted; what RunCommandLine does after parsing.
-// A PDF is written to a temporary file beside its path and renamed into place only once the
-// job is complete, so a failed job leaves any file that was there as it was.
+// Prints a request that ParseCommandLine accepted, or writes its movement file; what
+// RunCommandLine does after parsing. A PDF or a movement file is written to a temporary file
+// beside its path and renamed into place only once it is complete, so a failure leaves any file
+// that was there as it was.
 int RunCliRequest(const CliRequest& request);
 
 }  // namespace ostrana

@@ -1,0 +1,15 @@
+// Reads the pair guide cards back from the text of a printed guides job.
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+namespace ostrana::testing {
+
+// The guide cards on pages as PdfPageTexts gives them, by pair number: each card's lines from
+// its "Pair N" heading down, every run of blanks squeezed to one ("2 5 E/W 9 11-12"), empty
+// lines left out. Cards side by side on a page are told apart by where their headings start.
+QMap<int, QStringList> PdfGuideCards(const QStringList& pageTexts);
+
+}  // namespace ostrana::testing

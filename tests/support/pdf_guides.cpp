@@ -1,0 +1,53 @@
+#include "support/pdf_guides.h"
+
+#include <QList>
+#include <QRegularExpression>
+
+namespace ostrana::testing {
+
+QMap<int, QStringList> PdfGuideCards(const QStringList& pageTexts) {
+  // A line of headings alone: "Pair 1      Pair 2".
+  static const QRegularExpression headings(QStringLiteral("^\\s*Pair \\d+(\\s+Pair \\d+)*\\s*$"));
+  static const QRegularExpression heading(QStringLiteral("Pair (\\d+)"));
+  // A text on a line: words one blank apart.
+  static const QRegularExpression text(QStringLiteral("\\S+( \\S+)*"));
+  // A column's text may start a little left of its heading where the layout rounds.
+  constexpr qsizetype kSlack = 2;
+
+  QMap<int, QStringList> cards;
+  for (const QString& page : pageTexts) {
+    QList<qsizetype> starts;  // where each card of the current row of cards starts
+    QList<int> pairs;
+    for (const QString& line : page.split(QChar(u'\n'))) {
+      if (headings.match(line).hasMatch()) {
+        starts.clear();
+        pairs.clear();
+        for (auto it = heading.globalMatch(line); it.hasNext();) {
+          const QRegularExpressionMatch m = it.next();
+          starts.append(m.capturedStart());
+          pairs.append(m.captured(1).toInt());
+        }
+      }
+      if (starts.isEmpty()) {
+        continue;
+      }
+      QList<QStringList> parts(starts.size());
+      for (auto it = text.globalMatch(line); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        qsizetype column = 0;
+        while (column + 1 < starts.size() && m.capturedStart() + kSlack >= starts[column + 1]) {
+          ++column;
+        }
+        parts[column].append(m.captured());
+      }
+      for (qsizetype c = 0; c < starts.size(); ++c) {
+        if (!parts[c].isEmpty()) {
+          cards[pairs[c]].append(parts[c].join(QChar(u' ')));
+        }
+      }
+    }
+  }
+  return cards;
+}
+
+}  // namespace ostrana::testing

@@ -704,18 +704,24 @@ TEST_P(CupsCommandLineTest, ThePrinterOptionSendsOneJobToThatQueue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, CupsCommandLineTest,
-    ::testing::Values(CommandLineCase{"MitchellSet",
-                                      {"mitchell", "3", "--section", "q", "--printer", kQueue},
-                                      0,
-                                      3,
-                                      QStringLiteral("Section")},
-                      CommandLineCase{"HowellSet",
-                                      {"howell", "2.5", "--printer", kQueue, "--paper", "a4"},
-                                      0,
-                                      3,
-                                      QStringLiteral("Howell Movement")},
-                      CommandLineCase{
-                          "UnknownQueue", {"mitchell", "3", "--printer", "elsewhere"}, 2, 0, {}}),
+    ::testing::Values(
+        CommandLineCase{"MitchellSet",
+                        {"mitchell", "3", "--section", "q", "--printer", kQueue},
+                        0,
+                        3,
+                        QStringLiteral("Section")},
+        CommandLineCase{"HowellSet",
+                        {"howell", "2.5", "--printer", kQueue, "--paper", "a4"},
+                        0,
+                        3,
+                        QStringLiteral("Howell Movement")},
+        // The master sheet and the 13 guide cards of 6½ tables, six to an A4 page.
+        CommandLineCase{"HowellGuides",
+                        {"howell", "6.5", "--guides", "--printer", kQueue, "--paper", "a4"},
+                        0,
+                        4,
+                        QString::fromUtf8("6\u00bd Table Howell Movement")},
+        CommandLineCase{"UnknownQueue", {"mitchell", "3", "--printer", "elsewhere"}, 2, 0, {}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

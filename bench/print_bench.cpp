@@ -1,6 +1,6 @@
-// How long a whole set takes to render to PDF through the Qt printer and to spool to a CUPS
-// queue (a private scheduler this program starts), how large the file is per card, and whether
-// memory stays flat over many jobs in one process.
+// How long a whole set (and the director's guides of the largest Howell) takes to render to PDF
+// through the Qt printer and to spool to a CUPS queue (a private scheduler this program starts),
+// how large the file is per card, and whether memory stays flat over many jobs in one process.
 //   build/release/bench/print_bench [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -13,6 +13,7 @@
 #include <string>
 
 #include "printing/card_job.h"
+#include "printing/guide_pages.h"
 #include "printing/qt_printer.h"
 #include "support/cups_server.h"
 
@@ -36,7 +37,8 @@ struct Job {
   ostrana::Mode mode;
   int howellIndex;
   int mitchellIndex;
-  int cards;
+  int cards;            // the pages of the job: one card a page, or the guides' pages
+  bool guides = false;  // the director's guides of the Howell set rather than its table cards
 };
 
 constexpr const char* kQueue = "bench";
@@ -57,7 +59,11 @@ void Print(const Job& job, const QString& pdfPath) {
   request.roundsToPlay = 13;
   request.boardsPerRound = 2;
   request.sectionText = "ABC";
-  ostrana::PrintCardJob(printer, job.mode, request);
+  if (job.guides) {
+    ostrana::PrintGuideJob(printer, request);
+  } else {
+    ostrana::PrintCardJob(printer, job.mode, request);
+  }
 }
 
 void BM_SetToPdf(benchmark::State& state, Job job) {
@@ -66,14 +72,20 @@ void BM_SetToPdf(benchmark::State& state, Job job) {
   for (auto _ : state) {
     Print(job, path);
   }
-  state.counters["cards_per_s"] = benchmark::Counter(static_cast<double>(job.cards),
-                                                     benchmark::Counter::kIsIterationInvariantRate);
-  state.counters["pdf_bytes_per_card"] = static_cast<double>(QFileInfo(path).size()) / job.cards;
+  // A page of guides holds several cards: its counters count pages.
+  const std::string unit = job.guides ? "page" : "card";
+  state.counters[unit + "s_per_s"] = benchmark::Counter(
+      static_cast<double>(job.cards), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["pdf_bytes_per_" + unit] = static_cast<double>(QFileInfo(path).size()) / job.cards;
   state.counters["peak_rss_MiB"] = static_cast<double>(PeakRssKiB()) / 1024.0;
 }
 BENCHMARK_CAPTURE(BM_SetToPdf, mitchell_18_tables, Job{ostrana::Mode::MitchellSet, 0, 14, 18})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SetToPdf, howell_7_tables, Job{ostrana::Mode::HowellSet, 10, 0, 7})
+    ->Unit(benchmark::kMillisecond);
+// The master sheet and the 14 guide cards of 7 tables with 13 rounds: 1 + 3 pages on A4.
+BENCHMARK_CAPTURE(BM_SetToPdf, howell_7_tables_guides,
+                  Job{ostrana::Mode::HowellSet, 10, 0, 4, true})
     ->Unit(benchmark::kMillisecond);
 
 // The same sets spooled to a CUPS queue: the time until the spooler has taken the job.

@@ -1,6 +1,7 @@
-// The master sheet: the whole movement on one page, a row per round and a column per table, and
-// under it the proof worked out from the movement. The sheet is upright like the guide cards
-// that follow it in the job; its type is as large as lets it fit the page, 12 pt at most.
+// The master sheet: the whole movement on one page, a row per round and a column per table (each
+// cell the N/S pair v the E/W pair, and the boards), and under it the proof worked out from the
+// movement. The sheet is upright like the guide cards that follow it in the job; its type is as
+// large as lets it fit the page, 12 pt at most.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -153,8 +154,9 @@ std::string Counted(int n, const std::string& one) {
 SheetContent ContentOf(const HowellMovement& movement, const MovementProof& proof) {
   SheetContent content;
   content.title = HowellSetTitle(movement.howellIndex);
+  // Which pair of a cell sits where, so that the sheet answers "which way do we sit?" too.
   content.subtitle = "Master Sheet: " + Counted(movement.roundsToPlay, "round") + " of " +
-                     Counted(movement.boardsPerRound, "board");
+                     Counted(movement.boardsPerRound, "board") + ", pairs N/S v E/W";
   content.header.push_back("Round");
   for (int t = 1; t <= movement.tables; ++t) {
     content.header.push_back("Table " + std::to_string(t));

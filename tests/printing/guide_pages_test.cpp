@@ -418,7 +418,7 @@ TEST(MasterSheet, TwoAndAHalfTablesShowWhoSitsOutAndTheRelayRound) {
   const Sheet sheet = SheetOf(guides.Recorder());
   const Rows grid{
       {"2\xBD Table Howell Movement"},
-      {"Master Sheet: 5 rounds of 6 boards"},
+      {"Master Sheet: 5 rounds of 6 boards, pairs N/S v E/W"},
       {"Round", "Table 1", "Table 2", "Table 3"},
       {"1", "Pair 1", "4 v 3", "2 v 5"},
       {"sits out", "7-12", "19-24"},
@@ -471,7 +471,8 @@ TEST(MasterSheet, FewerRoundsListWhatIsCutOffAndRoundsBeyondTheScheduleStayEmpty
   PrintGuideJob(guides.printer, Request(7, 11, 3));  // 5 1/2 tables: 9 rounds, 11 to play
   const Sheet sheet = SheetOf(guides.Recorder());
   ASSERT_EQ(sheet.grid.size(), 3u + 2 * 9 + 2);
-  EXPECT_EQ(sheet.grid[1], std::vector<std::string>{"Master Sheet: 11 rounds of 3 boards"});
+  EXPECT_EQ(sheet.grid[1],
+            std::vector<std::string>{"Master Sheet: 11 rounds of 3 boards, pairs N/S v E/W"});
   EXPECT_EQ(sheet.grid[3], (std::vector<std::string>{"1", "Pair 1", "11 v 4", "10 v 8", "2 v 7",
                                                      "9 v 6", "5 v 3"}));
   EXPECT_EQ(sheet.grid[sheet.grid.size() - 2], std::vector<std::string>{"10"});

@@ -130,6 +130,11 @@ void QtPrinter::BeginDoc() {
       QPrinter& device = Device();
       if (PaintsPreview()) {
         target = &device;  // the preview draws the pages; no printer is opened
+      } else if (device.outputFormat() == QPrinter::PdfFormat &&
+                 !device.outputFileName().isEmpty()) {
+        const PdfOutput output = PdfOutputOf(device);
+        OpenPdf(output.path, output.layout, output.resolution);
+        target = pdf_->Writer();
       } else if (!device.outputFileName().isEmpty()) {
         // Printed to a file by the device's own engine, in place: the file is removed again if
         // the job is aborted.

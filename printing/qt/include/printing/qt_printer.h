@@ -56,8 +56,7 @@ class QtPrinter : public Printer {
 
   // Prints on a device of its own, made at the first call of Device() or BeginDoc and set up
   // for the system's default printer. Making it asks the print server through Qt, without a time
-  // limit. Between pages it handles the application's pending events (ProcessPendingEvents) until
-  // its owner gives it another callback.
+  // limit (PrintServer::MakeDevice makes one within a bound).
   QtPrinter();
   // Prints on `device`, which the caller owns and keeps alive while this object lives; the
   // device's setup is used as it is at each BeginDoc. A device that Qt's print preview hands to
@@ -94,8 +93,6 @@ class QtPrinter : public Printer {
 
   // Called after each new page of a job, while the job is open; none: nothing is called.
   void SetBetweenPages(std::function<void()> betweenPages);
-  // Handles the application's pending events, when there is an application.
-  static void ProcessPendingEvents();
 
   // The faces that stood in for the ones the cards asked for, in every job of this printer.
   FontSubstitutions& Substitutions() { return substitutions_; }

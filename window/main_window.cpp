@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -13,6 +14,7 @@
 #include <QResizeEvent>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include <memory>
 #include <optional>
 
+#include "common/error_text.h"
 #include "movements/movement_tables.h"
 #include "ostrana/program.h"
 #include "printing/print_server.h"
@@ -444,7 +447,10 @@ void MainWindow::RunPrintAction(const Action& action) {
     throw PrinterError(kPrintingInProgress);
   }
   busy_ = true;
-  const auto ended = qScopeGuard([this] { busy_ = false; });
+  const auto ended = qScopeGuard([this] {
+    busy_ = false;
+    NoticeFonts();
+  });
   const auto server = std::make_shared<PrintServer>();
   server->SetWhileWaiting(&KeepWindowLive);
   action(server);
@@ -472,6 +478,36 @@ QPrinter& MainWindow::CurrentDevice(PrintServer& server, std::unique_ptr<QPrinte
   return *device_;
 }
 
+void MainWindow::WatchFonts(QtPrinter& printer) {
+  printer.Substitutions().SetOnFound([this](const FontSubstitution& substitution) {
+    if (facesNoted_.insert(substitution.asked).second) {
+      toNotice_.push_back(substitution);
+    }
+  });
+}
+
+// A warning box that does not stop the user: not modal, and shown without taking the focus from
+// the window. Each face is named once while the window lives.
+void MainWindow::NoticeFonts() {
+  if (toNotice_.empty()) {
+    return;
+  }
+  QStringList lines;
+  for (const FontSubstitution& substitution : toNotice_) {
+    QString line = FontSubstitutionText(substitution);
+    line[0] = line[0].toUpper();
+    lines << ErrorBoxText(line);
+  }
+  toNotice_.clear();
+  auto* box = new QMessageBox(QMessageBox::Warning, QString::fromLatin1(kApplicationTitle),
+                              lines.join(u'\n'), QMessageBox::Ok, this);
+  box->setObjectName(QStringLiteral("FontNotice"));
+  box->setWindowModality(Qt::NonModal);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setAttribute(Qt::WA_ShowWithoutActivating);
+  box->show();
+}
+
 void MainWindow::Print(const Job& job) {
   RunPrintAction([this, &job](const std::shared_ptr<PrintServer>& server) {
     if (fixedPrinter_ != nullptr) {
@@ -482,6 +518,7 @@ void MainWindow::Print(const Job& job) {
     QtPrinter printer(CurrentDevice(*server, none));
     printer.SetPrintServer(server);
     printer.SetBetweenPages(&KeepWindowLive);
+    WatchFonts(printer);
     job(printer);
   });
 }
@@ -588,6 +625,7 @@ void MainWindow::ShowPreview(const QPrinter& settings, PrintServer& server, Mode
                 printer.SetPrintServer(press);
                 printer.SetBetweenPages(&KeepPreviewPainted);
               }
+              WatchFonts(printer);
               PrintCardJob(printer, mode, values);
             });
           });

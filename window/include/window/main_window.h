@@ -10,13 +10,17 @@
 // progress".
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "printing/canvas.h"
 #include "printing/card_job.h"
+#include "printing/qt_canvas.h"
 
 class QLabel;
 class QPrinter;
@@ -26,6 +30,7 @@ class QTabWidget;
 namespace ostrana {
 
 class PrintServer;
+class QtPrinter;
 class RadioGroup;
 class SectionEdit;
 class SpinEdit;
@@ -115,7 +120,8 @@ class MainWindow : public QWidget, public RequestSource {
   QFont DesignFont(const QString& face, int pixels, bool bold) const;
 
   // One press that talks to the printer: refused while another is under way; `action` runs with
-  // the press's client of the print server, which keeps the window live while it waits.
+  // the press's client of the print server, which keeps the window live while it waits. The
+  // faces that stood in meanwhile are noticed once it has ended.
   using Action = std::function<void(const std::shared_ptr<PrintServer>& server)>;
   void RunPrintAction(const Action& action);
   // The current printer's device, looked up through `server` when there is none yet. Without any
@@ -124,11 +130,17 @@ class MainWindow : public QWidget, public RequestSource {
   // Shows the preview of `values` in `mode` on a copy of `settings`.
   void ShowPreview(const QPrinter& settings, PrintServer& server, Mode mode,
                    const FixedRequest& values);
+  // Notes the faces that stand in on `printer`'s jobs, to be noticed after the press.
+  void WatchFonts(QtPrinter& printer);
+  // Tells the user of the faces noted since the last notice, without stopping them.
+  void NoticeFonts();
 
   Printer* fixedPrinter_ = nullptr;  // every job's printer, if given
   QPrinter* device_ = nullptr;       // the current printer's settings; null until looked up
   std::unique_ptr<QPrinter> ownDevice_;
   bool busy_ = false;
+  std::set<QString> facesNoted_;            // each face is noticed once
+  std::vector<FontSubstitution> toNotice_;  // found in the press under way
   double scale_ = 1.0;
 };
 

@@ -20,13 +20,19 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -407,6 +413,132 @@ TEST_F(LateServerWindowTest, APressPrintsOnTheDefaultPrinterAndASecondIsRefused)
   EXPECT_EQ(jobs[0].queue, "cards");
   ASSERT_EQ(jobs[0].documents.size(), 1);
   EXPECT_EQ(PdfPageCount(jobs[0].documents[0]), 3);
+}
+
+// --- The real program on a real display --------------------------------------------------------
+
+// A virtual screen for the test's life, under Xvfb; none when Xvfb or xdotool is missing.
+class VirtualScreen {
+ public:
+  VirtualScreen() {
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty() ||
+        QStandardPaths::findExecutable("xdotool").isEmpty()) {
+      return;
+    }
+    // Xvfb picks a free display and writes its number on standard output.
+    xvfb_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24", "-dpi", "96",
+                         "-nolisten", "tcp"});
+    QElapsedTimer waited;
+    waited.start();
+    QByteArray number;
+    while (!number.contains('\n') && waited.elapsed() < 20000 && xvfb_.waitForReadyRead(1000)) {
+      number += xvfb_.readAllStandardOutput();
+    }
+    if (number.trimmed().isEmpty()) {
+      ADD_FAILURE() << "Xvfb did not start: " << xvfb_.readAllStandardError().toStdString();
+      return;
+    }
+    display_ = ":" + QString::fromLatin1(number.trimmed());
+  }
+  ~VirtualScreen() {
+    if (xvfb_.state() != QProcess::NotRunning) {
+      xvfb_.terminate();
+      xvfb_.waitForFinished(5000);
+    }
+  }
+
+  // The display to use; empty when there is none.
+  const QString& Display() const { return display_; }
+
+  // xdotool's answer on this display within `timeout`; none when it fails.
+  std::optional<QString> Tool(const QStringList& arguments, int timeout = 5000) const {
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display_);
+    tool.setProcessEnvironment(env);
+    tool.start("xdotool", arguments);
+    if (!tool.waitForFinished(timeout) || tool.exitCode() != 0) {
+      tool.kill();
+      tool.waitForFinished(1000);
+      return std::nullopt;
+    }
+    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+  }
+
+  // Polls until a visible window has this exact name; its id, empty when `timeout` passes first.
+  QString WaitForWindow(const QString& name, std::chrono::milliseconds timeout) const {
+    QElapsedTimer waited;
+    waited.start();
+    while (Elapsed(waited) < timeout) {
+      const std::optional<QString> found =
+          Tool({"search", "--onlyvisible", "--name", "^" + name + "$"}, 2000);
+      if (found && !found->isEmpty()) {
+        return found->split('\n').first();
+      }
+      QThread::msleep(10);
+    }
+    return {};
+  }
+
+ private:
+  QProcess xvfb_;
+  QString display_;
+};
+
+// The real program, its print server hanging: the window appears at once, and a press on "Print
+// Set" from the keyboard ends with the error box once the bound has passed.
+TEST(RealProgramTest, TheWindowIsShownAtOnceWhileTheServerHangs) {
+  const VirtualScreen screen;
+  if (screen.Display().isEmpty()) {
+    GTEST_SKIP() << "Xvfb or xdotool is not installed";
+  }
+  ASSERT_FALSE(qEnvironmentVariable("OSTRANA_BIN").isEmpty());
+  const auto hung = FakePrintServer::Silent(Transport::Tcp);
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("DISPLAY", screen.Display());
+  env.insert("QT_QPA_PLATFORM", "xcb");
+  env.insert("CUPS_SERVER", hung->Address());
+  env.remove("PRINTER");
+  env.remove("LPDEST");
+  env.insert("HOME", home.path());
+  env.insert("CUPS_SERVERROOT", home.path());
+  env.insert("XDG_RUNTIME_DIR", home.path());
+  env.insert("ASAN_OPTIONS", "detect_leaks=0");
+  QProcess program;
+  program.setProcessEnvironment(env);
+  QElapsedTimer started;
+  started.start();
+  program.start(qEnvironmentVariable("OSTRANA_BIN"), QStringList());
+  ASSERT_TRUE(program.waitForStarted(10000));
+  const auto stop = qScopeGuard([&] {
+    program.terminate();
+    if (!program.waitForFinished(5000)) {
+      program.kill();
+      program.waitForFinished(5000);
+    }
+  });
+
+  const QString window = screen.WaitForWindow("Ostrana Generator", kPrintServerBound);
+  const auto shownAfter = Elapsed(started);
+  ASSERT_FALSE(window.isEmpty()) << "the window did not appear: "
+                                 << program.readAllStandardError().toStdString();
+  EXPECT_LT(shownAfter, kPrintServerBound / 2);
+  EXPECT_EQ(hung->Connections(), 0);
+
+  // The focus starts on "Set Up Printer"; the Mitchell page's "Print Set" is three Tabs on.
+  ASSERT_TRUE(screen.Tool({"windowfocus", "--sync", window}).has_value());
+  QElapsedTimer pressed;
+  pressed.start();
+  ASSERT_TRUE(screen.Tool({"key", "--delay", "20", "Tab", "Tab", "Tab", "space"}).has_value());
+  const QString box = screen.WaitForWindow("Ostrana Printer", kPrintServerBound + 10s);
+  const auto boxAfter = Elapsed(pressed);
+  ASSERT_FALSE(box.isEmpty()) << "no error box";
+  EXPECT_GE(boxAfter, kPrintServerBound - 50ms);
+  EXPECT_LT(boxAfter, kPrintServerBound + 5s);
+  EXPECT_EQ(hung->Connections(), 1);
+  EXPECT_EQ(program.state(), QProcess::Running);
 }
 
 }  // namespace

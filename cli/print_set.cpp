@@ -1,19 +1,10 @@
-// Printing a set: the checks of where the job goes, the job itself, and for a PDF the temporary
-// file beside it that is renamed into place once the job is complete.
+// Printing a set: where the job goes (a PDF file through Qt's PDF writer alone, or a print queue
+// found through the print server within one bound), the job itself, and what is said of it.
 #include "print_set.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <QFile>
-#include <QFileInfo>
 #include <QPrinter>
-#include <QPrinterInfo>
-#include <QTemporaryFile>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <exception>
+#include <functional>
 #include <memory>
 
 #include "choices.h"
@@ -23,6 +14,9 @@
 #include "messages.h"
 #include "movements/movement_tables.h"
 #include "printing/guide_pages.h"
+#include "printing/pdf_target.h"
+#include "printing/print_server.h"
+#include "printing/qt_canvas.h"
 #include "printing/qt_printer.h"
 
 namespace ostrana {
@@ -32,109 +26,11 @@ using cli::BadInput;
 using cli::Failed;
 using cli::HowellLabel;
 using cli::PaperName;
+using cli::Prefixed;
 using cli::Shown;
 using cli::WriteLine;
 
-// Where a PDF goes: the final path, and the temporary file beside it that the job writes.
-struct PdfTarget {
-  QString path;  // the file renamed into place; a link's target rather than the link
-  std::unique_ptr<QTemporaryFile> temp;
-};
-
-// Checks the PDF's path and creates the temporary file beside it; an error message on failure.
-std::optional<QString> PreparePdf(const QString& given, PdfTarget& target) {
-  QFileInfo info(given);
-  target.path = info.absoluteFilePath();
-  // The file a chain of links ends in is the one replaced, not a link on the way.
-  for (int hops = 0; info.isSymLink() && !info.symLinkTarget().isEmpty() && hops < 40; ++hops) {
-    target.path = info.symLinkTarget();
-    info = QFileInfo(target.path);
-  }
-  const QString cannot = QStringLiteral("cannot write ") + Shown(given) + QStringLiteral(": ");
-  if (info.isDir()) {
-    return cannot + QStringLiteral("it is a folder; give the PDF a file name");
-  }
-  // A device, a pipe or a socket would be replaced by the renamed file, not written to.
-  if (info.exists() && !info.isFile()) {
-    return cannot + QStringLiteral("it is not a regular file; give the PDF a file name");
-  }
-  const QString folderPath = info.absolutePath();
-  const QFileInfo folder(folderPath);
-  if (!folder.exists()) {
-    return cannot + QStringLiteral("the folder ") + Shown(folderPath) +
-           QStringLiteral(" does not exist");
-  }
-  if (!folder.isDir()) {
-    return cannot + Shown(folderPath) + QStringLiteral(" is not a folder");
-  }
-  if (info.exists() && !info.isWritable()) {
-    return cannot + QStringLiteral("the file is read-only");
-  }
-  // Hidden, in the same folder, so that the final rename stays on one file system.
-  target.temp = std::make_unique<QTemporaryFile>(folderPath + QStringLiteral("/.") +
-                                                 info.fileName() + QStringLiteral(".XXXXXX"));
-  if (!target.temp->open()) {
-    target.temp.reset();
-    return cannot + QStringLiteral("the folder ") + Shown(folderPath) +
-           QStringLiteral(" is not writable");
-  }
-  target.temp->close();
-  return std::nullopt;
-}
-
-// A finished PDF ends with its end-of-file marker; a job whose writes failed part way does not.
-bool PdfIsComplete(QFile& file) {
-  const qint64 size = file.size();
-  if (size < 8 || !file.seek(size > 64 ? size - 64 : 0)) {
-    return false;
-  }
-  return file.readAll().contains("%%EOF");
-}
-
-// The mode a new file gets: what the user's umask leaves of read and write for everyone.
-QFileDevice::Permissions NewFilePermissions() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  QFileDevice::Permissions permissions;
-  const mode_t mode = 0666 & ~mask;
-  if (mode & S_IRUSR)
-    permissions |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
-  if (mode & S_IWUSR)
-    permissions |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
-  if (mode & S_IRGRP)
-    permissions |= QFileDevice::ReadGroup;
-  if (mode & S_IWGRP)
-    permissions |= QFileDevice::WriteGroup;
-  if (mode & S_IROTH)
-    permissions |= QFileDevice::ReadOther;
-  if (mode & S_IWOTH)
-    permissions |= QFileDevice::WriteOther;
-  return permissions;
-}
-
-// Puts the finished temporary file in the place of the PDF; an error message on failure.
-std::optional<QString> CommitPdf(const QString& given, PdfTarget& target) {
-  const QString cannot = QStringLiteral("cannot write ") + Shown(given) + QStringLiteral(": ");
-  const QString tempPath = target.temp->fileName();
-  {
-    QFile file(tempPath);
-    if (!file.open(QIODevice::ReadOnly) || !PdfIsComplete(file)) {
-      return cannot + QStringLiteral("the PDF could not be written completely");
-    }
-    if (::fsync(file.handle()) != 0) {
-      return cannot + QString::fromLocal8Bit(std::strerror(errno));
-    }
-  }
-  const QFileInfo existing(target.path);
-  QFile::setPermissions(tempPath,
-                        existing.exists() ? existing.permissions() : NewFilePermissions());
-  if (std::rename(QFile::encodeName(tempPath).constData(),
-                  QFile::encodeName(target.path).constData()) != 0) {
-    return cannot + QString::fromLocal8Bit(std::strerror(errno));
-  }
-  target.temp->setAutoRemove(false);
-  return std::nullopt;
-}
+using Job = std::function<void(Printer&)>;
 
 // What was printed: "3 Howell cards for 2½ tables", "1 Mitchell card (table 8)".
 QString Describe(const CliRequest& request) {
@@ -157,35 +53,132 @@ QString Describe(const CliRequest& request) {
   return what;
 }
 
-// Points the device at the request's printer, or at a new temporary file beside the PDF, and
-// sets the paper; a refusal when the printer or the PDF's path does not take the job.
-std::optional<QString> ChooseOutput(const CliRequest& request, QPrinter& device, PdfTarget& pdf) {
-  switch (request.Output) {
-    case CliOutput::NamedPrinter: {
-      const QStringList names = QPrinterInfo::availablePrinterNames();
-      if (!names.contains(request.PrinterName)) {
-        return QStringLiteral("no printer is named ") + Shown(request.PrinterName) +
-               (names.isEmpty() ? QStringLiteral(": there are no printers")
-                                : QStringLiteral(" (see ostrana --list-printers)"));
-      }
-      device.setPrinterName(request.PrinterName);
+// The window's message for an error, on one line.
+QString ErrorLine(const std::exception& error) {
+  return ErrorBoxText(ExceptionMessage(error)).simplified();
+}
+
+// What the user reads for a failed answer of the print server.
+QString ServerFailure(const PrintServer& server, const ServerStatus& status) {
+  try {
+    server.ThrowIfFailed(status);
+  } catch (const PrinterError& error) {
+    return ErrorLine(error);
+  }
+  return {};
+}
+
+// Whether the server could not be asked at all: no answer within the bound, or a refusal.
+bool CouldNotAsk(const ServerStatus& status) {
+  return status.outcome == ServerOutcome::NoAnswer || status.outcome == ServerOutcome::Refused;
+}
+
+// Each face that stands in for one the cards ask for is one warning line, as it is found.
+void WarnOfSubstitutions(QtPrinter& printer) {
+  printer.Substitutions().SetOnFound([](const FontSubstitution& substitution) {
+    WriteLine(stderr, Prefixed(QStringLiteral("warning: ") + FontSubstitutionText(substitution)));
+  });
+}
+
+// A PDF file that cannot take the job: the file's own problems are bad input, found before
+// anything is written; a job that could not be written whole is a failure.
+int PdfRefusal(const QString& given, const PdfFileTarget::Failure& failure) {
+  using enum PdfFileTarget::Problem;
+  const QString cannot = QStringLiteral("cannot write ") + Shown(given) + QStringLiteral(": ");
+  switch (failure.problem) {
+    case IsFolder:
+      return BadInput(cannot + QStringLiteral("it is a folder; give the PDF a file name"));
+    case NotAFile:
+      return BadInput(cannot +
+                      QStringLiteral("it is not a regular file; give the PDF a file name"));
+    case NoFolder:
+      return BadInput(cannot + QStringLiteral("the folder ") + Shown(failure.path) +
+                      QStringLiteral(" does not exist"));
+    case NotInAFolder:
+      return BadInput(cannot + Shown(failure.path) + QStringLiteral(" is not a folder"));
+    case ReadOnly:
+      return BadInput(cannot + QStringLiteral("the file is read-only"));
+    case FolderNotWritable:
+      return BadInput(cannot + QStringLiteral("the folder ") + Shown(failure.path) +
+                      QStringLiteral(" is not writable"));
+    case WriteFailed:
+    case Incomplete:
+      return Failed(cannot + QStringLiteral("the PDF could not be written completely"));
+    case ReplaceFailed:
       break;
+  }
+  return Failed(cannot + failure.Text());
+}
+
+// Writes the job to the request's PDF file, never asking the print server anything.
+int PrintToPdf(const CliRequest& request, const Job& job, QString& where) {
+  QtPrinter::PdfOutput output{request.PdfPath};
+  if (request.Paper) {
+    output.layout.setPageSize(QPageSize(*request.Paper));
+  }
+  QtPrinter printer(output);
+  WarnOfSubstitutions(printer);
+  try {
+    job(printer);
+  } catch (const PdfTargetError& error) {
+    return PdfRefusal(request.PdfPath, error.Failure());
+  } catch (const std::exception& error) {
+    return Failed(ErrorLine(error));
+  }
+  where = QStringLiteral("written to ") + Shown(PdfFileTarget(request.PdfPath).Path());
+  return kExitPrinted;
+}
+
+// Whether the server offers the printer: a queue or class it lists, or an instance of one.
+bool Offers(const QStringList& names, const QString& printer) {
+  return names.contains(printer) ||
+         (printer.contains(u'/') && names.contains(printer.section(u'/', 0, 0)));
+}
+
+// Sends the job to the request's printer or the default one. Every question to the print server,
+// from finding the printer to the submission, shares one bound.
+int PrintToQueue(const CliRequest& request, const Job& job, QString& where) {
+  auto server = std::make_shared<PrintServer>();
+  QString name;
+  if (request.Output == CliOutput::NamedPrinter) {
+    const PrinterListReply printers = server->Printers();
+    if (CouldNotAsk(printers.status)) {
+      return Failed(ServerFailure(*server, printers.status));
     }
-    case CliOutput::Pdf:
-      if (auto error = PreparePdf(request.PdfPath, pdf)) {
-        return error;
-      }
-      device.setOutputFormat(QPrinter::PdfFormat);
-      device.setOutputFileName(pdf.temp->fileName());
-      break;
-    case CliOutput::DefaultPrinter:
-      break;
+    if (!Offers(printers.names, request.PrinterName)) {
+      return BadInput(QStringLiteral("no printer is named ") + Shown(request.PrinterName) +
+                      (printers.names.isEmpty()
+                           ? QStringLiteral(": there are no printers")
+                           : QStringLiteral(" (see ostrana --list-printers)")));
+    }
+    name = request.PrinterName;
+  } else {
+    const DefaultPrinterReply found = server->DefaultPrinter();
+    if (CouldNotAsk(found.status)) {
+      return Failed(ServerFailure(*server, found.status));
+    }
+    name = found.name;  // none: Qt's own choice, the first printer or none at all
   }
+  DeviceReply made = server->MakeDevice(name);
+  if (!made.status.Ok()) {
+    return Failed(ServerFailure(*server, made.status));
+  }
+  QPrinter& device = *made.device;
   if (request.Paper && !device.setPageSize(QPageSize(*request.Paper))) {
-    return QStringLiteral("the printer ") + Shown(device.printerName()) +
-           QStringLiteral(" does not take ") + PaperName(*request.Paper) + QStringLiteral(" paper");
+    return BadInput(QStringLiteral("the printer ") + Shown(device.printerName()) +
+                    QStringLiteral(" does not take ") + PaperName(*request.Paper) +
+                    QStringLiteral(" paper"));
   }
-  return std::nullopt;
+  QtPrinter printer(device);
+  printer.SetPrintServer(server);
+  WarnOfSubstitutions(printer);
+  try {
+    job(printer);
+  } catch (const std::exception& error) {
+    return Failed(ErrorLine(error));
+  }
+  where = QStringLiteral("sent to ") + Shown(device.printerName());
+  return kExitPrinted;
 }
 
 }  // namespace
@@ -194,48 +187,42 @@ int RunCliRequest(const CliRequest& request) {
   if (request.Job == CliJob::MovementFile) {
     return cli::WriteMovementFile(request);
   }
-  QtPrinter printer;
-  PdfTarget pdf;
-  if (auto refusal = ChooseOutput(request, printer.Device(), pdf)) {
-    return BadInput(*refusal);
-  }
-
-  try {
+  const Job job = [&request](Printer& printer) {
     if (request.Job == CliJob::Guides) {
       PrintGuideJob(printer, request.Values);
     } else {
       PrintCardJob(printer, request.Mode, request.Values);
     }
-  } catch (const std::exception& error) {
-    // The window's message for the same failure, on one line.
-    return Failed(ErrorBoxText(ExceptionMessage(error)).simplified());
-  }
-
+  };
   QString where;
-  if (request.Output == CliOutput::Pdf) {
-    if (auto error = CommitPdf(request.PdfPath, pdf)) {
-      return Failed(*error);
-    }
-    where = QStringLiteral("written to ") + Shown(pdf.path);
-  } else {
-    where = QStringLiteral("sent to ") + Shown(printer.Device().printerName());
+  const int status = request.Output == CliOutput::Pdf ? PrintToPdf(request, job, where)
+                                                      : PrintToQueue(request, job, where);
+  if (status == kExitPrinted) {
+    const QString what =
+        request.Job == CliJob::Guides ? cli::DescribeGuides(request) : Describe(request);
+    WriteLine(stdout, what + QLatin1Char(' ') + where);
   }
-  const QString what =
-      request.Job == CliJob::Guides ? cli::DescribeGuides(request) : Describe(request);
-  WriteLine(stdout, what + QLatin1Char(' ') + where);
-  return kExitPrinted;
+  return status;
 }
 
 namespace cli {
 
 int ListPrinters() {
-  const QStringList names = QPrinterInfo::availablePrinterNames();
-  const QString defaultName = QPrinterInfo::defaultPrinterName();
-  for (const QString& name : names) {
-    WriteLine(stdout, name == defaultName ? name + QStringLiteral(" (default)") : name);
+  PrintServer server;
+  const PrinterListReply printers = server.Printers();
+  if (CouldNotAsk(printers.status)) {
+    return Failed(ServerFailure(server, printers.status));
   }
-  if (names.isEmpty()) {
+  if (printers.names.isEmpty()) {
     WriteLine(stderr, Prefixed(QStringLiteral("there are no printers")));
+    return kExitPrinted;
+  }
+  const DefaultPrinterReply found = server.DefaultPrinter();
+  if (CouldNotAsk(found.status)) {
+    return Failed(ServerFailure(server, found.status));
+  }
+  for (const QString& name : printers.names) {
+    WriteLine(stdout, name == found.name ? name + QStringLiteral(" (default)") : name);
   }
   return kExitPrinted;
 }

@@ -1,8 +1,8 @@
 // Start-up. With arguments the program prints from the command line, without a window; without
-// them it opens the window: the application with its title, the printer, the main window, then
-// the event loop until the window is closed.
+// them it opens the window: the application with its title, the main window, then the event loop
+// until the window is closed. Nothing asks the print server before the window is shown: the
+// window looks the printer up when a button first needs it.
 #include "cli/command_line.h"
-#include "printing/qt_printer.h"
 #include "window/application.h"
 #include "window/main_window.h"
 
@@ -11,8 +11,7 @@ int main(int argc, char** argv) {
     return ostrana::RunCommandLine(argc, argv);
   }
   ostrana::Application app(argc, argv);
-  ostrana::QtPrinter printer;
-  ostrana::MainWindow window(printer, &printer.Device());
+  ostrana::MainWindow window;
   window.show();
   return ostrana::Application::exec();
 }

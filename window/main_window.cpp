@@ -2,23 +2,30 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
+#include <exception>
 #include <memory>
+#include <optional>
 
+#include "common/error_text.h"
 #include "movements/movement_tables.h"
 #include "ostrana/program.h"
+#include "printing/print_server.h"
 #include "printing/qt_printer.h"
 #include "window/application.h"
 #include "window/radio_group.h"
@@ -111,53 +118,18 @@ void TakeFocus(QWidget* button) {
   }
 }
 
-// Qt's print preview does not expect events while it collects its pages, and the printer keeps
-// the windows live between pages: the page view would repaint the pages being replaced, and a
-// click in the dialog would start another rendering on the device in use. While a job paints for
-// the dialog this drops the page view's repaints (it repaints with the new pages) and the
-// dialog's input.
-class PreviewPaintGuard : public QObject {
- public:
-  explicit PreviewPaintGuard(QPrintPreviewDialog* dialog)
-      : dialog_(dialog), pages_(dialog->findChild<QPrintPreviewWidget*>()) {
-    QCoreApplication::instance()->installEventFilter(this);
-  }
-  ~PreviewPaintGuard() override { QCoreApplication::instance()->removeEventFilter(this); }
-  PreviewPaintGuard(const PreviewPaintGuard&) = delete;
-  PreviewPaintGuard& operator=(const PreviewPaintGuard&) = delete;
+// Handles the window's pending events, input included: while a press waits on the print server
+// and between the pages of its job, so that the window repaints and its controls can be changed
+// (the cards still to come read them), and a second press is met and refused.
+void KeepWindowLive() {
+  QCoreApplication::processEvents();
+}
 
- protected:
-  bool eventFilter(QObject* receiver, QEvent* event) override {
-    const auto* widget = qobject_cast<QWidget*>(receiver);
-    if (widget == nullptr || widget->window() != dialog_) {
-      return false;
-    }
-    switch (event->type()) {
-      case QEvent::Paint:
-        return pages_ != nullptr && (widget == pages_ || pages_->isAncestorOf(widget));
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonRelease:
-      case QEvent::MouseButtonDblClick:
-      case QEvent::MouseMove:
-      case QEvent::Wheel:
-      case QEvent::KeyPress:
-      case QEvent::KeyRelease:
-      case QEvent::ShortcutOverride:
-      case QEvent::ContextMenu:
-      case QEvent::TouchBegin:
-      case QEvent::TouchUpdate:
-      case QEvent::TouchEnd:
-      case QEvent::Close:
-        return true;
-      default:
-        return false;
-    }
-  }
-
- private:
-  const QPrintPreviewDialog* dialog_;
-  const QPrintPreviewWidget* pages_;
-};
+// The same for a job printed from the preview, but without input: Qt's preview dialog would start
+// another rendering on the device in use if it were clicked meanwhile.
+void KeepPreviewPainted() {
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
 // Assistive technology is told that the main window is an application window (a frame, named by
 // its caption), as Qt tells it of its own main windows and dialogs, rather than an anonymous pane.
@@ -170,8 +142,16 @@ QAccessibleInterface* MainWindowAccessibleFactory(const QString&, QObject* objec
 
 }  // namespace
 
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+  Build();
+}
+
 MainWindow::MainWindow(Printer& printer, QPrinter* setupDevice, QWidget* parent)
-    : QWidget(parent), printer_(printer), setupDevice_(setupDevice) {
+    : QWidget(parent), fixedPrinter_(&printer), device_(setupDevice) {
+  Build();
+}
+
+void MainWindow::Build() {
   static const bool factoryInstalled = [] {
     QAccessible::installFactory(MainWindowAccessibleFactory);
     return true;
@@ -461,38 +441,131 @@ void MainWindow::RGNTabClick() {
   FitLabel(LNCards);
 }
 
+void MainWindow::RunPrintAction(const Action& action) {
+  if (busy_) {
+    // One press at a time: the printer of an open job cannot change under it either.
+    throw PrinterError(kPrintingInProgress);
+  }
+  busy_ = true;
+  const auto ended = qScopeGuard([this] {
+    busy_ = false;
+    NoticeFonts();
+  });
+  const auto server = std::make_shared<PrintServer>();
+  server->SetWhileWaiting(&KeepWindowLive);
+  action(server);
+}
+
+QPrinter& MainWindow::CurrentDevice(PrintServer& server, std::unique_ptr<QPrinter>& none) {
+  if (device_ != nullptr) {
+    return *device_;
+  }
+  const DefaultPrinterReply found = server.DefaultPrinter();
+  if (found.status.outcome == ServerOutcome::NoAnswer ||
+      found.status.outcome == ServerOutcome::Refused) {
+    server.ThrowIfFailed(found.status);
+  }
+  // Without a default, or without a server, Qt chooses: the first printer, else none.
+  DeviceReply made = server.MakeDevice(found.name);
+  server.ThrowIfFailed(made.status);
+  if (made.device->outputFormat() != QPrinter::NativeFormat) {
+    // No printer at all: looked up again at the next press.
+    none = std::move(made.device);
+    return *none;
+  }
+  ownDevice_ = std::move(made.device);
+  device_ = ownDevice_.get();
+  return *device_;
+}
+
+void MainWindow::WatchFonts(QtPrinter& printer) {
+  printer.Substitutions().SetOnFound([this](const FontSubstitution& substitution) {
+    if (facesNoted_.insert(substitution.asked).second) {
+      toNotice_.push_back(substitution);
+    }
+  });
+}
+
+// A warning box that does not stop the user: not modal, and shown without taking the focus from
+// the window. Each face is named once while the window lives.
+void MainWindow::NoticeFonts() {
+  if (toNotice_.empty()) {
+    return;
+  }
+  QStringList lines;
+  for (const FontSubstitution& substitution : toNotice_) {
+    QString line = FontSubstitutionText(substitution);
+    line[0] = line[0].toUpper();
+    lines << ErrorBoxText(line);
+  }
+  toNotice_.clear();
+  auto* box = new QMessageBox(QMessageBox::Warning, QString::fromLatin1(kApplicationTitle),
+                              lines.join(u'\n'), QMessageBox::Ok, this);
+  box->setObjectName(QStringLiteral("FontNotice"));
+  box->setWindowModality(Qt::NonModal);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setAttribute(Qt::WA_ShowWithoutActivating);
+  box->show();
+}
+
+void MainWindow::Print(const Job& job) {
+  RunPrintAction([this, &job](const std::shared_ptr<PrintServer>& server) {
+    if (fixedPrinter_ != nullptr) {
+      job(*fixedPrinter_);
+      return;
+    }
+    std::unique_ptr<QPrinter> none;
+    QtPrinter printer(CurrentDevice(*server, none));
+    printer.SetPrintServer(server);
+    printer.SetBetweenPages(&KeepWindowLive);
+    WatchFonts(printer);
+    job(printer);
+  });
+}
+
 void MainWindow::DoneClick(QObject* sender) {
-  PrintCardJob(printer_, ModeOfTag(sender->property("Tag").toInt()), *this);
+  const Mode mode = ModeOfTag(sender->property("Tag").toInt());
+  Print([this, mode](Printer& printer) { PrintCardJob(printer, mode, *this); });
 }
 
 // The system's print dialog as a setup dialog. It works on a copy of the current settings, which
-// replace them only when the user confirms.
+// replace them only when the user confirms. The dialog asks Qt's printer support for the printers
+// and their settings with no time limit, so it opens on them only once the print server has
+// answered within the bound; when it does not, the user is told, and the dialog opens without
+// printers, offering a PDF file.
 void MainWindow::BPSetClick() {
-  if (printer_.Printing()) {
-    // The printer of an open job cannot change under it.
-    throw PrinterError(kPrintingInProgress);
-  }
-  std::unique_ptr<QPrinter> noDevice;
-  QPrinter* device = setupDevice_;
-  if (device == nullptr) {
-    noDevice = std::make_unique<QPrinter>();
-    device = noDevice.get();
-  }
-  QPrinter choice(QPrinter::HighResolution);
-  CopyPrinterSettings(*device, choice);
-  QPrintDialog dialog(&choice, this);
-  dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
-  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-  // The dialog only chooses the printer here: its confirming button must not promise to print.
-  dialog.setWindowTitle(tr("Printer Setup"));
-  if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
-    if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) {
-      ok->setText(tr("OK"));
+  RunPrintAction([this](const std::shared_ptr<PrintServer>& server) {
+    const PrinterListReply printers = server->Printers();
+    std::optional<NoPrintServerHere> noServer;
+    if (printers.status.outcome == ServerOutcome::NoAnswer) {
+      Application::ShowException(
+          std::make_exception_ptr(PrinterError(NoAnswerText(server->Host()).toStdString())));
+      noServer.emplace();
     }
-  }
-  if (dialog.exec() == QDialog::Accepted) {
-    CopyPrinterSettings(choice, *device);
-  }
+    auto choice = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (device_ != nullptr) {
+      CopyPrinterSettings(*device_, *choice);
+    }
+    QPrintDialog dialog(choice.get(), this);
+    dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    // The dialog only chooses the printer here: its confirming button must not promise to print.
+    dialog.setWindowTitle(tr("Printer Setup"));
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+      if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) {
+        ok->setText(tr("OK"));
+      }
+    }
+    if (dialog.exec() != QDialog::Accepted) {
+      return;
+    }
+    if (device_ != nullptr && device_ != ownDevice_.get()) {
+      CopyPrinterSettings(*choice, *device_);
+    } else {
+      ownDevice_ = std::move(choice);
+      device_ = ownDevice_.get();
+    }
+  });
 }
 
 // Qt's print preview of the set that the page in front prints, on a copy of the current
@@ -500,10 +573,6 @@ void MainWindow::BPSetClick() {
 // show the window as it was when the button was pressed. Printing from the preview prints that
 // job on the printer chosen there.
 void MainWindow::BPreviewClick() {
-  if (printer_.Printing()) {
-    // One job at a time, as for the print buttons.
-    throw PrinterError(kPrintingInProgress);
-  }
   const Mode mode =
       MovementPages->currentWidget() == HowellPage ? Mode::HowellSet : Mode::MitchellSet;
   FixedRequest values;
@@ -512,33 +581,55 @@ void MainWindow::BPreviewClick() {
   values.boardsPerRound = BoardsPerRound();
   values.roundsToPlay = RoundsToPlay();
   values.sectionText = SectionText();
+  RunPrintAction([&](const std::shared_ptr<PrintServer>& server) {
+    std::unique_ptr<QPrinter> none;
+    ShowPreview(CurrentDevice(*server, none), *server, mode, values);
+  });
+}
 
-  QPrinter device(QPrinter::HighResolution);
-  if (setupDevice_ != nullptr) {
-    CopyPrinterSettings(*setupDevice_, device);
+void MainWindow::ShowPreview(const QPrinter& settings, PrintServer& server, Mode mode,
+                             const FixedRequest& values) {
+  std::unique_ptr<QPrinter> device;
+  if (settings.outputFormat() == QPrinter::NativeFormat) {
+    DeviceReply made = server.MakeDevice(settings.printerName());
+    server.ThrowIfFailed(made.status);
+    device = std::move(made.device);
+    CopyPrinterSettings(settings, *device);
+  } else {
+    // A PDF device: nothing to ask the print server.
+    const NoPrintServerHere noServer;
+    device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    CopyPrinterSettings(settings, *device);
   }
-  // Deleted when closed, before `device`, which it paints on.
-  auto* dialog = new QPrintPreviewDialog(&device, this);
-  dialog->setObjectName(QStringLiteral("PreviewDialog"));
-  dialog->setWindowTitle(QStringLiteral("Print Preview"));
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setWindowModality(Qt::ApplicationModal);
+  // Destroyed before `device`, which it paints on.
+  QPrintPreviewDialog dialog(device.get(), this);
+  dialog.setObjectName(QStringLiteral("PreviewDialog"));
+  dialog.setWindowTitle(QStringLiteral("Print Preview"));
+  dialog.setWindowModality(Qt::ApplicationModal);
   if (const QScreen* shown = screen()) {
     const QRect available = shown->availableGeometry();
-    dialog->resize(std::min(available.width(), Scaled(900)),
-                   std::min(available.height(), Scaled(1000)));
+    dialog.resize(std::min(available.width(), Scaled(900)),
+                  std::min(available.height(), Scaled(1000)));
   }
-  // Qt calls this for every rendering of the preview and to print from it; an error must not
-  // leave through Qt's dialog code, so it is shown here.
-  connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
-          [dialog, mode, values](QPrinter* target) {
-            RunHandler([dialog, mode, &values, target] {
-              const PreviewPaintGuard guard(dialog);
+  // Qt calls this for every rendering of the preview and to print from it. The preview's pages
+  // are drawn with no event handled meanwhile, so nothing reaches the dialog while it collects
+  // them; a job printed from it keeps the windows painted. An error must not leave through Qt's
+  // dialog code, so it is shown here.
+  connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+          [this, mode, values](QPrinter* target) {
+            RunHandler([this, mode, &values, target] {
               QtPrinter printer(*target);
+              if (!printer.PaintsPreview()) {
+                auto press = std::make_shared<PrintServer>();
+                press->SetWhileWaiting(&KeepPreviewPainted);
+                printer.SetPrintServer(press);
+                printer.SetBetweenPages(&KeepPreviewPainted);
+              }
+              WatchFonts(printer);
               PrintCardJob(printer, mode, values);
             });
           });
-  dialog->exec();
+  dialog.exec();
 }
 
 }  // namespace ostrana

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTextStream>
 #include <atomic>
 #include <condition_variable>
@@ -45,10 +46,12 @@ struct PrintServer::Exchange {
   std::mutex mutex;
   std::condition_variable done;
   bool finished = false;
+  Clock::time_point finishedAt;
 
   ServerStatus status;
   QStringList names;
   QString name;
+  std::unique_ptr<QPrinter> device;
 };
 
 namespace {
@@ -58,6 +61,19 @@ constexpr double kWaitSliceSeconds = 0.1;
 // How long past the deadline the caller waits for a worker that libcups does not stop (a name
 // look-up that hangs) before it leaves the worker behind.
 constexpr auto kAbandonAfter = std::chrono::milliseconds(1000);
+// How often the caller's callback runs while it waits.
+constexpr auto kWhileWaitingEvery = std::chrono::milliseconds(10);
+// A server that no client can reach, and that fails at once: no folder can be under /dev/null.
+constexpr const char* kNoServer = "/dev/null/no-print-server";
+
+// The server as cupsSetServer takes it: a socket path, or the host and its port.
+std::string ServerWithPort(const std::string& server, int port) {
+  if (server.empty() || server.front() == '/') {
+    return server;
+  }
+  const bool ipv6 = server.find(':') != std::string::npos && server.front() != '[';
+  return (ipv6 ? "[" + server + "]" : server) + ":" + std::to_string(port);
+}
 
 // Goes on waiting while the budget lasts and the caller still waits.
 int KeepWaiting(http_t*, void* data) {
@@ -341,6 +357,10 @@ PrintServer::PrintServer(std::chrono::milliseconds budget) : remaining_(budget) 
 
 PrintServer::~PrintServer() = default;
 
+void PrintServer::SetWhileWaiting(std::function<void()> whileWaiting) {
+  whileWaiting_ = std::move(whileWaiting);
+}
+
 bool PrintServer::Run(const std::shared_ptr<Exchange>& exchange) {
   using std::chrono::milliseconds;
   if (remaining_ <= milliseconds::zero()) {
@@ -361,13 +381,27 @@ bool PrintServer::Run(const std::shared_ptr<Exchange>& exchange) {
     }
     const std::lock_guard lock(exchange->mutex);
     exchange->finished = true;
+    exchange->finishedAt = Clock::now();
     exchange->done.notify_all();
   });
+  const Clock::time_point giveUp = exchange->deadline + kAbandonAfter;
+  const auto isFinished = [&] { return exchange->finished; };
   bool finished = false;
   {
     std::unique_lock lock(exchange->mutex);
-    finished = exchange->done.wait_until(lock, exchange->deadline + kAbandonAfter,
-                                         [&] { return exchange->finished; });
+    if (!whileWaiting_) {
+      finished = exchange->done.wait_until(lock, giveUp, isFinished);
+    } else {
+      // The callback runs with the lock released: it may take long (a message box), and the
+      // worker must be able to finish meanwhile.
+      while (!exchange->done.wait_for(lock, kWhileWaitingEvery, isFinished) &&
+             Clock::now() < giveUp) {
+        lock.unlock();
+        whileWaiting_();
+        lock.lock();
+      }
+      finished = exchange->finished;
+    }
   }
   if (finished) {
     worker.join();
@@ -376,7 +410,10 @@ bool PrintServer::Run(const std::shared_ptr<Exchange>& exchange) {
     exchange->abandoned = true;
     worker.detach();
   }
-  const auto spent = std::chrono::duration_cast<milliseconds>(Clock::now() - start);
+  // Only the worker's time is spent: time the caller's callback took after the answer came (a
+  // box the user left open) is not the server's.
+  const Clock::time_point end = finished ? exchange->finishedAt : Clock::now();
+  const auto spent = std::chrono::duration_cast<milliseconds>(end - start);
   remaining_ = std::max(remaining_ - spent, milliseconds::zero());
   if (!finished || exchange->status.outcome == ServerOutcome::NoAnswer) {
     remaining_ = milliseconds::zero();
@@ -527,6 +564,36 @@ ServerStatus PrintServer::Submit(const QString& printerName, const QString& pdfF
   return exchange->status;
 }
 
+DeviceReply PrintServer::MakeDevice(const QString& printerName) {
+  auto exchange = std::make_shared<Exchange>();
+  exchange->work = [printerName, address = address_](Session&, Exchange& result) {
+    // Qt's printer support asks through this thread's libcups: the same server, and no password
+    // prompt.
+    cupsSetServer(nullptr);
+    cupsSetServer(ServerWithPort(address->server, address->port).c_str());
+    cupsSetEncryption(address->encryption);
+    cupsSetUser(address->user.c_str());
+    const QPrinterInfo info =
+        printerName.isEmpty() ? QPrinterInfo() : QPrinterInfo::printerInfo(printerName);
+    if (!printerName.isEmpty() && info.isNull()) {
+      result.status = {ServerOutcome::NotFound, {}};
+      return;
+    }
+    cupsSetPasswordCB2(NoPassword, nullptr);
+    result.device = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    if (!printerName.isEmpty() && result.device->printerName() != printerName) {
+      result.status = {ServerOutcome::NotFound, {}};
+    }
+  };
+  if (!Run(exchange)) {
+    return {{ServerOutcome::NoAnswer, {}}, nullptr};
+  }
+  if (!exchange->status.Ok()) {
+    return {exchange->status, nullptr};
+  }
+  return {exchange->status, std::move(exchange->device)};
+}
+
 void PrintServer::ThrowIfFailed(const ServerStatus& status) const {
   switch (status.outcome) {
     case ServerOutcome::Ok:
@@ -542,6 +609,18 @@ void PrintServer::ThrowIfFailed(const ServerStatus& status) const {
     case ServerOutcome::NoAnswer:
       throw PrinterError(NoAnswerText(host_).toStdString());
   }
+}
+
+NoPrintServerHere::NoPrintServerHere()
+    : server_(ServerWithPort(cupsServer(), ippPort())), encryption_(cupsEncryption()) {
+  cupsSetServer(nullptr);
+  cupsSetServer(kNoServer);
+}
+
+NoPrintServerHere::~NoPrintServerHere() {
+  cupsSetServer(nullptr);
+  cupsSetServer(server_.c_str());
+  cupsSetEncryption(static_cast<http_encryption_t>(encryption_));
 }
 
 }  // namespace ostrana

@@ -1,6 +1,5 @@
 #include "printing/qt_printer.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPaintEngine>
@@ -10,7 +9,7 @@
 
 namespace ostrana {
 
-QtPrinter::QtPrinter() : ownsDevice_(true), betweenPages_(&QtPrinter::ProcessPendingEvents) {}
+QtPrinter::QtPrinter() : ownsDevice_(true) {}
 
 QtPrinter::QtPrinter(QPrinter& device) : device_(&device) {}
 
@@ -46,12 +45,6 @@ bool QtPrinter::PaintsPreview() const {
 
 void QtPrinter::SetBetweenPages(std::function<void()> betweenPages) {
   betweenPages_ = std::move(betweenPages);
-}
-
-void QtPrinter::ProcessPendingEvents() {
-  if (QCoreApplication::instance() != nullptr) {
-    QCoreApplication::processEvents();
-  }
 }
 
 void QtPrinter::SetPrintServer(std::shared_ptr<PrintServer> server) {
@@ -130,6 +123,11 @@ void QtPrinter::BeginDoc() {
       QPrinter& device = Device();
       if (PaintsPreview()) {
         target = &device;  // the preview draws the pages; no printer is opened
+      } else if (device.outputFormat() == QPrinter::PdfFormat &&
+                 !device.outputFileName().isEmpty()) {
+        const PdfOutput output = PdfOutputOf(device);
+        OpenPdf(output.path, output.layout, output.resolution);
+        target = pdf_->Writer();
       } else if (!device.outputFileName().isEmpty()) {
         // Printed to a file by the device's own engine, in place: the file is removed again if
         // the job is aborted.

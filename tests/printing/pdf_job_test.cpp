@@ -172,10 +172,11 @@ TEST_F(PdfJobTest, BeginDocDuringAJobSaysPrintingInProgressAndTheJobGoesOn) {
   EXPECT_TRUE(texts[1].contains(QStringLiteral("Second")));
 }
 
-// The program's own printer handles the application's pending events between pages, so that the
-// window stays live while a job spools: a print button pressed then is refused and the first job
-// goes on to its end.
-TEST_F(PdfJobTest, OwnPrinterHandlesEventsBetweenPagesAndASecondJobIsRefused) {
+// With a callback that handles the application's pending events between pages, as the window
+// gives it so that it stays live while a job spools, a print button pressed then is refused and
+// the first job goes on to its end.
+TEST_F(PdfJobTest, EventsHandledBetweenPagesMeetARefusalAndTheJobGoesOn) {
+  printer_.SetBetweenPages([] { QCoreApplication::processEvents(); });
   std::optional<std::string> refused;
   bool ranWhilePrinting = false;
   QTimer::singleShot(0, [&] {
@@ -221,16 +222,18 @@ TEST_F(PdfJobTest, BetweenPagesOnlyTheOwnersCallbackRuns) {
   EXPECT_TRUE(eventHandled);
 }
 
-// A printer on a caller's device, and one that writes a PDF file alone, call nothing between
-// pages unless told to.
-TEST(BetweenPagesTest, PrintersOnOtherDevicesHandleNoEventsOfTheirOwn) {
+// A printer on a device of its own, one on a caller's device, and one that writes a PDF file
+// alone, call nothing between pages unless told to.
+TEST(BetweenPagesTest, NoPrinterHandlesEventsOfItsOwn) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
+  QtPrinter own;
+  own.Device().setOutputFileName(dir.filePath(QStringLiteral("own.pdf")));
   QPrinter device(QPrinter::HighResolution);
   device.setOutputFileName(dir.filePath(QStringLiteral("device.pdf")));
   QtPrinter onDevice(device);
   QtPrinter toFile(QtPrinter::PdfOutput{dir.filePath(QStringLiteral("file.pdf"))});
-  for (QtPrinter* printer : {&onDevice, &toFile}) {
+  for (QtPrinter* printer : {&own, &onDevice, &toFile}) {
     bool eventHandled = false;
     QTimer::singleShot(0, [&] { eventHandled = true; });
     PrintCardJob(*printer, MitchellSet, FixedRequest{});  // 3 tables
@@ -238,6 +241,7 @@ TEST(BetweenPagesTest, PrintersOnOtherDevicesHandleNoEventsOfTheirOwn) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(eventHandled);
   }
+  EXPECT_EQ(PdfPageCount(dir.filePath(QStringLiteral("own.pdf"))), 3);
   EXPECT_EQ(PdfPageCount(dir.filePath(QStringLiteral("device.pdf"))), 3);
   EXPECT_EQ(PdfPageCount(dir.filePath(QStringLiteral("file.pdf"))), 3);
 }

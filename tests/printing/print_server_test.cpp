@@ -1,10 +1,13 @@
 // The print-server client against servers that hang, answer late or are not there: every
 // look-up ends within the bound with "does not answer", a late answer within the bound is still
 // taken, the calls of one user action share the bound, and nothing is sent once it has passed.
+// Devices are made through Qt within the same bound, and the caller's thread can stay busy with
+// its own work while it waits.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -13,6 +16,7 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <netinet/in.h>
@@ -170,6 +174,32 @@ TEST(HungServerTest, EveryLookUpEndsWithNoAnswerWhenTheBoundHasPassed) {
   EXPECT_EQ(local->BytesReceived(), localBytes);
 }
 
+// Making a device asks the server through Qt, without a time limit of Qt's own: the client ends
+// it with "does not answer" when the bound has passed, and makes no device. While it waits, the
+// caller's callback runs on the caller's thread, again and again.
+TEST(HungServerTest, MakingADeviceEndsWithNoAnswerWhenTheBoundHasPassed) {
+  const auto hung = FakePrintServer::Silent(Transport::Tcp);
+  const ScopedClientServer here(hung->Address());
+  PrintServer client;
+  int calls = 0;
+  const std::thread::id caller = std::this_thread::get_id();
+  client.SetWhileWaiting([&] {
+    ++calls;
+    EXPECT_EQ(std::this_thread::get_id(), caller);
+  });
+  const Clock::time_point start = Clock::now();
+  const DeviceReply reply = client.MakeDevice(QStringLiteral("cards"));
+  const auto took = Since(start);
+  EXPECT_EQ(reply.status.outcome, ServerOutcome::NoAnswer);
+  EXPECT_EQ(reply.device, nullptr);
+  EXPECT_GE(took, kPrintServerBound - 50ms);
+  EXPECT_LT(took, kPrintServerBound + 5s);
+  EXPECT_EQ(client.Remaining(), 0ms);
+  EXPECT_GE(hung->Connections(), 1);  // Qt's questions went to this client's server
+  // Every 10 ms or so over the whole wait; far fewer would leave a window unpainted.
+  EXPECT_GT(calls, 200);
+}
+
 // --- No server at all -------------------------------------------------------------------------
 
 // A port nothing listens on, free again once this returns.
@@ -288,6 +318,51 @@ TEST_F(LateServerTest, AnswersWithinTheBoundAreTaken) {
     });
   }
   EXPECT_EQ(relay->Connections(), 2 + 4);
+}
+
+// A device is made for a queue the server has, through the client's own server (the relay, not
+// the scheduler that CUPS_SERVER names), within the bound; a queue it lacks is NotFound.
+TEST_F(LateServerTest, ADeviceIsMadeForAQueueTheServerHas) {
+  constexpr auto kDelay = 500ms;
+  const auto relay = FakePrintServer::Relay(scheduler_->SocketPath(), kDelay);
+  const ScopedClientServer here(relay->Address());
+  PrintServer client;
+  const Clock::time_point start = Clock::now();
+  const DeviceReply made = client.MakeDevice(QStringLiteral("cards-a"));
+  EXPECT_GE(Since(start), kDelay);
+  ASSERT_TRUE(made.status.Ok()) << made.status.said.toStdString();
+  ASSERT_NE(made.device, nullptr);
+  EXPECT_EQ(made.device->printerName(), QStringLiteral("cards-a"));
+  EXPECT_EQ(made.device->outputFormat(), QPrinter::NativeFormat);
+  EXPECT_EQ(made.device->resolution(), 1200);
+  EXPECT_GE(relay->Connections(), 1);
+  EXPECT_GT(client.Remaining(), 0ms);
+
+  const DeviceReply missing = client.MakeDevice(QStringLiteral("no-such-queue"));
+  EXPECT_EQ(missing.status.outcome, ServerOutcome::NotFound);
+  EXPECT_EQ(missing.device, nullptr);
+}
+
+// Time the caller's callback takes after the answer has come (a message box the user leaves open)
+// is not spent from the bound: only the server's time is.
+TEST_F(LateServerTest, TheCallersOwnTimeIsNotSpentFromTheBound) {
+  const NoLocalDefaults noDefaults;
+  constexpr auto kDelay = 500ms;
+  constexpr auto kBoxOpen = 3000ms;
+  const auto relay = FakePrintServer::Relay(scheduler_->SocketPath(), kDelay);
+  const ScopedClientServer here(relay->Address());
+  PrintServer client;
+  bool first = true;
+  client.SetWhileWaiting([&] {
+    if (std::exchange(first, false)) {
+      std::this_thread::sleep_for(kBoxOpen);
+    }
+  });
+  const Clock::time_point start = Clock::now();
+  EXPECT_EQ(client.DefaultPrinter().name, QStringLiteral("cards-b"));
+  EXPECT_GE(Since(start), kBoxOpen);
+  EXPECT_GT(client.Remaining(), kPrintServerBound - kBoxOpen);
+  EXPECT_LE(client.Remaining(), kPrintServerBound - kDelay);
 }
 
 // The user's own default is taken without asking the server, in libcups's order: LPDEST, then

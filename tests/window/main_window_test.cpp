@@ -8,7 +8,6 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -22,7 +21,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -31,9 +29,7 @@
 #include <tuple>
 #include <vector>
 
-#include "printing/qt_printer.h"
 #include "printing/recording_canvas.h"
-#include "support/pdf_reader.h"
 #include "window/application.h"
 #include "window/radio_group.h"
 #include "window/section_edit.h"
@@ -855,50 +851,6 @@ TEST_F(WindowTest, PrinterSetupOpensWithoutASetupDevice) {
     QTest::mouseClick(Window().BPSet, Qt::LeftButton);
   }
   EXPECT_TRUE(opened);
-}
-
-// The program's own printer behind the window: the file chosen in the setup dialog takes the next
-// job, and the window stays live while the job prints, refusing a second one.
-TEST(RealPrinterTest, TheSetupChoiceTakesTheNextJobAndTheWindowStaysLive) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString first = dir.filePath("first.pdf");
-  const QString second = dir.filePath("second.pdf");
-  QtPrinter printer;
-  printer.Device().setOutputFileName(first);
-  MainWindow form(printer, &printer.Device());
-  form.show();
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-  {
-    ModalWatcher watcher([&](QWidget* modal) {
-      if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
-        dialog->findChild<QLineEdit*>("filename")->setText(second);
-        dialog->accept();
-      }
-    });
-    QTest::mouseClick(form.BPSet, Qt::LeftButton);
-  }
-  ASSERT_EQ(printer.Device().outputFileName(), second);
-
-  ErrorBoxReader reader;
-  bool pressedDuringJob = false;
-  QTimer::singleShot(0, [&] {
-    pressedDuringJob = printer.Printing();
-    QTest::mouseClick(form.BOneCard, Qt::LeftButton);
-  });
-  QTest::mouseClick(form.MitchellPrintSet, Qt::LeftButton);  // three tables
-  EXPECT_TRUE(pressedDuringJob);
-  EXPECT_EQ(reader.seen.count, 1);
-  EXPECT_EQ(reader.seen.text, "Printing in progress.");
-
-  EXPECT_FALSE(QFileInfo::exists(first));
-  ASSERT_EQ(testing::PdfPageCount(second), 3);
-  const QStringList pages = testing::PdfPageTexts(second);
-  ASSERT_EQ(pages.size(), 3);
-  for (const QString& page : pages) {
-    EXPECT_TRUE(page.contains("Section")) << page.toStdString();
-  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -384,6 +385,56 @@ INSTANTIATE_TEST_SUITE_P(EachPage, PreviewJobTest,
                          [](const ::testing::TestParamInfo<PreviewCase>& c) {
                            return std::string(c.param.name);
                          });
+
+// The preview's pages are drawn with no event handled meanwhile, so nothing reaches the window or
+// the dialog while the pages are collected: events posted before a rendering (a timer, typing in
+// the window, repaints of the window and of the preview) wait until all its pages are drawn.
+TEST_F(PreviewTest, NoEventIsHandledWhileThePreviewsPagesAreDrawn) {
+  MainWindow& w = Window();
+  ClickItem(w.RGNTab, 14);  // 18 tables: 17 page breaks
+  class EventCounter : public QObject {
+   public:
+    int paints = 0;
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+      if (event->type() == QEvent::Paint && qobject_cast<QWidget*>(receiver) != nullptr) {
+        ++paints;
+      }
+      return false;
+    }
+  };
+  int renderings = 0;
+  int pages = 0;
+  bool timerRan = false;
+  QString typedDuring;
+  int paintsDuring = -1;
+  const int opened = WithPreview([&](QPrintPreviewDialog* dialog) {
+    QPrintPreviewWidget* preview = PreviewOf(dialog);
+    QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, [&] { ++renderings; });
+    EventCounter counter;
+    QApplication::instance()->installEventFilter(&counter);
+    QTimer::singleShot(0, [&] { timerRan = true; });
+    QCoreApplication::postEvent(
+        w.ESec, new QKeyEvent(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z")));
+    w.update();
+    preview->update();
+    preview->updatePreview();
+    pages = preview->pageCount();
+    paintsDuring = counter.paints;
+    typedDuring = w.ESec->text();
+    const bool timerDuring = timerRan;
+    QCoreApplication::processEvents();
+    QApplication::instance()->removeEventFilter(&counter);
+    EXPECT_FALSE(timerDuring);
+    EXPECT_GT(counter.paints, 0) << "the repaints asked for are done afterwards";
+  });
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(renderings, 1);
+  EXPECT_EQ(pages, 18);
+  EXPECT_EQ(paintsDuring, 0);
+  EXPECT_EQ(typedDuring, "A");
+  EXPECT_TRUE(timerRan);
+  EXPECT_EQ(w.ESec->text(), "AZ");  // typed once the pages were drawn
+}
 
 TEST_F(PreviewTest, APressDuringAJobIsRefusedAndTheJobGoesOn) {
   MainWindow& w = Window();

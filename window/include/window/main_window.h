@@ -1,13 +1,26 @@
 // The main window: every setting of the cards to print, the two labels derived from them, the
 // three print buttons and the printer setup. The window is also where the card code reads the
 // request's values from, at the moment it draws.
+//
+// The window owns the event loop while it prints: nothing waits on the print server on its
+// thread. The current printer is looked up when first needed, every question to the print server
+// is asked within one bound for each press of a button (on a thread of the server client's own,
+// while this thread handles the window's events), and the window's events are handled between
+// the pages of a job, so that it stays live; a press meanwhile is refused with "Printing in
+// progress".
 #pragma once
 
+#include <QString>
 #include <QWidget>
+#include <functional>
+#include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "printing/canvas.h"
 #include "printing/card_job.h"
+#include "printing/qt_canvas.h"
 
 class QLabel;
 class QPrinter;
@@ -16,6 +29,8 @@ class QTabWidget;
 
 namespace ostrana {
 
+class PrintServer;
+class QtPrinter;
 class RadioGroup;
 class SectionEdit;
 class SpinEdit;
@@ -23,10 +38,24 @@ class SpinEdit;
 class MainWindow : public QWidget, public RequestSource {
   Q_OBJECT
  public:
-  // `printer` prints the jobs; `setupDevice` is the device whose settings the printer setup
-  // dialog edits (the printer's own QPrinter in the program; may be null).
+  // The program's window: its jobs go to the current printer (the one last chosen in the setup
+  // dialog, else the system's default), printed through Qt.
+  explicit MainWindow(QWidget* parent = nullptr);
+  // Every job goes to `printer`. `setupDevice`, when given, holds the current printer's settings,
+  // which the setup dialog edits and the preview copies; else they are looked up when first
+  // needed, as in the program's window.
   MainWindow(Printer& printer, QPrinter* setupDevice, QWidget* parent = nullptr);
   ~MainWindow() override;
+
+  // What a print button runs: a job on the printer it is handed.
+  using Job = std::function<void(Printer&)>;
+  // The print path of every button that prints: one press, one job. Refused with "Printing in
+  // progress" while another press is under way. Readies the current printer within one bound of
+  // the print server, then runs `job` on it with the window's events handled between pages; the
+  // faces that stood in for the cards' are noticed once it has ended. Errors are thrown.
+  void Print(const Job& job);
+  // Whether a press that prints, previews or sets up the printer is under way.
+  bool Busy() const { return busy_; }
 
   // The request's values, read from the controls each time the card code asks. A spin edit
   // being typed into reads as its value clamped to its bounds, which is what it will show once
@@ -79,6 +108,7 @@ class MainWindow : public QWidget, public RequestSource {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void Build();
   void BuildWindow();
   void BuildHowellPage();
   void BuildMitchellPage();
@@ -89,8 +119,28 @@ class MainWindow : public QWidget, public RequestSource {
   void FitLabel(QLabel* label) const;
   QFont DesignFont(const QString& face, int pixels, bool bold) const;
 
-  Printer& printer_;
-  QPrinter* setupDevice_;
+  // One press that talks to the printer: refused while another is under way; `action` runs with
+  // the press's client of the print server, which keeps the window live while it waits. The
+  // faces that stood in meanwhile are noticed once it has ended.
+  using Action = std::function<void(const std::shared_ptr<PrintServer>& server)>;
+  void RunPrintAction(const Action& action);
+  // The current printer's device, looked up through `server` when there is none yet. Without any
+  // printer, a device that prints to no file, kept in `none` for this press alone.
+  QPrinter& CurrentDevice(PrintServer& server, std::unique_ptr<QPrinter>& none);
+  // Shows the preview of `values` in `mode` on a copy of `settings`.
+  void ShowPreview(const QPrinter& settings, PrintServer& server, Mode mode,
+                   const FixedRequest& values);
+  // Notes the faces that stand in on `printer`'s jobs, to be noticed after the press.
+  void WatchFonts(QtPrinter& printer);
+  // Tells the user of the faces noted since the last notice, without stopping them.
+  void NoticeFonts();
+
+  Printer* fixedPrinter_ = nullptr;  // every job's printer, if given
+  QPrinter* device_ = nullptr;       // the current printer's settings; null until looked up
+  std::unique_ptr<QPrinter> ownDevice_;
+  bool busy_ = false;
+  std::set<QString> facesNoted_;            // each face is noticed once
+  std::vector<FontSubstitution> toNotice_;  // found in the press under way
   double scale_ = 1.0;
 };
 

@@ -7,7 +7,9 @@
 // it waiting, ends with NoAnswer and sends nothing more; later calls on the same object send
 // nothing at all. The waiting happens on a thread of its own, so the calling thread's libcups
 // state (its server, its last error, its password prompt) is left alone, and a wait that libcups
-// itself cannot bound (a name look-up that hangs) is abandoned at the end of the budget.
+// itself cannot bound (a name look-up that hangs) is abandoned at the end of the budget. While it
+// waits, the calling thread runs its owner's callback (SetWhileWaiting), so that a window stays
+// live.
 #pragma once
 
 #include <QByteArray>
@@ -17,7 +19,9 @@
 #include <QString>
 #include <QStringList>
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <string>
 
 class QPrinter;
 
@@ -56,6 +60,11 @@ struct DefaultPrinterReply {
   QString name;  // empty: there is no default
 };
 
+struct DeviceReply {
+  ServerStatus status;
+  std::unique_ptr<QPrinter> device;  // null unless the status is Ok
+};
+
 // The options of one job, in order; a later value for a name replaces an earlier one.
 using JobOptions = QList<QPair<QByteArray, QByteArray>>;
 
@@ -92,6 +101,16 @@ class PrintServer {
   // queue is not stopped; the server takes it whole or not at all.
   ServerStatus Submit(const QString& printerName, const QString& pdfFile,
                       const JobOptions& options);
+  // A high-resolution device for the printer ("queue" or "queue/instance"), set up by Qt's
+  // printer support from what the server says of it; with no name, for the printer Qt chooses
+  // itself (the default, else the first, else none: a PDF device without a file). Qt asks the
+  // server with no time limit of its own, so the device is made on the thread that waits, pointed
+  // at this server. NotFound when Qt does not know the printer.
+  DeviceReply MakeDevice(const QString& printerName);
+
+  // Called on the calling thread every few milliseconds while an answer is awaited; none: the
+  // calling thread only waits. The callback may run other actions, each with a client of its own.
+  void SetWhileWaiting(std::function<void()> whileWaiting);
 
   // Throws the PrinterError that the user sees for a failed status: NotFound and Stopped as
   // kPrinterNotValid, Refused in the server's words, NotRunning as kPrintServerNotRunning,
@@ -110,6 +129,23 @@ class PrintServer {
   std::shared_ptr<const Address> address_;
   QString host_;
   std::chrono::milliseconds remaining_;
+  std::function<void()> whileWaiting_;
+};
+
+// Points libcups on the calling thread, and with it Qt's printer support on that thread, at no
+// print server at all for this object's life: whatever asks finds no printers at once. For the
+// dialogs that must open while the server does not answer. Afterwards the thread's libcups is
+// pointed at the server it named before.
+class NoPrintServerHere {
+ public:
+  NoPrintServerHere();
+  ~NoPrintServerHere();
+  NoPrintServerHere(const NoPrintServerHere&) = delete;
+  NoPrintServerHere& operator=(const NoPrintServerHere&) = delete;
+
+ private:
+  std::string server_;
+  int encryption_;
 };
 
 }  // namespace ostrana

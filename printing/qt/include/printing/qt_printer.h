@@ -25,11 +25,12 @@ namespace ostrana {
 // Where a job goes is settled at BeginDoc:
 // - a device that Qt's print preview paints: the preview's pages, with none of a printer's
 //   checks (a preview without printers is no "no default printer" failure), and nothing sent;
-// - the printer's PdfOutput: written through PdfFileTarget with Qt's PDF writer alone, so that
-//   an earlier file survives a job that fails or is aborted, and neither Qt's printer plugin nor
-//   the print server is asked anything;
-// - a device that names an output file: written by the device's own engine, in place, and
-//   removed again when the job is aborted;
+// - the printer's PdfOutput, or a device set to print to a PDF file: written through
+//   PdfFileTarget with Qt's PDF writer alone, with the device's page layout and resolution, so
+//   that an earlier file survives a job that fails or is aborted, and neither Qt's printer plugin
+//   nor the print server is asked anything;
+// - a device for a print queue that names an output file: written by the device's own engine,
+//   in place, and removed again when the job is aborted;
 // - a print queue: all or nothing. Qt's CUPS engine would submit the job itself when the painter
 //   ends, ignore the spooler's answer and send even a discarded job, so the job is drawn by that
 //   engine (with the queue's page setup) into a private temporary file instead, and EndDoc hands
@@ -55,8 +56,7 @@ class QtPrinter : public Printer {
 
   // Prints on a device of its own, made at the first call of Device() or BeginDoc and set up
   // for the system's default printer. Making it asks the print server through Qt, without a time
-  // limit. Between pages it handles the application's pending events (ProcessPendingEvents) until
-  // its owner gives it another callback.
+  // limit (PrintServer::MakeDevice makes one within a bound).
   QtPrinter();
   // Prints on `device`, which the caller owns and keeps alive while this object lives; the
   // device's setup is used as it is at each BeginDoc. A device that Qt's print preview hands to
@@ -93,8 +93,6 @@ class QtPrinter : public Printer {
 
   // Called after each new page of a job, while the job is open; none: nothing is called.
   void SetBetweenPages(std::function<void()> betweenPages);
-  // Handles the application's pending events, when there is an application.
-  static void ProcessPendingEvents();
 
   // The faces that stood in for the ones the cards asked for, in every job of this printer.
   FontSubstitutions& Substitutions() { return substitutions_; }

@@ -1,0 +1,321 @@
+// The command line's printing as a user meets it, run as the real program: with a print server
+// that takes connections and never answers, one that answers late, one that refuses them, and
+// with the cards' faces missing from the system.
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <chrono>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "printing/print_server.h"
+#include "support/cups_server.h"
+#include "support/fake_print_server.h"
+#include "support/pdf_reader.h"
+
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
+
+namespace ostrana::testing {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using Transport = FakePrintServer::Transport;
+
+struct ProgramRun {
+  int status = -1;
+  QString out;
+  QString err;
+  std::chrono::milliseconds took{};
+};
+
+// The real program, started at once with its clients pointed at `printServer` and no default
+// printer of the user's own; Finish() waits for it.
+class Program {
+ public:
+  Program(const QStringList& args, const QString& printServer,
+          const QList<QPair<QString, QString>>& variables = {}) {
+    EXPECT_TRUE(home_.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("CUPS_SERVER", printServer);
+    env.remove("PRINTER");
+    env.remove("LPDEST");
+    env.remove("QT_QPA_PLATFORM");  // the program chooses its own platform
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    // No lpoptions file names a default, and Qt's runtime folder is a private one.
+    env.insert("HOME", home_.path());
+    env.insert("CUPS_SERVERROOT", home_.path());
+    env.insert("XDG_RUNTIME_DIR", home_.path());
+    for (const auto& [name, value] : variables) {
+      env.insert(name, value);
+    }
+    process_.setProcessEnvironment(env);
+    start_ = Clock::now();
+    process_.start(qEnvironmentVariable("OSTRANA_BIN"), args);
+  }
+
+  ProgramRun Finish() {
+    EXPECT_TRUE(process_.waitForFinished(60000)) << process_.errorString().toStdString();
+    ProgramRun run;
+    run.took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_);
+    EXPECT_EQ(process_.exitStatus(), QProcess::NormalExit);
+    run.status = process_.exitCode();
+    run.out = QString::fromUtf8(process_.readAllStandardOutput());
+    run.err = QString::fromUtf8(process_.readAllStandardError());
+    return run;
+  }
+
+ private:
+  QTemporaryDir home_;
+  QProcess process_;
+  Clock::time_point start_;
+};
+
+ProgramRun RunOstrana(const QStringList& args, const QString& printServer,
+                      const QList<QPair<QString, QString>>& variables = {}) {
+  return Program(args, printServer, variables).Finish();
+}
+
+class CommandLinePrinting : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(qEnvironmentVariable("OSTRANA_BIN").isEmpty());
+    ASSERT_TRUE(folder_.isValid());
+  }
+  QString PathOf(const QString& name) const { return folder_.filePath(name); }
+  QStringList FilesIn() const {
+    return QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+  }
+
+  QTemporaryDir folder_;
+};
+
+// --- A server that takes connections and never answers -------------------------------------
+
+// A PDF needs no printer: the largest sets are written as fast as without a server, and the
+// server never hears from the program.
+TEST_F(CommandLinePrinting, APdfIsWrittenWithoutAskingAServerThatHangs) {
+  const auto hung = FakePrintServer::Silent(Transport::Tcp);
+  const struct {
+    QStringList args;
+    int pages;
+  } cases[] = {{{"mitchell", "18"}, 18}, {{"howell", "7"}, 7}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    const QString path = PathOf("cards.pdf");
+    const ProgramRun run = RunOstrana(c.args + QStringList{"--pdf", path}, hung->Address());
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err, "");
+    EXPECT_LT(run.took, kPrintServerBound / 2);
+    EXPECT_EQ(PdfPageCount(path), c.pages);
+    EXPECT_EQ(FilesIn(), QStringList{"cards.pdf"});
+  }
+  EXPECT_EQ(hung->Connections(), 0);
+}
+
+// Printing on the default printer or a named one, and listing the printers, each end with the
+// message when the bound has passed, over TCP and over a Unix socket; nothing is printed.
+TEST_F(CommandLinePrinting, EveryActionThatAsksAServerThatHangsEndsWhenTheBoundHasPassed) {
+  const auto tcp = FakePrintServer::Silent(Transport::Tcp);
+  const auto local = FakePrintServer::Silent(Transport::UnixSocket);
+  const QStringList actions[] = {
+      {"mitchell", "3"},
+      {"howell", "2.5", "--printer", "cards"},
+      {"--list-printers"},
+  };
+  struct Started {
+    QString what;
+    QString host;
+    std::unique_ptr<Program> program;
+  };
+  std::vector<Started> started;
+  for (FakePrintServer* server : {tcp.get(), local.get()}) {
+    for (const QStringList& args : actions) {
+      // All at once: each waits out the bound.
+      started.push_back({args.join(' ') + " at " + server->Address(), server->Address(),
+                         std::make_unique<Program>(args, server->Address())});
+    }
+  }
+  for (Started& s : started) {
+    SCOPED_TRACE(s.what.toStdString());
+    const ProgramRun run = s.program->Finish();
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "ostrana: The print server at " + s.host + " does not answer.\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_GE(run.took, kPrintServerBound - 50ms);
+    EXPECT_LT(run.took, kPrintServerBound + 5s);
+  }
+  EXPECT_EQ(tcp->Connections(), 3);
+  EXPECT_EQ(local->Connections(), 3);
+}
+
+// --- A server that refuses connections --------------------------------------------------------
+
+// A port nothing listens on, free again once this returns.
+int ClosedPort() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof(address);
+  EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+  EXPECT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  ::close(fd);
+  return ntohs(address.sin_port);
+}
+
+// Nothing takes the connection: there are no printers, said at once.
+TEST_F(CommandLinePrinting, WithoutAServerThereAreNoPrintersAtOnce) {
+  const QString refused = QStringLiteral("127.0.0.1:%1").arg(ClosedPort());
+  const struct {
+    QStringList args;
+    int status;
+    QString err;
+  } cases[] = {
+      {{"mitchell", "3"}, 1, "ostrana: There is no default printer currently selected.\n"},
+      {{"mitchell", "3", "--printer", "cards"},
+       2,
+       "ostrana: no printer is named cards: there are no printers\n"},
+      {{"--list-printers"}, 0, "ostrana: there are no printers\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    const ProgramRun run = RunOstrana(c.args, refused);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.out, "");
+    EXPECT_LT(run.took, kPrintServerBound / 2);
+  }
+}
+
+// --- A server that answers late ---------------------------------------------------------------
+
+// The private scheduler behind a relay that holds the answers on each connection back for a
+// second. Printing on a queue takes six connections (the default printer, Qt's own questions
+// about the queue, the check when the job opens, the submission), so a job still ends well within
+// the bound and is printed as with a quick server.
+class LateServerPrinting : public CommandLinePrinting {
+ protected:
+  static void SetUpTestSuite() {
+    if (CupsServer::Installed()) {
+      scheduler_ = new CupsServer;
+    }
+  }
+  static void TearDownTestSuite() {
+    delete scheduler_;
+    scheduler_ = nullptr;
+  }
+  void SetUp() override {
+    CommandLinePrinting::SetUp();
+    if (scheduler_ == nullptr) {
+      GTEST_SKIP() << "cupsd is not installed";
+    }
+    scheduler_->Reset();
+    scheduler_->Start();
+    scheduler_->AddQueue(QStringLiteral("cards"));
+    scheduler_->AddQueue(QStringLiteral("office"));
+    scheduler_->SetDefault(QStringLiteral("cards"));
+    relay_ = FakePrintServer::Relay(scheduler_->SocketPath(), kDelay);
+  }
+
+  static constexpr auto kDelay = 1000ms;
+  static CupsServer* scheduler_;
+  std::unique_ptr<FakePrintServer> relay_;
+};
+
+CupsServer* LateServerPrinting::scheduler_ = nullptr;
+
+TEST_F(LateServerPrinting, ListsAndPrintsWithinTheBound) {
+  const ProgramRun list = RunOstrana({"--list-printers"}, relay_->Address());
+  EXPECT_EQ(list.status, 0) << list.err.toStdString();
+  const QStringList listed = list.out.split('\n', Qt::SkipEmptyParts);
+  EXPECT_EQ(QSet<QString>(listed.begin(), listed.end()),
+            QSet<QString>({"cards (default)", "office"}));
+  EXPECT_EQ(list.err, "");
+  EXPECT_GE(list.took, kDelay);
+
+  const struct {
+    QStringList args;
+    QString said;
+    QString queue;
+  } cases[] = {
+      {{"mitchell", "3"}, "3 Mitchell cards for 3 tables sent to cards\n", "cards"},
+      {{"howell", "2.5", "--printer", "office"},
+       "3 Howell cards for 2½ tables sent to office\n",
+       "office"},
+  };
+  int jobs = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    const ProgramRun run = RunOstrana(c.args, relay_->Address());
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, c.said);
+    EXPECT_EQ(run.err, "");
+    EXPECT_GE(run.took, kDelay);
+    EXPECT_LT(run.took, kPrintServerBound);
+    ASSERT_TRUE(scheduler_->WaitUntilJobsSettle());
+    const std::vector<CupsJob> sent = scheduler_->Jobs();
+    ASSERT_EQ(static_cast<int>(sent.size()), ++jobs);
+    EXPECT_EQ(sent.back().queue, c.queue);
+    ASSERT_EQ(sent.back().documents.size(), 1);
+    EXPECT_EQ(PdfPageCount(sent.back().documents[0]), 3);
+  }
+}
+
+// --- Faces missing from the system ----------------------------------------------------------
+
+// With only the DejaVu faces installed, each face the cards ask for is named once on standard
+// error, with the face that stood in and the package that has the right ones; the cards are
+// printed all the same.
+TEST_F(CommandLinePrinting, EachMissingFaceIsOneWarningLineAndTheCardsArePrinted) {
+  const QString dejavu = QStringLiteral("/usr/share/fonts/truetype/dejavu");
+  if (!QDir(dejavu).exists()) {
+    GTEST_SKIP() << "the DejaVu faces are not installed";
+  }
+  QTemporaryDir fonts;
+  ASSERT_TRUE(fonts.isValid());
+  QFile config(fonts.filePath("fonts.conf"));
+  ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+  config.write(QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><dir>%1</dir>"
+                              "<cachedir>%2</cachedir></fontconfig>\n")
+                   .arg(dejavu, fonts.filePath("cache"))
+                   .toUtf8());
+  config.close();
+  const QString path = PathOf("cards.pdf");
+  const ProgramRun run = RunOstrana({"howell", "4", "--pdf", path}, "/nonexistent/cups.sock",
+                                    {{"FONTCONFIG_FILE", config.fileName()}});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(run.out, "4 Howell cards for 4 tables written to " + path + "\n");
+  EXPECT_EQ(PdfPageCount(path), 4);
+
+  const QRegularExpression line(
+      "^ostrana: warning: font \"([^\"]+)\" is not installed and \"([^\"]+)\" stands in for it, "
+      "so texts may not fit the cards as designed; install the package fonts-liberation2$");
+  QStringList asked;
+  for (const QString& text : run.err.split('\n', Qt::SkipEmptyParts)) {
+    const QRegularExpressionMatch match = line.match(text);
+    ASSERT_TRUE(match.hasMatch()) << text.toStdString();
+    asked << match.captured(1);
+    EXPECT_TRUE(match.captured(2).startsWith("DejaVu")) << text.toStdString();
+  }
+  EXPECT_TRUE(run.err.endsWith('\n'));
+  asked.sort();
+  EXPECT_EQ(asked, QStringList({"Arial", "Times New Roman"}));
+}
+
+}  // namespace
+}  // namespace ostrana::testing

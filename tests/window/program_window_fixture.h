@@ -1,0 +1,165 @@
+// What the tests of the program's own window share: print-server clients pointed at a server the
+// test starts, every message box read in order, and the window shown with a folder for its PDF
+// files.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "support/fake_print_server.h"
+#include "window/main_window.h"
+#include "window/radio_group.h"
+#include "window_fixture.h"
+
+namespace ostrana::testing {
+
+inline std::chrono::milliseconds Elapsed(const QElapsedTimer& timer) {
+  return std::chrono::milliseconds(timer.elapsed());
+}
+
+// A port nothing listens on, free again once this returns.
+inline int ClosedPort() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof(address);
+  EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+  EXPECT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  ::close(fd);
+  return ntohs(address.sin_port);
+}
+
+// A click on the item's radio mark, as a user selects it.
+inline void ClickItem(RadioGroup* group, int index) {
+  QWidget* item = group->ItemWidget(index);
+  QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(item->height() / 2, item->height() / 2));
+}
+
+// Every print-server client of this process, on every thread, pointed at `address`, with no
+// default printer of the user's own to find without asking it.
+class ClientsAt {
+ public:
+  explicit ClientsAt(const QString& address)
+      : everyThread_("CUPS_SERVER", QFile::encodeName(address)),
+        thisThread_(address),
+        lpdest_("LPDEST", QByteArray()),
+        printer_("PRINTER", QByteArray()),
+        home_("HOME", QFile::encodeName(empty_.path())),
+        serverRoot_("CUPS_SERVERROOT", QFile::encodeName(empty_.path())) {}
+
+ private:
+  QTemporaryDir empty_;
+  ScopedEnvironmentVariable everyThread_;
+  ScopedClientServer thisThread_;
+  ScopedEnvironmentVariable lpdest_;
+  ScopedEnvironmentVariable printer_;
+  ScopedEnvironmentVariable home_;
+  ScopedEnvironmentVariable serverRoot_;
+};
+
+// Every modal message box that opens, in order, each closed with OK, and when it opened.
+class MessageBoxes {
+ public:
+  struct Seen {
+    QString title;
+    QString text;
+    std::chrono::milliseconds at;  // since this object was made
+  };
+
+  MessageBoxes()
+      : watcher_([this](QMessageBox* box) {
+          seen.push_back({box->windowTitle(), box->text(), Elapsed(clock_)});
+          box->button(QMessageBox::Ok)->click();
+        }) {
+    clock_.start();
+  }
+
+  QStringList Texts() const {
+    QStringList texts;
+    for (const Seen& box : seen) {
+      texts << box.text;
+    }
+    return texts;
+  }
+
+  std::vector<Seen> seen;
+
+ private:
+  QElapsedTimer clock_;
+  DialogWatcher<QMessageBox> watcher_;
+};
+
+// The program's window, shown and active, and a folder for its PDF files.
+class ProgramWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    Open();
+  }
+
+  void Open() {
+    window_ = std::make_unique<MainWindow>();
+    window_->show();
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  }
+
+  MainWindow& Window() { return *window_; }
+  QString PathOf(const QString& name) const { return folder_.filePath(name); }
+
+  // Every entry of the folder, hidden ones included.
+  QStringList Entries() const {
+    return QDir(folder_.path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  }
+
+  // A file from an earlier run at `name`.
+  QString Existing(const QString& name) const {
+    QFile file(PathOf(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kOldContents);
+    return file.fileName();
+  }
+
+  static QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+  }
+
+  // Opens the setup dialog, checks what it offers, and confirms `path` as the PDF file.
+  void ChoosePdfFile(const QString& path) {
+    bool chosen = false;
+    ModalWatcher watcher([&](QWidget* modal) {
+      if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
+        dialog->findChild<QLineEdit*>("filename")->setText(path);
+        dialog->accept();
+        chosen = true;
+      }
+    });
+    QTest::mouseClick(Window().BPSet, Qt::LeftButton);
+    ASSERT_TRUE(chosen);
+  }
+
+  static constexpr const char* kOldContents = "the cards printed yesterday";
+  QTemporaryDir folder_;
+  std::unique_ptr<MainWindow> window_;
+};
+
+}  // namespace ostrana::testing

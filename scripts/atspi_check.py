@@ -127,7 +127,7 @@ def main():
         for tab in ["Howell", "Mitchell"]:
             check(f"page tab {tab!r}", len(named(pyatspi.ROLE_PAGE_TAB, tab)), 1)
         for caption, count in [("Preview", 1), ("Set Up Printer", 1), ("Print Set", 2),
-                               ("Print 1 Card", 1)]:
+                               ("Print 1 Card", 1), ("Print Guides", 1)]:
             check(f"button {caption!r}", len(named(pyatspi.ROLE_PUSH_BUTTON, caption)), count)
         check("radio items", len([n for n, _ in nodes if n.getRole() == pyatspi.ROLE_RADIO_BUTTON]),
               11 + 17)

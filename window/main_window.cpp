@@ -25,6 +25,7 @@
 #include "common/error_text.h"
 #include "movements/movement_tables.h"
 #include "ostrana/program.h"
+#include "printing/guide_pages.h"
 #include "printing/print_server.h"
 #include "printing/qt_printer.h"
 #include "window/application.h"
@@ -290,6 +291,11 @@ void MainWindow::BuildHowellPage() {
   HowellPrintSet->setFont(DesignFont(QStringLiteral("Arial"), 28, true));
   HowellPrintSet->setProperty("Tag", 0);
   Place(HowellPrintSet, 538, 240, 171, 50);
+
+  // The director's guides: where "Print 1 Card" stands on the Mitchell page, in its font.
+  BGuides = MakeButton(QStringLiteral("Print Guides"), "BGuides", page);
+  BGuides->setFont(DesignFont(QStringLiteral("Arial"), 28, true));
+  Place(BGuides, 490, 19, 218, 51);
 }
 
 void MainWindow::BuildMitchellPage() {
@@ -338,15 +344,15 @@ void MainWindow::BuildMitchellPage() {
   PlaceLabel(LNCards, 288, 259, 73, 24);
 }
 
-// BPreview, BPSet, the page control, then the Howell page's NBds, NRnds, STab and its Print Set
-// button, then the Mitchell page's ESec, its Print Set button, RGNTab and BOneCard. A hidden
-// page's controls are skipped.
+// BPreview, BPSet, the page control, then the Howell page's NBds, NRnds, STab, its Print Set
+// button and Print Guides, then the Mitchell page's ESec, its Print Set button, RGNTab and
+// BOneCard. A hidden page's controls are skipped.
 void MainWindow::SetFocusOrder() {
   QList<QWidget*> chain{BPreview, BPSet, MovementPages, NBds, NRnds};
   for (int i = 0; i < STab->Count(); ++i) {
     chain << STab->ItemWidget(i);
   }
-  chain << HowellPrintSet << ESec << MitchellPrintSet;
+  chain << HowellPrintSet << BGuides << ESec << MitchellPrintSet;
   for (int i = 0; i < RGNTab->Count(); ++i) {
     chain << RGNTab->ItemWidget(i);
   }
@@ -370,6 +376,12 @@ void MainWindow::ConnectHandlers() {
       });
     });
   }
+  connect(BGuides, &QPushButton::clicked, this, [this] {
+    RunHandler([this] {
+      TakeFocus(BGuides);
+      BGuidesClick();
+    });
+  });
   connect(BPSet, &QPushButton::clicked, this, [this] {
     RunHandler([this] {
       TakeFocus(BPSet);
@@ -526,6 +538,10 @@ void MainWindow::Print(const Job& job) {
 void MainWindow::DoneClick(QObject* sender) {
   const Mode mode = ModeOfTag(sender->property("Tag").toInt());
   Print([this, mode](Printer& printer) { PrintCardJob(printer, mode, *this); });
+}
+
+void MainWindow::BGuidesClick() {
+  Print([this](Printer& printer) { PrintGuideJob(printer, *this); });
 }
 
 // The system's print dialog as a setup dialog. It works on a copy of the current settings, which

@@ -250,7 +250,8 @@ TEST_F(WindowTest, TheFocusStartsOnSetUpPrinterAndTabFollowsTheDesignOrderOnEach
   };
   for (const Case& c :
        {Case{1, {"BPSet", "PageControl1", "ESec", "Button1", "RGNTab", "BOneCard", "BPreview"}},
-        Case{0, {"BPSet", "PageControl1", "NBds", "NRnds", "STab", "Done", "BPreview"}}}) {
+        Case{0,
+             {"BPSet", "PageControl1", "NBds", "NRnds", "STab", "Done", "BGuides", "BPreview"}}}) {
     SCOPED_TRACE(c.page);
     w.MovementPages->setCurrentIndex(c.page);
     ASSERT_EQ(QApplication::focusWidget(), w.BPSet);

@@ -1,6 +1,6 @@
 // The main window: every setting of the cards to print, the two labels derived from them, the
-// three print buttons and the printer setup. The window is also where the card code reads the
-// request's values from, at the moment it draws.
+// three print buttons of the cards and the one of a Howell game's guides, and the printer setup.
+// The window is also where the card code reads the request's values from, at the moment it draws.
 //
 // The window owns the event loop while it prints: nothing waits on the print server on its
 // thread. The current printer is looked up when first needed, every question to the print server
@@ -74,6 +74,7 @@ class MainWindow : public QWidget, public RequestSource {
   void BPSetClick();
   void BPreviewClick();             // the preview of the set that the page in front prints
   void DoneClick(QObject* sender);  // the sender's "Tag" property is the print mode
+  void BGuidesClick();  // the master sheet, then the guide cards, of the Howell page's settings
 
   // Design pixels (120 per inch) to this screen's pixels.
   int Scaled(int designPixels) const;
@@ -95,6 +96,7 @@ class MainWindow : public QWidget, public RequestSource {
   SpinEdit* NBds = nullptr;
   QLabel* TotalB = nullptr;
   QPushButton* HowellPrintSet = nullptr;  // Done
+  QPushButton* BGuides = nullptr;         // "Print Guides"
 
   QLabel* MitchellTitle = nullptr;  // Label2
   QPushButton* BOneCard = nullptr;

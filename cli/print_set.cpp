@@ -11,6 +11,7 @@
 #include "cli/command_line.h"
 #include "common/error_text.h"
 #include "director_kit.h"
+#include "interruption.h"
 #include "messages.h"
 #include "movements/movement_tables.h"
 #include "printing/guide_pages.h"
@@ -118,11 +119,13 @@ int PrintToPdf(const CliRequest& request, const Job& job, QString& where) {
   }
   QtPrinter printer(output);
   WarnOfSubstitutions(printer);
+  cli::InterruptiblePrinter interruptible(printer);
   try {
-    job(printer);
+    job(interruptible);
   } catch (const PdfTargetError& error) {
     return PdfRefusal(request.PdfPath, error.Failure());
   } catch (const std::exception& error) {
+    interruptible.EndIfStopped();
     return Failed(ErrorLine(error));
   }
   where = QStringLiteral("written to ") + Shown(PdfFileTarget(request.PdfPath).Path());
@@ -172,9 +175,11 @@ int PrintToQueue(const CliRequest& request, const Job& job, QString& where) {
   QtPrinter printer(device);
   printer.SetPrintServer(server);
   WarnOfSubstitutions(printer);
+  cli::InterruptiblePrinter interruptible(printer);
   try {
-    job(printer);
+    job(interruptible);
   } catch (const std::exception& error) {
+    interruptible.EndIfStopped();
     return Failed(ErrorLine(error));
   }
   where = QStringLiteral("sent to ") + Shown(device.printerName());

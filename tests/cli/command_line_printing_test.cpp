@@ -1,9 +1,11 @@
 // The command line's printing as a user meets it, run as the real program: with a print server
 // that takes connections and never answers, one that answers late, one that refuses them, and
 // with the cards' faces missing from the system.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -13,7 +15,11 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
 #include <chrono>
+#include <csignal>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -47,7 +53,8 @@ struct ProgramRun {
 class Program {
  public:
   Program(const QStringList& args, const QString& printServer,
-          const QList<QPair<QString, QString>>& variables = {}) {
+          const QList<QPair<QString, QString>>& variables = {},
+          const std::function<void(QProcess&)>& prepare = {}) {
     EXPECT_TRUE(home_.isValid());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("CUPS_SERVER", printServer);
@@ -64,9 +71,14 @@ class Program {
       env.insert(name, value);
     }
     process_.setProcessEnvironment(env);
+    if (prepare) {
+      prepare(process_);
+    }
     start_ = Clock::now();
     process_.start(qEnvironmentVariable("OSTRANA_BIN"), args);
   }
+
+  QProcess& Process() { return process_; }
 
   ProgramRun Finish() {
     EXPECT_TRUE(process_.waitForFinished(60000)) << process_.errorString().toStdString();
@@ -204,11 +216,8 @@ TEST_F(CommandLinePrinting, WithoutAServerThereAreNoPrintersAtOnce) {
 
 // --- A server that answers late ---------------------------------------------------------------
 
-// The private scheduler behind a relay that holds the answers on each connection back for a
-// second. Printing on a queue takes six connections (the default printer, Qt's own questions
-// about the queue, the check when the job opens, the submission), so a job still ends well within
-// the bound and is printed as with a quick server.
-class LateServerPrinting : public CommandLinePrinting {
+// The private scheduler, with two queues, the first the default.
+class SchedulerPrinting : public CommandLinePrinting {
  protected:
   static void SetUpTestSuite() {
     if (CupsServer::Installed()) {
@@ -229,15 +238,29 @@ class LateServerPrinting : public CommandLinePrinting {
     scheduler_->AddQueue(QStringLiteral("cards"));
     scheduler_->AddQueue(QStringLiteral("office"));
     scheduler_->SetDefault(QStringLiteral("cards"));
-    relay_ = FakePrintServer::Relay(scheduler_->SocketPath(), kDelay);
+  }
+
+  static CupsServer* scheduler_;
+};
+
+CupsServer* SchedulerPrinting::scheduler_ = nullptr;
+
+// The private scheduler behind a relay that holds the answers on each connection back for a
+// second. Printing on a queue takes six connections (the default printer, Qt's own questions
+// about the queue, the check when the job opens, the submission), so a job still ends well within
+// the bound and is printed as with a quick server.
+class LateServerPrinting : public SchedulerPrinting {
+ protected:
+  void SetUp() override {
+    SchedulerPrinting::SetUp();
+    if (!IsSkipped()) {
+      relay_ = FakePrintServer::Relay(scheduler_->SocketPath(), kDelay);
+    }
   }
 
   static constexpr auto kDelay = 1000ms;
-  static CupsServer* scheduler_;
   std::unique_ptr<FakePrintServer> relay_;
 };
-
-CupsServer* LateServerPrinting::scheduler_ = nullptr;
 
 TEST_F(LateServerPrinting, ListsAndPrintsWithinTheBound) {
   const ProgramRun list = RunOstrana({"--list-printers"}, relay_->Address());
@@ -278,26 +301,43 @@ TEST_F(LateServerPrinting, ListsAndPrintsWithinTheBound) {
 
 // --- Faces missing from the system ----------------------------------------------------------
 
+// A font configuration with the DejaVu faces alone: the cards' faces are missing under it.
+class DejaVuOnly {
+ public:
+  DejaVuOnly() {
+    const QString dejavu = QStringLiteral("/usr/share/fonts/truetype/dejavu");
+    if (!QDir(dejavu).exists() || !dir_.isValid()) {
+      return;
+    }
+    QFile config(dir_.filePath("fonts.conf"));
+    if (!config.open(QIODevice::WriteOnly)) {
+      return;
+    }
+    config.write(QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><dir>%1</dir>"
+                                "<cachedir>%2</cachedir></fontconfig>\n")
+                     .arg(dejavu, dir_.filePath("cache"))
+                     .toUtf8());
+    path_ = config.fileName();
+  }
+  bool Installed() const { return !path_.isEmpty(); }
+  QPair<QString, QString> Variable() const { return {"FONTCONFIG_FILE", path_}; }
+
+ private:
+  QTemporaryDir dir_;
+  QString path_;
+};
+
 // With only the DejaVu faces installed, each face the cards ask for is named once on standard
 // error, with the face that stood in and the package that has the right ones; the cards are
 // printed all the same.
 TEST_F(CommandLinePrinting, EachMissingFaceIsOneWarningLineAndTheCardsArePrinted) {
-  const QString dejavu = QStringLiteral("/usr/share/fonts/truetype/dejavu");
-  if (!QDir(dejavu).exists()) {
+  const DejaVuOnly fonts;
+  if (!fonts.Installed()) {
     GTEST_SKIP() << "the DejaVu faces are not installed";
   }
-  QTemporaryDir fonts;
-  ASSERT_TRUE(fonts.isValid());
-  QFile config(fonts.filePath("fonts.conf"));
-  ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-  config.write(QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><dir>%1</dir>"
-                              "<cachedir>%2</cachedir></fontconfig>\n")
-                   .arg(dejavu, fonts.filePath("cache"))
-                   .toUtf8());
-  config.close();
   const QString path = PathOf("cards.pdf");
-  const ProgramRun run = RunOstrana({"howell", "4", "--pdf", path}, "/nonexistent/cups.sock",
-                                    {{"FONTCONFIG_FILE", config.fileName()}});
+  const ProgramRun run =
+      RunOstrana({"howell", "4", "--pdf", path}, "/nonexistent/cups.sock", {fonts.Variable()});
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
   EXPECT_EQ(run.out, "4 Howell cards for 4 tables written to " + path + "\n");
   EXPECT_EQ(PdfPageCount(path), 4);
@@ -315,6 +355,82 @@ TEST_F(CommandLinePrinting, EachMissingFaceIsOneWarningLineAndTheCardsArePrinted
   EXPECT_TRUE(run.err.endsWith('\n'));
   asked.sort();
   EXPECT_EQ(asked, QStringList({"Arial", "Times New Roman"}));
+}
+
+// --- Interrupted ------------------------------------------------------------------------------
+
+// A pipe that is full: a program whose standard error it is stops at its first line there, until
+// the pipe is drained.
+class FullPipe {
+ public:
+  FullPipe() {
+    EXPECT_TRUE(dir_.isValid());
+    path_ = dir_.filePath("stderr");
+    EXPECT_EQ(::mkfifo(QFile::encodeName(path_).constData(), 0600), 0);
+    // Read and write ends in one, so that the program's open does not wait for a reader.
+    fd_ = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_NONBLOCK);
+    EXPECT_GE(fd_, 0);
+    ::fcntl(fd_, F_SETPIPE_SZ, 4096);
+    const QByteArray filler(4096, 'x');
+    while (::write(fd_, filler.constData(), static_cast<size_t>(filler.size())) > 0) {
+    }
+  }
+  ~FullPipe() { ::close(fd_); }
+  FullPipe(const FullPipe&) = delete;
+  FullPipe& operator=(const FullPipe&) = delete;
+
+  const QString& Path() const { return path_; }
+  void Drain() {
+    char buffer[4096];
+    while (::read(fd_, buffer, sizeof buffer) > 0) {
+    }
+  }
+
+ private:
+  QTemporaryDir dir_;
+  QString path_;
+  int fd_ = -1;
+};
+
+// Interrupted while it draws a job for a queue, the program discards the job: nothing reaches the
+// queue, its spool file is removed, and the program ends as the signal ends it. The job is held on
+// its first page, past the making of its spool file, by a warning line written to a full pipe
+// (the cards' faces are missing), so the signal comes while the job is under way.
+TEST_F(SchedulerPrinting, AnInterruptedJobIsDiscardedWithItsSpoolFile) {
+  const DejaVuOnly fonts;
+  if (!fonts.Installed()) {
+    GTEST_SKIP() << "the DejaVu faces are not installed";
+  }
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(::strsignal(signal));
+    QTemporaryDir spool;
+    ASSERT_TRUE(spool.isValid());
+    FullPipe stderrPipe;
+    Program program({"mitchell", "18", "--printer", "cards"}, scheduler_->SocketPath(),
+                    {fonts.Variable(), {"TMPDIR", spool.path()}}, [&](QProcess& process) {
+                      process.setStandardErrorFile(stderrPipe.Path(), QIODevice::Append);
+                    });
+    ASSERT_TRUE(program.Process().waitForStarted(10000));
+    // The job's spool folder (libcups keeps the queue's model in a file of its own there too).
+    const auto spooled = [&] {
+      return QDir(spool.path()).entryList({"ostrana-job-*"}, QDir::Dirs | QDir::Hidden);
+    };
+    // It appears when the job opens.
+    const Clock::time_point start = Clock::now();
+    while (spooled().isEmpty() && Clock::now() - start < 30s) {
+      QThread::msleep(5);
+    }
+    ASSERT_EQ(spooled().size(), 1);
+    ASSERT_EQ(::kill(static_cast<pid_t>(program.Process().processId()), signal), 0);
+    while (!program.Process().waitForFinished(10) && Clock::now() - start < 60s) {
+      stderrPipe.Drain();
+    }
+    ASSERT_EQ(program.Process().state(), QProcess::NotRunning);
+    EXPECT_EQ(program.Process().exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(spooled(), QStringList());
+    EXPECT_EQ(program.Process().exitCode(), signal);
+    EXPECT_TRUE(scheduler_->Jobs().empty());
+  }
 }
 
 }  // namespace

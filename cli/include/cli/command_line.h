@@ -80,7 +80,9 @@ int RunCommandLine(int& argc, char** argv);
 // Prints a request that ParseCommandLine accepted, or writes its movement file; what
 // RunCommandLine does after parsing. A PDF or a movement file is written to a temporary file
 // beside its path and renamed into place only once it is complete, so a failure leaves any file
-// that was there as it was.
+// that was there as it was. Every question to the print server, from finding the printer to the
+// submission, shares one bound. Interrupted while a job is drawn (SIGINT, SIGTERM, SIGHUP), the
+// job is discarded at its next page break and the program ends as the signal would have ended it.
 int RunCliRequest(const CliRequest& request);
 
 }  // namespace ostrana

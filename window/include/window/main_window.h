@@ -2,12 +2,13 @@
 // three print buttons of the cards and the one of a Howell game's guides, and the printer setup.
 // The window is also where the card code reads the request's values from, at the moment it draws.
 //
-// The window owns the event loop while it prints: nothing waits on the print server on its
-// thread. The current printer is looked up when first needed, every question to the print server
-// is asked within one bound for each press of a button (on a thread of the server client's own,
-// while this thread handles the window's events), and the window's events are handled between
-// the pages of a job, so that it stays live; a press meanwhile is refused with "Printing in
-// progress".
+// The window owns the event loop while it prints, and nothing waits on the print server on its
+// thread: the current printer is looked up when first needed, the questions of each press of a
+// button share one bound and are asked on a thread of the server client's own while this thread
+// handles the window's events, and the window's events are handled between the pages of a job,
+// so that it stays live; a press meanwhile is refused with "Printing in progress". Qt's own
+// dialogs ask Qt's printer support without a bound: the setup dialog opens on the printers only
+// once the server has answered within the bound.
 #pragma once
 
 #include <QString>

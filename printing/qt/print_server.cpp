@@ -564,7 +564,23 @@ ServerStatus PrintServer::Submit(const QString& printerName, const QString& pdfF
   return exchange->status;
 }
 
+namespace {
+
+// Qt's printer support sets up its password prompt for the thread that loads it, so it is loaded
+// on a caller's thread (the window's), never first on a thread that talks to the server; and
+// without asking any server.
+void LoadQtPrinterSupportHere() {
+  static std::once_flag loaded;
+  std::call_once(loaded, [] {
+    const NoPrintServerHere noServer;
+    (void)QPrinterInfo::defaultPrinterName();
+  });
+}
+
+}  // namespace
+
 DeviceReply PrintServer::MakeDevice(const QString& printerName) {
+  LoadQtPrinterSupportHere();
   auto exchange = std::make_shared<Exchange>();
   exchange->work = [printerName, address = address_](Session&, Exchange& result) {
     // Qt's printer support asks through this thread's libcups: the same server, and no password

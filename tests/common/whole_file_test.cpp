@@ -2,6 +2,7 @@
 // is complete; a refused path, a failed write, a file that is not whole or a discard leaves an
 // earlier file exactly as it was and no temporary file behind.
 #include "common/whole_file.h"
+#include "support/file_size_limit.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -96,27 +97,7 @@ struct EndCase {
   friend void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 };
 
-// Keeps every file this process writes below `bytes` while it lives: writes past it fail, as on
-// a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &saved_);
-    oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{bytes, saved_.rlim_max};
-    EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &saved_);
-    ::signal(SIGXFSZ, oldHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit saved_{};
-  void (*oldHandler_)(int) = nullptr;
-};
+using ostrana::testing::FileSizeLimit;
 
 class WholeFileEndTest : public WholeFileTest, public ::testing::WithParamInterface<EndCase> {};
 

@@ -25,6 +25,7 @@
 #include "printing/card_job.h"
 #include "printing/pdf_target.h"
 #include "printing/qt_printer.h"
+#include "support/file_size_limit.h"
 #include "support/pdf_reader.h"
 
 namespace ostrana {
@@ -75,27 +76,7 @@ struct EndCase {
   friend void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 };
 
-// Keeps every file this process writes below `bytes` while it lives: writes past it fail, as on
-// a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &saved_);
-    oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{bytes, saved_.rlim_max};
-    EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &saved_);
-    ::signal(SIGXFSZ, oldHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit saved_{};
-  void (*oldHandler_)(int) = nullptr;
-};
+using ostrana::testing::FileSizeLimit;
 
 class PdfJobEndTest : public PdfTargetTest, public ::testing::WithParamInterface<EndCase> {};
 

@@ -43,6 +43,7 @@
 #include "program_window_fixture.h"
 #include "support/cups_server.h"
 #include "support/fake_print_server.h"
+#include "support/file_size_limit.h"
 #include "support/pdf_reader.h"
 #include "window/application.h"
 #include "window/main_window.h"
@@ -60,27 +61,7 @@ namespace {
 using namespace std::chrono_literals;
 using Transport = FakePrintServer::Transport;
 
-// Keeps every file this process writes below `bytes` while it lives: writes past it fail, as on
-// a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &saved_);
-    oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{bytes, saved_.rlim_max};
-    EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &saved_);
-    ::signal(SIGXFSZ, oldHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit saved_{};
-  void (*oldHandler_)(int) = nullptr;
-};
+using ostrana::testing::FileSizeLimit;
 
 // --- Start-up ---------------------------------------------------------------------------------
 

@@ -21,6 +21,7 @@
 #include "printing/canvas.h"
 #include "printing/card_job.h"
 #include "printing/qt_printer.h"
+#include "support/cups_environment.h"
 #include "support/cups_server.h"
 #include "support/pdf_reader.h"
 
@@ -30,32 +31,7 @@ namespace {
 using enum Side;
 using enum Mode;
 
-// The scheduler for the whole program. Its socket is chosen and
-// CUPS_SERVER set while static objects are made, before any print code can ask libcups for its
-// server (libcups reads it once).
-class CupsEnvironment : public ::testing::Environment {
- public:
-  CupsEnvironment() {
-    if (CupsServer::Installed()) {
-      server_ = std::make_unique<CupsServer>();
-      server_->PointClientsHere();
-    }
-  }
-
-  void TearDown() override {
-    server_.reset();  // stops cupsd and removes its folder
-  }
-
-  static CupsServer* Server() { return instance_->server_.get(); }
-
-  static CupsEnvironment* instance_;
-
- private:
-  std::unique_ptr<CupsServer> server_;
-};
-
-CupsEnvironment* CupsEnvironment::instance_ =
-    static_cast<CupsEnvironment*>(::testing::AddGlobalTestEnvironment(new CupsEnvironment));
+using ostrana::testing::CupsEnvironment;
 
 const QString kQueue = QStringLiteral("cards");
 

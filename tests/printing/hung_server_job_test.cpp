@@ -19,6 +19,7 @@
 #include "printing/card_job.h"
 #include "printing/print_server.h"
 #include "printing/qt_printer.h"
+#include "support/cups_environment.h"
 #include "support/cups_server.h"
 #include "support/fake_print_server.h"
 #include "support/pdf_reader.h"
@@ -30,26 +31,7 @@ using enum Mode;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-// The scheduler behind the relay, for the whole program. Its socket is chosen and CUPS_SERVER set
-// while static objects are made, before any print code asks libcups.
-class CupsEnvironment : public ::testing::Environment {
- public:
-  CupsEnvironment() {
-    if (CupsServer::Installed()) {
-      server_ = std::make_unique<CupsServer>();
-      server_->PointClientsHere();
-    }
-  }
-  void TearDown() override { server_.reset(); }
-  static CupsServer* Server() { return instance_->server_.get(); }
-  static CupsEnvironment* instance_;
-
- private:
-  std::unique_ptr<CupsServer> server_;
-};
-
-CupsEnvironment* CupsEnvironment::instance_ =
-    static_cast<CupsEnvironment*>(::testing::AddGlobalTestEnvironment(new CupsEnvironment));
+using ostrana::testing::CupsEnvironment;
 
 const QString kQueue = QStringLiteral("cards");
 

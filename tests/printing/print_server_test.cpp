@@ -25,6 +25,7 @@
 
 #include "printing/canvas.h"
 #include "printing/print_server.h"
+#include "support/cups_environment.h"
 #include "support/cups_server.h"
 #include "support/fake_print_server.h"
 
@@ -35,26 +36,7 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using Transport = FakePrintServer::Transport;
 
-// The scheduler whose answers the relay holds back, for the whole program. Its socket is chosen
-// and CUPS_SERVER set while static objects are made, before any print code asks libcups.
-class CupsEnvironment : public ::testing::Environment {
- public:
-  CupsEnvironment() {
-    if (CupsServer::Installed()) {
-      server_ = std::make_unique<CupsServer>();
-      server_->PointClientsHere();
-    }
-  }
-  void TearDown() override { server_.reset(); }
-  static CupsServer* Server() { return instance_->server_.get(); }
-  static CupsEnvironment* instance_;
-
- private:
-  std::unique_ptr<CupsServer> server_;
-};
-
-CupsEnvironment* CupsEnvironment::instance_ =
-    static_cast<CupsEnvironment*>(::testing::AddGlobalTestEnvironment(new CupsEnvironment));
+using ostrana::testing::CupsEnvironment;
 
 std::chrono::milliseconds Since(Clock::time_point start) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);

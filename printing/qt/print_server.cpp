@@ -421,29 +421,43 @@ bool PrintServer::Run(const std::shared_ptr<Exchange>& exchange) {
   return finished;
 }
 
+namespace {
+
+// Asks the server for the printer names of one CUPS operation. Null when there is no answer to
+// read: with result.status set when asking failed, left Ok when the server has none.
+IppResponse AskPrinterNames(Session& session, PrintServer::Exchange& result, ipp_op_t operation) {
+  http_t* http = session.Connection();
+  if (http == nullptr) {
+    result.status = session.ConnectFailure();
+    return IppResponse(nullptr, &ippDelete);
+  }
+  ipp_t* request = ippNewRequest(operation);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+               "printer-name");
+  IppResponse response(cupsDoRequest(http, request, "/"), &ippDelete);
+  if (!response || session.Expired()) {
+    result.status = session.NoResponse();
+    return IppResponse(nullptr, &ippDelete);
+  }
+  const ipp_status_t status = ippGetStatusCode(response.get());
+  if (status == IPP_STATUS_ERROR_NOT_FOUND) {
+    return IppResponse(nullptr, &ippDelete);
+  }
+  if (status > IPP_STATUS_OK_EVENTS_COMPLETE) {
+    result.status = {ServerOutcome::Refused, LastErrorText()};
+    return IppResponse(nullptr, &ippDelete);
+  }
+  return response;
+}
+
+}  // namespace
+
 PrinterListReply PrintServer::Printers() {
   auto exchange = std::make_shared<Exchange>();
   exchange->work = [](Session& session, Exchange& result) {
-    http_t* http = session.Connection();
-    if (http == nullptr) {
-      result.status = session.ConnectFailure();
-      return;
-    }
-    ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                 "printer-name");
-    const IppResponse response(cupsDoRequest(http, request, "/"), &ippDelete);
-    if (!response || session.Expired()) {
-      result.status = session.NoResponse();
-      return;
-    }
-    const ipp_status_t status = ippGetStatusCode(response.get());
-    if (status == IPP_STATUS_ERROR_NOT_FOUND) {
-      return;  // the server has no queue at all
-    }
-    if (status > IPP_STATUS_OK_EVENTS_COMPLETE) {
-      result.status = {ServerOutcome::Refused, LastErrorText()};
-      return;
+    const IppResponse response = AskPrinterNames(session, result, IPP_OP_CUPS_GET_PRINTERS);
+    if (!response) {
+      return;  // a failure, or the server has no queue at all
     }
     for (ipp_attribute_t* name = ippFindAttribute(response.get(), "printer-name", IPP_TAG_NAME);
          name != nullptr;
@@ -464,26 +478,9 @@ DefaultPrinterReply PrintServer::DefaultPrinter() {
     if (!result.name.isEmpty()) {
       return;
     }
-    http_t* http = session.Connection();
-    if (http == nullptr) {
-      result.status = session.ConnectFailure();
-      return;
-    }
-    ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_DEFAULT);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                 "printer-name");
-    const IppResponse response(cupsDoRequest(http, request, "/"), &ippDelete);
-    if (!response || session.Expired()) {
-      result.status = session.NoResponse();
-      return;
-    }
-    const ipp_status_t status = ippGetStatusCode(response.get());
-    if (status == IPP_STATUS_ERROR_NOT_FOUND) {
-      return;  // no default
-    }
-    if (status > IPP_STATUS_OK_EVENTS_COMPLETE) {
-      result.status = {ServerOutcome::Refused, LastErrorText()};
-      return;
+    const IppResponse response = AskPrinterNames(session, result, IPP_OP_CUPS_GET_DEFAULT);
+    if (!response) {
+      return;  // a failure, or no default
     }
     if (ipp_attribute_t* name = ippFindAttribute(response.get(), "printer-name", IPP_TAG_NAME)) {
       result.name = QString::fromUtf8(ippGetString(name, 0, nullptr));

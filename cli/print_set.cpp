@@ -87,28 +87,15 @@ int PdfRefusal(const QString& given, const PdfFileTarget::Failure& failure) {
   using enum PdfFileTarget::Problem;
   const QString cannot = QStringLiteral("cannot write ") + Shown(given) + QStringLiteral(": ");
   switch (failure.problem) {
-    case IsFolder:
-      return BadInput(cannot + QStringLiteral("it is a folder; give the PDF a file name"));
-    case NotAFile:
-      return BadInput(cannot +
-                      QStringLiteral("it is not a regular file; give the PDF a file name"));
-    case NoFolder:
-      return BadInput(cannot + QStringLiteral("the folder ") + Shown(failure.path) +
-                      QStringLiteral(" does not exist"));
-    case NotInAFolder:
-      return BadInput(cannot + Shown(failure.path) + QStringLiteral(" is not a folder"));
-    case ReadOnly:
-      return BadInput(cannot + QStringLiteral("the file is read-only"));
-    case FolderNotWritable:
-      return BadInput(cannot + QStringLiteral("the folder ") + Shown(failure.path) +
-                      QStringLiteral(" is not writable"));
     case WriteFailed:
     case Incomplete:
       return Failed(cannot + QStringLiteral("the PDF could not be written completely"));
     case ReplaceFailed:
-      break;
+      return Failed(cannot + failure.Text(Shown));
+    default:
+      // The path is refused before anything is written.
+      return BadInput(cannot + failure.Text(Shown));
   }
-  return Failed(cannot + failure.Text());
 }
 
 // Writes the job to the request's PDF file, never asking the print server anything.

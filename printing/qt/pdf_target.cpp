@@ -43,9 +43,9 @@ PdfFileTarget::Failure OfPdf(const WholeFile::Failure& failure) {
 
 }  // namespace
 
-QString PdfFileTarget::Failure::Text() const {
+QString PdfFileTarget::Failure::Text(const std::function<QString(const QString&)>& shown) const {
   return WholeFile::Failure{static_cast<FileProblem>(problem), path, reason}.Text(
-      QStringLiteral("PDF"));
+      QStringLiteral("PDF"), shown);
 }
 
 PdfFileTarget::PdfFileTarget(const QString& path) : file_(path) {}

@@ -6,6 +6,7 @@
 
 #include <QPageLayout>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -38,8 +39,9 @@ class PdfFileTarget {
     QString path;    // the file or the folder concerned
     QString reason;  // the system's words, where it gave some
 
-    // The failure in words, such as "it is a folder; give the PDF a file name".
-    QString Text() const;
+    // The failure in words, such as "it is a folder; give the PDF a file name", a path as
+    // `shown` gives it.
+    QString Text(const std::function<QString(const QString&)>& shown = &WholeFile::Quoted) const;
   };
 
   // The file at `path`, or at the end of the chain of links that `path` names: a link on the

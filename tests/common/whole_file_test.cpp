@@ -3,6 +3,7 @@
 // earlier file exactly as it was and no temporary file behind.
 #include "common/whole_file.h"
 #include "support/file_size_limit.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -27,38 +28,10 @@ using Problem = WholeFile::Problem;
 const QByteArray kOld = "round,table\n1,1\n";
 const QByteArray kNew = "round,table\n1,1\n1,2\n";
 
-class WholeFileTest : public ::testing::Test {
+class WholeFileTest : public ::testing::Test, protected testing::ScratchFolder {
  protected:
-  void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
-
-  QString PathOf(const QString& name) const { return folder_.filePath(name); }
-
-  QString Existing(const QString& name) const {
-    QFile file(PathOf(name));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(kOld);
-    return file.fileName();
-  }
-
-  static QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-  }
-
-  // Every entry of the folder, hidden ones included.
-  QStringList Entries() const {
-    return QDir(folder_.path())
-        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                   QDir::Name);
-  }
-
-  static mode_t ModeOf(const QString& path) {
-    struct stat status {};
-    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
-    return status.st_mode & 07777;
-  }
-
-  QTemporaryDir folder_;
+  WholeFileTest() : ScratchFolder(kOld) {}
+  void SetUp() override { ASSERT_TRUE(Valid()); }
 };
 
 // While open, the file being written is hidden beside the target and the user's alone, and the
@@ -226,16 +199,16 @@ class WholeFileRefusalTest : public WholeFileTest,
 
 TEST_P(WholeFileRefusalTest, NothingOpensAndNothingIsMade) {
   const RefusalCase& c = GetParam();
-  ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("sub")));
+  ASSERT_TRUE(QDir(Path()).mkdir(QStringLiteral("sub")));
   Existing(QStringLiteral("plain.txt"));
   const QStringList before = Entries();
 
-  WholeFile file(c.path(folder_.path()));
+  WholeFile file(c.path(Path()));
   const std::optional<WholeFile::Failure> failure = file.Open();
   ASSERT_TRUE(failure.has_value());
   EXPECT_EQ(failure->problem, c.problem);
   auto withFolder = [&](const char* text) {
-    return QString::fromUtf8(text).replace(QStringLiteral("%1"), folder_.path());
+    return QString::fromUtf8(text).replace(QStringLiteral("%1"), Path());
   };
   EXPECT_EQ(failure->Text(QStringLiteral("movement file")), withFolder(c.text));
   EXPECT_EQ(failure->Text(QStringLiteral("movement file"),

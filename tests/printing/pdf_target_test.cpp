@@ -27,6 +27,7 @@
 #include "printing/qt_printer.h"
 #include "support/file_size_limit.h"
 #include "support/pdf_reader.h"
+#include "support/scratch_folder.h"
 
 namespace ostrana {
 namespace {
@@ -38,33 +39,10 @@ using testing::PdfPageTexts;
 
 const QByteArray kOldContents = "an earlier set of cards\n";
 
-class PdfTargetTest : public ::testing::Test {
+class PdfTargetTest : public ::testing::Test, protected testing::ScratchFolder {
  protected:
-  void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
-
-  QString PathOf(const QString& name) const { return folder_.filePath(name); }
-
-  // A file from an earlier run, at `name`.
-  QString Existing(const QString& name) const {
-    QFile file(PathOf(name));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(kOldContents);
-    return file.fileName();
-  }
-
-  static QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-  }
-
-  // Every entry of the folder, hidden ones included.
-  QStringList Entries() const {
-    return QDir(folder_.path())
-        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                   QDir::Name);
-  }
-
-  QTemporaryDir folder_;
+  PdfTargetTest() : ScratchFolder(kOldContents) {}
+  void SetUp() override { ASSERT_TRUE(Valid()); }
 };
 
 // How a job on a PdfOutput printer ends, and what it leaves of an earlier file.
@@ -246,13 +224,13 @@ class PdfRefusalTest : public PdfTargetTest, public ::testing::WithParamInterfac
 
 TEST_P(PdfRefusalTest, TheJobDoesNotOpenAndNothingIsMade) {
   const RefusalCase& c = GetParam();
-  ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("sub")));
+  ASSERT_TRUE(QDir(Path()).mkdir(QStringLiteral("sub")));
   QFile plain(PathOf(QStringLiteral("plain.txt")));
   ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
   plain.close();
   const QStringList before = Entries();
 
-  QtPrinter printer(QtPrinter::PdfOutput{c.path(folder_.path())});
+  QtPrinter printer(QtPrinter::PdfOutput{c.path(Path())});
   try {
     printer.BeginDoc();
     ADD_FAILURE() << "the job opened";
@@ -260,7 +238,7 @@ TEST_P(PdfRefusalTest, TheJobDoesNotOpenAndNothingIsMade) {
     EXPECT_STREQ(error.what(), kPrinterNotValid);
     EXPECT_EQ(error.Failure().problem, c.problem);
     EXPECT_EQ(error.Failure().Text(),
-              QString::fromUtf8(c.text).replace(QStringLiteral("%1"), folder_.path()));
+              QString::fromUtf8(c.text).replace(QStringLiteral("%1"), Path()));
   }
   EXPECT_FALSE(printer.Printing());
   EXPECT_EQ(Entries(), before);

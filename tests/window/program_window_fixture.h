@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "support/fake_print_server.h"
+#include "support/scratch_folder.h"
 #include "window/main_window.h"
 #include "window/radio_group.h"
 #include "window_fixture.h"
@@ -107,10 +108,11 @@ class MessageBoxes {
 };
 
 // The program's window, shown and active, and a folder for its PDF files.
-class ProgramWindowTest : public ::testing::Test {
+class ProgramWindowTest : public ::testing::Test, protected testing::ScratchFolder {
  protected:
+  ProgramWindowTest() : ScratchFolder(kOldContents) {}
   void SetUp() override {
-    ASSERT_TRUE(folder_.isValid());
+    ASSERT_TRUE(Valid());
     Open();
   }
 
@@ -122,27 +124,6 @@ class ProgramWindowTest : public ::testing::Test {
   }
 
   MainWindow& Window() { return *window_; }
-  QString PathOf(const QString& name) const { return folder_.filePath(name); }
-
-  // Every entry of the folder, hidden ones included.
-  QStringList Entries() const {
-    return QDir(folder_.path())
-        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-  }
-
-  // A file from an earlier run at `name`.
-  QString Existing(const QString& name) const {
-    QFile file(PathOf(name));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(kOldContents);
-    return file.fileName();
-  }
-
-  static QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-  }
-
   // Opens the setup dialog, checks what it offers, and confirms `path` as the PDF file.
   void ChoosePdfFile(const QString& path) {
     bool chosen = false;
@@ -158,7 +139,6 @@ class ProgramWindowTest : public ::testing::Test {
   }
 
   static constexpr const char* kOldContents = "the cards printed yesterday";
-  QTemporaryDir folder_;
   std::unique_ptr<MainWindow> window_;
 };
 

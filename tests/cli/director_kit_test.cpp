@@ -15,6 +15,7 @@
 #include <functional>
 #include <ostream>
 
+#include "fixtures/movement_files.h"
 #include "support/pdf_guides.h"
 #include "support/pdf_reader.h"
 
@@ -57,26 +58,7 @@ ProgramRun RunOstrana(const QStringList& args, const std::function<void()>& inCh
           QString::fromUtf8(process.readAllStandardError())};
 }
 
-// The movement of 2½ tables with its own 5 rounds of 6 boards, as the table cards give it: pair
-// 6, the stationary N/S pair of table 1, is absent (0), and the fifth round is a relay of boards
-// 25-30 at every table.
-constexpr const char* kTwoAndAHalfTables =
-    "round,table,ns_pair,ew_pair,first_board,last_board,relay\n"
-    "1,1,0,1,1,6,0\n"
-    "1,2,4,3,7,12,0\n"
-    "1,3,2,5,19,24,0\n"
-    "2,1,0,2,7,12,0\n"
-    "2,2,5,4,13,18,0\n"
-    "2,3,3,1,19,24,0\n"
-    "3,1,0,3,13,18,0\n"
-    "3,2,1,5,7,12,0\n"
-    "3,3,4,2,1,6,0\n"
-    "4,1,0,4,19,24,0\n"
-    "4,2,2,1,13,18,0\n"
-    "4,3,5,3,1,6,0\n"
-    "5,1,0,5,25,30,1\n"
-    "5,2,3,2,25,30,1\n"
-    "5,3,1,4,25,30,1\n";
+using fixtures::kTwoAndAHalfTablesMovement;
 
 class DirectorKitProgram : public ::testing::Test {
  protected:
@@ -194,7 +176,7 @@ TEST_F(DirectorKitProgram, OptionsThatCannotGoTogetherAreBadInputAndWriteNothing
 TEST_F(DirectorKitProgram, TheMovementGoesToStandardOutputWordForWord) {
   const ProgramRun whole = RunOstrana({"howell", "2½", "--movement", "-"});
   EXPECT_EQ(whole.status, 0) << whole.err.toStdString();
-  EXPECT_EQ(whole.out, kTwoAndAHalfTables);
+  EXPECT_EQ(whole.out, kTwoAndAHalfTablesMovement);
   EXPECT_EQ(whole.err, "");
 
   // Two rounds of 3 boards: board set 2 is boards 4-6, set 4 boards 10-12.
@@ -235,7 +217,7 @@ TEST_F(DirectorKitProgram, TheMovementFileReplacesAnEarlierFileWhole) {
   EXPECT_EQ(fresh.status, 0) << fresh.err.toStdString();
   EXPECT_EQ(fresh.out, "5 rounds of the movement for 2½ tables written to " + path + "\n");
   EXPECT_EQ(fresh.err, "");
-  EXPECT_EQ(Contents(path), kTwoAndAHalfTables);
+  EXPECT_EQ(Contents(path), kTwoAndAHalfTablesMovement);
   EXPECT_EQ(ModeOf(path), 0640u);
 
   Existing("movement.csv");
@@ -260,7 +242,7 @@ TEST_F(DirectorKitProgram, AMovementFileNamedThroughALinkReplacesWhatItLeadsTo) 
   const ProgramRun run = RunOstrana({"howell", "2½", "--movement", PathOf("link.csv")});
   EXPECT_EQ(run.status, 0) << run.err.toStdString();
   EXPECT_EQ(run.out, "5 rounds of the movement for 2½ tables written to " + existing + "\n");
-  EXPECT_EQ(Contents(existing), kTwoAndAHalfTables);
+  EXPECT_EQ(Contents(existing), kTwoAndAHalfTablesMovement);
   EXPECT_TRUE(QFileInfo(PathOf("link.csv")).isSymLink());
 
   const QString pipe = PathOf("pipe.csv");

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/movement_files.h"
 #include "movements/howell_schedules.h"
 #include "movements/movement_tables.h"
 
@@ -410,23 +411,7 @@ TEST(MovementProof, FindsRepeatedMeetingsAndBoardsPlayedTwice) {
 // The movement file.
 
 TEST(MovementFile, TwoAndAHalfTables) {
-  const std::string expected =
-      "round,table,ns_pair,ew_pair,first_board,last_board,relay\n"
-      "1,1,0,1,1,6,0\n"
-      "1,2,4,3,7,12,0\n"
-      "1,3,2,5,19,24,0\n"
-      "2,1,0,2,7,12,0\n"
-      "2,2,5,4,13,18,0\n"
-      "2,3,3,1,19,24,0\n"
-      "3,1,0,3,13,18,0\n"
-      "3,2,1,5,7,12,0\n"
-      "3,3,4,2,1,6,0\n"
-      "4,1,0,4,19,24,0\n"
-      "4,2,2,1,13,18,0\n"
-      "4,3,5,3,1,6,0\n"
-      "5,1,0,5,25,30,1\n"
-      "5,2,3,2,25,30,1\n"
-      "5,3,1,4,25,30,1\n";
+  const std::string expected = fixtures::kTwoAndAHalfTablesMovement;
   EXPECT_EQ(MovementFileText(MakeHowellMovement(1, 5, 6)), expected);
 }
 

@@ -24,6 +24,7 @@
 #include "support/cups_environment.h"
 #include "support/cups_server.h"
 #include "support/pdf_reader.h"
+#include "support/printer_error_of.h"
 
 namespace ostrana::testing {
 namespace {
@@ -71,20 +72,7 @@ std::string JobList(const std::vector<CupsJob>& jobs) {
   return text.empty() ? "no jobs\n" : text;
 }
 
-// Runs `print` and returns the PrinterError's text; fails the test when something else or
-// nothing is thrown.
-std::string PrinterErrorOf(const std::function<void()>& print) {
-  try {
-    print();
-  } catch (const PrinterError& error) {
-    return error.what();
-  } catch (const std::exception& error) {
-    ADD_FAILURE() << "expected a PrinterError, got: " << error.what();
-    return {};
-  }
-  ADD_FAILURE() << "expected a PrinterError, but the job was sent";
-  return {};
-}
+using ostrana::testing::PrinterErrorOf;
 
 class CupsPrintTest : public ::testing::Test {
  protected:

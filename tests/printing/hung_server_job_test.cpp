@@ -23,6 +23,7 @@
 #include "support/cups_server.h"
 #include "support/fake_print_server.h"
 #include "support/pdf_reader.h"
+#include "support/printer_error_of.h"
 
 namespace ostrana::testing {
 namespace {
@@ -39,19 +40,7 @@ std::chrono::milliseconds Since(Clock::time_point start) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
 }
 
-// The PrinterError's text of `print`; fails the test when something else or nothing is thrown.
-std::string PrinterErrorOf(const std::function<void()>& print) {
-  try {
-    print();
-  } catch (const PrinterError& error) {
-    return error.what();
-  } catch (const std::exception& error) {
-    ADD_FAILURE() << "expected a PrinterError, got: " << error.what();
-    return {};
-  }
-  ADD_FAILURE() << "expected a PrinterError, but the job was sent";
-  return {};
-}
+using ostrana::testing::PrinterErrorOf;
 
 // --- PDF output --------------------------------------------------------------------------------
 

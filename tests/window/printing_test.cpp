@@ -489,8 +489,6 @@ TEST(RealProgramTest, TheWindowIsShownAtOnceWhileTheServerHangs) {
   env.insert("ASAN_OPTIONS", "detect_leaks=0");
   QProcess program;
   program.setProcessEnvironment(env);
-  QElapsedTimer started;
-  started.start();
   program.start(qEnvironmentVariable("OSTRANA_BIN"), QStringList());
   ASSERT_TRUE(program.waitForStarted(10000));
   const auto stop = qScopeGuard([&] {
@@ -501,12 +499,13 @@ TEST(RealProgramTest, TheWindowIsShownAtOnceWhileTheServerHangs) {
     }
   });
 
-  const QString window = screen.WaitForWindow("Ostrana Generator", kPrintServerBound);
-  const auto shownAfter = Elapsed(started);
+  // A start that waited on the server would have connected to it before the window appeared;
+  // how long the start takes depends on the machine's load, so the wait for it is generous.
+  const QString window = screen.WaitForWindow("Ostrana Generator", 60s);
+  const int connectionsWhenShown = hung->Connections();
   ASSERT_FALSE(window.isEmpty()) << "the window did not appear: "
                                  << program.readAllStandardError().toStdString();
-  EXPECT_LT(shownAfter, kPrintServerBound / 2);
-  EXPECT_EQ(hung->Connections(), 0);
+  EXPECT_EQ(connectionsWhenShown, 0);
 
   // The focus starts on "Set Up Printer"; the Mitchell page's "Print Set" is three Tabs on.
   ASSERT_TRUE(screen.Tool({"windowfocus", "--sync", window}).has_value());

@@ -45,6 +45,7 @@
 #include "support/fake_print_server.h"
 #include "support/file_size_limit.h"
 #include "support/pdf_reader.h"
+#include "support/scratch_folder.h"
 #include "window/application.h"
 #include "window/main_window.h"
 #include "window/radio_group.h"
@@ -446,6 +447,11 @@ class VirtualScreen {
     return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
   }
 
+  // The names of the screen's windows, one a line, for a failure's message.
+  QString WindowNames() const {
+    return Tool({"search", "--name", ".", "getwindowname", "%@"}).value_or("(xdotool failed)");
+  }
+
   // Polls until a visible window has this exact name; its id, empty when `timeout` passes first.
   QString WaitForWindow(const QString& name, std::chrono::milliseconds timeout) const {
     QElapsedTimer waited;
@@ -466,12 +472,54 @@ class VirtualScreen {
   QString display_;
 };
 
+// A private session bus for the test's life, as a desktop session has one: without it the
+// program's toolkit would launch a bus of its own on the display, and wait on whatever answers
+// there. None when dbus-daemon is missing.
+class SessionBus {
+ public:
+  SessionBus() {
+    if (QStandardPaths::findExecutable("dbus-daemon").isEmpty()) {
+      return;
+    }
+    daemon_.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+    QElapsedTimer waited;
+    waited.start();
+    QByteArray address;
+    while (!address.contains('\n') && waited.elapsed() < 20000 && daemon_.waitForReadyRead(1000)) {
+      address += daemon_.readAllStandardOutput();
+    }
+    if (address.trimmed().isEmpty()) {
+      ADD_FAILURE() << "dbus-daemon did not start: "
+                    << daemon_.readAllStandardError().toStdString();
+      return;
+    }
+    address_ = QString::fromLatin1(address.trimmed());
+  }
+  ~SessionBus() {
+    if (daemon_.state() != QProcess::NotRunning) {
+      daemon_.terminate();
+      daemon_.waitForFinished(5000);
+    }
+  }
+
+  // The bus's address; empty when there is none.
+  const QString& Address() const { return address_; }
+
+ private:
+  QProcess daemon_;
+  QString address_;
+};
+
 // The real program, its print server hanging: the window appears at once, and a press on "Print
 // Set" from the keyboard ends with the error box once the bound has passed.
 TEST(RealProgramTest, TheWindowIsShownAtOnceWhileTheServerHangs) {
   const VirtualScreen screen;
   if (screen.Display().isEmpty()) {
     GTEST_SKIP() << "Xvfb or xdotool is not installed";
+  }
+  const SessionBus bus;
+  if (bus.Address().isEmpty()) {
+    GTEST_SKIP() << "dbus-daemon is not installed";
   }
   ASSERT_FALSE(qEnvironmentVariable("OSTRANA_BIN").isEmpty());
   const auto hung = FakePrintServer::Silent(Transport::Tcp);
@@ -486,9 +534,13 @@ TEST(RealProgramTest, TheWindowIsShownAtOnceWhileTheServerHangs) {
   env.insert("HOME", home.path());
   env.insert("CUPS_SERVERROOT", home.path());
   env.insert("XDG_RUNTIME_DIR", home.path());
+  env.insert("DBUS_SESSION_BUS_ADDRESS", bus.Address());
   env.insert("ASAN_OPTIONS", "detect_leaks=0");
   QProcess program;
   program.setProcessEnvironment(env);
+  // Read back only when something fails: nothing here runs the event loop that would drain a pipe.
+  const QString errors = QDir(home.path()).filePath("stderr.txt");
+  program.setStandardErrorFile(errors);
   program.start(qEnvironmentVariable("OSTRANA_BIN"), QStringList());
   ASSERT_TRUE(program.waitForStarted(10000));
   const auto stop = qScopeGuard([&] {
@@ -503,8 +555,10 @@ TEST(RealProgramTest, TheWindowIsShownAtOnceWhileTheServerHangs) {
   // how long the start takes depends on the machine's load, so the wait for it is generous.
   const QString window = screen.WaitForWindow("Ostrana Generator", 60s);
   const int connectionsWhenShown = hung->Connections();
-  ASSERT_FALSE(window.isEmpty()) << "the window did not appear: "
-                                 << program.readAllStandardError().toStdString();
+  ASSERT_FALSE(window.isEmpty()) << "the window did not appear; the windows on the screen: "
+                                 << screen.WindowNames().toStdString()
+                                 << "\nthe program's standard error: "
+                                 << ScratchFolder::Contents(errors).toStdString();
   EXPECT_EQ(connectionsWhenShown, 0);
 
   // The focus starts on "Set Up Printer"; the Mitchell page's "Print Set" is three Tabs on.

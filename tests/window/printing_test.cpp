@@ -399,6 +399,41 @@ TEST_F(LateServerWindowTest, APressPrintsOnTheDefaultPrinterAndASecondIsRefused)
 
 // --- The real program on a real display --------------------------------------------------------
 
+// A helper started for the test's life that writes one line on standard output once it is ready
+// (Xvfb its display number, dbus-daemon its address); stopped when the test ends.
+class Daemon {
+ public:
+  Daemon(const QString& program, const QStringList& arguments) {
+    process_.start(program, arguments);
+    QElapsedTimer waited;
+    waited.start();
+    QByteArray line;
+    while (!line.contains('\n') && waited.elapsed() < 20000 && process_.waitForReadyRead(1000)) {
+      line += process_.readAllStandardOutput();
+    }
+    line_ = QString::fromLatin1(line.trimmed());
+    if (line_.isEmpty()) {
+      ADD_FAILURE() << program.toStdString()
+                    << " did not start: " << process_.readAllStandardError().toStdString();
+    }
+  }
+  ~Daemon() {
+    if (process_.state() != QProcess::NotRunning) {
+      process_.terminate();
+      process_.waitForFinished(5000);
+    }
+  }
+  Daemon(const Daemon&) = delete;
+  Daemon& operator=(const Daemon&) = delete;
+
+  // The line it wrote; empty when it did not start.
+  const QString& Line() const { return line_; }
+
+ private:
+  QProcess process_;
+  QString line_;
+};
+
 // A virtual screen for the test's life, under Xvfb; none when Xvfb or xdotool is missing.
 class VirtualScreen {
  public:
@@ -408,24 +443,11 @@ class VirtualScreen {
       return;
     }
     // Xvfb picks a free display and writes its number on standard output.
-    xvfb_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24", "-dpi", "96",
-                         "-nolisten", "tcp"});
-    QElapsedTimer waited;
-    waited.start();
-    QByteArray number;
-    while (!number.contains('\n') && waited.elapsed() < 20000 && xvfb_.waitForReadyRead(1000)) {
-      number += xvfb_.readAllStandardOutput();
-    }
-    if (number.trimmed().isEmpty()) {
-      ADD_FAILURE() << "Xvfb did not start: " << xvfb_.readAllStandardError().toStdString();
-      return;
-    }
-    display_ = ":" + QString::fromLatin1(number.trimmed());
-  }
-  ~VirtualScreen() {
-    if (xvfb_.state() != QProcess::NotRunning) {
-      xvfb_.terminate();
-      xvfb_.waitForFinished(5000);
+    const Daemon& xvfb =
+        xvfb_.emplace("Xvfb", QStringList{"-displayfd", "1", "-screen", "0", "1280x800x24", "-dpi",
+                                          "96", "-nolisten", "tcp"});
+    if (!xvfb.Line().isEmpty()) {
+      display_ = ":" + xvfb.Line();
     }
   }
 
@@ -468,7 +490,7 @@ class VirtualScreen {
   }
 
  private:
-  QProcess xvfb_;
+  std::optional<Daemon> xvfb_;
   QString display_;
 };
 
@@ -478,36 +500,16 @@ class VirtualScreen {
 class SessionBus {
  public:
   SessionBus() {
-    if (QStandardPaths::findExecutable("dbus-daemon").isEmpty()) {
-      return;
-    }
-    daemon_.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
-    QElapsedTimer waited;
-    waited.start();
-    QByteArray address;
-    while (!address.contains('\n') && waited.elapsed() < 20000 && daemon_.waitForReadyRead(1000)) {
-      address += daemon_.readAllStandardOutput();
-    }
-    if (address.trimmed().isEmpty()) {
-      ADD_FAILURE() << "dbus-daemon did not start: "
-                    << daemon_.readAllStandardError().toStdString();
-      return;
-    }
-    address_ = QString::fromLatin1(address.trimmed());
-  }
-  ~SessionBus() {
-    if (daemon_.state() != QProcess::NotRunning) {
-      daemon_.terminate();
-      daemon_.waitForFinished(5000);
+    if (!QStandardPaths::findExecutable("dbus-daemon").isEmpty()) {
+      daemon_.emplace("dbus-daemon", QStringList{"--session", "--nofork", "--print-address=1"});
     }
   }
 
   // The bus's address; empty when there is none.
-  const QString& Address() const { return address_; }
+  QString Address() const { return daemon_ ? daemon_->Line() : QString(); }
 
  private:
-  QProcess daemon_;
-  QString address_;
+  std::optional<Daemon> daemon_;
 };
 
 // The real program, its print server hanging: the window appears at once, and a press on "Print

@@ -3,8 +3,6 @@
 // with the cards' faces missing from the system.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -176,19 +174,6 @@ TEST_F(CommandLinePrinting, EveryActionThatAsksAServerThatHangsEndsWhenTheBoundH
 }
 
 // --- A server that refuses connections --------------------------------------------------------
-
-// A port nothing listens on, free again once this returns.
-int ClosedPort() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof(address);
-  EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
-  EXPECT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length), 0);
-  ::close(fd);
-  return ntohs(address.sin_port);
-}
 
 // Nothing takes the connection: there are no printers, said at once.
 TEST_F(CommandLinePrinting, WithoutAServerThereAreNoPrintersAtOnce) {

@@ -19,10 +19,6 @@
 #include <utility>
 #include <vector>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include "printing/canvas.h"
 #include "printing/print_server.h"
 #include "support/cups_environment.h"
@@ -183,19 +179,6 @@ TEST(HungServerTest, MakingADeviceEndsWithNoAnswerWhenTheBoundHasPassed) {
 }
 
 // --- No server at all -------------------------------------------------------------------------
-
-// A port nothing listens on, free again once this returns.
-int ClosedPort() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof(address);
-  EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
-  EXPECT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length), 0);
-  ::close(fd);
-  return ntohs(address.sin_port);
-}
 
 TEST(NoServerTest, EveryLookUpSaysTheServerIsNotRunningAtOnce) {
   const NoLocalDefaults noDefaults;

@@ -262,6 +262,27 @@ long long FakePrintServer::BytesReceived() const {
   return loop_->BytesReceived();
 }
 
+int ClosedPort() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (fd < 0) {
+    Fail("socket");
+  }
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof(address);
+  const bool bound =
+      ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+  const int error = errno;
+  ::close(fd);
+  if (!bound) {
+    errno = error;
+    Fail("bind on 127.0.0.1");
+  }
+  return ntohs(address.sin_port);
+}
+
 ScopedClientServer::ScopedClientServer(const QString& address) {
   cupsSetServer(nullptr);  // forgets a port that an earlier server named
   cupsSetServer(QFile::encodeName(address).constData());

@@ -5,11 +5,7 @@
 // window live, and a PDF file chosen in the setup is written without the server and replaced only
 // by a finished job.
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <signal.h>
-#include <sys/resource.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QComboBox>

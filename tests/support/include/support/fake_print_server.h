@@ -45,6 +45,10 @@ class FakePrintServer {
   std::unique_ptr<Loop> loop_;
 };
 
+// A port on 127.0.0.1 that nothing listens on, free again once this returns: a print server that
+// refuses connections.
+int ClosedPort();
+
 // Points libcups on the calling thread at `address` (as cupsSetServer takes it) for this object's
 // life; afterwards that thread's libcups reads its server afresh (CUPS_SERVER, client.conf).
 class ScopedClientServer {

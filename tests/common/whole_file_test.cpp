@@ -24,6 +24,8 @@ namespace ostrana {
 namespace {
 
 using Problem = WholeFile::Problem;
+using testing::FileModeCase;
+using testing::kFileModeCases;
 
 const QByteArray kOld = "round,table\n1,1\n";
 const QByteArray kNew = "round,table\n1,1\n1,2\n";
@@ -125,24 +127,14 @@ INSTANTIATE_TEST_SUITE_P(
                               Problem::WriteFailed, "File too large"}),
     [](const auto& p) { return std::string(p.param.name); });
 
-// The new file's mode: an earlier file's is kept; otherwise what the umask leaves of 0666, as for
-// any file the user makes, never the temporary file's private mode.
-struct ModeCase {
-  const char* name;
-  mode_t umask;
-  std::optional<mode_t> earlier;
-  mode_t expected;
-  friend void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class WholeFileModeTest : public WholeFileTest, public ::testing::WithParamInterface<ModeCase> {};
+class WholeFileModeTest : public WholeFileTest,
+                          public ::testing::WithParamInterface<FileModeCase> {};
 
 TEST_P(WholeFileModeTest, TheFileGetsTheEarlierFilesModeOrWhatTheUmaskLeaves) {
-  const ModeCase& c = GetParam();
+  const FileModeCase& c = GetParam();
   const QString path = PathOf(QStringLiteral("movement.csv"));
   if (c.earlier) {
-    Existing(QStringLiteral("movement.csv"));
-    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), *c.earlier), 0);
+    Existing(QStringLiteral("movement.csv"), *c.earlier);
   }
   const mode_t saved = ::umask(c.umask);
   WholeFile file(path);
@@ -156,13 +148,7 @@ TEST_P(WholeFileModeTest, TheFileGetsTheEarlierFilesModeOrWhatTheUmaskLeaves) {
   EXPECT_EQ(Contents(path), kNew);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, WholeFileModeTest,
-                         ::testing::Values(ModeCase{"NewUmask022", 022, std::nullopt, 0644},
-                                           ModeCase{"NewUmask002", 002, std::nullopt, 0664},
-                                           ModeCase{"NewUmask077", 077, std::nullopt, 0600},
-                                           ModeCase{"NewUmask0", 0, std::nullopt, 0666},
-                                           ModeCase{"EarlierPrivate", 022, 0600, 0600},
-                                           ModeCase{"EarlierShared", 077, 0664, 0664}),
+INSTANTIATE_TEST_SUITE_P(Modes, WholeFileModeTest, ::testing::ValuesIn(kFileModeCases),
                          [](const auto& p) { return std::string(p.param.name); });
 
 // Through a chain of links the file at its end is replaced, and the links stay links.

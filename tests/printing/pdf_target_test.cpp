@@ -34,6 +34,8 @@ namespace {
 
 using enum Mode;
 using enum Side;
+using testing::FileModeCase;
+using testing::kFileModeCases;
 using testing::PdfPageCount;
 using testing::PdfPageTexts;
 
@@ -156,24 +158,13 @@ TEST_F(PdfTargetTest, CommitReplacesTheTargetOnceAndOnlyWithAJob) {
   EXPECT_EQ(PdfPageCount(path), 1);
 }
 
-// The new file's mode: an earlier file's is kept; otherwise what the umask leaves of 0666, as
-// for any file the user makes.
-struct ModeCase {
-  const char* name;
-  mode_t umask;
-  std::optional<mode_t> earlier;
-  mode_t expected;
-  friend void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class PdfModeTest : public PdfTargetTest, public ::testing::WithParamInterface<ModeCase> {};
+class PdfModeTest : public PdfTargetTest, public ::testing::WithParamInterface<FileModeCase> {};
 
 TEST_P(PdfModeTest, TheNewFileGetsItsModeFromTheEarlierFileOrTheUmask) {
-  const ModeCase& c = GetParam();
+  const FileModeCase& c = GetParam();
   const QString path = PathOf(QStringLiteral("cards.pdf"));
   if (c.earlier) {
-    Existing(QStringLiteral("cards.pdf"));
-    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), *c.earlier), 0);
+    Existing(QStringLiteral("cards.pdf"), *c.earlier);
   }
   const mode_t saved = ::umask(c.umask);
   {
@@ -181,18 +172,11 @@ TEST_P(PdfModeTest, TheNewFileGetsItsModeFromTheEarlierFileOrTheUmask) {
     PrintCardJob(printer, OneMitchellCard, FixedRequest{});
   }
   ::umask(saved);
-  struct stat status {};
-  ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
-  EXPECT_EQ(status.st_mode & 07777, c.expected);
+  EXPECT_EQ(ModeOf(path), c.expected);
   EXPECT_EQ(PdfPageCount(path), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, PdfModeTest,
-                         ::testing::Values(ModeCase{"NewUmask022", 022, std::nullopt, 0644},
-                                           ModeCase{"NewUmask027", 027, std::nullopt, 0640},
-                                           ModeCase{"NewUmask077", 077, std::nullopt, 0600},
-                                           ModeCase{"EarlierPrivate", 022, 0600, 0600},
-                                           ModeCase{"EarlierShared", 077, 0664, 0664}),
+INSTANTIATE_TEST_SUITE_P(Modes, PdfModeTest, ::testing::ValuesIn(kFileModeCases),
                          [](const auto& p) { return std::string(p.param.name); });
 
 // Through a chain of links the file at its end is replaced, and the links stay links.

@@ -11,7 +11,10 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <optional>
+#include <ostream>
 #include <utility>
+#include <vector>
 
 namespace ostrana::testing {
 
@@ -30,6 +33,13 @@ class ScratchFolder {
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(earlier_);
     return file.fileName();
+  }
+
+  // A file from an earlier run at `name`, with these permission bits.
+  QString Existing(const QString& name, mode_t mode) const {
+    const QString path = Existing(name);
+    EXPECT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+    return path;
   }
 
   static QByteArray Contents(const QString& path) {
@@ -54,6 +64,23 @@ class ScratchFolder {
  private:
   QByteArray earlier_;
   QTemporaryDir folder_;
+};
+
+// The mode a written file must get: an earlier file's is kept; otherwise what the umask leaves of
+// 0666, as for any file the user makes, never the temporary file's private mode.
+struct FileModeCase {
+  const char* name;
+  mode_t umask;
+  std::optional<mode_t> earlier;  // the mode of a file from an earlier run; none: no such file
+  mode_t expected;
+  friend void PrintTo(const FileModeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+inline const std::vector<FileModeCase> kFileModeCases{
+    {"NewUmask022", 022, std::nullopt, 0644}, {"NewUmask002", 002, std::nullopt, 0664},
+    {"NewUmask027", 027, std::nullopt, 0640}, {"NewUmask077", 077, std::nullopt, 0600},
+    {"NewUmask0", 0, std::nullopt, 0666},     {"EarlierPrivate", 022, 0600, 0600},
+    {"EarlierShared", 077, 0664, 0664},
 };
 
 }  // namespace ostrana::testing

@@ -159,15 +159,10 @@ TEST_F(GuidesButtonTest, APressWhilePrintingIsRefusedAndTheFirstJobGoesOn) {
   ChooseTwoAndAHalfTables();
   {
     ErrorBoxReader reader;
-    int pagesDone = 0;
-    printer_.onPageDone = [&] {
-      if (++pagesDone == 1) {
-        QTest::mouseClick(w.BGuides, Qt::LeftButton);
-        QTest::mouseClick(w.HowellPrintSet, Qt::LeftButton);
-      }
-    };
-    QTest::mouseClick(w.BGuides, Qt::LeftButton);
-    printer_.onPageDone = nullptr;
+    ClickAndMeanwhile(w.BGuides, [&] {
+      QTest::mouseClick(w.BGuides, Qt::LeftButton);
+      QTest::mouseClick(w.HowellPrintSet, Qt::LeftButton);
+    });
     EXPECT_EQ(reader.seen.count, 2);
     EXPECT_EQ(reader.seen.title, "Ostrana Printer");
     EXPECT_EQ(reader.seen.text, "Printing in progress.");
@@ -181,14 +176,7 @@ TEST_F(GuidesButtonTest, APressWhilePrintingIsRefusedAndTheFirstJobGoesOn) {
   printer_.Recorder().Clear();
   {
     ErrorBoxReader reader;
-    int pagesDone = 0;
-    printer_.onPageDone = [&] {
-      if (++pagesDone == 1) {
-        QTest::mouseClick(w.BGuides, Qt::LeftButton);
-      }
-    };
-    QTest::mouseClick(w.HowellPrintSet, Qt::LeftButton);
-    printer_.onPageDone = nullptr;
+    ClickAndMeanwhile(w.HowellPrintSet, [&] { QTest::mouseClick(w.BGuides, Qt::LeftButton); });
     EXPECT_EQ(reader.seen.count, 1);
     EXPECT_EQ(reader.seen.text, "Printing in progress.");
   }

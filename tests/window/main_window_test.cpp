@@ -674,15 +674,10 @@ TEST_F(WindowTest, ASecondPressDuringAJobIsRefusedAndTheFirstGoesOn) {
   MainWindow& w = Window();
   ClickItem(w.RGNTab, 6);  // 4 tables
   ErrorBoxReader reader;
-  int pagesDone = 0;
-  printer_.onPageDone = [&] {
-    if (++pagesDone == 1) {
-      QTest::mouseClick(w.BOneCard, Qt::LeftButton);
-      QTest::mouseClick(w.BPSet, Qt::LeftButton);
-    }
-  };
-  QTest::mouseClick(w.MitchellPrintSet, Qt::LeftButton);
-  printer_.onPageDone = nullptr;
+  ClickAndMeanwhile(w.MitchellPrintSet, [&] {
+    QTest::mouseClick(w.BOneCard, Qt::LeftButton);
+    QTest::mouseClick(w.BPSet, Qt::LeftButton);
+  });
   EXPECT_EQ(reader.seen.count, 2);
   EXPECT_EQ(reader.seen.text, "Printing in progress.");
   EXPECT_EQ(reader.seen.title, "Ostrana Printer");
@@ -695,15 +690,10 @@ TEST_F(WindowTest, ASecondPressDuringAJobIsRefusedAndTheFirstGoesOn) {
 
 TEST_F(WindowTest, AControlChangedDuringAJobAppliesToTheCardsStillToCome) {
   MainWindow& w = Window();
-  int pagesDone = 0;
-  printer_.onPageDone = [&] {
-    if (++pagesDone == 1) {
-      TypeOver(w.ESec, "z");
-      ClickItem(w.RGNTab, 0);  // the card count stays as the job began
-    }
-  };
-  QTest::mouseClick(w.MitchellPrintSet, Qt::LeftButton);
-  printer_.onPageDone = nullptr;
+  ClickAndMeanwhile(w.MitchellPrintSet, [&] {
+    TypeOver(w.ESec, "z");
+    ClickItem(w.RGNTab, 0);  // the card count stays as the job began
+  });
   EXPECT_EQ(printer_.PagesEnded(), 3);
   auto has = [&](int page, const std::string& text) {
     const auto texts = TextsOnPage(printer_, page);

@@ -444,14 +444,8 @@ TEST_F(PreviewTest, APressDuringAJobIsRefusedAndTheJobGoesOn) {
     ++previews;
     dialog->reject();
   });
-  int pagesDone = 0;
-  printer_.onPageDone = [&] {
-    if (++pagesDone == 1) {
-      QTest::mouseClick(w.BPreview, Qt::LeftButton);
-    }
-  };
-  QTest::mouseClick(w.MitchellPrintSet, Qt::LeftButton);  // three tables
-  printer_.onPageDone = nullptr;
+  // Three tables.
+  ClickAndMeanwhile(w.MitchellPrintSet, [&] { QTest::mouseClick(w.BPreview, Qt::LeftButton); });
   EXPECT_EQ(reader.seen.count, 1);
   EXPECT_EQ(reader.seen.text, "Printing in progress.");
   EXPECT_EQ(reader.seen.title, "Ostrana Printer");

@@ -156,6 +156,18 @@ class WindowTest : public ::testing::Test {
 
   static void LeaveField(QLineEdit* field) { QTest::keyClick(field, Qt::Key_Tab); }
 
+  // Clicks `button` to start a job, and does `meanwhile` once, when its first page is done.
+  void ClickAndMeanwhile(QWidget* button, const std::function<void()>& meanwhile) {
+    int pagesDone = 0;
+    printer_.onPageDone = [&] {
+      if (++pagesDone == 1) {
+        meanwhile();
+      }
+    };
+    QTest::mouseClick(button, Qt::LeftButton);
+    printer_.onPageDone = nullptr;
+  }
+
   RecordingPrinter printer_;
   std::unique_ptr<MainWindow> window_;
 };

@@ -20,33 +20,7 @@ bool EndsAsAFinishedPdf(const QString& path) {
   return file.readAll().contains("%%EOF");
 }
 
-using PdfProblem = PdfFileTarget::Problem;
-using FileProblem = WholeFile::Problem;
-
-constexpr bool Same(PdfProblem pdf, FileProblem file) {
-  return static_cast<int>(pdf) == static_cast<int>(file);
-}
-static_assert(Same(PdfProblem::IsFolder, FileProblem::IsFolder) &&
-                  Same(PdfProblem::NotAFile, FileProblem::NotAFile) &&
-                  Same(PdfProblem::NoFolder, FileProblem::NoFolder) &&
-                  Same(PdfProblem::NotInAFolder, FileProblem::NotInAFolder) &&
-                  Same(PdfProblem::ReadOnly, FileProblem::ReadOnly) &&
-                  Same(PdfProblem::FolderNotWritable, FileProblem::FolderNotWritable) &&
-                  Same(PdfProblem::WriteFailed, FileProblem::WriteFailed) &&
-                  Same(PdfProblem::Incomplete, FileProblem::Incomplete) &&
-                  Same(PdfProblem::ReplaceFailed, FileProblem::ReplaceFailed),
-              "a PDF target's problems are a whole file's, one for one");
-
-PdfFileTarget::Failure OfPdf(const WholeFile::Failure& failure) {
-  return {static_cast<PdfProblem>(failure.problem), failure.path, failure.reason};
-}
-
 }  // namespace
-
-QString PdfFileTarget::Failure::Text(const std::function<QString(const QString&)>& shown) const {
-  return WholeFile::Failure{static_cast<FileProblem>(problem), path, reason}.Text(
-      QStringLiteral("PDF"), shown);
-}
 
 PdfFileTarget::PdfFileTarget(const QString& path) : file_(path) {}
 
@@ -62,7 +36,7 @@ std::optional<PdfFileTarget::Failure> PdfFileTarget::Open(const QPageLayout& lay
                                                           int resolution) {
   Discard();
   if (const std::optional<WholeFile::Failure> failure = file_.Open()) {
-    return OfPdf(*failure);
+    return Failure{*failure};
   }
   auto writer = std::make_unique<QPdfWriter>(file_.Device());
   writer->setPageLayout(layout);
@@ -74,7 +48,7 @@ std::optional<PdfFileTarget::Failure> PdfFileTarget::Open(const QPageLayout& lay
 std::optional<PdfFileTarget::Failure> PdfFileTarget::Commit() {
   writer_.reset();
   if (const std::optional<WholeFile::Failure> failure = file_.Commit(EndsAsAFinishedPdf)) {
-    return OfPdf(*failure);
+    return Failure{*failure};
   }
   return std::nullopt;
 }

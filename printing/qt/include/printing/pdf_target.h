@@ -20,28 +20,15 @@ namespace ostrana {
 
 class PdfFileTarget {
  public:
-  // What can go wrong with the file: those of any file written whole (WholeFile::Problem), one
-  // for one.
-  enum class Problem {
-    IsFolder,           // the path names a folder
-    NotAFile,           // the path names a device, a pipe or a socket
-    NoFolder,           // the folder that would hold the file does not exist
-    NotInAFolder,       // what would hold the file is not a folder
-    ReadOnly,           // the file exists and may not be written
-    FolderNotWritable,  // no file can be made in its folder
-    WriteFailed,        // writing the job failed (a full disk, a size limit)
-    Incomplete,         // the written file does not end as a finished PDF does
-    ReplaceFailed,      // the finished file could not take the target's place
-  };
+  // What can go wrong with the file: what can with any file written whole.
+  using Problem = WholeFile::Problem;
 
-  struct Failure {
-    Problem problem;
-    QString path;    // the file or the folder concerned
-    QString reason;  // the system's words, where it gave some
-
-    // The failure in words, such as "it is a folder; give the PDF a file name", a path as
-    // `shown` gives it.
-    QString Text(const std::function<QString(const QString&)>& shown = &WholeFile::Quoted) const;
+  // A whole file's failure, worded for a PDF, such as "it is a folder; give the PDF a file name";
+  // a path as `shown` gives it.
+  struct Failure : WholeFile::Failure {
+    QString Text(const std::function<QString(const QString&)>& shown = &WholeFile::Quoted) const {
+      return WholeFile::Failure::Text(QStringLiteral("PDF"), shown);
+    }
   };
 
   // The file at `path`, or at the end of the chain of links that `path` names: a link on the

@@ -8,8 +8,10 @@ xvfb_pid=
 start_xvfb() {
   local work=$1 dpi=$2
   rm -f "$work/display"
-  # Xvfb picks a free display and writes its number to descriptor 3.
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -dpi "$dpi" -nolisten tcp 3>"$work/display" \
+  # Xvfb picks a free display and writes its number to descriptor 3. It must not reset when its
+  # last client leaves: a reset cuts off a client that is still connecting, and the callers poll
+  # with xdotool, one short-lived client after another, while the program connects.
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -dpi "$dpi" -nolisten tcp -noreset 3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 300); do

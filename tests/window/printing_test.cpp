@@ -438,10 +438,12 @@ class VirtualScreen {
         QStandardPaths::findExecutable("xdotool").isEmpty()) {
       return;
     }
-    // Xvfb picks a free display and writes its number on standard output.
+    // Xvfb picks a free display and writes its number on standard output. It must not reset when
+    // its last client leaves: a reset cuts off a client that is still connecting, and each poll
+    // below is a short-lived client, made while the program connects.
     const Daemon& xvfb =
         xvfb_.emplace("Xvfb", QStringList{"-displayfd", "1", "-screen", "0", "1280x800x24", "-dpi",
-                                          "96", "-nolisten", "tcp"});
+                                          "96", "-nolisten", "tcp", "-noreset"});
     if (!xvfb.Line().isEmpty()) {
       display_ = ":" + xvfb.Line();
     }

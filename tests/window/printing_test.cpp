@@ -469,14 +469,17 @@ class VirtualScreen {
 
   // The names of the screen's windows, one a line, for a failure's message.
   QString WindowNames() const {
-    return Tool({"search", "--name", ".", "getwindowname", "%@"}).value_or("(xdotool failed)");
+    return Tool({"search", "--name", ".", "getwindowname", "%@"})
+        .value_or("(none, or xdotool failed)");
   }
 
-  // Polls until a visible window has this exact name; its id, empty when `timeout` passes first.
-  QString WaitForWindow(const QString& name, std::chrono::milliseconds timeout) const {
+  // Polls until a visible window has this exact name; its id, empty when `timeout` passes or
+  // `owner`, the program that is to show it, ends first.
+  QString WaitForWindow(const QString& name, QProcess& owner,
+                        std::chrono::milliseconds timeout) const {
     QElapsedTimer waited;
     waited.start();
-    while (Elapsed(waited) < timeout) {
+    while (Elapsed(waited) < timeout && !owner.waitForFinished(0)) {
       const std::optional<QString> found =
           Tool({"search", "--onlyvisible", "--name", "^" + name + "$"}, 2000);
       if (found && !found->isEmpty()) {
@@ -509,6 +512,16 @@ class SessionBus {
  private:
   std::optional<Daemon> daemon_;
 };
+
+// Whether the program still runs, or how it ended, for a failure's message.
+std::string HowItStands(const QProcess& program) {
+  if (program.state() == QProcess::Running) {
+    return "the program still runs";
+  }
+  const std::string code = std::to_string(program.exitCode());
+  return program.exitStatus() == QProcess::CrashExit ? "the program was ended by signal " + code
+                                                     : "the program ended with " + code;
+}
 
 // The real program, its print server hanging: the window appears at once, and a press on "Print
 // Set" from the keyboard ends with the error box once the bound has passed.
@@ -553,9 +566,10 @@ TEST(RealProgramTest, TheWindowIsShownAtOnceWhileTheServerHangs) {
 
   // A start that waited on the server would have connected to it before the window appeared;
   // how long the start takes depends on the machine's load, so the wait for it is generous.
-  const QString window = screen.WaitForWindow("Ostrana Generator", 60s);
+  const QString window = screen.WaitForWindow("Ostrana Generator", program, 60s);
   const int connectionsWhenShown = hung->Connections();
-  ASSERT_FALSE(window.isEmpty()) << "the window did not appear; the windows on the screen: "
+  ASSERT_FALSE(window.isEmpty()) << "the window did not appear; " << HowItStands(program)
+                                 << "; the windows on the screen: "
                                  << screen.WindowNames().toStdString()
                                  << "\nthe program's standard error: "
                                  << ScratchFolder::Contents(errors).toStdString();
@@ -566,7 +580,7 @@ TEST(RealProgramTest, TheWindowIsShownAtOnceWhileTheServerHangs) {
   QElapsedTimer pressed;
   pressed.start();
   ASSERT_TRUE(screen.Tool({"key", "--delay", "20", "Tab", "Tab", "Tab", "space"}).has_value());
-  const QString box = screen.WaitForWindow("Ostrana Printer", kPrintServerBound + 10s);
+  const QString box = screen.WaitForWindow("Ostrana Printer", program, kPrintServerBound + 10s);
   const auto boxAfter = Elapsed(pressed);
   ASSERT_FALSE(box.isEmpty()) << "no error box";
   EXPECT_GE(boxAfter, kPrintServerBound - 50ms);

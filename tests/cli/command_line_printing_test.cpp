@@ -27,10 +27,7 @@
 #include "support/cups_server.h"
 #include "support/fake_print_server.h"
 #include "support/pdf_reader.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) {
-  *os << '"' << text.toStdString() << '"';
-}
+#include "support/program_run.h"
 
 namespace ostrana::testing {
 namespace {
@@ -39,7 +36,7 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using Transport = FakePrintServer::Transport;
 
-struct ProgramRun {
+struct TimedRun {
   int status = -1;
   QString out;
   QString err;
@@ -54,13 +51,7 @@ class Program {
           const QList<QPair<QString, QString>>& variables = {},
           const std::function<void(QProcess&)>& prepare = {}) {
     EXPECT_TRUE(home_.isValid());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("CUPS_SERVER", printServer);
-    env.remove("PRINTER");
-    env.remove("LPDEST");
-    env.remove("QT_QPA_PLATFORM");  // the program chooses its own platform
-    env.remove("DISPLAY");
-    env.remove("WAYLAND_DISPLAY");
+    QProcessEnvironment env = testing::ProgramEnvironment(printServer);
     // No lpoptions file names a default, and Qt's runtime folder is a private one.
     env.insert("HOME", home_.path());
     env.insert("CUPS_SERVERROOT", home_.path());
@@ -78,9 +69,9 @@ class Program {
 
   QProcess& Process() { return process_; }
 
-  ProgramRun Finish() {
+  TimedRun Finish() {
     EXPECT_TRUE(process_.waitForFinished(60000)) << process_.errorString().toStdString();
-    ProgramRun run;
+    TimedRun run;
     run.took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_);
     EXPECT_EQ(process_.exitStatus(), QProcess::NormalExit);
     run.status = process_.exitCode();
@@ -95,8 +86,8 @@ class Program {
   Clock::time_point start_;
 };
 
-ProgramRun RunOstrana(const QStringList& args, const QString& printServer,
-                      const QList<QPair<QString, QString>>& variables = {}) {
+TimedRun RunOstrana(const QStringList& args, const QString& printServer,
+                    const QList<QPair<QString, QString>>& variables = {}) {
   return Program(args, printServer, variables).Finish();
 }
 
@@ -127,7 +118,7 @@ TEST_F(CommandLinePrinting, APdfIsWrittenWithoutAskingAServerThatHangs) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
     const QString path = PathOf("cards.pdf");
-    const ProgramRun run = RunOstrana(c.args + QStringList{"--pdf", path}, hung->Address());
+    const TimedRun run = RunOstrana(c.args + QStringList{"--pdf", path}, hung->Address());
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.err, "");
     EXPECT_LT(run.took, kPrintServerBound / 2);
@@ -147,7 +138,7 @@ TEST_F(CommandLinePrinting, WithoutAServerEveryActionSaysSoAtOnce) {
        {QStringList{"mitchell", "3"}, QStringList{"mitchell", "3", "--printer", "cards"},
         QStringList{"--list-printers"}}) {
     SCOPED_TRACE(args.join(' ').toStdString());
-    const ProgramRun run = RunOstrana(args, refused);
+    const TimedRun run = RunOstrana(args, refused);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, said);
     EXPECT_EQ(run.out, "");
@@ -192,7 +183,7 @@ TEST_P(MisbehavingServerPrinting, EveryActionFailsWithALineThatSaysWhatTheServer
   }
   for (Started& s : started) {
     SCOPED_TRACE(s.what.toStdString());
-    const ProgramRun run = s.program->Finish();
+    const TimedRun run = s.program->Finish();
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "ostrana: The print server at " + s.host + " " + c.words + ".\n");
     EXPECT_EQ(run.out, "");
@@ -269,7 +260,7 @@ TEST_F(SchedulerPrinting, ARunningServerWithoutQueuesHasNoPrinterOfAnyKind) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
-    const ProgramRun run = RunOstrana(c.args, scheduler_->SocketPath());
+    const TimedRun run = RunOstrana(c.args, scheduler_->SocketPath());
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.err, c.err);
     EXPECT_EQ(run.out, "");
@@ -295,7 +286,7 @@ class LateServerPrinting : public SchedulerPrinting {
 };
 
 TEST_F(LateServerPrinting, ListsAndPrintsWithinTheBound) {
-  const ProgramRun list = RunOstrana({"--list-printers"}, relay_->Address());
+  const TimedRun list = RunOstrana({"--list-printers"}, relay_->Address());
   EXPECT_EQ(list.status, 0) << list.err.toStdString();
   const QStringList listed = list.out.split('\n', Qt::SkipEmptyParts);
   EXPECT_EQ(QSet<QString>(listed.begin(), listed.end()),
@@ -316,7 +307,7 @@ TEST_F(LateServerPrinting, ListsAndPrintsWithinTheBound) {
   int jobs = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
-    const ProgramRun run = RunOstrana(c.args, relay_->Address());
+    const TimedRun run = RunOstrana(c.args, relay_->Address());
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, c.said);
     EXPECT_EQ(run.err, "");
@@ -368,7 +359,7 @@ TEST_F(CommandLinePrinting, EachMissingFaceIsOneWarningLineAndTheCardsArePrinted
     GTEST_SKIP() << "the DejaVu faces are not installed";
   }
   const QString path = PathOf("cards.pdf");
-  const ProgramRun run =
+  const TimedRun run =
       RunOstrana({"howell", "4", "--pdf", path}, "/nonexistent/cups.sock", {fonts.Variable()});
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
   EXPECT_EQ(run.out, "4 Howell cards for 4 tables written to " + path + "\n");

@@ -23,10 +23,7 @@
 #include "movements/movement_tables.h"
 #include "ostrana/program.h"
 #include "support/pdf_reader.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) {
-  *os << '"' << text.toStdString() << '"';
-}
+#include "support/program_run.h"
 
 namespace ostrana {
 namespace {
@@ -280,56 +277,10 @@ TEST(CommandLineParse, HelpVersionAndPrinterListAreActions) {
 
 // ---- The program as a user runs it -----------------------------------------------------------
 
-struct ProgramRun {
-  int status = -1;
-  QString out;
-  QString err;
-};
-
-// The environment of the real program. The printers it sees are none: the print server it is
-// pointed at does not exist, so no test can reach a real printer.
-QProcessEnvironment ProgramEnvironment() {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("CUPS_SERVER", "/nonexistent/ostrana-test-cups.sock");
-  env.remove("PRINTER");
-  env.remove("LPDEST");
-  env.remove("QT_QPA_PLATFORM");  // the program chooses its own platform
-  env.remove("DISPLAY");
-  env.remove("WAYLAND_DISPLAY");
-  return env;
-}
-
-ProgramRun Finished(QProcess& process) {
-  EXPECT_TRUE(process.waitForFinished(120000)) << process.errorString().toStdString();
-  ProgramRun run;
-  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-  run.status = process.exitCode();
-  run.out = QString::fromUtf8(process.readAllStandardOutput());
-  run.err = QString::fromUtf8(process.readAllStandardError());
-  return run;
-}
-
-// Runs the real program with the given arguments.
-ProgramRun RunOstrana(const QStringList& args, const std::function<void()>& inChild = {}) {
-  QProcess process;
-  process.setProcessEnvironment(ProgramEnvironment());
-  if (inChild) {
-    process.setChildProcessModifier(inChild);
-  }
-  process.start(qEnvironmentVariable("OSTRANA_BIN"), args);
-  return Finished(process);
-}
-
-// Runs a command line in the shell as a user types it, the program named "$OSTRANA" in it and
-// `args` its "$1", "$2" and so on.
-ProgramRun RunInShell(const QString& script, const QStringList& args) {
-  QProcess process;
-  QProcessEnvironment env = ProgramEnvironment();
-  env.insert("OSTRANA", qEnvironmentVariable("OSTRANA_BIN"));
-  process.setProcessEnvironment(env);
-  process.start("sh", QStringList{"-c", script, "sh"} + args);
-  return Finished(process);
-}
+using testing::ProgramEnvironment;
+using testing::ProgramRun;
+using testing::RunInShell;
+using testing::RunOstrana;
 
 QByteArray Contents(const QString& path) {
   QFile file(path);

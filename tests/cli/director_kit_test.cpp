@@ -18,65 +18,14 @@
 #include "fixtures/movement_files.h"
 #include "support/pdf_guides.h"
 #include "support/pdf_reader.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) {
-  *os << '"' << text.toStdString() << '"';
-}
+#include "support/program_run.h"
 
 namespace ostrana {
 namespace {
 
-struct ProgramRun {
-  int status = -1;
-  QString out;
-  QString err;
-};
-
-// The environment the program runs in. The print server it is pointed at does not exist, so no
-// test reaches a real printer.
-QProcessEnvironment ProgramEnvironment() {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("CUPS_SERVER", "/nonexistent/ostrana-test-cups.sock");
-  env.remove("PRINTER");
-  env.remove("LPDEST");
-  env.remove("QT_QPA_PLATFORM");
-  env.remove("DISPLAY");
-  env.remove("WAYLAND_DISPLAY");
-  return env;
-}
-
-ProgramRun Finished(QProcess& process) {
-  EXPECT_TRUE(process.waitForFinished(120000)) << process.errorString().toStdString();
-  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-  return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-          QString::fromUtf8(process.readAllStandardError())};
-}
-
-// Runs the real program; `outputFile` takes its standard output instead of the test.
-ProgramRun RunOstrana(const QStringList& args, const std::function<void()>& inChild = {},
-                      const QString& outputFile = {}) {
-  QProcess process;
-  process.setProcessEnvironment(ProgramEnvironment());
-  if (inChild) {
-    process.setChildProcessModifier(inChild);
-  }
-  if (!outputFile.isEmpty()) {
-    process.setStandardOutputFile(outputFile);
-  }
-  process.start(qEnvironmentVariable("OSTRANA_BIN"), args);
-  return Finished(process);
-}
-
-// Runs a command line in the shell as a user types it, the program named "$OSTRANA" in it and
-// `args` its "$1", "$2" and so on.
-ProgramRun RunInShell(const QString& script, const QStringList& args) {
-  QProcess process;
-  QProcessEnvironment env = ProgramEnvironment();
-  env.insert("OSTRANA", qEnvironmentVariable("OSTRANA_BIN"));
-  process.setProcessEnvironment(env);
-  process.start("sh", QStringList{"-c", script, "sh"} + args);
-  return Finished(process);
-}
+using testing::ProgramRun;
+using testing::RunInShell;
+using testing::RunOstrana;
 
 // The file's inode: the same while the file is written in place, another once it is replaced.
 ino_t InodeOf(const QString& path) {

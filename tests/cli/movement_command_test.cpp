@@ -14,10 +14,7 @@
 
 #include "cli/command_line.h"
 #include "movements/movement_tables.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) {
-  *os << '"' << text.toStdString() << '"';
-}
+#include "support/program_run.h"
 
 namespace ostrana {
 namespace {
@@ -232,26 +229,8 @@ TEST(MovementCommandParse, ReadsWhatAMovementPrints) {
 // ---------------------------------------------------------------------------------------------
 // The real program.
 
-struct ProgramRun {
-  int status = -1;
-  QByteArray out;
-  QString err;
-};
-
-ProgramRun RunOstrana(const QStringList& args) {
-  QProcess process;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("CUPS_SERVER", "/nonexistent/ostrana-test-cups.sock");
-  env.remove("QT_QPA_PLATFORM");
-  env.remove("DISPLAY");
-  env.remove("WAYLAND_DISPLAY");
-  process.setProcessEnvironment(env);
-  process.start(qEnvironmentVariable("OSTRANA_BIN"), args);
-  EXPECT_TRUE(process.waitForFinished(120000)) << process.errorString().toStdString();
-  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-  return {process.exitCode(), process.readAllStandardOutput(),
-          QString::fromUtf8(process.readAllStandardError())};
-}
+using testing::ProgramRun;
+using testing::RunOstrana;
 
 QString Fixture(const QString& name) {
   return qEnvironmentVariable("OSTRANA_MOVEMENT_FIXTURES") + "/" + name;
@@ -293,14 +272,13 @@ TEST_F(MovementProgram, APublishedMovementIsWrittenBackByteForByte) {
     const QByteArray published = Contents(Fixture(name));
     const ProgramRun out = RunOstrana({"movement", Fixture(name), "--movement", "-"});
     EXPECT_EQ(out.status, 0) << out.err.toStdString();
-    EXPECT_EQ(out.out, published);
+    EXPECT_EQ(out.outBytes, published);
     EXPECT_EQ(out.err, "");
 
     const QString path = PathOf("back.csv");
     const ProgramRun file = RunOstrana({"movement", Fixture(name), "--movement", path});
     EXPECT_EQ(file.status, 0) << file.err.toStdString();
-    EXPECT_EQ(QString::fromUtf8(file.out),
-              "The movement of " + Fixture(name) + " written to " + path + "\n");
+    EXPECT_EQ(file.out, "The movement of " + Fixture(name) + " written to " + path + "\n");
     EXPECT_EQ(Contents(path), published);
   }
 }
@@ -309,7 +287,7 @@ TEST_F(MovementProgram, TheCheckPrintsTheFindings) {
   const ProgramRun run = RunOstrana({"movement", Fixture("two_sections.csv"), "--check"});
   EXPECT_EQ(run.status, 0) << run.err.toStdString();
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(QString::fromUtf8(run.out),
+  EXPECT_EQ(run.out,
             "Section A: 9 N/S and 9 E/W pairs, two winners; 9 tables, 9 rounds, 27 boards.\n"
             "No two pairs meet more than once.\n"
             "Every N/S pair meets every E/W pair.\n"
@@ -330,7 +308,7 @@ TEST_F(MovementProgram, TheCheckPrintsTheFindings) {
                                  "\xE9,1,1,1,2,1\n");
   const ProgramRun named = RunOstrana({"movement", latin1, "--check"});
   EXPECT_EQ(named.status, 0) << named.err.toStdString();
-  EXPECT_TRUE(QString::fromUtf8(named.out).startsWith("Section \u00C9: 2 pairs, one winner;"))
+  EXPECT_TRUE(named.out.startsWith("Section \u00C9: 2 pairs, one winner;"))
       << named.out.toStdString();
 }
 
@@ -405,15 +383,15 @@ TEST_F(MovementProgram, TheMitchellMovementFileAsPublished) {
   }
   const ProgramRun nine = RunOstrana({"mitchell", "9", "--movement", "-"});
   EXPECT_EQ(nine.status, 0) << nine.err.toStdString();
-  EXPECT_EQ(nine.out, sectionA);
+  EXPECT_EQ(nine.outBytes, sectionA);
   const ProgramRun ten = RunOstrana({"mitchell", "10", "--section", "b", "--movement", "-"});
   EXPECT_EQ(ten.status, 0) << ten.err.toStdString();
-  EXPECT_EQ(ten.out, sectionB);
+  EXPECT_EQ(ten.outBytes, sectionB);
 
   const ProgramRun relay =
       RunOstrana({"mitchell", "4", "--even", "relay", "--boards", "1", "--movement", "-"});
   EXPECT_EQ(relay.status, 0) << relay.err.toStdString();
-  EXPECT_EQ(relay.out,
+  EXPECT_EQ(relay.outBytes,
             "round,table,ns_pair,ew_pair,first_board,last_board,relay\n"
             "1,1,1,1,1,1,1\n1,2,2,2,2,2,0\n1,3,3,3,4,4,0\n1,4,4,4,1,1,1\n"
             "2,1,1,4,2,2,1\n2,2,2,1,3,3,0\n2,3,3,2,1,1,0\n2,4,4,3,2,2,1\n"
@@ -423,8 +401,7 @@ TEST_F(MovementProgram, TheMitchellMovementFileAsPublished) {
   const QString path = PathOf("mitchell.csv");
   const ProgramRun cut = RunOstrana({"mitchell", "5", "--rounds", "1", "--movement", path});
   EXPECT_EQ(cut.status, 0) << cut.err.toStdString();
-  EXPECT_EQ(QString::fromUtf8(cut.out),
-            "1 round of the Mitchell movement for 5 tables written to " + path + "\n");
+  EXPECT_EQ(cut.out, "1 round of the Mitchell movement for 5 tables written to " + path + "\n");
   EXPECT_EQ(Contents(path),
             "round,table,ns_pair,ew_pair,first_board,last_board,relay\n"
             "1,1,1,1,1,3,0\n1,2,2,2,4,6,0\n1,3,3,3,7,9,0\n1,4,4,4,10,12,0\n"
@@ -446,7 +423,7 @@ TEST_F(MovementProgram, EveryHowellFileReadsBackByteForByte) {
     ASSERT_EQ(written.status, 0) << written.err.toStdString();
     const ProgramRun back = RunOstrana({"movement", path, "--movement", "-"});
     EXPECT_EQ(back.status, 0) << back.err.toStdString();
-    EXPECT_EQ(back.out, Contents(path));
+    EXPECT_EQ(back.outBytes, Contents(path));
   }
 }
 

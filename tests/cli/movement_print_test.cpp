@@ -17,35 +17,13 @@
 
 #include "support/pdf_guides.h"
 #include "support/pdf_reader.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) {
-  *os << '"' << text.toStdString() << '"';
-}
+#include "support/program_run.h"
 
 namespace ostrana {
 namespace {
 
-struct ProgramRun {
-  int status = -1;
-  QString out;
-  QString err;
-};
-
-// Runs the real program, pointed at a print server that does not exist.
-ProgramRun RunOstrana(const QStringList& args) {
-  QProcess process;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("CUPS_SERVER", "/nonexistent/ostrana-test-cups.sock");
-  env.remove("QT_QPA_PLATFORM");
-  env.remove("DISPLAY");
-  env.remove("WAYLAND_DISPLAY");
-  process.setProcessEnvironment(env);
-  process.start(qEnvironmentVariable("OSTRANA_BIN"), args);
-  EXPECT_TRUE(process.waitForFinished(120000)) << process.errorString().toStdString();
-  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-  return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-          QString::fromUtf8(process.readAllStandardError())};
-}
+using testing::ProgramRun;
+using testing::RunOstrana;
 
 QString Fixture(const QString& name) {
   return qEnvironmentVariable("OSTRANA_MOVEMENT_FIXTURES") + "/" + name;

@@ -18,10 +18,7 @@
 #include <ostream>
 
 #include "ostrana/program.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) {
-  *os << '"' << text.toStdString() << '"';
-}
+#include "support/program_run.h"
 
 namespace ostrana {
 namespace {
@@ -38,11 +35,8 @@ ProgramRun RunProgram(const QString& program, const QStringList& args) {
   QTemporaryDir log;
   EXPECT_TRUE(log.isValid());
   QProcess process;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("CUPS_SERVER", "/nonexistent/ostrana-test-cups.sock");
+  QProcessEnvironment env = testing::ProgramEnvironment();
   env.insert("QT_QPA_PLATFORM", "offscreen");
-  env.remove("DISPLAY");
-  env.remove("WAYLAND_DISPLAY");
   env.insert("LD_DEBUG", "files");
   env.insert("LD_DEBUG_OUTPUT", log.filePath("loader"));
   process.setProcessEnvironment(env);

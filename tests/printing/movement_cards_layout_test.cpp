@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "movements/howell_movement.h"
+#include "movement_cases.h"
 #include "page_boxes.h"
 #include "printing/card_job.h"
 #include "printing/lengths.h"
@@ -22,42 +22,15 @@ namespace {
 
 using namespace ostrana::testing;
 
-Movement TwoSections() {
-  Movement game = MitchellOf(5, EvenMitchell::Skip, {}, "A");
-  Movement howell = MakeHowellMovement(4, 7, 4);  // 4 tables
-  howell.sections[0].name = "B";
-  game.sections.push_back(howell.sections[0]);
-  return game;
-}
-
-struct MovementCase {
-  const char* name;
-  std::function<Movement()> make;
-  std::string title = "Club Pairs";
-};
-
 const std::vector<MovementCase>& Movements() {
-  static const std::vector<MovementCase> cases{
-      {"FifteenTableHowell", [] { return FifteenTableHowell(); }},
-      // Movement files as the program reads them: the 15-table Howell, and published movements.
-      {"FileFifteenTableHowell", [] { return FixtureMovement("howell_15_tables.csv"); }},
-      {"FileThreeQuarterHowell4",
-       [] { return FixtureMovement("three_quarter_howell_4_tables.csv"); }},
-      {"FileTwoBoardRanges", [] { return FixtureMovement("two_board_ranges_3_tables.csv"); }},
-      {"FileTwoSections", [] { return FixtureMovement("two_sections.csv"); }},
-      {"SkipMitchell8", [] { return MitchellOf(8, EvenMitchell::Skip); }},
+  static const std::vector<MovementCase> cases = MovementCases({
       {"SkipMitchell10", [] { return MitchellOf(10, EvenMitchell::Skip); }},
-      {"RelayMitchell8", [] { return MitchellOf(8, EvenMitchell::Relay); }},
       {"RelayMitchell18",
        [] {
          return MitchellOf(18, EvenMitchell::Relay, {1, 1, 2});
        }},
-      // The 6-table Howell's nine rounds of nine sets: three sets on the stand each round.
-      {"ThreeQuarterHowell6", [] { return MakeHowellMovement(8, 9, 3); }},
       {"HalfTableHowell", [] { return MakeHowellMovement(1, 5, 6); }},
-      {"TwoSections", TwoSections},
-      {"Bounds", MovementAtTheBounds},
-      // The same bounds with a skip: the E/W pairs' move changes, so every row gives it.
+      // The bounds with a skip: the E/W pairs' move changes, so every row gives it.
       {"BoundsWithASkip",
        [] {
          return MitchellOf(60, EvenMitchell::Skip, {940, 880, 2, {100, 101}});
@@ -65,32 +38,13 @@ const std::vector<MovementCase>& Movements() {
       {"LongTitle", [] { return MitchellOf(8, EvenMitchell::Relay); },
        "Thursday Evening Pairs at the Hollybush Bridge Club, Spring Championship Qualifier, "
        "Round Two of Three (Supervised), movement file relay_mitchell_eight_tables_final.csv"},
-  };
+  });
   return cases;
 }
 
 // The 15-table Howell's file is the movement its construction makes, row for row.
 TEST(MovementFiles, TheFifteenTableHowellsFileIsItsConstruction) {
   EXPECT_EQ(FixtureMovement("howell_15_tables.csv"), FifteenTableHowell());
-}
-
-struct LayoutCase {
-  std::size_t movement;
-  Paper paper;
-};
-
-void PrintTo(const LayoutCase& c, std::ostream* out) {
-  *out << Movements()[c.movement].name << " on " << c.paper.name;
-}
-
-std::vector<LayoutCase> LayoutCases() {
-  std::vector<LayoutCase> cases;
-  for (std::size_t m = 0; m < Movements().size(); ++m) {
-    for (const Paper& paper : kPapers) {
-      cases.push_back({m, paper});
-    }
-  }
-  return cases;
 }
 
 // The job of one case, printed once for all the tests of that case.
@@ -101,11 +55,11 @@ struct PrintedCards {
 };
 
 const PrintedCards& CardsOf(const LayoutCase& c) {
-  static std::map<std::pair<std::size_t, std::string>, PrintedCards> printed;
+  static std::map<std::pair<const MovementCase*, std::string>, PrintedCards> printed;
   const auto key = std::pair{c.movement, std::string(c.paper.name)};
   auto it = printed.find(key);
   if (it == printed.end()) {
-    const MovementCase& m = Movements()[c.movement];
+    const MovementCase& m = *c.movement;
     PrintedCards cards{
         m.make(),
         std::make_unique<RecordingPrinter>(c.paper.width, c.paper.height, c.paper.dotsPerInch),
@@ -207,11 +161,8 @@ TEST_P(MovementCardLayout, TheCentreReadsFromNorthInTypeNoSmallerThanNinePointsO
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(MovementsAndPapers, MovementCardLayout, ::testing::ValuesIn(LayoutCases()),
-                         [](const auto& param_info) {
-                           return std::string(Movements()[param_info.param.movement].name) + "_" +
-                                  param_info.param.paper.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(MovementsAndPapers, MovementCardLayout,
+                         ::testing::ValuesIn(LayoutCases(Movements())), LayoutCaseName);
 
 }  // namespace
 }  // namespace ostrana

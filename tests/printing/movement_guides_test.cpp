@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "movements/howell_movement.h"
+#include "movement_cases.h"
 #include "page_boxes.h"
 #include "printing/guide_pages.h"
 #include "printing/recording_canvas.h"
@@ -25,54 +25,9 @@ namespace {
 using namespace ostrana::testing;
 using Lines = std::vector<std::vector<std::string>>;
 
-Movement TwoSections() {
-  Movement game = MitchellOf(5, EvenMitchell::Skip, {}, "A");
-  Movement howell = MakeHowellMovement(4, 7, 4);  // 4 tables
-  howell.sections[0].name = "B";
-  game.sections.push_back(howell.sections[0]);
-  return game;
-}
-
-struct MovementCase {
-  const char* name;
-  std::function<Movement()> make;
-};
-
 const std::vector<MovementCase>& Movements() {
-  static const std::vector<MovementCase> cases{
-      {"FifteenTableHowell", [] { return FifteenTableHowell(); }},
-      // Movement files as the program reads them: the 15-table Howell, and published movements.
-      {"FileFifteenTableHowell", [] { return FixtureMovement("howell_15_tables.csv"); }},
-      {"FileThreeQuarterHowell4",
-       [] { return FixtureMovement("three_quarter_howell_4_tables.csv"); }},
-      {"FileTwoBoardRanges", [] { return FixtureMovement("two_board_ranges_3_tables.csv"); }},
-      {"FileTwoSections", [] { return FixtureMovement("two_sections.csv"); }},
-      {"SkipMitchell8", [] { return MitchellOf(8, EvenMitchell::Skip); }},
-      {"SkipMitchell12", [] { return MitchellOf(12, EvenMitchell::Skip); }},
-      {"RelayMitchell8", [] { return MitchellOf(8, EvenMitchell::Relay); }},
-      {"ThreeQuarterHowell6", [] { return MakeHowellMovement(8, 9, 3); }},
-      {"TwoSections", TwoSections},
-      {"Bounds", MovementAtTheBounds},
-  };
-  return cases;
-}
-
-struct LayoutCase {
-  std::size_t movement;
-  Paper paper;
-};
-
-void PrintTo(const LayoutCase& c, std::ostream* out) {
-  *out << Movements()[c.movement].name << " on " << c.paper.name;
-}
-
-std::vector<LayoutCase> LayoutCases() {
-  std::vector<LayoutCase> cases;
-  for (std::size_t m = 0; m < Movements().size(); ++m) {
-    for (const Paper& paper : kPapers) {
-      cases.push_back({m, paper});
-    }
-  }
+  static const std::vector<MovementCase> cases =
+      MovementCases({{"SkipMitchell12", [] { return MitchellOf(12, EvenMitchell::Skip); }}});
   return cases;
 }
 
@@ -94,16 +49,16 @@ struct PrintedGuides {
 
 // The job of one case, printed once for all the tests of that case.
 const PrintedGuides& GuidesOf(const LayoutCase& c) {
-  static std::map<std::pair<std::size_t, std::string>, PrintedGuides> printed;
+  static std::map<std::pair<const MovementCase*, std::string>, PrintedGuides> printed;
   const auto key = std::pair{c.movement, std::string(c.paper.name)};
   auto it = printed.find(key);
   if (it == printed.end()) {
     PrintedGuides guides{
-        Movements()[c.movement].make(),
+        c.movement->make(),
         std::make_unique<RecordingPrinter>(c.paper.width, c.paper.height, c.paper.dotsPerInch),
         {},
         {}};
-    guides.printed = PrintGuideJob(*guides.printer, guides.movement, "Club Pairs");
+    guides.printed = PrintGuideJob(*guides.printer, guides.movement, c.movement->title);
     guides.pages = TextsByPage(guides.printer->Recorder(), guides.printer->PagesEnded());
     it = printed.emplace(key, std::move(guides)).first;
   }
@@ -252,10 +207,7 @@ TEST_P(MovementGuideLayout, EachSectionHasItsSheetThenACardForEveryPair) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MovementsAndPapers, MovementGuideLayout,
-                         ::testing::ValuesIn(LayoutCases()), [](const auto& param_info) {
-                           return std::string(Movements()[param_info.param.movement].name) + "_" +
-                                  param_info.param.paper.name;
-                         });
+                         ::testing::ValuesIn(LayoutCases(Movements())), LayoutCaseName);
 
 // ---------------------------------------------------------------------------------------------
 // What the cards and the sheet say, literally.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "board_set.h"
+#include "movements/words.h"
 #include "section_index.h"
 
 namespace ostrana {
@@ -175,40 +176,6 @@ SectionFindings CheckSection(const Section& section) {
   return f;
 }
 
-std::string Counted(int n, const std::string& one, const std::string& many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
-std::string Times(int n) {
-  if (n == 1) {
-    return "once";
-  }
-  if (n == 2) {
-    return "twice";
-  }
-  return std::to_string(n) + " times";
-}
-
-// "a", "a and b", "a, b and c".
-std::string Listed(const std::vector<std::string>& items) {
-  std::string text;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) {
-      text += i + 1 == items.size() ? " and " : ", ";
-    }
-    text += items[i];
-  }
-  return text;
-}
-
-std::string NumbersListed(const std::vector<int>& numbers) {
-  std::vector<std::string> items;
-  for (int n : numbers) {
-    items.push_back(std::to_string(n));
-  }
-  return Listed(items);
-}
-
 // Appends "3 v 5" (or "3 N/S v 5 E/W"): a list of meetings can be long.
 void AppendMeeting(std::string& text, const Meeting& m, bool twoWinner) {
   for (const PairId* pair : {&m.first, &m.second}) {
@@ -228,10 +195,10 @@ std::string HeadLine(const SectionFindings& f) {
     line += std::to_string(f.northSouthPairs) + " N/S and " +
             std::to_string(f.pairs - f.northSouthPairs) + " E/W pairs, two winners; ";
   } else {
-    line += Counted(f.pairs, "pair", "pairs") + ", one winner; ";
+    line += Counted(f.pairs, "pair") + ", one winner; ";
   }
-  return line + Counted(f.tables, "table", "tables") + ", " + Counted(f.rounds, "round", "rounds") +
-         ", " + Counted(f.boards, "board", "boards") + ".";
+  return line + Counted(f.tables, "table") + ", " + Counted(f.rounds, "round") + ", " +
+         Counted(f.boards, "board") + ".";
 }
 
 std::string RoundLine(const RoundFacts& facts, bool twoWinner) {
@@ -350,8 +317,7 @@ std::string FindingsText(const std::vector<SectionFindings>& findings) {
     if (f.comparisons.empty()) {
       line(f.twoWinner ? "No two pairs of a line to compare." : "No two pairs to compare.");
     } else if (f.fewestCompared == f.mostCompared) {
-      line("Every " + pairsOf + " are compared on " + Counted(f.mostCompared, "board", "boards") +
-           ".");
+      line("Every " + pairsOf + " are compared on " + Counted(f.mostCompared, "board") + ".");
     } else {
       std::string spread = pairsOf;
       spread[0] = 'T';

@@ -11,6 +11,7 @@
 
 #include "guide_layout.h"
 #include "move_texts.h"
+#include "movements/words.h"
 #include "printing/guide_pages.h"
 #include "printing/lengths.h"
 
@@ -24,20 +25,6 @@ constexpr Millipoints kTypeStep = kPoint / 2;
 constexpr Millipoints kMargin = 12 * kPoint;
 constexpr Millipoints kThickRule = kPoint;
 constexpr Millipoints kThinRule = kPoint / 2;
-
-std::string Counted(int n, const std::string& one) {
-  return std::to_string(n) + " " + one + (n == 1 ? "" : "s");
-}
-
-std::string Times(int n) {
-  if (n == 1) {
-    return "once";
-  }
-  if (n == 2) {
-    return "twice";
-  }
-  return std::to_string(n) + " times";
-}
 
 // "lead item, item, item." with each item kept whole on its line.
 Paragraph Listing(const std::string& lead, const std::vector<std::string>& items) {
@@ -127,7 +114,7 @@ std::vector<Paragraph> ProofParagraphs(const SectionGuides& guides) {
   } else {
     std::vector<std::string> items;
     for (const Meeting& m : f.repeated) {
-      items.push_back(MeetingText(m, guides.twoWinner) + " (rounds " + NumbersInWords(m.rounds) +
+      items.push_back(MeetingText(m, guides.twoWinner) + " (rounds " + NumbersListed(m.rounds) +
                       ")");
     }
     paragraphs.push_back(Listing("Pairs that meet more than once:", items));
@@ -174,7 +161,7 @@ std::vector<Paragraph> ProofParagraphs(const SectionGuides& guides) {
   for (const RoundFacts& facts : f.roundFacts) {
     playedRounds -= facts.noPlay ? 1 : 0;
     for (const SharedBoards& group : facts.shared) {
-      shared.push_back(BoardsText(group.boards) + " at tables " + NumbersInWords(group.tables) +
+      shared.push_back(BoardsText(group.boards) + " at tables " + NumbersListed(group.tables) +
                        " in round " + std::to_string(facts.round));
       sharingTables.push_back(group.tables);
     }
@@ -191,7 +178,7 @@ std::vector<Paragraph> ProofParagraphs(const SectionGuides& guides) {
       std::all_of(sharingTables.begin(), sharingTables.end(),
                   [&](const std::vector<int>& t) { return t == sharingTables.front(); });
   if (sameSharers) {
-    paragraphs.push_back(WordsOf("Tables " + NumbersInWords(sharingTables.front()) +
+    paragraphs.push_back(WordsOf("Tables " + NumbersListed(sharingTables.front()) +
                                  " share their boards in every round."));
   } else if (!shared.empty()) {
     paragraphs.push_back(Listing("Boards shared by tables:", shared));
@@ -201,7 +188,7 @@ std::vector<Paragraph> ProofParagraphs(const SectionGuides& guides) {
   } else if (!standRounds.empty()) {
     paragraphs.push_back(WordsOf("Boards rest on the stand in " +
                                  std::string(standRounds.size() == 1 ? "round " : "rounds ") +
-                                 NumbersInWords(standRounds) + "."));
+                                 NumbersListed(standRounds) + "."));
   }
   if (!sitOuts.empty()) {
     paragraphs.push_back(Listing("Sit-outs:", sitOuts));

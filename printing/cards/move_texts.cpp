@@ -1,5 +1,7 @@
 #include "move_texts.h"
 
+#include "movements/words.h"
+
 namespace ostrana {
 
 namespace {
@@ -14,21 +16,10 @@ bool Stays(const PairMove& move, int table, Seat seat) {
 
 // "7", "the stand", "1 and 8": where one way of the boards leads.
 std::string Destination(const BoardsMove& move) {
-  return move.kind == BoardsMove::Kind::Stand ? "the stand" : NumbersInWords(move.tables);
+  return move.kind == BoardsMove::Kind::Stand ? "the stand" : NumbersListed(move.tables);
 }
 
 }  // namespace
-
-std::string NumbersInWords(const std::vector<int>& numbers) {
-  std::string text;
-  for (std::size_t i = 0; i < numbers.size(); ++i) {
-    if (i > 0) {
-      text += i + 1 == numbers.size() ? " and " : ", ";
-    }
-    text += std::to_string(numbers[i]);
-  }
-  return text;
-}
 
 std::string PairMoveInRow(const PairMove& move, int table, Seat seat) {
   switch (move.kind) {
@@ -65,7 +56,7 @@ std::string PairMoveOnSide(const PairMove& move, int table, Seat seat) {
 
 std::vector<std::string> BoardsMoveInRow(const std::vector<BoardsMove>& moves) {
   if (moves.size() == 1) {
-    return {moves[0].kind == BoardsMove::Kind::Stand ? "Stand" : NumbersInWords(moves[0].tables)};
+    return {moves[0].kind == BoardsMove::Kind::Stand ? "Stand" : NumbersListed(moves[0].tables)};
   }
   std::vector<std::string> parts;
   for (const BoardsMove& move : moves) {
@@ -78,7 +69,7 @@ std::vector<std::string> BoardsMoveOnSheet(const std::vector<BoardsMove>& moves)
   std::vector<std::string> parts;
   for (const BoardsMove& move : moves) {
     const std::string to =
-        move.kind == BoardsMove::Kind::Stand ? "to stand" : "to " + NumbersInWords(move.tables);
+        move.kind == BoardsMove::Kind::Stand ? "to stand" : "to " + NumbersListed(move.tables);
     parts.push_back(moves.size() == 1 ? to : BoardsText(move.boards) + " " + to);
   }
   return parts;
@@ -91,18 +82,18 @@ std::string BoardsMoveOnce(const BoardsMove& move) {
   if (move.tables.size() == 1) {
     return "After each round the boards go to Table " + std::to_string(move.tables[0]) + ".";
   }
-  return "After each round the boards go to Tables " + NumbersInWords(move.tables) +
+  return "After each round the boards go to Tables " + NumbersListed(move.tables) +
          ", which share them.";
 }
 
 std::string SharedInRow(const Boards& boards, bool allOfThem, const std::vector<int>& tables) {
-  const std::string with = (tables.size() == 1 ? "table " : "tables ") + NumbersInWords(tables);
+  const std::string with = (tables.size() == 1 ? "table " : "tables ") + NumbersListed(tables);
   return allOfThem ? "Shared with " + with : BoardsText(boards) + " shared with " + with;
 }
 
 std::string SharedOnce(const std::vector<int>& tables) {
   return std::string("Every round the boards are shared with ") +
-         (tables.size() == 1 ? "Table " : "Tables ") + NumbersInWords(tables) + ".";
+         (tables.size() == 1 ? "Table " : "Tables ") + NumbersListed(tables) + ".";
 }
 
 std::string FromStandInRow(const Boards& boards, bool allOfThem) {

@@ -9,9 +9,6 @@
 
 namespace ostrana {
 
-// "1, 2 and 8": numbers listed in words.
-std::string NumbersInWords(const std::vector<int>& numbers);
-
 // Where the pair seated `seat` at `table` goes next, in a round's row: "Stay", "5 E/W",
 // "Sit out", "Sit out at 1 E/W"; "" for no move.
 std::string PairMoveInRow(const PairMove& move, int table, Seat seat);

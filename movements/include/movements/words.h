@@ -1,0 +1,21 @@
+// The words a movement is told in, by its findings and by every page drawn from it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ostrana {
+
+// "1 board", "3 boards": a count and the thing counted.
+std::string Counted(int n, const std::string& one);
+
+// "once", "twice", "3 times".
+std::string Times(int n);
+
+// "a", "a and b", "a, b and c".
+std::string Listed(const std::vector<std::string>& items);
+
+// "1, 2 and 8": numbers listed in words.
+std::string NumbersListed(const std::vector<int>& numbers);
+
+}  // namespace ostrana

@@ -1,0 +1,39 @@
+#include "movements/words.h"
+
+namespace ostrana {
+
+std::string Counted(int n, const std::string& one) {
+  return std::to_string(n) + " " + one + (n == 1 ? "" : "s");
+}
+
+std::string Times(int n) {
+  if (n == 1) {
+    return "once";
+  }
+  if (n == 2) {
+    return "twice";
+  }
+  return std::to_string(n) + " times";
+}
+
+std::string Listed(const std::vector<std::string>& items) {
+  std::string text;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) {
+      text += i + 1 == items.size() ? " and " : ", ";
+    }
+    text += items[i];
+  }
+  return text;
+}
+
+std::string NumbersListed(const std::vector<int>& numbers) {
+  std::vector<std::string> items;
+  items.reserve(numbers.size());
+  for (int n : numbers) {
+    items.push_back(std::to_string(n));
+  }
+  return Listed(items);
+}
+
+}  // namespace ostrana

@@ -1,0 +1,39 @@
+// The words a movement is told in: counts, times and lists, at the edges of their forms.
+#include "movements/words.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ostrana {
+namespace {
+
+TEST(Words, CountsTimesAndListsTakeTheFormOfTheirNumber) {
+  EXPECT_EQ(Counted(0, "board"), "0 boards");
+  EXPECT_EQ(Counted(1, "board"), "1 board");
+  EXPECT_EQ(Counted(29, "round"), "29 rounds");
+
+  EXPECT_EQ(Times(1), "once");
+  EXPECT_EQ(Times(2), "twice");
+  EXPECT_EQ(Times(3), "3 times");
+  EXPECT_EQ(Times(15), "15 times");
+
+  const struct {
+    std::vector<int> numbers;
+    const char* words;
+  } lists[] = {
+      {{}, ""},
+      {{7}, "7"},
+      {{1, 8}, "1 and 8"},
+      {{1, 2, 8}, "1, 2 and 8"},
+      {{10, 11, 12, 13}, "10, 11, 12 and 13"},
+  };
+  for (const auto& c : lists) {
+    EXPECT_EQ(NumbersListed(c.numbers), c.words);
+  }
+  EXPECT_EQ(Listed({"pair 3 N/S", "pair 5 E/W"}), "pair 3 N/S and pair 5 E/W");
+}
+
+}  // namespace
+}  // namespace ostrana

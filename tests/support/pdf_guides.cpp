@@ -5,19 +5,20 @@
 
 namespace ostrana::testing {
 
-QMap<int, QStringList> PdfGuideCards(const QStringList& pageTexts) {
-  // A line of headings alone: "Pair 1      Pair 2".
-  static const QRegularExpression headings(QStringLiteral("^\\s*Pair \\d+(\\s+Pair \\d+)*\\s*$"));
-  static const QRegularExpression heading(QStringLiteral("Pair (\\d+)"));
+QMap<QString, QStringList> PdfGuideCardsByName(const QStringList& pageTexts) {
+  // A line of headings alone: "Pair 1      Pair 2", "Pair 1 N/S      Pair 2 N/S".
+  static const QRegularExpression headings(
+      QStringLiteral("^\\s*Pair \\d+(?: N/S| E/W)?(?:\\s+Pair \\d+(?: N/S| E/W)?)*\\s*$"));
+  static const QRegularExpression heading(QStringLiteral("Pair (\\d+(?: N/S| E/W)?)"));
   // A text on a line: words one blank apart.
   static const QRegularExpression text(QStringLiteral("\\S+( \\S+)*"));
   // A column's text may start a little left of its heading where the layout rounds.
   constexpr qsizetype kSlack = 2;
 
-  QMap<int, QStringList> cards;
+  QMap<QString, QStringList> cards;
   for (const QString& page : pageTexts) {
     QList<qsizetype> starts;  // where each card of the current row of cards starts
-    QList<int> pairs;
+    QStringList pairs;
     for (const QString& line : page.split(QChar(u'\n'))) {
       if (headings.match(line).hasMatch()) {
         starts.clear();
@@ -25,7 +26,7 @@ QMap<int, QStringList> PdfGuideCards(const QStringList& pageTexts) {
         for (auto it = heading.globalMatch(line); it.hasNext();) {
           const QRegularExpressionMatch m = it.next();
           starts.append(m.capturedStart());
-          pairs.append(m.captured(1).toInt());
+          pairs.append(m.captured(1));
         }
       }
       if (starts.isEmpty()) {
@@ -46,6 +47,15 @@ QMap<int, QStringList> PdfGuideCards(const QStringList& pageTexts) {
         }
       }
     }
+  }
+  return cards;
+}
+
+QMap<int, QStringList> PdfGuideCards(const QStringList& pageTexts) {
+  QMap<int, QStringList> cards;
+  const QMap<QString, QStringList> named = PdfGuideCardsByName(pageTexts);
+  for (auto it = named.begin(); it != named.end(); ++it) {
+    cards.insert(it.key().toInt(), it.value());
   }
   return cards;
 }

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <string>
 
+#include "support/pdf_guides.h"
 #include "support/pdf_reader.h"
 #include "window/main_window.h"
 #include "window/radio_group.h"
@@ -44,51 +45,10 @@ class MitchellGuidesTest : public WindowTest {
   }
   QString Printed() const { return dir_.filePath("guides.pdf"); }
 
-  // The guide cards of a two-winner section read back, by the heading that names each pair and
-  // its line ("1 E/W"): each card's rows with every run of blanks one blank. Cards side by side
-  // are told apart by where their headings start on the page.
+  // The guide cards of a two-winner section read back, by the pair and line their headings name
+  // ("1 E/W").
   QMap<QString, QStringList> GuideCards() const {
-    static const QRegularExpression headings(
-        QStringLiteral("^\\s*Pair \\d+ (N/S|E/W)(\\s+Pair \\d+ (N/S|E/W))*\\s*$"));
-    static const QRegularExpression heading(QStringLiteral("Pair (\\d+ (N/S|E/W))"));
-    static const QRegularExpression text(QStringLiteral("\\S+( \\S+)*"));
-    constexpr qsizetype kSlack = 2;  // a column may start a little left of its heading
-    QMap<QString, QStringList> cards;
-    const QStringList pages = testing::PdfPageTexts(Printed());
-    for (qsizetype p = 1; p < pages.size(); ++p) {
-      QList<qsizetype> starts;
-      QStringList pairs;
-      for (const QString& line : pages[p].split(u'\n')) {
-        if (headings.match(line).hasMatch()) {
-          starts.clear();
-          pairs.clear();
-          for (auto it = heading.globalMatch(line); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            starts << m.capturedStart();
-            pairs << m.captured(1);
-          }
-          continue;
-        }
-        if (starts.isEmpty()) {
-          continue;
-        }
-        QList<QStringList> parts(starts.size());
-        for (auto it = text.globalMatch(line); it.hasNext();) {
-          const QRegularExpressionMatch m = it.next();
-          qsizetype column = 0;
-          while (column + 1 < starts.size() && m.capturedStart() + kSlack >= starts[column + 1]) {
-            ++column;
-          }
-          parts[column] << m.captured();
-        }
-        for (qsizetype c = 0; c < starts.size(); ++c) {
-          if (!parts[c].isEmpty()) {
-            cards[pairs[c]] << parts[c].join(u' ');
-          }
-        }
-      }
-    }
-    return cards;
+    return testing::PdfGuideCardsByName(testing::PdfPageTexts(Printed()).mid(1));
   }
 
   QTemporaryDir dir_;

@@ -7,9 +7,13 @@
 
 namespace ostrana::testing {
 
-// The guide cards on pages as PdfPageTexts gives them, by pair number: each card's lines from
-// its "Pair N" heading down, every run of blanks squeezed to one ("2 5 E/W 9 11-12"), empty
-// lines left out. Cards side by side on a page are told apart by where their headings start.
+// The guide cards on pages as PdfPageTexts gives them, by the pair their heading names ("3", or
+// "3 N/S" in a two-winner section): each card's lines from its "Pair ..." heading down, every run
+// of blanks squeezed to one ("2 5 E/W 9 11-12"), empty lines left out. Cards side by side on a
+// page are told apart by where their headings start.
+QMap<QString, QStringList> PdfGuideCardsByName(const QStringList& pageTexts);
+
+// The same for a one-winner section, by pair number.
 QMap<int, QStringList> PdfGuideCards(const QStringList& pageTexts);
 
 }  // namespace ostrana::testing

@@ -75,65 +75,73 @@ TEST_F(PdfPrinterTest, ThePageIsTheWritersPageForTheLayoutAndResolution) {
   }
 }
 
+// How a job ends, and what it leaves of an earlier file.
 enum class End { Finished, Aborted, CardCodeFails, WriteFails };
 
 struct EndCase {
   const char* name;
   End end;
+  friend void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 };
 
-TEST_F(PdfPrinterTest, AnEarlierFileIsReplacedOnlyByAFinishedJob) {
-  const EndCase cases[] = {{"finished", End::Finished},
-                           {"aborted", End::Aborted},
-                           {"the card code fails", End::CardCodeFails},
-                           {"the disk is full", End::WriteFails}};
-  for (const EndCase& c : cases) {
-    const QString path = Existing(QStringLiteral("cards.pdf"));
-    PdfPrinter printer(PdfOutput{path});
-    FixedRequest request;
-    request.mitchellIndex = 2;  // 14 tables
-    switch (c.end) {
-      case End::Finished:
+class PdfJobEndTest : public PdfPrinterTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(PdfJobEndTest, AnEarlierFileIsReplacedOnlyByAFinishedJob) {
+  const EndCase& c = GetParam();
+  const QString path = Existing(QStringLiteral("cards.pdf"));
+  PdfPrinter printer(PdfOutput{path});
+  FixedRequest request;
+  request.mitchellIndex = 2;  // 14 tables
+  switch (c.end) {
+    case End::Finished:
+      PrintCardJob(printer, MitchellSet, request);
+      break;
+    case End::Aborted:
+      printer.BeginDoc();
+      SelectCardFont(printer.GetCanvas(), "Arial", 300, Side::South, 400);
+      printer.GetCanvas().TextOut(1000, 1000, "Table");
+      printer.NewPage();
+      printer.Abort();
+      break;
+    case End::CardCodeFails:
+      request.mitchellIndex = 99;  // past every table: the card code throws after BeginDoc
+      EXPECT_THROW(PrintCardJob(printer, MitchellSet, request), std::out_of_range);
+      break;
+    case End::WriteFails: {
+      const testing::FileSizeLimit limit(4096);
+      try {
         PrintCardJob(printer, MitchellSet, request);
-        break;
-      case End::Aborted:
-        printer.BeginDoc();
-        SelectCardFont(printer.GetCanvas(), "Arial", 300, Side::South, 400);
-        printer.GetCanvas().TextOut(1000, 1000, "Table");
-        printer.NewPage();
-        printer.Abort();
-        break;
-      case End::CardCodeFails:
-        request.mitchellIndex = 99;  // past every table: the card code throws after BeginDoc
-        EXPECT_THROW(PrintCardJob(printer, MitchellSet, request), std::out_of_range) << c.name;
-        break;
-      case End::WriteFails: {
-        const testing::FileSizeLimit limit(4096);
-        try {
-          PrintCardJob(printer, MitchellSet, request);
-          ADD_FAILURE() << "the job was written whole past the size limit";
-        } catch (const PdfTargetError& error) {
-          EXPECT_EQ(error.Failure().problem, PdfFileTarget::Problem::WriteFailed)
-              << error.Failure().Text().toStdString();
-        }
-        break;
+        ADD_FAILURE() << "the job was written whole past the size limit";
+      } catch (const PdfTargetError& error) {
+        EXPECT_EQ(error.what(), "Cannot write \"" + path.toStdString() + "\": File too large");
+        EXPECT_EQ(error.Failure().problem, PdfFileTarget::Problem::WriteFailed)
+            << error.Failure().Text().toStdString();
+        EXPECT_EQ(error.Failure().Text(), "File too large");
       }
+      break;
     }
-    EXPECT_FALSE(printer.Printing()) << c.name;
-    EXPECT_EQ(Entries(), QStringList{QStringLiteral("cards.pdf")}) << c.name;
-    if (c.end == End::Finished) {
-      EXPECT_EQ(PdfPageCount(path), 14) << c.name;
-    } else {
-      EXPECT_EQ(Contents(path), kOldContents) << c.name;
-    }
-    // The printer takes the next job, which replaces the file.
-    PrintCardJob(printer, OneMitchellCard, FixedRequest{});
-    const QStringList pages = PdfPageTexts(path);
-    ASSERT_EQ(pages.size(), 1) << c.name;
-    EXPECT_TRUE(pages[0].contains(QStringLiteral("Table"))) << c.name;
-    EXPECT_EQ(Entries(), QStringList{QStringLiteral("cards.pdf")}) << c.name;
   }
+  EXPECT_FALSE(printer.Printing());
+  EXPECT_EQ(Entries(), QStringList{QStringLiteral("cards.pdf")});
+  if (c.end == End::Finished) {
+    EXPECT_EQ(PdfPageCount(path), 14);
+  } else {
+    EXPECT_EQ(Contents(path), kOldContents);
+  }
+  // The printer takes the next job, which replaces the file.
+  PrintCardJob(printer, OneMitchellCard, FixedRequest{});
+  const QStringList pages = PdfPageTexts(path);
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("Table")));
+  EXPECT_EQ(Entries(), QStringList{QStringLiteral("cards.pdf")});
 }
+
+INSTANTIATE_TEST_SUITE_P(Ends, PdfJobEndTest,
+                         ::testing::Values(EndCase{"Finished", End::Finished},
+                                           EndCase{"Aborted", End::Aborted},
+                                           EndCase{"CardCodeFails", End::CardCodeFails},
+                                           EndCase{"WriteFails", End::WriteFails}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(PdfPrinterTest, APathThatCannotTakeAFileIsRefusedBeforeTheJobOpens) {
   ASSERT_TRUE(QDir(Path()).mkdir(QStringLiteral("folder")));

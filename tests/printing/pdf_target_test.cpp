@@ -1,8 +1,8 @@
 // PDF files written through Qt's PDF writer alone: the job goes to a file that is seen nowhere
-// until it takes the target's place, complete. An earlier file survives a job that is aborted,
-// fails in the card code or cannot be written (a size limit and /dev/full stand in for a full
-// disk), whose failure names the file and says what went wrong in the system's words, and
-// nothing is left beside it; the new file gets its mode from the umask.
+// until it takes the target's place, complete. An earlier file survives a job that is not
+// committed, and standard output that cannot take the file (/dev/full stands in for a full disk)
+// fails in the system's words; nothing is left beside the target, and the new file gets its mode
+// from the umask. How each end of a job leaves an earlier file is the PDF printer's test.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -28,7 +28,6 @@
 #include "printing/pdf_printer.h"
 #include "printing/pdf_target.h"
 #include "printing/qt_printer.h"
-#include "support/file_size_limit.h"
 #include "support/pdf_reader.h"
 #include "support/scratch_folder.h"
 #include "support/standard_output.h"
@@ -37,7 +36,6 @@ namespace ostrana {
 namespace {
 
 using enum Mode;
-using enum Side;
 using testing::FileModeCase;
 using testing::kFileModeCases;
 using testing::PdfPageCount;
@@ -50,74 +48,6 @@ class PdfTargetTest : public ::testing::Test, protected testing::ScratchFolder {
   PdfTargetTest() : ScratchFolder(kOldContents) {}
   void SetUp() override { ASSERT_TRUE(Valid()); }
 };
-
-// How a job on a PdfOutput printer ends, and what it leaves of an earlier file.
-enum class End { Finished, Aborted, CardCodeFails, WriteFails };
-
-struct EndCase {
-  const char* name;
-  End end;
-  friend void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
-};
-
-using ostrana::testing::FileSizeLimit;
-
-class PdfJobEndTest : public PdfTargetTest, public ::testing::WithParamInterface<EndCase> {};
-
-TEST_P(PdfJobEndTest, AnEarlierFileIsReplacedOnlyByAFinishedJob) {
-  const EndCase& c = GetParam();
-  const QString path = Existing(QStringLiteral("cards.pdf"));
-  PdfPrinter printer(PdfOutput{path});
-  FixedRequest request;
-  request.mitchellIndex = 2;  // 14 tables
-  switch (c.end) {
-    case End::Finished:
-      PrintCardJob(printer, MitchellSet, request);
-      break;
-    case End::Aborted:
-      printer.BeginDoc();
-      SelectCardFont(printer.GetCanvas(), "Arial", 300, South, 400);
-      printer.GetCanvas().TextOut(1000, 1000, "Table");
-      printer.NewPage();
-      printer.Abort();
-      break;
-    case End::CardCodeFails:
-      request.mitchellIndex = 99;  // past every table: the card code throws after BeginDoc
-      EXPECT_THROW(PrintCardJob(printer, MitchellSet, request), std::out_of_range);
-      break;
-    case End::WriteFails: {
-      const FileSizeLimit limit(4096);
-      try {
-        PrintCardJob(printer, MitchellSet, request);
-        ADD_FAILURE() << "the job was written whole past the size limit";
-      } catch (const PdfTargetError& error) {
-        EXPECT_EQ(error.what(), "Cannot write \"" + path.toStdString() + "\": File too large");
-        EXPECT_EQ(error.Failure().problem, PdfFileTarget::Problem::WriteFailed)
-            << error.Failure().Text().toStdString();
-        EXPECT_EQ(error.Failure().Text(), "File too large");
-      }
-      break;
-    }
-  }
-  EXPECT_FALSE(printer.Printing());
-  EXPECT_EQ(Entries(), QStringList{QStringLiteral("cards.pdf")});
-  if (c.end == End::Finished) {
-    EXPECT_EQ(PdfPageCount(path), 14);
-  } else {
-    EXPECT_EQ(Contents(path), kOldContents);
-  }
-  // The printer takes the next job.
-  PrintCardJob(printer, OneMitchellCard, FixedRequest{});
-  EXPECT_EQ(PdfPageCount(path), 1);
-  EXPECT_EQ(Entries(), QStringList{QStringLiteral("cards.pdf")});
-}
-
-INSTANTIATE_TEST_SUITE_P(Ends, PdfJobEndTest,
-                         ::testing::Values(EndCase{"Finished", End::Finished},
-                                           EndCase{"Aborted", End::Aborted},
-                                           EndCase{"CardCodeFails", End::CardCodeFails},
-                                           EndCase{"WriteFails", End::WriteFails}),
-                         [](const auto& p) { return std::string(p.param.name); });
 
 // While the job is open nothing new is seen beside the target, even once pages are drawn, and
 // the target is still the earlier file.

@@ -12,6 +12,15 @@
 
 namespace ostrana {
 
+// Appends `board` to ascending ranges, extending the last range when it follows on.
+inline void Append(Boards& boards, int board) {
+  if (!boards.empty() && boards.back().last == board - 1) {
+    boards.back().last = board;
+  } else {
+    boards.push_back({board, board});
+  }
+}
+
 class BoardSet {
  public:
   BoardSet() = default;
@@ -108,11 +117,7 @@ class BoardSet {
       while (word != 0) {
         const int board = static_cast<int>(w * 64) + std::countr_zero(word);
         word &= word - 1;
-        if (!ranges.empty() && ranges.back().last == board - 1) {
-          ranges.back().last = board;
-        } else {
-          ranges.push_back({board, board});
-        }
+        Append(ranges, board);
       }
     }
     return ranges;

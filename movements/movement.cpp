@@ -23,15 +23,6 @@ void CheckRound(const Section& section, int round) {
   CheckRange("Round", round, 1, section.rounds);
 }
 
-// Appends `board` to the ranges, extending the last range when it follows on.
-void Append(Boards& boards, int board) {
-  if (!boards.empty() && boards.back().last == board - 1) {
-    boards.back().last = board;
-  } else {
-    boards.push_back({board, board});
-  }
-}
-
 }  // namespace
 
 std::string BoardsText(const Boards& boards) {

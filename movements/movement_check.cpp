@@ -92,6 +92,8 @@ SectionFindings CheckSection(const Section& section) {
       playedEastWest[ew].Add(play.boards);
     }
     facts.shared = SharedBoardsOf(section, r);
+    // The boards on the stand as StandBoardsOf gives them, from the boards in play worked out once
+    // for the whole check rather than once a round.
     BoardSet resting = inPlay;
     resting.Remove(atTables.Ranges());
     facts.stand = resting.Ranges();
@@ -142,11 +144,7 @@ SectionFindings CheckSection(const Section& section) {
   }
   for (const BoardPlays& plays : f.plays) {
     if (plays.plays < most) {
-      if (!f.playedFewer.empty() && f.playedFewer.back().last == plays.board - 1) {
-        f.playedFewer.back().last = plays.board;
-      } else {
-        f.playedFewer.push_back({plays.board, plays.board});
-      }
+      Append(f.playedFewer, plays.board);
     }
   }
   for (std::size_t p = 0; p < pairs.size(); ++p) {

@@ -308,7 +308,6 @@ class Problems {
  public:
   void Add(int line, std::string text) { list_.push_back({line, std::move(text)}); }
   bool Any() const { return !list_.empty(); }
-  std::size_t Count() const { return list_.size(); }
 
   std::vector<FileProblem> Take() {
     std::stable_sort(list_.begin(), list_.end(),

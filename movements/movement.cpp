@@ -36,6 +36,14 @@ std::string BoardsText(const Boards& boards) {
   return text;
 }
 
+int BoardCount(const Boards& boards) {
+  int count = 0;
+  for (const BoardRange& range : boards) {
+    count += range.last - range.first + 1;
+  }
+  return count;
+}
+
 std::string SeatText(Seat seat) {
   return seat == Seat::NorthSouth ? "N/S" : "E/W";
 }

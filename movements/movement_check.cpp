@@ -9,8 +9,6 @@
 
 namespace ostrana {
 
-namespace {
-
 SectionFindings CheckSection(const Section& section) {
   SectionFindings f;
   f.section = section.name;
@@ -173,6 +171,8 @@ SectionFindings CheckSection(const Section& section) {
   }
   return f;
 }
+
+namespace {
 
 // Appends "3 v 5" (or "3 N/S v 5 E/W"): a list of meetings can be long.
 void AppendMeeting(std::string& text, const Meeting& m, bool twoWinner) {

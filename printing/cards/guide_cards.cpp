@@ -30,14 +30,13 @@ std::string PairHeading(const PairId& pair, bool twoWinner) {
   return "Pair " + PairName(pair, twoWinner);
 }
 
-// The texts of one round's row, column by column; a sit-out row holds the round and kSitOut, a
-// round in which nobody plays the round alone.
+// The texts of one round's row, column by column up to the boards (BoardsLines gives those); a
+// sit-out row holds the round and kSitOut, a round in which nobody plays the round alone.
 std::vector<std::string> RowTexts(const RouteStep& step, bool twoWinner) {
   switch (step.kind) {
     case RouteStep::Kind::Plays:
       return {std::to_string(step.round), std::to_string(step.table), SeatText(step.seat),
-              PairName(step.opponent, twoWinner),
-              BoardsText(step.boards) + (step.shared ? " Relay" : "")};
+              PairName(step.opponent, twoWinner)};
     case RouteStep::Kind::SitsOut:
       return {std::to_string(step.round), kSitOut};
     case RouteStep::Kind::NoPlay:
@@ -84,7 +83,7 @@ GuideCardLayout Measure(const PointPage& page, const SectionGuides& guides, Mill
   l.headingHeight = canvas.TextHeight(PairHeading({1, Seat::NorthSouth}, false));
   int width = 0;
   for (const Route& route : guides.routes) {
-    width = std::max(width, canvas.TextWidth(PairHeading(route.pair, guides.twoWinner)));
+    width = std::max(width, canvas.TextWidth(PairHeading(route.pair, guides.findings.twoWinner)));
   }
 
   page.SelectType(body, kRegularWeight);
@@ -99,20 +98,21 @@ GuideCardLayout Measure(const PointPage& page, const SectionGuides& guides, Mill
   for (const Route& route : guides.routes) {
     rounds = std::max(rounds, static_cast<int>(route.rounds.size()));
     for (const RouteStep& step : route.rounds) {
-      const std::vector<std::string> texts = RowTexts(step, guides.twoWinner);
+      const std::vector<std::string> texts = RowTexts(step, guides.findings.twoWinner);
       if (step.kind == RouteStep::Kind::SitsOut) {
         l.columnWidths[0] = std::max(l.columnWidths[0], widthOf(texts[0]));
         sitOutWidth = std::max(sitOutWidth, widthOf(texts[1]));
         continue;
       }
-      for (std::size_t c = 0; c + 1 < texts.size(); ++c) {
+      if (step.kind != RouteStep::Kind::Plays) {
+        continue;
+      }
+      for (std::size_t c = 0; c < texts.size(); ++c) {
         l.columnWidths[c] = std::max(l.columnWidths[c], widthOf(texts[c]));
       }
-      if (step.kind == RouteStep::Kind::Plays) {
-        // Narrow, the widest range (with "Relay" after the last) sets the boards' column.
-        for (const std::string& line : BoardsLines(canvas, step, narrow, 0)) {
-          l.columnWidths[4] = std::max(l.columnWidths[4], widthOf(line));
-        }
+      // Narrow, the widest range (with "Relay" after the last) sets the boards' column.
+      for (const std::string& line : BoardsLines(canvas, step, narrow, 0)) {
+        l.columnWidths[4] = std::max(l.columnWidths[4], widthOf(line));
       }
     }
   }
@@ -165,7 +165,7 @@ void DrawCard(const PointPage& page, const GuideCardLayout& l, const SectionGuid
   Canvas& canvas = *page.canvas;
   int y = top;
   page.SelectType(l.body + kHeadingExtra, kBoldWeight);
-  canvas.TextOut(left, y, PairHeading(route.pair, guides.twoWinner));
+  canvas.TextOut(left, y, PairHeading(route.pair, guides.findings.twoWinner));
   y += l.headingHeight;
   page.SelectType(l.body, kRegularWeight);
   canvas.TextOut(left, y, guides.title);
@@ -199,13 +199,13 @@ void DrawCard(const PointPage& page, const GuideCardLayout& l, const SectionGuid
         std::min(route.rounds.size(), first + static_cast<std::size_t>(l.roundsPerBlock));
     for (std::size_t r = first; r < end; ++r) {
       const RouteStep& step = route.rounds[r];
-      const std::vector<std::string> texts = RowTexts(step, guides.twoWinner);
+      const std::vector<std::string> texts = RowTexts(step, guides.findings.twoWinner);
       DrawCentred(canvas, texts[0], columnLeft[0], l.columnWidths[0], y);
       int lines = 1;
       if (step.kind == RouteStep::Kind::SitsOut) {
         canvas.TextOut(columnLeft[1], y, texts[1]);
       } else if (step.kind == RouteStep::Kind::Plays) {
-        for (std::size_t c = 1; c + 1 < texts.size(); ++c) {
+        for (std::size_t c = 1; c < texts.size(); ++c) {
           DrawCentred(canvas, texts[c], columnLeft[c], l.columnWidths[c], y);
         }
         const std::vector<std::string> boards =

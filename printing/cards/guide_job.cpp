@@ -14,11 +14,8 @@ SectionGuides GuidesOf(const Section& section, std::string title) {
   SectionGuides guides;
   guides.section = &section;
   guides.title = std::move(title);
-  guides.twoWinner = IsTwoWinner(section);
   guides.routes = RoutesOf(section);
-  Movement alone;
-  alone.sections.push_back(section);
-  guides.findings = std::move(CheckMovement(alone).front());
+  guides.findings = CheckSection(section);
   return guides;
 }
 

@@ -19,8 +19,7 @@ namespace ostrana {
 // the same movement.
 struct SectionGuides {
   const Section* section = nullptr;
-  std::string title;  // on the sheet and every card
-  bool twoWinner = false;
+  std::string title;          // on the sheet and every card
   std::vector<Route> routes;  // every pair's, ascending
   SectionFindings findings;
 };

@@ -76,7 +76,7 @@ std::vector<Paragraph> ProofParagraphs(const SectionGuides& guides) {
   }
   auto canMeet = [&](const Route& route) {
     const int pairs = static_cast<int>(guides.routes.size());
-    if (!guides.twoWinner) {
+    if (!guides.findings.twoWinner) {
       return pairs - 1;
     }
     const int sameLine =
@@ -95,7 +95,7 @@ std::vector<Paragraph> ProofParagraphs(const SectionGuides& guides) {
   } else if (sameCount && sameRoom) {
     const int others = canMeet(guides.routes[0]);
     const int met = others - missed[0];
-    const std::string whom = guides.twoWinner ? " pairs of the other line." : " others.";
+    const std::string whom = guides.findings.twoWinner ? " pairs of the other line." : " others.";
     paragraphs.push_back(WordsOf(met == others
                                      ? "Every pair meets all " + std::to_string(others) + whom
                                      : "Every pair meets " + std::to_string(met) + " of the " +
@@ -103,7 +103,7 @@ std::vector<Paragraph> ProofParagraphs(const SectionGuides& guides) {
   } else {
     std::vector<std::string> items;
     for (std::size_t i = 0; i < guides.routes.size(); ++i) {
-      items.push_back(PairName(guides.routes[i].pair, guides.twoWinner) + " (" +
+      items.push_back(PairName(guides.routes[i].pair, guides.findings.twoWinner) + " (" +
                       std::to_string(canMeet(guides.routes[i]) - missed[i]) + ")");
     }
     paragraphs.push_back(Listing("Opponents met by each pair:", items));
@@ -114,8 +114,8 @@ std::vector<Paragraph> ProofParagraphs(const SectionGuides& guides) {
   } else {
     std::vector<std::string> items;
     for (const Meeting& m : f.repeated) {
-      items.push_back(MeetingText(m, guides.twoWinner) + " (rounds " + NumbersListed(m.rounds) +
-                      ")");
+      items.push_back(MeetingText(m, guides.findings.twoWinner) + " (rounds " +
+                      NumbersListed(m.rounds) + ")");
     }
     paragraphs.push_back(Listing("Pairs that meet more than once:", items));
   }
@@ -125,7 +125,7 @@ std::vector<Paragraph> ProofParagraphs(const SectionGuides& guides) {
   } else {
     std::vector<std::string> items;
     for (const Meeting& m : f.never) {
-      items.push_back(MeetingText(m, guides.twoWinner));
+      items.push_back(MeetingText(m, guides.findings.twoWinner));
     }
     paragraphs.push_back(
         Listing("Meetings that never happen (" + std::to_string(f.never.size()) + "):", items));
@@ -147,7 +147,7 @@ std::vector<Paragraph> ProofParagraphs(const SectionGuides& guides) {
     std::vector<std::string> items;
     for (const BoardsPlayedAgain& again : f.playedAgain) {
       items.push_back(BoardsText(again.boards) + " by pair " +
-                      PairName(again.pair, guides.twoWinner));
+                      PairName(again.pair, guides.findings.twoWinner));
     }
     paragraphs.push_back(Listing("Boards that a pair plays twice:", items));
   }
@@ -169,7 +169,7 @@ std::vector<Paragraph> ProofParagraphs(const SectionGuides& guides) {
       standRounds.push_back(facts.round);
     }
     for (const PairId& pair : facts.sitOuts) {
-      sitOuts.push_back("pair " + PairName(pair, guides.twoWinner) + " in round " +
+      sitOuts.push_back("pair " + PairName(pair, guides.findings.twoWinner) + " in round " +
                         std::to_string(facts.round));
     }
   }
@@ -194,14 +194,15 @@ std::vector<Paragraph> ProofParagraphs(const SectionGuides& guides) {
     paragraphs.push_back(Listing("Sit-outs:", sitOuts));
   }
 
-  const std::string pairsOf = guides.twoWinner ? "two pairs of a line" : "two pairs";
+  const std::string pairsOf = guides.findings.twoWinner ? "two pairs of a line" : "two pairs";
   if (f.comparisons.empty()) {
     paragraphs.push_back(WordsOf("No " + pairsOf + " to compare."));
   } else if (f.fewestCompared == f.mostCompared) {
     paragraphs.push_back(
         WordsOf("Every " + pairsOf + " are compared on " + Counted(f.mostCompared, "board") + "."));
   } else {
-    paragraphs.push_back(WordsOf("Two pairs" + std::string(guides.twoWinner ? " of a line" : "") +
+    paragraphs.push_back(WordsOf("Two pairs" +
+                                 std::string(guides.findings.twoWinner ? " of a line" : "") +
                                  " are compared on " + std::to_string(f.fewestCompared) + " to " +
                                  std::to_string(f.mostCompared) + " boards."));
   }
@@ -234,10 +235,7 @@ struct SheetContent {
 std::string BoardsPerRound(const Section& section) {
   int boards = 0;
   for (const TablePlay& play : section.plays) {
-    int count = 0;
-    for (const BoardRange& range : play.boards) {
-      count += range.last - range.first + 1;
-    }
+    const int count = BoardCount(play.boards);
     if (count == 0) {
       continue;
     }
@@ -257,6 +255,7 @@ SheetContent ContentOf(const SectionGuides& guides) {
   content.subtitle = "Master Sheet: " + Counted(section.rounds, "round") + BoardsPerRound(section) +
                      ", pairs N/S v E/W";
   content.tables = section.tables;
+  const std::vector<RoundFacts>& roundFacts = guides.findings.roundFacts;
   for (int r = 1; r <= section.rounds; ++r) {
     SheetRow row;
     row.round.push_back(std::to_string(r));
@@ -279,7 +278,7 @@ SheetContent ContentOf(const SectionGuides& guides) {
         // The boards left at a sit-out table go on too, so they are named under it.
         const PairId alone = play.northSouth != 0 ? PairId{play.northSouth, Seat::NorthSouth}
                                                   : PairId{play.eastWest, Seat::EastWest};
-        cell = {"Pair " + PairName(alone, guides.twoWinner), "sits out"};
+        cell = {"Pair " + PairName(alone, guides.findings.twoWinner), "sits out"};
         if (!play.boards.empty()) {
           cell.push_back(BoardsText(play.boards));
         }
@@ -293,13 +292,11 @@ SheetContent ContentOf(const SectionGuides& guides) {
       }
       row.tables.push_back(std::move(cell));
     }
-    // A round in which nobody plays has nothing on the stand to speak of.
-    bool anyoneSeated = false;
-    for (int t = 1; t <= section.tables; ++t) {
-      anyoneSeated =
-          anyoneSeated || section.At(r, t).northSouth != 0 || section.At(r, t).eastWest != 0;
-    }
-    for (const BoardRange& range : anyoneSeated ? StandBoardsOf(section, r) : Boards{}) {
+    // The stand as the check found it: a round with nothing to say, or in which nobody plays, has
+    // nothing on it to speak of.
+    const auto facts = std::find_if(roundFacts.begin(), roundFacts.end(),
+                                    [r](const RoundFacts& f) { return f.round == r; });
+    for (const BoardRange& range : facts != roundFacts.end() ? facts->stand : Boards{}) {
       row.stand.push_back(BoardsText({range}));
     }
     content.stand = content.stand || !row.stand.empty();

@@ -34,14 +34,6 @@ Boards Common(const Boards& boards, const Boards& among) {
   return common;
 }
 
-int BoardCount(const Boards& boards) {
-  int count = 0;
-  for (const BoardRange& range : boards) {
-    count += range.last - range.first + 1;
-  }
-  return count;
-}
-
 bool BothPairs(const TablePlay& play) {
   return play.northSouth > 0 && play.eastWest > 0;
 }

@@ -34,6 +34,9 @@ using Boards = std::vector<BoardRange>;
 // "5-6, 17-18": each range as "first-last", or "first" alone for a single board; "" for none.
 std::string BoardsText(const Boards& boards);
 
+// How many boards the ranges hold.
+int BoardCount(const Boards& boards);
+
 // The two lines a pair can sit in.
 enum class Seat { NorthSouth, EastWest };
 

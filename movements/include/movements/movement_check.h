@@ -83,6 +83,9 @@ struct SectionFindings {
 // (plays)" or "board (plays)": "1-24 (9)", "25 (8)".
 std::vector<std::string> BoardPlaysRuns(const std::vector<BoardPlays>& plays);
 
+// The findings of one section.
+SectionFindings CheckSection(const Section& section);
+
 // The findings of every section, in the movement's order.
 std::vector<SectionFindings> CheckMovement(const Movement& movement);
 

@@ -7,14 +7,24 @@
 
 namespace ostrana {
 
+namespace {
+
+// Where the left and the right corners' texts are centred, as parts of the page's width (double
+// precision values); the arrow stands kArrowOffset of the width left of that, kArrowWidth wide.
+constexpr double kLeftColumn = 0.1;
+constexpr double kRightColumn = 0.9;
+constexpr Extended kArrowOffset = 0.03_ext;
+constexpr Extended kArrowWidth = 0.06_ext;
+
+}  // namespace
+
 void DrawTableCorner(CardJob& job, int corner) {
   Canvas& canvas = *job.Canvas;
   const Extended w = job.PageWidth;
   const Extended h = job.PageHeight;
   const bool right = (corner & 1) != 0;
   const bool upper = (corner & 2) != 0;
-  // The column factors are double-precision values; 0.03 and 0.35 are extended.
-  const double f = right ? 0.9 : 0.1;
+  const double f = right ? kRightColumn : kLeftColumn;
   const Side side = upper ? Side::North : Side::South;
   const int xc = RoundLength(Extended::FromDouble(f) * w);
 
@@ -25,7 +35,7 @@ void DrawTableCorner(CardJob& job, int corner) {
   if (upper) {
     const int y = RoundLength(Extended::FromDouble(0.2) * h);
     canvas.TextOut(xc + Half(tw), y, "Table");
-    DrawArrow(job, RoundLength((Extended::FromDouble(f) - 0.03_ext) * w),
+    DrawArrow(job, RoundLength((Extended::FromDouble(f) - kArrowOffset) * w),
               RoundLength(0.35_ext * h));
   } else {
     canvas.TextOut(xc - Half(tw), RoundLength(Extended::FromDouble(0.8) * h), "Table");
@@ -43,8 +53,8 @@ void DrawTableCorner(CardJob& job, int corner) {
 
 void DrawArrow(CardJob& job, int x, int y) {
   Canvas& canvas = *job.Canvas;
-  const int l = RoundLength(0.06_ext * job.PageWidth);  // the arrow's full width
-  const int m = RoundLength(0.1_ext * job.PageHeight);  // the barbs' height above the base
+  const int l = RoundLength(kArrowWidth * job.PageWidth);  // the arrow's full width
+  const int m = RoundLength(0.1_ext * job.PageHeight);     // the barbs' height above the base
   const int shaftLeft = x + RoundLength(0.33_ext * l);
   const int shaftRight = x + RoundLength(0.67_ext * l);
   const int neck = y - m - RoundLength(0.04_ext * m);  // where the shaft meets the head
@@ -75,11 +85,11 @@ CornerReach CornersReach(CardJob& job) {
   SelectCardFont(canvas, job.TableWordFont.face, job.TableNumberFont.height, Side::South,
                  job.TableNumberFont.weight);
   const int nw = canvas.TextWidth(job.TableText);
-  const int arrowWidth = RoundLength(0.06_ext * job.PageWidth);
+  const int arrowWidth = RoundLength(kArrowWidth * job.PageWidth);
   CornerReach reach;
-  for (const double f : {0.1, 0.9}) {
+  for (const double f : {kLeftColumn, kRightColumn}) {
     const int xc = RoundLength(Extended::FromDouble(f) * w);
-    const int arrowLeft = RoundLength((Extended::FromDouble(f) - 0.03_ext) * w);
+    const int arrowLeft = RoundLength((Extended::FromDouble(f) - kArrowOffset) * w);
     // Each text's extent across the page, in the lower corner and in the upper one.
     const int left =
         std::min({xc - Half(tw), xc + Half(tw) - tw, xc - Half(nw), xc + Half(nw) - nw, arrowLeft});

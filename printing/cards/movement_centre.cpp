@@ -63,7 +63,6 @@ struct CentreLayout {
 
   // The arrangement.
   bool narrow = false;  // board ranges packed to their column's widest range
-  int blocks = 1;
   bool fits = false;
   std::vector<int> columnWidths;
   int notesIndent = 0;  // a row's notes start under its N/S column
@@ -225,7 +224,6 @@ void Arrange(const ReadingFrame& frame, const MovementCard& card, bool narrow, i
   Canvas& canvas = *frame.page->canvas;
   const int width = frame.Width();
   l.narrow = narrow;
-  l.blocks = blocks;
   l.fits = false;
   frame.SelectType(l.body, kRegularWeight);
 

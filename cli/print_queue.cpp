@@ -69,8 +69,7 @@ int PrintToQueue(const CliRequest& request, const Job& job, QString& where) {
     }
     choice.layout.setPageSize(paper);
   }
-  QtPrinter printer(
-      QtPrinter::QueueOutput{name, choice.layout, choice.resolution, JobOptionsOf(choice), server});
+  QtPrinter printer(QtPrinter::QueueOutputOf(choice, queue, server));
   WarnOfSubstitutions(printer.Substitutions());
   InterruptiblePrinter interruptible(printer);
   try {

@@ -164,14 +164,7 @@ void CallStop::Pull() {
 }
 
 QString ServerAddress::Shown() const {
-  QString host = QString::fromLocal8Bit(server.c_str());
-  if (IsSocket()) {
-    return host;
-  }
-  if (host.contains(u':') && !host.startsWith(u'[')) {
-    host = u'[' + host + u']';  // an IPv6 address
-  }
-  return host + u':' + QString::number(port);
+  return QString::fromLocal8Bit(ForLibcups().c_str());
 }
 
 std::string ServerAddress::ForLibcups() const {
@@ -179,7 +172,7 @@ std::string ServerAddress::ForLibcups() const {
     return server;
   }
   const bool ipv6 = server.find(':') != std::string::npos && server.front() != '[';
-  return (ipv6 ? "[" + server + "]" : server) + ":" + std::to_string(port);
+  return (ipv6 ? "[" + server + "]" : server) + ":" + std::to_string(port);  // "[::1]:631"
 }
 
 ServerConnection::ServerConnection(ServerAddress address, Clock::time_point deadline,

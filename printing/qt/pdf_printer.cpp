@@ -21,7 +21,7 @@ void PdfPrinter::BeginDoc() {
   }
   auto painter = std::make_unique<QPainter>();
   if (!painter->begin(pdf->Writer())) {
-    throw PrinterError(kPrinterNotValid);  // the target discards its temporary file
+    throw PrinterError(kPrinterNotValid);  // the target goes uncommitted: nothing is written
   }
   pdf_ = std::move(pdf);
   painter_ = std::move(painter);
@@ -51,8 +51,8 @@ void PdfPrinter::SetBetweenPages(std::function<void()> betweenPages) {
   betweenPages_ = std::move(betweenPages);
 }
 
-void PdfPrinter::ThrowWriteFailure() const {
-  if (std::optional<PdfFileTarget::Failure> failure = pdf_->WriteFailure()) {
+void PdfPrinter::ThrowWriteFailure(const PdfFileTarget& pdf) {
+  if (std::optional<PdfFileTarget::Failure> failure = pdf.WriteFailure()) {
     throw PdfTargetError(*failure);
   }
   throw PrinterError(kPrinterNotValid);
@@ -63,7 +63,7 @@ void PdfPrinter::NewPage() {
     throw PrinterError(kNotPrinting);
   }
   if (!pdf_->Writer()->newPage()) {
-    ThrowWriteFailure();
+    ThrowWriteFailure(*pdf_);
   }
   if (betweenPages_) {
     betweenPages_();
@@ -84,10 +84,7 @@ void PdfPrinter::EndDoc() {
   const bool ended = ClosePainter();
   if (!ended) {
     const std::unique_ptr<PdfFileTarget> pdf = std::move(pdf_);  // discarded
-    if (std::optional<PdfFileTarget::Failure> failure = pdf->WriteFailure()) {
-      throw PdfTargetError(*failure);
-    }
-    throw PrinterError(kPrinterNotValid);
+    ThrowWriteFailure(*pdf);
   }
   const std::unique_ptr<PdfFileTarget> pdf = std::move(pdf_);  // discarded unless committed
   if (auto failure = pdf->Commit()) {

@@ -12,11 +12,7 @@
 
 namespace ostrana {
 
-QtPrinter::QtPrinter(QueueOutput output) : queueOutput_(std::move(output)) {
-  if (!queueOutput_->server) {
-    queueOutput_->server = std::make_shared<PrintServer>();
-  }
-}
+QtPrinter::QtPrinter(QueueOutput output) : queueOutput_(std::move(output)) {}
 
 QtPrinter::QtPrinter(QPrinter& previewDevice) : previewDevice_(&previewDevice) {}
 

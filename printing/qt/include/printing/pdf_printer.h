@@ -17,13 +17,19 @@
 
 namespace ostrana {
 
+// A PDF file's page until it is chosen otherwise, as Qt's own PDF printer starts: A4 portrait
+// with margins of 10 points, 1200 device units to the inch.
+inline QPageLayout StartingPdfLayout() {
+  return {QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+          QPageLayout::Point};
+}
+inline constexpr int kPdfResolution = 1200;
+
 // A PDF file to print to, with its page layout and resolution.
 struct PdfOutput {
   QString path;
-  // As Qt's own PDF printer starts: A4 portrait with margins of 10 points.
-  QPageLayout layout{QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                     QPageLayout::Point};
-  int resolution = 1200;
+  QPageLayout layout = StartingPdfLayout();
+  int resolution = kPdfResolution;
 };
 
 // Each job replaces the output's file whole, through PdfFileTarget: a job that fails or is
@@ -57,9 +63,9 @@ class PdfPrinter : public Printer {
  private:
   // Ends the painter, which finishes the file; false when the writer failed.
   bool ClosePainter();
-  // Throws the failure of a page that could not be written, in the system's words where the file
-  // gave some.
-  [[noreturn]] void ThrowWriteFailure() const;
+  // Throws the failure of a page or a file that could not be written, in the system's words where
+  // the file gave some.
+  [[noreturn]] static void ThrowWriteFailure(const PdfFileTarget& pdf);
 
   PdfOutput output_;
   std::function<void()> betweenPages_;

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "printing/pdf_printer.h"
+
 namespace ostrana {
 
 struct PrinterChoice {
@@ -16,12 +18,10 @@ struct PrinterChoice {
   QString printer;
   // The PDF file; empty for a queue.
   QString pdfFile;
-  // The paper, its orientation and its margins. As Qt's own PDF printer starts: A4 portrait
-  // with margins of 10 points.
-  QPageLayout layout{QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                     QPageLayout::Point};
+  // The paper, its orientation and its margins.
+  QPageLayout layout = StartingPdfLayout();
   // Device units per inch of a PDF file's pages; a queue's pages take the queue's own.
-  int resolution = 1200;
+  int resolution = kPdfResolution;
   int copies = 1;
   bool collate = false;
   // The sides chosen; none: the queue's own default, for a queue nobody chose settings for.

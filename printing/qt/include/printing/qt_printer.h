@@ -13,6 +13,7 @@
 
 #include "printing/canvas.h"
 #include "printing/job_options.h"
+#include "printing/pdf_printer.h"
 #include "printing/print_server.h"
 #include "printing/qt_canvas.h"
 
@@ -43,16 +44,16 @@ class QtPrinter : public Printer {
   struct QueueOutput {
     QString printer;  // "queue" or "queue/instance"
     QPageLayout layout;
-    int resolution = 1200;
+    int resolution = kPdfResolution;
     JobOptions options;
-    std::shared_ptr<PrintServer> server;
+    std::shared_ptr<PrintServer> server;  // the client that asked for the queue, and sends the job
   };
   // A job on `settings`' queue as the server described it: the paper of the settings, the
   // queue's resolution, the options of the settings.
   static QueueOutput QueueOutputOf(const PrinterChoice& settings, const QueueReply& queue,
                                    std::shared_ptr<PrintServer> server);
 
-  // Prints every job on the queue; without a client given, through one of its own.
+  // Prints every job on the queue, through the output's client.
   explicit QtPrinter(QueueOutput output);
   // Paints the pages of Qt's print preview on `device`, the one that the preview hands to its
   // paintRequested signal: nothing is printed or sent. The caller keeps the device alive while

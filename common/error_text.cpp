@@ -15,6 +15,10 @@ QString ExceptionMessage(const std::exception& error) {
   return utf8.hasError() ? QString::fromLatin1(bytes) : text;
 }
 
+QString SystemWords(int error) {
+  return QString::fromLocal8Bit(std::strerror(error));
+}
+
 QString ErrorBoxText(const QString& message) {
   if (message.isEmpty() || message.endsWith(QLatin1Char('.'))) {
     return message;

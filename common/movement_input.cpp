@@ -6,18 +6,14 @@
 
 #include <QFile>
 #include <cerrno>
-#include <cstring>
 
+#include "common/error_text.h"
 #include "common/shown_text.h"
 #include "movements/movement_file.h"
 
 namespace ostrana {
 
 namespace {
-
-QString SystemWords(int error) {
-  return QString::fromLocal8Bit(std::strerror(error));
-}
 
 // The bytes of the file, up to one more than a movement file may hold, or why they cannot be
 // read. A path refused for what it names is opened without waiting (a pipe's open waits for its

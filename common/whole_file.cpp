@@ -15,16 +15,13 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <functional>
+
+#include "common/error_text.h"
 
 namespace ostrana {
 
 namespace {
-
-QString SystemError(int error) {
-  return QString::fromLocal8Bit(std::strerror(error));
-}
 
 // The process's umask, read without changing it (changing it, even for a moment, would reach
 // files that other threads create meanwhile).
@@ -131,6 +128,28 @@ int MakeShortName(const QByteArray& folder, const std::function<bool(const QByte
     }
   }
   return EEXIST;
+}
+
+// Makes a new file for the user alone under a short free name in `folder`: its name in `name`
+// and its descriptor in `made`, or the errno of the last try.
+int CreateShortNamed(const QByteArray& folder, QByteArray& name, int& made) {
+  return MakeShortName(
+      folder,
+      [&](const QByteArray& free) {
+        made = ::open(free.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        return made >= 0;
+      },
+      name);
+}
+
+// Renames `name` over `target`, or removes `name` when it cannot: 0 or the errno of the rename.
+int TakeThePlaceOf(const QByteArray& target, const QByteArray& name) {
+  if (::rename(name.constData(), target.constData()) == 0) {
+    return 0;
+  }
+  const int error = errno;
+  ::unlink(name.constData());
+  return error;
 }
 
 // Whether open(2) refused O_TMPFILE because the folder's file system, or the kernel, has no files
@@ -272,7 +291,7 @@ std::optional<WholeFile::Failure> WholeFile::WriteFailure() const {
   if (!sink_ || sink_->Error() == 0) {
     return std::nullopt;
   }
-  return Failure{Problem::WriteFailed, path_, SystemError(sink_->Error())};
+  return Failure{Problem::WriteFailed, path_, SystemWords(sink_->Error())};
 }
 
 std::optional<WholeFile::Failure> WholeFile::CheckTarget() const {
@@ -303,7 +322,7 @@ std::optional<WholeFile::Failure> WholeFile::Open() {
   if (standardOutput_) {
     const int flags = ::fcntl(STDOUT_FILENO, F_GETFL);
     if (flags < 0 || (flags & O_ACCMODE) == O_RDONLY) {
-      return Failure{Problem::WriteFailed, path_, SystemError(flags < 0 ? errno : EBADF)};
+      return Failure{Problem::WriteFailed, path_, SystemWords(flags < 0 ? errno : EBADF)};
     }
     sink_ = std::make_unique<Sink>(-1);
     return std::nullopt;
@@ -321,7 +340,7 @@ std::optional<WholeFile::Failure> WholeFile::Open() {
     return std::nullopt;
   }
   if (!HasNoUnnamedFiles(errno)) {
-    return Failure{Problem::FolderNotWritable, folderPath, SystemError(errno)};
+    return Failure{Problem::FolderNotWritable, folderPath, SystemWords(errno)};
   }
   // A file system without files that have no name (NFS, FAT, some FUSE ones): the file is held
   // in memory and given a name only at the commit, interruption held off, so that no name of it
@@ -331,14 +350,8 @@ std::optional<WholeFile::Failure> WholeFile::Open() {
   const HeldInterruption held;
   QByteArray probe;
   int made = -1;
-  if (const int error = MakeShortName(
-          folder,
-          [&](const QByteArray& name) {
-            made = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-            return made >= 0;
-          },
-          probe)) {
-    return Failure{Problem::FolderNotWritable, folderPath, SystemError(error)};
+  if (const int error = CreateShortNamed(folder, probe, made)) {
+    return Failure{Problem::FolderNotWritable, folderPath, SystemWords(error)};
   }
   ::close(made);
   ::unlink(probe.constData());
@@ -354,13 +367,13 @@ std::optional<WholeFile::Failure> WholeFile::Commit(
   std::optional<Failure> failure;
   const Written written = sink_->Done();
   if (!sink_->Flush()) {
-    failure = Failure{Problem::WriteFailed, path_, SystemError(sink_->Error())};
+    failure = Failure{Problem::WriteFailed, path_, SystemWords(sink_->Error())};
   } else if (isWhole && !isWhole(written)) {
     failure = Failure{Problem::Incomplete, path_, {}};
   } else if (standardOutput_) {
     // Written as the file was opened: after its end when it appends, where it stands otherwise.
     if (const int error = WriteAll(STDOUT_FILENO, sink_->Held())) {
-      failure = Failure{Problem::WriteFailed, path_, SystemError(error)};
+      failure = Failure{Problem::WriteFailed, path_, SystemWords(error)};
     }
   } else {
     failure = CommitToDisk();
@@ -373,7 +386,7 @@ std::optional<WholeFile::Failure> WholeFile::CommitToDisk() {
   const QByteArray target = QFile::encodeName(path_);
   const QByteArray folder = QFile::encodeName(QFileInfo(path_).absolutePath());
   auto failed = [&](Problem problem, int error) {
-    return std::optional<Failure>(Failure{problem, path_, SystemError(error)});
+    return std::optional<Failure>(Failure{problem, path_, SystemWords(error)});
   };
   // An earlier file keeps its mode; a new one gets what the umask leaves of read and write for
   // everyone, as any file the user makes.
@@ -399,9 +412,7 @@ std::optional<WholeFile::Failure> WholeFile::CommitToDisk() {
             name)) {
       return failed(Problem::ReplaceFailed, error);
     }
-    if (::rename(name.constData(), target.constData()) != 0) {
-      const int error = errno;
-      ::unlink(name.constData());
+    if (const int error = TakeThePlaceOf(target, name)) {
       return failed(Problem::ReplaceFailed, error);
     }
     return std::nullopt;
@@ -410,13 +421,7 @@ std::optional<WholeFile::Failure> WholeFile::CommitToDisk() {
   // name has taken the target's place or is gone.
   const HeldInterruption held;
   int made = -1;
-  if (const int error = MakeShortName(
-          folder,
-          [&](const QByteArray& free) {
-            made = ::open(free.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-            return made >= 0;
-          },
-          name)) {
+  if (const int error = CreateShortNamed(folder, name, made)) {
     return failed(Problem::ReplaceFailed, error);
   }
   int error = WriteAll(made, sink_->Held());
@@ -428,10 +433,8 @@ std::optional<WholeFile::Failure> WholeFile::CommitToDisk() {
     ::unlink(name.constData());
     return failed(Problem::WriteFailed, error);
   }
-  if (::rename(name.constData(), target.constData()) != 0) {
-    error = errno;
-    ::unlink(name.constData());
-    return failed(Problem::ReplaceFailed, error);
+  if (const int renamed = TakeThePlaceOf(target, name)) {
+    return failed(Problem::ReplaceFailed, renamed);
   }
   return std::nullopt;
 }

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "choices.h"
-#include "common/error_text.h"
 #include "common/movement_input.h"
 #include "messages.h"
 #include "movements/howell_movement.h"
 #include "movements/mitchell_movement.h"
 #include "movements/movement_check.h"
 #include "movements/movement_tables.h"
+#include "movements/words.h"
 
 namespace ostrana::cli {
 
@@ -46,12 +46,6 @@ int RoundsPlayed(const Movement& movement) {
   return played;
 }
 
-QString Rounds(int rounds) {
-  return QStringLiteral("%1 round%2")
-      .arg(rounds)
-      .arg(rounds == 1 ? QString() : QStringLiteral("s"));
-}
-
 }  // namespace
 
 std::optional<RequestMovement> MovementOfRequest(const CliRequest& request, int& status) {
@@ -62,8 +56,8 @@ std::optional<RequestMovement> MovementOfRequest(const CliRequest& request, int&
         made.movement = MakeHowellMovement(request.Values.howellIndex, request.Values.roundsToPlay,
                                            request.Values.boardsPerRound);
         made.of = HowellLabel(request.Values.howellIndex) + QStringLiteral(" tables");
-        made.what =
-            Rounds(RoundsPlayed(made.movement)) + QStringLiteral(" of the movement for ") + made.of;
+        made.what = QString::fromStdString(Counted(RoundsPlayed(made.movement), "round")) +
+                    QStringLiteral(" of the movement for ") + made.of;
         made.title = HowellSetTitle(request.Values.howellIndex);
         break;
       case CliMovement::Mitchell: {
@@ -72,7 +66,7 @@ std::optional<RequestMovement> MovementOfRequest(const CliRequest& request, int&
             MakeMitchellMovement(tables, request.Values.roundsToPlay, request.Values.boardsPerRound,
                                  request.Even, request.Values.sectionText);
         made.of = QStringLiteral("%1 tables").arg(tables);
-        made.what = Rounds(RoundsPlayed(made.movement)) +
+        made.what = QString::fromStdString(Counted(RoundsPlayed(made.movement), "round")) +
                     QStringLiteral(" of the Mitchell movement for ") + made.of;
         made.title = MitchellSetTitle(tables);
         break;
@@ -90,7 +84,7 @@ std::optional<RequestMovement> MovementOfRequest(const CliRequest& request, int&
       }
     }
   } catch (const std::exception& error) {
-    status = Failed(ErrorBoxText(ExceptionMessage(error)).simplified());
+    status = Failed(ErrorLine(error));
     return std::nullopt;
   }
   return made;

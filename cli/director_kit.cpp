@@ -10,6 +10,7 @@
 #include "messages.h"
 #include "movement_command.h"
 #include "movements/movement_file.h"
+#include "movements/words.h"
 #include "printing/card_job.h"
 
 namespace ostrana::cli {
@@ -53,19 +54,13 @@ QString DescribeGuides(const Movement& movement, const QString& of) {
   const auto sheets = static_cast<int>(movement.sections.size());
   const QString sheetsText =
       sheets == 1 ? QStringLiteral("Master sheet") : QStringLiteral("%1 master sheets").arg(sheets);
-  return sheetsText +
-         QStringLiteral(" and %1 guide card%2 for ")
-             .arg(cards)
-             .arg(cards == 1 ? QString() : QStringLiteral("s")) +
-         of;
+  return sheetsText + QStringLiteral(" and ") +
+         QString::fromStdString(Counted(cards, "guide card")) + QStringLiteral(" for ") + of;
 }
 
 QString DescribeCards(const Movement& movement, const QString& of) {
-  const int cards = TableCardCount(movement);
-  return QStringLiteral("%1 card%2 for ")
-             .arg(cards)
-             .arg(cards == 1 ? QString() : QStringLiteral("s")) +
-         of;
+  return QString::fromStdString(Counted(TableCardCount(movement), "card")) +
+         QStringLiteral(" for ") + of;
 }
 
 int WriteMovementFile(const CliRequest& request) {

@@ -19,7 +19,6 @@ namespace ostrana::cli {
 QString Prefixed(const QString& text);
 
 // Values from the command line shown safely on one line, as the window shows them too.
-using ostrana::MustEscape;
 using ostrana::OneLine;
 using ostrana::Shown;
 

@@ -16,6 +16,7 @@
 #include "messages.h"
 #include "movement_command.h"
 #include "movements/movement_tables.h"
+#include "movements/words.h"
 #include "printing/guide_pages.h"
 #include "printing/pdf_printer.h"
 #include "printing/pdf_target.h"
@@ -37,11 +38,8 @@ using cli::WriteLine;
 QString Describe(const CliRequest& request) {
   const TableRange tables = TablesToPrint(request.Mode, request.Values);
   const int cards = tables.last - tables.first + 1;
-  QString what = QStringLiteral("%1 %2 card%3")
-                     .arg(cards)
-                     .arg(request.Mode == Mode::HowellSet ? QStringLiteral("Howell")
-                                                          : QStringLiteral("Mitchell"),
-                          cards == 1 ? QString() : QStringLiteral("s"));
+  QString what = QString::fromStdString(
+      Counted(cards, request.Mode == Mode::HowellSet ? "Howell card" : "Mitchell card"));
   if (request.Mode == Mode::HowellSet) {
     what += QStringLiteral(" for ") + HowellLabel(request.Values.howellIndex) +
             QStringLiteral(" tables");
@@ -99,19 +97,19 @@ int RunCliRequest(const CliRequest& request) {
   // that a file that is refused prints nothing.
   Job job;
   std::function<QString()> what;  // asked once the job is done
+  std::optional<cli::RequestMovement> made;
   if (request.Source == CliMovement::File || request.Job == CliJob::Guides) {
     int status = kExitPrinted;
-    std::optional<cli::RequestMovement> made = cli::MovementOfRequest(request, status);
+    made = cli::MovementOfRequest(request, status);
     if (!made) {
       return status;
     }
-    const auto shared = std::make_shared<const cli::RequestMovement>(std::move(*made));
     if (request.Job == CliJob::Guides) {
-      job = [shared](Printer& printer) { PrintGuideJob(printer, shared->movement, shared->title); };
-      what = [shared] { return cli::DescribeGuides(shared->movement, shared->of); };
+      job = [&made](Printer& printer) { PrintGuideJob(printer, made->movement, made->title); };
+      what = [&made] { return cli::DescribeGuides(made->movement, made->of); };
     } else {
-      job = [shared](Printer& printer) { PrintCardJob(printer, shared->movement, shared->title); };
-      what = [shared] { return cli::DescribeCards(shared->movement, shared->of); };
+      job = [&made](Printer& printer) { PrintCardJob(printer, made->movement, made->title); };
+      what = [&made] { return cli::DescribeCards(made->movement, made->of); };
     }
   } else {
     job = [&request](Printer& printer) { PrintCardJob(printer, request.Mode, request.Values); };

@@ -42,6 +42,7 @@
 #include "movements/mitchell_movement.h"
 #include "movements/movement_check.h"
 #include "movements/movement_tables.h"
+#include "movements/words.h"
 #include "ostrana/program.h"
 #include "printing/print_job.h"
 #include "printing/print_session.h"
@@ -669,7 +670,8 @@ PrintJob MainWindow::FileJob(bool guides) const {
     Refuse(Shown(QFileInfo(filePath_).fileName()) +
            QStringLiteral(" is not a movement that can be printed: the File page says why"));
   }
-  return guides ? GuidesJob(*fileMovement_, fileTitle_) : TableCardsJob(*fileMovement_, fileTitle_);
+  const std::string title = MovementFileTitle(filePath_);
+  return guides ? GuidesJob(*fileMovement_, title) : TableCardsJob(*fileMovement_, title);
 }
 
 PrintJob MainWindow::SetOfThePageInFront() const {
@@ -722,10 +724,7 @@ QString MainWindow::ReportText(const PrintReport& report) {
                         Shown(toFile ? QFileInfo(report.where).fileName() : report.where);
   if (report.what == QStringLiteral("cards")) {
     // A table card fills a page.
-    return QStringLiteral("%1 card%2")
-               .arg(report.pages)
-               .arg(report.pages == 1 ? QString() : QStringLiteral("s")) +
-           where;
+    return QString::fromStdString(Counted(report.pages, "card")) + where;
   }
   QString what = report.what;
   if (!what.isEmpty()) {
@@ -744,7 +743,6 @@ void MainWindow::OpenMovement(const QString& path) {
   WindowSettings().setValue(QLatin1String(kMovementFolderKey), file.absolutePath());
   MovementInput input = ReadMovementInput(path, Shown(file.fileName()), NonFiles::Refused);
   filePath_ = file.absoluteFilePath();
-  fileTitle_ = MovementFileTitle(path);
   fileMovement_ = std::move(input.movement);
 
   const QString name = OneLine(file.fileName());

@@ -195,9 +195,8 @@ class MainWindow : public QWidget {
   std::unique_ptr<PrintSession> session_;
   double scale_ = 1.0;
   std::optional<Movement> fileMovement_;
-  QString filePath_;       // the file opened last, as an absolute path
-  std::string fileTitle_;  // the title of its cards and guides
-  QString status_;         // the status line's text whole
+  QString filePath_;  // the file opened last, as an absolute path
+  QString status_;    // the status line's text whole
 };
 
 }  // namespace ostrana

@@ -185,21 +185,11 @@ std::optional<QString> ReadHowell(const QCommandLineParser& parser, const Option
 // The section letters as the cards print them: capitals, in Latin-1.
 std::optional<QString> ReadSection(const QString& text, std::string& section) {
   const QList<uint> chars = text.toUcs4();
-  if (chars.size() > kMaxSectionLength) {
-    return QStringLiteral("--section ") + Shown(text) +
-           QStringLiteral(" has %1 characters: at most %2")
-               .arg(chars.size())
-               .arg(kMaxSectionLength);
+  if (std::optional<QString> why = UnprintableText(chars, kMaxSectionLength, Shown)) {
+    return QStringLiteral("--section ") + Shown(text) + u' ' + *why;
   }
   QString upper;
   for (const uint c : chars) {
-    if (!IsPrintableLatin1(c)) {
-      const char32_t bad = c;
-      return QStringLiteral("--section ") + Shown(text) +
-             QStringLiteral(" has a character the cards cannot print (") +
-             Shown(QString::fromUcs4(&bad, 1)) +
-             QStringLiteral("): use printable Latin-1 characters");
-    }
     upper += SectionCapital(QChar(static_cast<char16_t>(c)));
   }
   section = upper.toLatin1().toStdString();

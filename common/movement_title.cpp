@@ -25,19 +25,9 @@ std::optional<std::string> TitleAsGiven(const QString& given, QString& problem,
     problem = QStringLiteral("is empty");
     return std::nullopt;
   }
-  if (chars.size() > kMaxTitleLength) {
-    problem =
-        QStringLiteral("has %1 characters: at most %2").arg(chars.size()).arg(kMaxTitleLength);
+  if (std::optional<QString> why = UnprintableText(chars, kMaxTitleLength, shown)) {
+    problem = *why;
     return std::nullopt;
-  }
-  for (const uint c : chars) {
-    if (!IsPrintableLatin1(c)) {
-      const char32_t bad = c;
-      problem = QStringLiteral("has a character the cards cannot print (") +
-                shown(QString::fromUcs4(&bad, 1)) +
-                QStringLiteral("): use printable Latin-1 characters");
-      return std::nullopt;
-    }
   }
   return given.toLatin1().toStdString();
 }

@@ -2,10 +2,6 @@
 
 namespace ostrana {
 
-bool IsPrintableLatin1(char32_t c) {
-  return (c >= 0x20 && c <= 0x7E) || (c >= 0xA0 && c <= 0xFF);
-}
-
 std::optional<QString> UnprintableText(const QList<uint>& chars, qsizetype most,
                                        const std::function<QString(const QString&)>& shown) {
   if (chars.size() > most) {

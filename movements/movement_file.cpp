@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "board_set.h"
+#include "movements/movement_tables.h"
 #include "section_index.h"
 
 namespace ostrana {
@@ -431,14 +432,14 @@ class RowReader {
       return "A";
     }
     const std::u32string points = CodePoints(text);
-    if (points.size() > 3) {
-      Refuse(Name(Column::Section) + " " + Quoted(text) + " has more than 3 characters");
+    if (points.size() > static_cast<std::size_t>(kMaxSectionLength)) {
+      Refuse(Name(Column::Section) + " " + Quoted(text) + " has more than " +
+             std::to_string(kMaxSectionLength) + " characters");
       return {};
     }
     std::string latin1;
     for (const char32_t c : points) {
-      const bool printable = (c >= 0x20 && c <= 0x7E) || (c >= 0xA0 && c <= 0xFF);
-      if (!printable) {
+      if (!IsPrintableLatin1(c)) {
         std::string bad;
         AppendUtf8(bad, c);
         Refuse(Name(Column::Section) + " " + Quoted(text) +

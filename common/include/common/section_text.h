@@ -8,12 +8,9 @@
 #include <functional>
 #include <optional>
 
-#include "movements/movement_tables.h"  // kMaxSectionLength
+#include "movements/movement_tables.h"  // kMaxSectionLength, IsPrintableLatin1
 
 namespace ostrana {
-
-// The ASCII graphics and blank, and the upper half from the no-break space.
-bool IsPrintableLatin1(char32_t c);
 
 // Why a text of `chars` cannot be printed on the cards as it is given: more than `most`
 // characters ("has 4 characters: at most 3"), or one outside printable Latin-1, shown by `shown`;

@@ -58,6 +58,12 @@ inline constexpr int kMaxMitchellTables = *std::ranges::max_element(MitchellTabl
 // The section letters of a Mitchell card: at most this many characters.
 inline constexpr int kMaxSectionLength = 3;
 
+// Whether the cards can print the character: the ASCII graphics and blank, and the upper half of
+// Latin-1 from the no-break space.
+constexpr bool IsPrintableLatin1(char32_t c) {
+  return (c >= 0x20 && c <= 0x7E) || (c >= 0xA0 && c <= 0xFF);
+}
+
 // The settings the window opens with: the Howell configuration of this index ("2" tables) with
 // the rounds and boards it offers, and the Mitchell table count of this index (3 tables) for
 // section "A".

@@ -311,19 +311,21 @@ std::string FindingsText(const std::vector<SectionFindings>& findings) {
       line(RoundLine(facts, f.twoWinner));
     }
 
-    const std::string pairsOf = f.twoWinner ? "two pairs of a line" : "two pairs";
-    if (f.comparisons.empty()) {
-      line(f.twoWinner ? "No two pairs of a line to compare." : "No two pairs to compare.");
-    } else if (f.fewestCompared == f.mostCompared) {
-      line("Every " + pairsOf + " are compared on " + Counted(f.mostCompared, "board") + ".");
-    } else {
-      std::string spread = pairsOf;
-      spread[0] = 'T';
-      line(spread + " are compared on " + std::to_string(f.fewestCompared) + " to " +
-           std::to_string(f.mostCompared) + " boards.");
-    }
+    line(ComparedSentence(f));
   }
   return text;
+}
+
+std::string ComparedSentence(const SectionFindings& f) {
+  const std::string pairsOf = f.twoWinner ? "two pairs of a line" : "two pairs";
+  if (f.comparisons.empty()) {
+    return "No " + pairsOf + " to compare.";
+  }
+  if (f.fewestCompared == f.mostCompared) {
+    return "Every " + pairsOf + " are compared on " + Counted(f.mostCompared, "board") + ".";
+  }
+  return "T" + pairsOf.substr(1) + " are compared on " + std::to_string(f.fewestCompared) + " to " +
+         std::to_string(f.mostCompared) + " boards.";
 }
 
 }  // namespace ostrana

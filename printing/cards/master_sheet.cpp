@@ -194,18 +194,7 @@ std::vector<Paragraph> ProofParagraphs(const SectionGuides& guides) {
     paragraphs.push_back(Listing("Sit-outs:", sitOuts));
   }
 
-  const std::string pairsOf = guides.findings.twoWinner ? "two pairs of a line" : "two pairs";
-  if (f.comparisons.empty()) {
-    paragraphs.push_back(WordsOf("No " + pairsOf + " to compare."));
-  } else if (f.fewestCompared == f.mostCompared) {
-    paragraphs.push_back(
-        WordsOf("Every " + pairsOf + " are compared on " + Counted(f.mostCompared, "board") + "."));
-  } else {
-    paragraphs.push_back(WordsOf("Two pairs" +
-                                 std::string(guides.findings.twoWinner ? " of a line" : "") +
-                                 " are compared on " + std::to_string(f.fewestCompared) + " to " +
-                                 std::to_string(f.mostCompared) + " boards."));
-  }
+  paragraphs.push_back(WordsOf(ComparedSentence(f)));
   return paragraphs;
 }
 

@@ -83,6 +83,11 @@ struct SectionFindings {
 // (plays)" or "board (plays)": "1-24 (9)", "25 (8)".
 std::vector<std::string> BoardPlaysRuns(const std::vector<BoardPlays>& plays);
 
+// The balance of the section in one sentence, as the check and the master sheet say it: "Every
+// two pairs are compared on 3 boards.", the spread ("Two pairs are compared on 3 to 24
+// boards."), or "No two pairs to compare."; "two pairs of a line" in a two-winner section.
+std::string ComparedSentence(const SectionFindings& f);
+
 // The findings of one section.
 SectionFindings CheckSection(const Section& section);
 

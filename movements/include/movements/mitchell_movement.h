@@ -5,6 +5,7 @@
 #include <string>
 
 #include "movements/movement.h"
+#include "movements/movement_tables.h"
 
 namespace ostrana {
 
@@ -13,8 +14,10 @@ namespace ostrana {
 // share one set of boards and one set rests on a stand each round (as many rounds as tables).
 enum class EvenTables { Skip, Relay };
 
+// A Mitchell movement needs three tables at the least (two have none); at the most, the Mitchell
+// cards' own most.
 inline constexpr int kMinMitchellMovementTables = 3;
-inline constexpr int kMaxMitchellMovementTables = 18;
+inline constexpr int kMaxMitchellMovementTables = kMaxMitchellTables;
 inline constexpr int kDefaultMitchellBoardsPerRound = 3;
 
 // The name of the movement of `tables` tables, which heads its guides: "9 Table Mitchell

@@ -12,8 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "printing/card_job.h"
-#include "printing/guide_pages.h"
+#include "printing/job.h"
 #include "printing/pdf_printer.h"
 #include "printing/qt_device.h"
 #include "printing/qt_printer.h"
@@ -35,13 +34,21 @@ long PeakRssKiB() {
   return usage.ru_maxrss;
 }
 
+// A set: a Howell of `pairs` pairs (13 rounds of 2 boards), else Mitchell cards of `tables`
+// tables with the letters "ABC".
 struct Job {
-  ostrana::Mode mode;
-  int howellIndex;
-  int mitchellIndex;
+  int pairs;
+  int tables;
   int cards;            // the pages of the job: one card a page, or the guides' pages
   bool guides = false;  // the director's guides of the Howell set rather than its table cards
 };
+
+ostrana::Job JobOf(const Job& job) {
+  const ostrana::JobPages pages =
+      job.guides ? ostrana::JobPages::Guides : ostrana::JobPages::TableCards;
+  return job.pairs > 0 ? ostrana::HowellJob(job.pairs, 13, 2, pages)
+                       : ostrana::MitchellCardsJob(job.tables, "ABC", false);
+}
 
 constexpr const char* kQueue = "bench";
 
@@ -60,17 +67,7 @@ std::unique_ptr<ostrana::Printer> PrinterFor(const QString& pdfPath) {
 void Print(const Job& job, const QString& pdfPath) {
   const std::unique_ptr<ostrana::Printer> device = PrinterFor(pdfPath);
   ostrana::Printer& printer = *device;
-  ostrana::FixedRequest request;
-  request.howellIndex = job.howellIndex;
-  request.mitchellIndex = job.mitchellIndex;
-  request.roundsToPlay = 13;
-  request.boardsPerRound = 2;
-  request.sectionText = "ABC";
-  if (job.guides) {
-    ostrana::PrintGuideJob(printer, request);
-  } else {
-    ostrana::PrintCardJob(printer, job.mode, request);
-  }
+  ostrana::PrintJob(printer, JobOf(job));
 }
 
 void BM_SetToPdf(benchmark::State& state, Job job) {
@@ -86,13 +83,10 @@ void BM_SetToPdf(benchmark::State& state, Job job) {
   state.counters["pdf_bytes_per_" + unit] = static_cast<double>(QFileInfo(path).size()) / job.cards;
   state.counters["peak_rss_MiB"] = static_cast<double>(PeakRssKiB()) / 1024.0;
 }
-BENCHMARK_CAPTURE(BM_SetToPdf, mitchell_18_tables, Job{ostrana::Mode::MitchellSet, 0, 14, 18})
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SetToPdf, howell_7_tables, Job{ostrana::Mode::HowellSet, 10, 0, 7})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SetToPdf, mitchell_18_tables, Job{0, 18, 18})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SetToPdf, howell_7_tables, Job{14, 0, 7})->Unit(benchmark::kMillisecond);
 // The master sheet and the 14 guide cards of 7 tables with 13 rounds: 1 + 3 pages on A4.
-BENCHMARK_CAPTURE(BM_SetToPdf, howell_7_tables_guides,
-                  Job{ostrana::Mode::HowellSet, 10, 0, 4, true})
+BENCHMARK_CAPTURE(BM_SetToPdf, howell_7_tables_guides, Job{14, 0, 4, true})
     ->Unit(benchmark::kMillisecond);
 
 // The same sets spooled to a CUPS queue: the time until the spooler has taken the job.
@@ -113,17 +107,15 @@ void BM_SetToCups(benchmark::State& state, Job job) {
                                                      benchmark::Counter::kIsIterationInvariantRate);
   state.counters["peak_rss_MiB"] = static_cast<double>(PeakRssKiB()) / 1024.0;
 }
-BENCHMARK_CAPTURE(BM_SetToCups, mitchell_18_tables, Job{ostrana::Mode::MitchellSet, 0, 14, 18})
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SetToCups, howell_7_tables, Job{ostrana::Mode::HowellSet, 10, 0, 7})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SetToCups, mitchell_18_tables, Job{0, 18, 18})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SetToCups, howell_7_tables, Job{14, 0, 7})->Unit(benchmark::kMillisecond);
 
 // 1,000 consecutive jobs in one process: the resident size after the first hundred jobs and
 // after the thousandth should be the same, give or take the allocator's slack.
 void BM_ThousandJobsMemory(benchmark::State& state) {
   QTemporaryDir dir;
   const QString path = dir.filePath("cards.pdf");
-  const Job job{ostrana::Mode::MitchellSet, 0, 0, 2};
+  const Job job{0, 2, 2};
   for (auto _ : state) {
     for (int i = 0; i < 100; ++i) {
       Print(job, path);

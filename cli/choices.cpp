@@ -7,18 +7,18 @@
 
 namespace ostrana::cli {
 
-QString HowellLabel(int howellIndex) {
-  return QString::fromLatin1(HowellTableLabelAt(howellIndex));
+QString HowellLabel(int pairs) {
+  return QString::fromLatin1(HowellTablesLabel(pairs));
 }
 
 QString HowellChoices() {
   QString text;
-  for (int i = 0; i < kHowellConfigCount; ++i) {
-    if (i > 0) {
-      text += i + 1 == kHowellConfigCount ? QStringLiteral(" or ") : QStringLiteral(", ");
+  for (int pairs = kMinHowellPairs; pairs <= kMaxHowellPairs; ++pairs) {
+    if (pairs > kMinHowellPairs) {
+      text += pairs == kMaxHowellPairs ? QStringLiteral(" or ") : QStringLiteral(", ");
     }
-    text += HowellLabel(i);
-    if (i == 1) {
+    text += HowellLabel(pairs);
+    if (pairs == kMinHowellPairs + 1) {
       text += QStringLiteral(" (or 2.5)");
     }
   }

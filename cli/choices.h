@@ -8,8 +8,8 @@
 
 namespace ostrana::cli {
 
-// The Howell configuration's label, "2" to "7" with "½" for the half tables.
-QString HowellLabel(int howellIndex);
+// The tables of a Howell of `pairs` pairs, "2" to "7" with "½" for the half tables.
+QString HowellLabel(int pairs);
 
 // "2, 2½ (or 2.5), 3, 3½, ... 6½ or 7".
 QString HowellChoices();

@@ -11,7 +11,7 @@
 #include "movement_command.h"
 #include "movements/movement_file.h"
 #include "movements/words.h"
-#include "printing/card_job.h"
+#include "printing/job.h"
 
 namespace ostrana::cli {
 std::optional<QString> ReadKitOptions(const KitOptions& given, CliRequest& request) {
@@ -46,21 +46,18 @@ std::optional<QString> ReadKitOptions(const KitOptions& given, CliRequest& reque
   return std::nullopt;
 }
 
-QString DescribeGuides(const Movement& movement, const QString& of) {
-  int cards = 0;
-  for (const Section& section : movement.sections) {
-    cards += static_cast<int>(PairsOf(section).size());
-  }
-  const auto sheets = static_cast<int>(movement.sections.size());
+QString DescribeGuides(const Job& job, const QString& of) {
+  const int cards = GuideCardCount(job);
+  const auto sheets = static_cast<int>(job.movement.sections.size());
   const QString sheetsText =
       sheets == 1 ? QStringLiteral("Master sheet") : QStringLiteral("%1 master sheets").arg(sheets);
   return sheetsText + QStringLiteral(" and ") +
          QString::fromStdString(Counted(cards, "guide card")) + QStringLiteral(" for ") + of;
 }
 
-QString DescribeCards(const Movement& movement, const QString& of) {
-  return QString::fromStdString(Counted(TableCardCount(movement), "card")) +
-         QStringLiteral(" for ") + of;
+QString DescribeCards(const Job& job, const QString& of) {
+  return QString::fromStdString(Counted(TableCardCount(job), "card")) + QStringLiteral(" for ") +
+         of;
 }
 
 int WriteMovementFile(const CliRequest& request) {
@@ -69,7 +66,7 @@ int WriteMovementFile(const CliRequest& request) {
   if (!made) {
     return status;
   }
-  const QByteArray text = QByteArray::fromStdString(MovementFileText(made->movement));
+  const QByteArray text = QByteArray::fromStdString(MovementFileText(made->job.Played()));
 
   const QString& given = request.MovementPath;
   WholeFile file(given);

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "cli/command_line.h"
-#include "movements/movement.h"
+#include "printing/job.h"
 
 namespace ostrana::cli {
 
@@ -27,10 +27,10 @@ std::optional<QString> ReadKitOptions(const KitOptions& given, CliRequest& reque
 
 // What a guides job of the movement printed, the set called `of`: "Master sheet and 13 guide
 // cards for 6½ tables", "2 master sheets and 38 guide cards for club".
-QString DescribeGuides(const Movement& movement, const QString& of);
+QString DescribeGuides(const Job& job, const QString& of);
 
 // What a table cards job of the movement printed: "15 cards for club".
-QString DescribeCards(const Movement& movement, const QString& of);
+QString DescribeCards(const Job& job, const QString& of);
 
 // Writes the movement file of a MovementFile request, whole or not at all, or the movement to
 // standard output; says what it wrote, or why it did not, and returns the exit status.

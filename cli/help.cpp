@@ -11,10 +11,10 @@ namespace ostrana {
 QString CommandLineHelp() {
   const QString minRounds = QString::number(kMinRoundsToPlay);
   QString rounds;
-  for (int i = 0; i < kHowellConfigCount; ++i) {
-    const HowellConfig& config = HowellConfigs[static_cast<std::size_t>(i)];
+  for (int pairs = kMinHowellPairs; pairs <= kMaxHowellPairs; ++pairs) {
+    const HowellConfig& config = HowellConfigOf(pairs);
     rounds += QStringLiteral("                      %1 tables: rounds %2 (%3 to %4), boards %5\n")
-                  .arg(cli::HowellLabel(i), 3)
+                  .arg(cli::HowellLabel(pairs), 3)
                   .arg(config.Rounds)
                   .arg(minRounds)
                   .arg(config.MaxRounds)

@@ -7,8 +7,6 @@
 #include "choices.h"
 #include "common/movement_input.h"
 #include "messages.h"
-#include "movements/howell_movement.h"
-#include "movements/mitchell_movement.h"
 #include "movements/movement_check.h"
 #include "movements/movement_tables.h"
 #include "movements/words.h"
@@ -49,36 +47,35 @@ int RoundsPlayed(const Movement& movement) {
 }  // namespace
 
 std::optional<RequestMovement> MovementOfRequest(const CliRequest& request, int& status) {
+  static constexpr JobPages kPagesOf[] = {JobPages::TableCards, JobPages::Guides,
+                                          JobPages::MovementFile, JobPages::MovementFile};
+  const JobPages pages = kPagesOf[static_cast<int>(request.Job)];
   RequestMovement made;
   try {
     switch (request.Source) {
       case CliMovement::Howell:
-        made.movement = MakeHowellMovement(request.Values.howellIndex, request.Values.roundsToPlay,
-                                           request.Values.boardsPerRound);
-        made.of = HowellLabel(request.Values.howellIndex) + QStringLiteral(" tables");
-        made.what = QString::fromStdString(Counted(RoundsPlayed(made.movement), "round")) +
+        made.job =
+            HowellJob(request.Pairs, request.Rounds.value_or(0), request.BoardsPerRound, pages);
+        made.of = HowellLabel(request.Pairs) + QStringLiteral(" tables");
+        made.what = QString::fromStdString(Counted(RoundsPlayed(made.job.Played()), "round")) +
                     QStringLiteral(" of the movement for ") + made.of;
-        made.title = HowellSetTitle(request.Values.howellIndex);
         break;
-      case CliMovement::Mitchell: {
-        const int tables = MitchellTableCountAt(request.Values.mitchellIndex);
-        made.movement =
-            MakeMitchellMovement(tables, request.Values.roundsToPlay, request.Values.boardsPerRound,
-                                 request.Even, request.Values.sectionText);
-        made.of = QStringLiteral("%1 tables").arg(tables);
-        made.what = QString::fromStdString(Counted(RoundsPlayed(made.movement), "round")) +
+      case CliMovement::Mitchell:
+        made.job = request.Job == CliJob::Cards
+                       ? MitchellCardsJob(request.Tables, request.Section, request.LastTableOnly)
+                       : MitchellJob(request.Tables, request.Rounds, request.BoardsPerRound,
+                                     request.Even, request.Section, pages);
+        made.of = QStringLiteral("%1 tables").arg(request.Tables);
+        made.what = QString::fromStdString(Counted(RoundsPlayed(made.job.Played()), "round")) +
                     QStringLiteral(" of the Mitchell movement for ") + made.of;
-        made.title = MitchellSetTitle(tables);
         break;
-      }
       case CliMovement::File: {
         std::optional<Movement> read = ReadRequestFile(request, status);
         if (!read) {
           return std::nullopt;
         }
-        made.movement = std::move(*read);
+        made.job = MovementJob(std::move(*read), request.Title, pages);
         made.what = QStringLiteral("The movement of ") + Shown(request.MovementInput);
-        made.title = request.Title;
         made.of = Shown(QString::fromLatin1(request.Title));
         break;
       }
@@ -97,7 +94,7 @@ int CheckMovementFile(const CliRequest& request) {
     return status;
   }
   // The findings are Latin-1, as every text of the movements.
-  Write(stdout, QString::fromLatin1(FindingsText(CheckMovement(made->movement))));
+  Write(stdout, QString::fromLatin1(FindingsText(CheckMovement(made->job.Played()))));
   return kExitPrinted;
 }
 

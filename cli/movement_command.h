@@ -7,22 +7,23 @@
 
 #include "cli/command_line.h"
 #include "movements/movement.h"
+#include "printing/job.h"
 
 namespace ostrana::cli {
 
-// A request's movement; how the line that says where it was written names it ("5 rounds of the
-// movement for 2½ tables", "The movement of club.csv"); the title its cards and guides are headed
-// with (Latin-1); and what the line that says where they went calls the set ("6½ tables", "club").
+// A request's job, with its movement and title; how the line that says where its movement was
+// written names it ("5 rounds of the movement for 2½ tables", "The movement of club.csv"); and
+// what the line that says where its pages went calls the set ("6½ tables", "club").
 struct RequestMovement {
-  Movement movement;
+  Job job;
   QString what;
-  std::string title;
   QString of;
 };
 
-// The movement of a MovementFile, Check or printing request. A movement file that cannot be read,
-// or that is not a movement, is told on standard error, one line for each problem ("FILE:LINE: what
-// is wrong", at most 20), and nothing is returned; `status` is then the exit status.
+// The job of a request: its movement made from the Howell or Mitchell settings, or read. A movement
+// file that cannot be read, or that is not a movement, is told on standard error, one line for each
+// problem ("FILE:LINE: what is wrong", at most 20), and nothing is returned; `status` is then the
+// exit status.
 std::optional<RequestMovement> MovementOfRequest(const CliRequest& request, int& status);
 
 // Prints the findings of a Check request's movement file on standard output, or why it was

@@ -14,6 +14,7 @@
 #include "messages.h"
 #include "movements/mitchell_movement.h"
 #include "movements/movement_tables.h"
+#include "printing/job.h"
 
 namespace ostrana {
 namespace {
@@ -105,23 +106,14 @@ std::optional<QString> RepeatedOption(const QCommandLineParser& parser, const Op
   return std::nullopt;
 }
 
-// The Howell configuration that TABLES names: its label, or the label with ".5" for "½".
-std::optional<int> HowellIndexOf(const QString& tables) {
-  for (int i = 0; i < kHowellConfigCount; ++i) {
-    const QString label = cli::HowellLabel(i);
+// The pairs of the Howell that TABLES names: its label, or the label with ".5" for "½".
+std::optional<int> HowellPairsOf(const QString& tables) {
+  for (int pairs = kMinHowellPairs; pairs <= kMaxHowellPairs; ++pairs) {
+    const QString label = cli::HowellLabel(pairs);
     QString decimal = label;
     decimal.replace(QChar(0xBD), QStringLiteral(".5"));
     if (tables == label || tables == decimal) {
-      return i;
-    }
-  }
-  return std::nullopt;
-}
-
-std::optional<int> MitchellIndexOf(int tables) {
-  for (int i = 0; i < kMitchellConfigCount; ++i) {
-    if (MitchellTableCounts[static_cast<std::size_t>(i)] == tables) {
-      return i;
+      return pairs;
     }
   }
   return std::nullopt;
@@ -149,15 +141,17 @@ std::optional<QString> ReadRoundsAndBoards(const QCommandLineParser& parser, con
                                            int fewest, int most, const QString& where,
                                            CliRequest& request) {
   if (parser.isSet(options.rounds)) {
+    int rounds = 0;
     if (auto error = CheckBounded(QStringLiteral("--rounds"), parser.value(options.rounds), fewest,
-                                  most, where, request.Values.roundsToPlay)) {
+                                  most, where, rounds)) {
       return error;
     }
+    request.Rounds = rounds;
   }
   if (parser.isSet(options.boards)) {
-    if (auto error = CheckBounded(QStringLiteral("--boards"), parser.value(options.boards),
-                                  kMinBoardsPerRound, kMaxBoardsPerRound, {},
-                                  request.Values.boardsPerRound)) {
+    if (auto error =
+            CheckBounded(QStringLiteral("--boards"), parser.value(options.boards),
+                         kMinBoardsPerRound, kMaxBoardsPerRound, {}, request.BoardsPerRound)) {
       return error;
     }
   }
@@ -167,18 +161,18 @@ std::optional<QString> ReadRoundsAndBoards(const QCommandLineParser& parser, con
 // The Howell set: the configuration, then its rounds and boards unless they are given.
 std::optional<QString> ReadHowell(const QCommandLineParser& parser, const Options& options,
                                   const QString& tables, CliRequest& request) {
-  const std::optional<int> index = HowellIndexOf(tables);
-  if (!index) {
+  const std::optional<int> pairs = HowellPairsOf(tables);
+  if (!pairs) {
     return Shown(tables) + QStringLiteral(" is not a number of tables for howell: use ") +
            cli::HowellChoices();
   }
-  const HowellConfig& config = HowellConfigAt(*index);
+  const HowellConfig& config = HowellConfigOf(*pairs);
   const QString where =
-      QStringLiteral(" for ") + cli::HowellLabel(*index) + QStringLiteral(" tables");
-  request.Mode = Mode::HowellSet;
-  request.Values.howellIndex = *index;
-  request.Values.roundsToPlay = config.Rounds;
-  request.Values.boardsPerRound = config.BoardsPerRound;
+      QStringLiteral(" for ") + cli::HowellLabel(*pairs) + QStringLiteral(" tables");
+  request.Source = CliMovement::Howell;
+  request.Pairs = *pairs;
+  request.Rounds = config.Rounds;
+  request.BoardsPerRound = config.BoardsPerRound;
   return ReadRoundsAndBoards(parser, options, kMinRoundsToPlay, config.MaxRounds, where, request);
 }
 
@@ -204,9 +198,8 @@ std::optional<QString> ReadMitchellMovement(const QCommandLineParser& parser,
   if (tables < kMinMitchellMovementTables || tables > kMaxMitchellMovementTables) {
     const QString allowed =
         QStringLiteral("%1 to %2").arg(kMinMitchellMovementTables).arg(kMaxMitchellMovementTables);
-    if (tables == kMinMitchellTables) {
-      return QStringLiteral("there is no Mitchell movement for %1 tables: use ").arg(tables) +
-             allowed;
+    if (tables >= kMinMitchellTables && tables < kMinMitchellMovementTables) {
+      return QString::fromStdString(MitchellTablesRefusal(tables));
     }
     return Shown(given) + QStringLiteral(" tables is outside ") + allowed +
            QStringLiteral(" for a Mitchell movement");
@@ -225,9 +218,9 @@ std::optional<QString> ReadMitchellMovement(const QCommandLineParser& parser,
     where += request.Even == EvenTables::Skip ? QStringLiteral(" with a skip")
                                               : QStringLiteral(" with a relay");
   }
-  request.Values.roundsToPlay = MitchellRounds(tables, request.Even);
-  request.Values.boardsPerRound = kDefaultMitchellBoardsPerRound;
-  return ReadRoundsAndBoards(parser, options, 1, request.Values.roundsToPlay, where, request);
+  request.BoardsPerRound = kDefaultMitchellBoardsPerRound;
+  return ReadRoundsAndBoards(parser, options, 1, MitchellRounds(tables, request.Even), where,
+                             request);
 }
 
 // The Mitchell set, or its last card alone: the table count, then the section letters; or its
@@ -246,13 +239,13 @@ std::optional<QString> ReadMitchell(const QCommandLineParser& parser, const Opti
       return error;
     }
   }
-  const std::optional<int> index = MitchellIndexOf(*count);
-  if (!index) {
+  if (*count < kMinMitchellTables || *count > kMaxMitchellTables) {
     return Shown(tables) + QStringLiteral(" tables is outside ") + cli::MitchellChoices() +
            QStringLiteral(" for mitchell");
   }
-  request.Mode = parser.isSet(options.single) ? Mode::OneMitchellCard : Mode::MitchellSet;
-  request.Values.mitchellIndex = *index;
+  request.Source = CliMovement::Mitchell;
+  request.Tables = *count;
+  request.LastTableOnly = parser.isSet(options.single);
   if (!ofTheMovement) {
     // The rounds, boards and even tables' form shape only the movement; the cards show none.
     for (const QCommandLineOption* option : {&options.rounds, &options.boards, &options.even}) {
@@ -263,7 +256,7 @@ std::optional<QString> ReadMitchell(const QCommandLineParser& parser, const Opti
     }
   }
   if (parser.isSet(options.section)) {
-    return ReadSection(parser.value(options.section), request.Values.sectionText);
+    return ReadSection(parser.value(options.section), request.Section);
   }
   return std::nullopt;
 }

@@ -30,7 +30,7 @@ bool Offers(const QStringList& names, const QString& printer) {
 
 }  // namespace
 
-int PrintToQueue(const CliRequest& request, const Job& job, QString& where) {
+int PrintToQueue(const CliRequest& request, const ostrana::Job& job, QString& where) {
   auto server = std::make_shared<PrintServer>();
   QString name;
   if (request.Output == CliOutput::NamedPrinter) {
@@ -73,7 +73,7 @@ int PrintToQueue(const CliRequest& request, const Job& job, QString& where) {
   WarnOfSubstitutions(printer.Substitutions());
   InterruptiblePrinter interruptible(printer);
   try {
-    job(interruptible);
+    PrintJob(interruptible, job);
   } catch (const std::exception& error) {
     interruptible.EndIfStopped();
     return Failed(ErrorLine(error));

@@ -15,9 +15,8 @@
 #include "interruption.h"
 #include "messages.h"
 #include "movement_command.h"
-#include "movements/movement_tables.h"
 #include "movements/words.h"
-#include "printing/guide_pages.h"
+#include "printing/job.h"
 #include "printing/pdf_printer.h"
 #include "printing/pdf_target.h"
 #include "program/desktop_part.h"
@@ -29,32 +28,29 @@ using cli::BadInput;
 using cli::ErrorLine;
 using cli::Failed;
 using cli::HowellLabel;
-using cli::Job;
 using cli::Shown;
 using cli::WarnOfSubstitutions;
 using cli::WriteLine;
 
-// What was printed: "3 Howell cards for 2½ tables", "1 Mitchell card (table 8)".
-QString Describe(const CliRequest& request) {
-  const TableRange tables = TablesToPrint(request.Mode, request.Values);
-  const int cards = tables.last - tables.first + 1;
-  QString what = QString::fromStdString(
-      Counted(cards, request.Mode == Mode::HowellSet ? "Howell card" : "Mitchell card"));
-  if (request.Mode == Mode::HowellSet) {
-    what += QStringLiteral(" for ") + HowellLabel(request.Values.howellIndex) +
-            QStringLiteral(" tables");
-  } else if (request.Mode == Mode::OneMitchellCard) {
-    what += QStringLiteral(" (table %1)").arg(tables.last);
+// What the Howell and Mitchell cards printed: "3 Howell cards for 2½ tables", "1 Mitchell card
+// (table 8)".
+QString Describe(const CliRequest& request, const Job& job) {
+  const int cards = TableCardCount(job);
+  const bool howell = request.Source == CliMovement::Howell;
+  QString what = QString::fromStdString(Counted(cards, howell ? "Howell card" : "Mitchell card"));
+  if (howell) {
+    what += QStringLiteral(" for ") + HowellLabel(request.Pairs) + QStringLiteral(" tables");
+  } else if (request.LastTableOnly) {
+    what += QStringLiteral(" (table %1)").arg(request.Tables);
   } else {
-    what +=
-        QStringLiteral(" for %1 tables").arg(MitchellTableCountAt(request.Values.mitchellIndex));
+    what += QStringLiteral(" for %1 tables").arg(request.Tables);
   }
   return what;
 }
 
 // Writes the job to the request's PDF file, or to standard output, never asking the print server
 // anything. Standard output carries the PDF alone: `where` stays empty.
-int PrintToPdf(const CliRequest& request, const Job& job, QString& where) {
+int PrintToPdf(const CliRequest& request, const ostrana::Job& job, QString& where) {
   const WholeFile target(request.PdfPath);  // what the job's file will be; nothing is opened
   if (target.IsStandardOutput() && ::isatty(STDOUT_FILENO) != 0) {
     return BadInput(
@@ -69,7 +65,7 @@ int PrintToPdf(const CliRequest& request, const Job& job, QString& where) {
   WarnOfSubstitutions(printer.Substitutions());
   cli::InterruptiblePrinter interruptible(printer);
   try {
-    job(interruptible);
+    PrintJob(interruptible, job);
   } catch (const PdfTargetError& error) {
     return cli::NotWritten(target, request.PdfPath, error.Failure(), QStringLiteral("PDF"),
                            QStringLiteral("the PDF"));
@@ -92,34 +88,22 @@ int RunCliRequest(const CliRequest& request) {
   if (request.Job == CliJob::Check) {
     return cli::CheckMovementFile(request);
   }
-  // The Howell and Mitchell settings' table cards print as the window prints them. The guides,
-  // and a movement file's cards, print from the movement, made or read before anything else, so
-  // that a file that is refused prints nothing.
-  Job job;
-  std::function<QString()> what;  // asked once the job is done
-  std::optional<cli::RequestMovement> made;
-  if (request.Source == CliMovement::File || request.Job == CliJob::Guides) {
-    int status = kExitPrinted;
-    made = cli::MovementOfRequest(request, status);
-    if (!made) {
-      return status;
-    }
-    if (request.Job == CliJob::Guides) {
-      job = [&made](Printer& printer) { PrintGuideJob(printer, made->movement, made->title); };
-      what = [&made] { return cli::DescribeGuides(made->movement, made->of); };
-    } else {
-      job = [&made](Printer& printer) { PrintCardJob(printer, made->movement, made->title); };
-      what = [&made] { return cli::DescribeCards(made->movement, made->of); };
-    }
-  } else {
-    job = [&request](Printer& printer) { PrintCardJob(printer, request.Mode, request.Values); };
-    what = [&request] { return Describe(request); };
+  // The job is made, and its movement made or read, before anything else, so that a file that is
+  // refused prints nothing.
+  int status = kExitPrinted;
+  const std::optional<cli::RequestMovement> made = cli::MovementOfRequest(request, status);
+  if (!made) {
+    return status;
   }
   QString where;
-  const int status = request.Output == CliOutput::Pdf ? PrintToPdf(request, job, where)
-                                                      : desktop::PrintToQueue(request, job, where);
+  status = request.Output == CliOutput::Pdf ? PrintToPdf(request, made->job, where)
+                                            : desktop::PrintToQueue(request, made->job, where);
   if (status == kExitPrinted && !where.isEmpty()) {
-    WriteLine(stdout, what() + QLatin1Char(' ') + where);
+    const QString what = request.Job == CliJob::Guides ? cli::DescribeGuides(made->job, made->of)
+                         : request.Source == CliMovement::File
+                             ? cli::DescribeCards(made->job, made->of)
+                             : Describe(request, made->job);
+    WriteLine(stdout, what + QLatin1Char(' ') + where);
   }
   return status;
 }

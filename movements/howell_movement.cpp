@@ -8,25 +8,26 @@
 
 namespace ostrana {
 
-std::string HowellTablesTitle(int howellIndex) {
-  return HowellTableLabelAt(howellIndex) + " Table";
+std::string HowellTablesTitle(int pairs) {
+  return HowellTablesLabel(pairs) + " Table";
 }
 
-std::string HowellSetTitle(int howellIndex) {
-  return HowellTablesTitle(howellIndex) + " " + kHowellMovementTitle;
+std::string HowellSetTitle(int pairs) {
+  return HowellTablesTitle(pairs) + " " + kHowellMovementTitle;
 }
 
-Movement MakeHowellMovement(int howellIndex, int roundsToPlay, int boardsPerRound) {
-  const HowellConfig& config = HowellConfigAt(howellIndex);
-  CheckRange("Rounds to play", roundsToPlay, 0, kScheduleRows - 1);
+Movement MakeHowellMovement(int pairs, int rounds, int boardsPerRound) {
+  HowellConfigOf(pairs);
+  CheckRange("Rounds to play", rounds, 0, kMaxHowellRounds);
   CheckRange("Boards per round", boardsPerRound, kMinBoardsPerRound, kMaxBoardsPerRound);
 
-  const int absentPair = config.HalfTable != 0 ? 2 * config.Cards : 0;
-  Section section = Section::Empty("A", config.Cards, roundsToPlay);
-  const int rounds = std::min(roundsToPlay, ScheduleLength(howellIndex));
-  for (int r = 1; r <= rounds; ++r) {
-    for (int table = 1; table <= config.Cards; ++table) {
-      const ScheduledPlay play = SchedulePlay(howellIndex, table, r);
+  const int tables = HowellTables(pairs);
+  const int absentPair = IsHalfTable(pairs) ? pairs + 1 : 0;
+  Section section = Section::Empty("A", tables, rounds);
+  const int scheduled = std::min(rounds, ScheduleLength(pairs));
+  for (int r = 1; r <= scheduled; ++r) {
+    for (int table = 1; table <= tables; ++table) {
+      const ScheduledPlay play = SchedulePlay(pairs, table, r);
       TablePlay& t = section.At(r, table);
       t.northSouth = play.northSouth == absentPair ? 0 : play.northSouth;
       t.eastWest = play.eastWest == absentPair ? 0 : play.eastWest;

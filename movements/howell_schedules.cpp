@@ -1,8 +1,8 @@
 #include "movements/howell_schedules.h"
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
-#include <stdexcept>
 #include <utility>
 
 #include "movements/movement_tables.h"
@@ -63,32 +63,31 @@ constexpr int kMaxScheduleTables = 7;
 struct Schedule {
   int length;  // rounds filled, the rotation cycle and the number of board sets
   int tables;
-  std::uint32_t relayRounds;  // rounds whose Boards text ends in " Relay"
   std::array<TableRule, kMaxScheduleTables> rules;
 };
 
 // clang-format off
 constexpr std::array<Schedule, 6> kSchedules{{
     // 2 tables: both tables play the same set every round.
-    {3, 2, Rounds({1, 2, 3}), {{
+    {3, 2, {{
         {Fixed(4),     Rotating(1),  RotatingSets(1)},
         {Rotating(3),  Rotating(2),  RotatingSets(1)},
     }}},
     // 3 tables: sets shared between tables; every table plays set 5 in round 5.
-    {5, 3, Rounds({5}), {{
+    {5, 3, {{
         {Fixed(6),     Rotating(1),  SetsByRound({1, 2, 3, 4, 5})},
         {Rotating(4),  Rotating(3),  SetsByRound({2, 3, 2, 3, 5})},
         {Rotating(2),  Rotating(5),  SetsByRound({4, 4, 1, 1, 5})},
     }}},
     // 4 tables.
-    {7, 4, 0, {{
+    {7, 4, {{
         {Fixed(8),     Rotating(1),  RotatingSets(1)},
         {Rotating(3),  Rotating(6),  RotatingSets(4)},
         {Rotating(2),  Rotating(7),  RotatingSets(6)},
         {Rotating(5),  Rotating(4),  RotatingSets(7)},
     }}},
     // 5 tables.
-    {9, 5, 0, {{
+    {9, 5, {{
         {Rotating(7),  Rotating(3),  RotatingSets(1)},
         {Rotating(5),  Rotating(2),  RotatingSets(2)},
         {Fixed(10),    Rotating(1),  RotatingSets(3)},
@@ -96,7 +95,7 @@ constexpr std::array<Schedule, 6> kSchedules{{
         {Rotating(4),  Rotating(6),  RotatingSets(5)},
     }}},
     // 6 tables: the stationary pairs of tables 2 and 3 change direction in some rounds.
-    {9, 6, 0, {{
+    {9, 6, {{
         {Fixed(12),    Rotating(1),  RotatingSets(1)},
         {Fixed(11),    Rotating(4),  RotatingSets(2), Rounds({4, 5, 8, 9})},
         {Fixed(10),    Rotating(8),  RotatingSets(3), Rounds({3, 4, 7, 8, 9})},
@@ -105,7 +104,7 @@ constexpr std::array<Schedule, 6> kSchedules{{
         {Rotating(5),  Rotating(3),  RotatingSets(6)},
     }}},
     // 7 tables.
-    {13, 7, 0, {{
+    {13, 7, {{
         {Rotating(5),  Rotating(12), RotatingSets(1)},
         {Rotating(2),  Rotating(4),  RotatingSets(2)},
         {Rotating(9),  Rotating(10), RotatingSets(3)},
@@ -116,26 +115,25 @@ constexpr std::array<Schedule, 6> kSchedules{{
     }}},
 }};
 
-// The schedule of each configuration: a half-table configuration plays the full one after it.
-constexpr std::array<int, kHowellConfigCount> kScheduleOfConfig{
-    0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5};
 // clang-format on
 
-// Each configuration prints one card per table of its schedule.
-constexpr bool CardsMatchSchedules() {
-  for (int i = 0; i < kHowellConfigCount; ++i) {
-    if (HowellConfigs[i].Cards != kSchedules[kScheduleOfConfig[i]].tables) {
+// The schedule of a Howell of `pairs` pairs: an odd number plays the schedule of the next even one.
+const Schedule& ScheduleOf(int pairs) {
+  HowellConfigOf(pairs);
+  const Schedule& schedule = kSchedules[static_cast<std::size_t>((pairs - 3) / 2)];
+  return schedule;
+}
+
+// Each Howell prints one card per table of its schedule.
+constexpr bool TablesMatchSchedules() {
+  for (int pairs = kMinHowellPairs; pairs <= kMaxHowellPairs; ++pairs) {
+    if (kSchedules[static_cast<std::size_t>((pairs - 3) / 2)].tables != HowellTables(pairs)) {
       return false;
     }
   }
   return true;
 }
-static_assert(CardsMatchSchedules());
-
-const Schedule& ScheduleOf(int howellIndex) {
-  CheckRange("Howell index", howellIndex, 0, kHowellConfigCount - 1);
-  return kSchedules[kScheduleOfConfig[howellIndex]];
-}
+static_assert(TablesMatchSchedules());
 
 int PairOf(const SeatRule& seat, int cycle, int round) {
   return seat.fixed ? seat.value : RotateNumber(seat.value, cycle, round);
@@ -156,49 +154,15 @@ int RotateNumber(int start, int cycle, int round) {
   return static_cast<int>(number);
 }
 
-std::string RotateNumberText(int start, int cycle, int round) {
-  return std::to_string(RotateNumber(start, cycle, round));
+int ScheduleLength(int pairs) {
+  return ScheduleOf(pairs).length;
 }
 
-// A boardsPerRound below 1 takes the same path as 1: the text is the first board alone,
-// (set - 1) * boardsPerRound + 1, so 0 names board 1 for every set and a negative count gives
-// the formula's (zero or negative) number. The window never offers either; nothing is refused.
-std::string BoardRangeText(int set, int boardsPerRound) {
-  const std::int64_t first = (std::int64_t{set} - 1) * boardsPerRound + 1;
-  if (boardsPerRound <= 1) {
-    return std::to_string(first);
-  }
-  return std::to_string(first) + "-" + std::to_string(first + boardsPerRound - 1);
-}
-
-std::string& ScheduleGrid::Cell(int row, int column) {
-  CheckRange("Schedule row", row, 0, kScheduleRows - 1);
-  CheckRange("Schedule column", column, 0, kScheduleColumns - 1);
-  return texts[static_cast<std::size_t>(row * kScheduleColumns + column)];
-}
-
-const std::string& ScheduleGrid::Cell(int row, int column) const {
-  CheckRange("Schedule row", row, 0, kScheduleRows - 1);
-  CheckRange("Schedule column", column, 0, kScheduleColumns - 1);
-  return texts[static_cast<std::size_t>(row * kScheduleColumns + column)];
-}
-
-std::string BoardsCellText(int set, int boardsPerRound, bool relay) {
-  std::string text = BoardRangeText(set, boardsPerRound);
-  if (relay) {
-    text += " Relay";
-  }
-  return text;
-}
-
-int ScheduleLength(int howellIndex) {
-  return ScheduleOf(howellIndex).length;
-}
-
-namespace {
-
-// The play of a table whose rule and schedule are already checked.
-ScheduledPlay PlayOf(const Schedule& schedule, const TableRule& rule, int round) {
+ScheduledPlay SchedulePlay(int pairs, int table, int round) {
+  const Schedule& schedule = ScheduleOf(pairs);
+  CheckRange("Table", table, 1, schedule.tables);
+  CheckRange("Round", round, 1, schedule.length);
+  const TableRule& rule = schedule.rules[static_cast<std::size_t>(table - 1)];
   const int k = schedule.length;
   ScheduledPlay play;
   play.northSouth = PairOf(rule.northSouth, k, round);
@@ -207,43 +171,7 @@ ScheduledPlay PlayOf(const Schedule& schedule, const TableRule& rule, int round)
     std::swap(play.northSouth, play.eastWest);
   }
   play.boardSet = BoardSet(rule.boards, k, round);
-  play.relay = InRounds(schedule.relayRounds, round);
   return play;
-}
-
-}  // namespace
-
-ScheduledPlay SchedulePlay(int howellIndex, int table, int round) {
-  const Schedule& schedule = ScheduleOf(howellIndex);
-  CheckRange("Table", table, 1, HowellConfigs[howellIndex].Cards);
-  CheckRange("Round", round, 1, schedule.length);
-  return PlayOf(schedule, schedule.rules[table - 1], round);
-}
-
-bool FillScheduleGrid(int howellIndex, int table, int roundsToPlay, int boardsPerRound,
-                      ScheduleGrid& grid) {
-  const Schedule& schedule = ScheduleOf(howellIndex);
-  CheckRange("Table", table, 1, HowellConfigs[howellIndex].Cards);
-  CheckRange("Rounds to play", roundsToPlay, 0, kScheduleRows - 1);
-  const TableRule& rule = schedule.rules[table - 1];
-  const int k = schedule.length;
-
-  grid.texts.fill(std::string());
-  grid.Cell(0, 0) = "Round";
-  grid.Cell(0, 1) = "N/S";
-  grid.Cell(0, 2) = "E/W";
-  grid.Cell(0, 3) = "Boards";
-  for (int r = 1; r <= roundsToPlay; ++r) {
-    grid.Cell(r, 0) = std::to_string(r);
-  }
-  // Every round of the schedule is written; only rows up to roundsToPlay are drawn.
-  for (int r = 1; r <= k; ++r) {
-    const ScheduledPlay play = PlayOf(schedule, rule, r);
-    grid.Cell(r, 1) = std::to_string(play.northSouth);
-    grid.Cell(r, 2) = std::to_string(play.eastWest);
-    grid.Cell(r, 3) = BoardsCellText(play.boardSet, boardsPerRound, play.relay);
-  }
-  return rule.switchedRounds != 0;
 }
 
 }  // namespace ostrana

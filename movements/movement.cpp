@@ -328,4 +328,16 @@ std::vector<TableMoves> MovesAfter(const Section& section, int round) {
   return moves;
 }
 
+Movement FirstRounds(const Movement& movement, int rounds) {
+  Movement first;
+  for (const Section& section : movement.sections) {
+    Section cut = Section::Empty(section.name, section.tables, rounds);
+    const int kept = std::clamp(rounds, 0, section.rounds);
+    std::copy_n(section.plays.begin(), static_cast<std::size_t>(kept) * section.tables,
+                cut.plays.begin());
+    first.sections.push_back(std::move(cut));
+  }
+  return first;
+}
+
 }  // namespace ostrana

@@ -4,6 +4,25 @@
 
 namespace ostrana {
 
+namespace {
+
+// By pairs, from kMinHowellPairs.
+constexpr std::array<HowellConfig, kMaxHowellPairs - kMinHowellPairs + 1> kHowellConfigs{{
+    {3, 8, 3},
+    {5, 6, 5},
+    {5, 5, 5},
+    {7, 4, 7},
+    {7, 4, 7},
+    {9, 3, 9},
+    {9, 3, 9},
+    {9, 3, 11},
+    {9, 3, 11},
+    {13, 2, 13},
+    {13, 2, 13},
+}};
+
+}  // namespace
+
 void CheckRange(const char* what, int value, int first, int last) {
   if (value < first || value > last) {
     throw std::out_of_range(std::string(what) + " " + std::to_string(value) + " is outside " +
@@ -11,39 +30,19 @@ void CheckRange(const char* what, int value, int first, int last) {
   }
 }
 
-const HowellConfig& HowellConfigAt(int howellIndex) {
-  CheckRange("Howell index", howellIndex, 0, kHowellConfigCount - 1);
-  return HowellConfigs[howellIndex];
+const HowellConfig& HowellConfigOf(int pairs) {
+  CheckRange("Howell pairs", pairs, kMinHowellPairs, kMaxHowellPairs);
+  return kHowellConfigs[static_cast<std::size_t>(pairs - kMinHowellPairs)];
 }
 
-std::string HowellTableLabelAt(int howellIndex) {
-  CheckRange("Howell index", howellIndex, 0, kHowellConfigCount - 1);
-  return HowellTableLabels[howellIndex];
-}
-
-std::int32_t MitchellTableCountAt(int mitchellIndex) {
-  CheckRange("Mitchell index", mitchellIndex, 0, kMitchellConfigCount - 1);
-  return MitchellTableCounts[mitchellIndex];
-}
-
-std::int8_t NextTableMove(int howellIndex, int table, int direction) {
-  CheckRange("Howell index", howellIndex, 0, kHowellConfigCount - 1);
-  CheckRange("Table", table, 1, kMoveTables);
-  CheckRange("Pair direction", direction, 0, 1);
-  return NextTableMoves[howellIndex * kMoveTables * 2 + (table - 1) * 2 + direction];
+std::string HowellTablesLabel(int pairs) {
+  HowellConfigOf(pairs);
+  return IsHalfTable(pairs) ? std::to_string(pairs / 2) + "\xBD" : std::to_string(pairs / 2);
 }
 
 std::string SeatNameAt(int side) {
   CheckRange("Side", side, 0, 3);
-  return SeatNames[side];
-}
-
-int HowellCardCount(int howellIndex) {
-  return HowellConfigAt(howellIndex).Cards;
-}
-
-int MitchellCardCount(int mitchellIndex) {
-  return MitchellTableCountAt(mitchellIndex);
+  return SeatNames[static_cast<std::size_t>(side)];
 }
 
 }  // namespace ostrana

@@ -73,8 +73,7 @@ int RunWindow(int& argc, char** argv) {
   return part != nullptr ? part->runWindow(argc, argv) : kPartMissing;
 }
 
-int PrintToQueue(const CliRequest& request, const std::function<void(Printer&)>& job,
-                 QString& where) {
+int PrintToQueue(const CliRequest& request, const Job& job, QString& where) {
   const DesktopPart* part = Part();
   return part != nullptr ? part->printToQueue(request, job, where) : kPartMissing;
 }

@@ -28,6 +28,7 @@
 #include <QTabWidget>
 #include <QUrl>
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -39,12 +40,12 @@
 #include "common/movement_input.h"
 #include "common/movement_title.h"
 #include "common/shown_text.h"
+#include "movements/howell_movement.h"
 #include "movements/mitchell_movement.h"
 #include "movements/movement_check.h"
 #include "movements/movement_tables.h"
 #include "movements/words.h"
 #include "ostrana/program.h"
-#include "printing/print_job.h"
 #include "printing/print_session.h"
 #include "printing/qt_device.h"
 #include "printing/qt_printer.h"
@@ -77,16 +78,38 @@ QSettings WindowSettings() {
                    QString::fromLatin1(kSettingsApplication));
 }
 
-// Skip or relay is a choice for an even number of Mitchell tables alone (and 2 have no
-// movement).
-bool EvenFormApplies(int mitchellIndex) {
-  const int tables = MitchellTableCountAt(mitchellIndex);
-  return tables % 2 == 0 && tables >= kMinMitchellMovementTables;
+// The Howell page's items are its Howells by pairs, from the fewest.
+int PairsOfItem(int item) {
+  return kMinHowellPairs + item;
 }
+
+// The Mitchell page's items, in their order on the page: down its six columns.
+constexpr std::array<int, 17> kMitchellItemTables{2, 8,  14, 3, 9,  15, 4, 10, 16,
+                                                  5, 11, 17, 6, 12, 18, 7, 13};
+
+int TablesOfItem(int item) {
+  return kMitchellItemTables.at(static_cast<std::size_t>(item));
+}
+
+// The settings the window opens with: the Howell of 2 tables with the rounds and boards it offers,
+// and 3 Mitchell tables for section "A".
+constexpr int kStartHowellItem = 0;
+constexpr int kStartMitchellItem = 3;
+constexpr const char* kStartSectionText = "A";
 
 // A refusal in the words the error box shows: the handler ends with it, and nothing is printed.
 [[noreturn]] void Refuse(const QString& words) {
   throw std::runtime_error(words.toStdString());
+}
+
+// A refusal worded for both front ends, which the command line prints after its name: here it
+// begins the error box, so its first letter is a capital.
+[[noreturn]] void RefuseWith(const std::string& refusal) {
+  QString words = QString::fromStdString(refusal);
+  if (!words.isEmpty()) {
+    words[0] = words[0].toUpper();
+  }
+  Refuse(words);
 }
 
 // A tab bar whose tabs all have one width: the design's, or the widest caption's where the style
@@ -304,16 +327,17 @@ void MainWindow::BuildHowellPage() {
   PlaceLabel(HowellTitle, 10, 10, 367, 53);
 
   QStringList tables;
-  for (const char* label : HowellTableLabels) {
-    tables << QString::fromLatin1(label);
+  for (int pairs = kMinHowellPairs; pairs <= kMaxHowellPairs; ++pairs) {
+    tables << QString::fromLatin1(HowellTablesLabel(pairs));
   }
-  STab = new RadioGroup(QStringLiteral("Number of Tables"), tables, 7, kStartHowellIndex, page);
+  STab = new RadioGroup(QStringLiteral("Number of Tables"), tables, 7, kStartHowellItem, page);
   STab->setObjectName(QStringLiteral("STab"));
   Place(STab, 118, 92, 536, 114);
 
   RoundsLabel = MakeLabel(QStringLiteral("Number of Rounds"), "StaticText3", page);
   PlaceLabel(RoundsLabel, 5, 220, 182, 28);
-  const HowellConfig& start = HowellConfigs[kStartHowellIndex];
+  const int startPairs = PairsOfItem(kStartHowellItem);
+  const HowellConfig& start = HowellConfigOf(startPairs);
   NRnds = new SpinEdit(kMinRoundsToPlay, start.MaxRounds, start.Rounds, page);
   NRnds->setObjectName(QStringLiteral("NRnds"));
   Place(NRnds, 192, 216, 49, 35);
@@ -331,8 +355,8 @@ void MainWindow::BuildHowellPage() {
 
   // The design's caption, with two blanks where FixNB writes three: "24 Boards  2 Table Cards".
   TotalB = MakeLabel(QStringLiteral("%1 Boards  %2 Table Cards")
-                         .arg((start.Rounds - start.HalfTable) * start.BoardsPerRound)
-                         .arg(start.Cards),
+                         .arg(HowellBoardsPlayed(startPairs, start.Rounds, start.BoardsPerRound))
+                         .arg(HowellTables(startPairs)),
                      "TotalB", page);
   PlaceLabel(TotalB, 139, 264, 238, 24);
 
@@ -361,11 +385,11 @@ void MainWindow::BuildMitchellPage() {
   Place(BOneCard, 490, 19, 218, 51);
 
   QStringList tables;
-  for (std::int32_t count : MitchellTableCounts) {
+  for (const int count : kMitchellItemTables) {
     tables << QString::number(count);
   }
   RGNTab =
-      new RadioGroup(QStringLiteral(" Number of Tables   "), tables, 6, kStartMitchellIndex, page);
+      new RadioGroup(QStringLiteral(" Number of Tables   "), tables, 6, kStartMitchellItem, page);
   RGNTab->setObjectName(QStringLiteral("RGNTab"));
   RGNTab->setFont(DesignFont(QStringLiteral("Arial"), 20, true));
   Place(RGNTab, 86, 77, 597, 155);
@@ -389,9 +413,8 @@ void MainWindow::BuildMitchellPage() {
   SectionLabel->setBuddy(ESec);
   Place(ESec, 144, 258, 78, 34);
 
-  LNCards =
-      MakeLabel(QString::number(MitchellCardCount(kStartMitchellIndex)) + QStringLiteral(" Cards"),
-                "LNCards", page);
+  LNCards = MakeLabel(QString::number(TablesOfItem(kStartMitchellItem)) + QStringLiteral(" Cards"),
+                      "LNCards", page);
   LNCards->setFont(DesignFont(QStringLiteral("Arial"), 20, true));
   PlaceLabel(LNCards, 288, 259, 73, 24);
 
@@ -417,7 +440,7 @@ void MainWindow::BuildMitchellPage() {
   BMitchellGuides = MakeButton(QStringLiteral("Print Guides"), "BMitchellGuides", page);
   BMitchellGuides->setFont(DesignFont(QStringLiteral("Arial"), 28, true));
   Place(BMitchellGuides, 490, 304, 218, 50);
-  RGEven->setEnabled(EvenFormApplies(kStartMitchellIndex));
+  RGEven->setEnabled(HasEvenTableForm(TablesOfItem(kStartMitchellItem)));
 }
 
 // The movement file: its name and what its check found, or why it was refused, in a text box on
@@ -524,8 +547,10 @@ void MainWindow::ConnectHandlers() {
       });
     });
   }
-  connect(session_.get(), &PrintSession::Started, this, [this](const QString& what) {
-    SetStatus(QStringLiteral("Printing the ") + what + QStringLiteral("\u2026"));
+  connect(session_.get(), &PrintSession::Started, this, [this](JobPages what) {
+    SetStatus(QStringLiteral("Printing the ") +
+              (what == JobPages::Guides ? QStringLiteral("guides") : QStringLiteral("cards")) +
+              QStringLiteral("\u2026"));
   });
   connect(session_.get(), &PrintSession::Finished, this, [this](const PrintReport& report) {
     SetStatus(ReportText(report), report.to == PrintReport::To::File ? report.where : QString());
@@ -538,11 +563,11 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   PlaceStrip();
 }
 
-int MainWindow::HowellIndex() const {
-  return STab->ItemIndex();
+int MainWindow::HowellPairs() const {
+  return PairsOfItem(STab->ItemIndex());
 }
-int MainWindow::MitchellIndex() const {
-  return RGNTab->ItemIndex();
+int MainWindow::MitchellTables() const {
+  return TablesOfItem(RGNTab->ItemIndex());
 }
 
 int MainWindow::BoardsPerRound() const {
@@ -565,12 +590,12 @@ EvenTables MainWindow::MitchellEvenTables() const {
   return RGEven->ItemIndex() == 1 ? EvenTables::Relay : EvenTables::Skip;
 }
 
-FixedRequest MainWindow::Settings() const {
-  FixedRequest values;
-  values.howellIndex = HowellIndex();
-  values.mitchellIndex = MitchellIndex();
-  values.boardsPerRound = BoardsPerRound();
+PageSettings MainWindow::Settings() const {
+  PageSettings values;
+  values.howellPairs = HowellPairs();
   values.roundsToPlay = RoundsToPlay();
+  values.boardsPerRound = BoardsPerRound();
+  values.mitchellTables = MitchellTables();
   values.sectionText = SectionText();
   return values;
 }
@@ -584,19 +609,16 @@ void MainWindow::FormCreate() {
 }
 
 void MainWindow::FixNB() {
-  const HowellConfig& config = HowellConfigAt(STab->ItemIndex());
-  const int rounds = NRnds->Value();
-  const int boards = NBds->Value();
-  // Typed values may be anywhere in the 32-bit range until the field is left: 64 bits hold
-  // the product of any two of them.
-  const long long total = (static_cast<long long>(rounds) - config.HalfTable) * boards;
+  const int pairs = HowellPairs();
+  // Typed values may be anywhere in the 32-bit range until the field is left.
+  const long long total = HowellBoardsPlayed(pairs, NRnds->Value(), NBds->Value());
   TotalB->setText(QString::number(total) + QStringLiteral(" Boards   ") +
-                  QString::number(config.Cards) + QStringLiteral(" Table Cards"));
+                  QString::number(HowellTables(pairs)) + QStringLiteral(" Table Cards"));
   FitLabel(TotalB);
 }
 
 void MainWindow::STabClick() {
-  const HowellConfig& config = HowellConfigAt(STab->ItemIndex());
+  const HowellConfig& config = HowellConfigOf(HowellPairs());
   // The bound first, so that a default above the previous bound is not clamped to it.
   NRnds->SetMaxValue(config.MaxRounds);
   NRnds->SetValue(config.Rounds);
@@ -605,10 +627,9 @@ void MainWindow::STabClick() {
 }
 
 void MainWindow::RGNTabClick() {
-  LNCards->setText(QString::number(MitchellCardCount(RGNTab->ItemIndex())) +
-                   QStringLiteral(" Cards"));
+  LNCards->setText(QString::number(MitchellTables()) + QStringLiteral(" Cards"));
   FitLabel(LNCards);
-  RGEven->setEnabled(EvenFormApplies(RGNTab->ItemIndex()));
+  RGEven->setEnabled(HasEvenTableForm(MitchellTables()));
 }
 
 // A warning box that does not stop the user: not modal, and shown without taking the focus from
@@ -623,46 +644,51 @@ void MainWindow::NoticeFonts(const QStringList& lines) {
   box->show();
 }
 
+// The print buttons' tags: 0 the Howell set, 1 the Mitchell set, 2 the last Mitchell card.
 void MainWindow::DoneClick(QObject* sender) {
-  const Mode mode = ModeOfTag(sender->property("Tag").toInt());
-  session_->Print(TableCardsJob(mode, Settings()));
+  const int tag = sender->property("Tag").toInt();
+  CheckRange("Print mode", tag, 0, 2);
+  session_->Print(tag == 0 ? HowellJobOfThePage(JobPages::TableCards)
+                           : MitchellJobOfThePage(JobPages::TableCards, tag == 2));
 }
 
 void MainWindow::BGuidesClick() {
-  session_->Print(GuidesJob(Settings()));
+  session_->Print(HowellJobOfThePage(JobPages::Guides));
 }
 
 void MainWindow::BMitchellGuidesClick() {
-  session_->Print(MitchellGuidesJob());
+  session_->Print(MitchellJobOfThePage(JobPages::Guides, false));
 }
 
 void MainWindow::BFileSetClick() {
-  session_->Print(FileJob(false));
+  session_->Print(FileJob(JobPages::TableCards));
 }
 
 void MainWindow::BFileGuidesClick() {
-  session_->Print(FileJob(true));
+  session_->Print(FileJob(JobPages::Guides));
 }
 
-// The whole Mitchell movement of the page's tables, in its even-table form, with its boards per
-// round, in one section named by the page's letters (A when there are none).
-PrintJob MainWindow::MitchellGuidesJob() const {
-  const int tables = MitchellTableCountAt(MitchellIndex());
-  if (tables < kMinMitchellMovementTables) {
-    Refuse(QStringLiteral("There is no Mitchell movement for %1 tables, so there are no guides to "
-                          "print: choose %2 to %3 tables")
-               .arg(tables)
-               .arg(kMinMitchellMovementTables)
-               .arg(kMaxMitchellMovementTables));
+Job MainWindow::HowellJobOfThePage(JobPages pages) const {
+  return HowellJob(HowellPairs(), RoundsToPlay(), BoardsPerRound(), pages);
+}
+
+// The Mitchell cards show the page's letters; its guides are of the whole Mitchell movement of
+// the page's tables, in its even-table form, with its boards per round, in one section named by
+// the page's letters (A when there are none).
+Job MainWindow::MitchellJobOfThePage(JobPages pages, bool lastTableOnly) const {
+  const int tables = MitchellTables();
+  if (pages == JobPages::TableCards) {
+    return MitchellCardsJob(tables, SectionText(), lastTableOnly);
   }
-  const EvenTables even = MitchellEvenTables();
-  const Movement movement = MakeMitchellMovement(tables, MitchellRounds(tables, even),
-                                                 MitchellBoardsPerRound(), even, SectionText());
-  return GuidesJob(movement, MitchellSetTitle(tables));
+  if (tables < kMinMitchellMovementTables) {
+    RefuseWith(MitchellTablesRefusal(tables));
+  }
+  return MitchellJob(tables, std::nullopt, MitchellBoardsPerRound(), MitchellEvenTables(),
+                     SectionText(), pages);
 }
 
 // The File page's movement as it was read when its file was opened.
-PrintJob MainWindow::FileJob(bool guides) const {
+Job MainWindow::FileJob(JobPages pages) const {
   if (!fileMovement_) {
     if (filePath_.isEmpty()) {
       Refuse(QStringLiteral("No movement file is open: open one with \"Open Movement...\""));
@@ -670,27 +696,17 @@ PrintJob MainWindow::FileJob(bool guides) const {
     Refuse(Shown(QFileInfo(filePath_).fileName()) +
            QStringLiteral(" is not a movement that can be printed: the File page says why"));
   }
-  const std::string title = MovementFileTitle(filePath_);
-  return guides ? GuidesJob(*fileMovement_, title) : TableCardsJob(*fileMovement_, title);
+  return MovementJob(*fileMovement_, MovementFileTitle(filePath_), pages);
 }
 
-PrintJob MainWindow::SetOfThePageInFront() const {
+Job MainWindow::JobOfThePageInFront(JobPages pages) const {
   if (MovementPages->currentWidget() == FilePage) {
-    return FileJob(false);
-  }
-  const Mode mode =
-      MovementPages->currentWidget() == HowellPage ? Mode::HowellSet : Mode::MitchellSet;
-  return TableCardsJob(mode, Settings());
-}
-
-PrintJob MainWindow::GuidesOfThePageInFront() const {
-  if (MovementPages->currentWidget() == FilePage) {
-    return FileJob(true);
+    return FileJob(pages);
   }
   if (MovementPages->currentWidget() == HowellPage) {
-    return GuidesJob(Settings());
+    return HowellJobOfThePage(pages);
   }
-  return MitchellGuidesJob();
+  return MitchellJobOfThePage(pages, false);
 }
 
 void MainWindow::UpdateFileButtons() {
@@ -722,15 +738,11 @@ QString MainWindow::ReportText(const PrintReport& report) {
   const bool toFile = report.to == PrintReport::To::File;
   const QString where = (toFile ? QStringLiteral(" written to ") : QStringLiteral(" printed on ")) +
                         Shown(toFile ? QFileInfo(report.where).fileName() : report.where);
-  if (report.what == QStringLiteral("cards")) {
+  if (report.what == JobPages::TableCards) {
     // A table card fills a page.
     return QString::fromStdString(Counted(report.pages, "card")) + where;
   }
-  QString what = report.what;
-  if (!what.isEmpty()) {
-    what[0] = what[0].toUpper();
-  }
-  return what + where;
+  return QStringLiteral("Guides") + where;
 }
 
 // The file's folder is remembered first: a refused file's folder is where its corrected version
@@ -874,20 +886,20 @@ void MainWindow::OpenSetup(const ServerStatus& status, const QString& words) {
 // printer's page. The settings are taken now, so the preview and a print made from it show the
 // window as it was when the button was pressed.
 void MainWindow::BPreviewClick() {
-  Preview(SetOfThePageInFront());
+  Preview(JobOfThePageInFront(JobPages::TableCards));
 }
 
 void MainWindow::BPreviewGuidesClick() {
-  Preview(GuidesOfThePageInFront());
+  Preview(JobOfThePageInFront(JobPages::Guides));
 }
 
-void MainWindow::Preview(PrintJob job) {
+void MainWindow::Preview(Job job) {
   session_->AskForPage([this, job = std::move(job)](const PrinterChoice& page) {
     RunHandler([&] { ShowPreview(page, job); });
   });
 }
 
-void MainWindow::ShowPreview(const PrinterChoice& page, const PrintJob& job) {
+void MainWindow::ShowPreview(const PrinterChoice& page, const Job& job) {
   const std::unique_ptr<QPrinter> device = PreviewDevice(page);
   // Destroyed before `device`, which it paints on.
   QPrintPreviewDialog dialog(device.get(), this);
@@ -910,7 +922,7 @@ void MainWindow::ShowPreview(const PrinterChoice& page, const PrintJob& job) {
         const std::vector<FontSubstitution>& more = printer.Substitutions().Found();
         found.insert(found.end(), more.begin(), more.end());
       });
-      job.draw(printer);
+      PrintJob(printer, job);
     });
   });
   // The preview's print button prints the job it shows on the current printer, through the

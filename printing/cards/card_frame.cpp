@@ -1,6 +1,7 @@
 // What every card carries whichever movement it belongs to: the corners and the arrows.
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "printing/card_job.h"
 #include "printing/lengths.h"
@@ -18,7 +19,7 @@ constexpr Extended kArrowWidth = 0.06_ext;
 
 }  // namespace
 
-void DrawTableCorner(CardJob& job, int corner) {
+void DrawTableCorner(const CardJob& job, int corner, const std::string& table) {
   Canvas& canvas = *job.Canvas;
   const Extended w = job.PageWidth;
   const Extended h = job.PageHeight;
@@ -41,17 +42,17 @@ void DrawTableCorner(CardJob& job, int corner) {
     canvas.TextOut(xc - Half(tw), RoundLength(Extended::FromDouble(0.8) * h), "Table");
   }
 
-  SelectCardFont(canvas, job.TableWordFont.face, job.TableNumberFont.height, side,
+  SelectCardFont(canvas, job.TableNumberFont.face, job.TableNumberFont.height, side,
                  job.TableNumberFont.weight);
-  const int nw = canvas.TextWidth(job.TableText);
+  const int nw = canvas.TextWidth(table);
   if (upper) {
-    canvas.TextOut(xc + Half(nw), RoundLength(Extended::FromDouble(0.2) * h) - th, job.TableText);
+    canvas.TextOut(xc + Half(nw), RoundLength(Extended::FromDouble(0.2) * h) - th, table);
   } else {
-    canvas.TextOut(xc - Half(nw), RoundLength(Extended::FromDouble(0.8) * h) + th, job.TableText);
+    canvas.TextOut(xc - Half(nw), RoundLength(Extended::FromDouble(0.8) * h) + th, table);
   }
 }
 
-void DrawArrow(CardJob& job, int x, int y) {
+void DrawArrow(const CardJob& job, int x, int y) {
   Canvas& canvas = *job.Canvas;
   const int l = RoundLength(kArrowWidth * job.PageWidth);  // the arrow's full width
   const int m = RoundLength(0.1_ext * job.PageHeight);     // the barbs' height above the base
@@ -74,7 +75,7 @@ void DrawArrow(CardJob& job, int x, int y) {
   canvas.SetBrushStyle(BrushStyle::Clear);
 }
 
-CornerReach CornersReach(CardJob& job) {
+CornerReach CornersReach(const CardJob& job, const std::string& table) {
   // The same words, fonts and places as DrawTableCorner and DrawArrow: the lower corners'
   // texts, turned for South, run right from their reference point, the upper ones left.
   Canvas& canvas = *job.Canvas;
@@ -82,9 +83,9 @@ CornerReach CornersReach(CardJob& job) {
   SelectCardFont(canvas, job.TableWordFont.face, job.TableWordFont.height, Side::South,
                  job.TableWordFont.weight);
   const int tw = canvas.TextWidth("Table");
-  SelectCardFont(canvas, job.TableWordFont.face, job.TableNumberFont.height, Side::South,
+  SelectCardFont(canvas, job.TableNumberFont.face, job.TableNumberFont.height, Side::South,
                  job.TableNumberFont.weight);
-  const int nw = canvas.TextWidth(job.TableText);
+  const int nw = canvas.TextWidth(table);
   const int arrowWidth = RoundLength(kArrowWidth * job.PageWidth);
   CornerReach reach;
   for (const double f : {kLeftColumn, kRightColumn}) {

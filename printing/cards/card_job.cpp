@@ -1,12 +1,17 @@
 #include "printing/card_job.h"
 
-#include <functional>
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <variant>
 #include <vector>
 
+#include "howell_card.h"
 #include "movement_card.h"
 #include "movements/movement_tables.h"
+#include "printing/job.h"
 #include "printing/lengths.h"
+#include "table_cards.h"
 
 namespace ostrana {
 
@@ -15,11 +20,11 @@ void FillFontSlots(CardJob& job) {
   job.SeatFont = {kSansFace, RoundLength(0.06_ext * h), 700};
   job.InstructionFont = {kSansFace, RoundLength(0.02_ext * h), 300};
   job.TableWordFont = {kSerifFace, RoundLength(0.04_ext * h), 400};
-  // The table number is drawn in the word's face; this slot's face is never read.
-  job.TableNumberFont = {job.TableWordFont.face, RoundLength(0.12_ext * h), 800};
+  // The table number is set in the word's face.
+  job.TableNumberFont = {kSerifFace, RoundLength(0.12_ext * h), 800};
   job.TitleFont = {kSerifFace, RoundLength(0.033_ext * h), 300};
   job.GridFont = {kSansFace, RoundLength(0.017_ext * h), 200};
-  job.SectionLetterFont = {kSerifFace, 0, 800};  // height set on every Mitchell card
+  job.SectionLetterFont = {kSerifFace, 0, 800};
   job.SectionWordFont = {kSansFace, RoundLength(0.06_ext * h), 700};
 }
 
@@ -37,129 +42,138 @@ void SelectCardFont(Canvas& canvas, const std::string& face, int height, Side si
 
 namespace {
 
-void DrawCard(CardJob& job, int tableNumber) {
-  job.TableText = std::to_string(tableNumber);
-  if (job.Card != nullptr) {
-    DrawMovementCentre(job);
-  } else if (job.IsMitchell) {
-    DrawMitchellCentre(job);
+// What the centre of one card shows, worked out before it is drawn.
+using Centre = std::variant<HowellCard, std::string, MovementCard>;
+
+// One card: its centre, then the four seat sides with what each direction's sides say (a
+// Mitchell card's say nothing), then the corners.
+void DrawCard(const CardJob& job, int table, const Centre& centre,
+              const std::array<std::string, 2>* sides) {
+  if (const auto* howell = std::get_if<HowellCard>(&centre)) {
+    DrawHowellCentre(job, *howell);
+  } else if (const auto* letters = std::get_if<std::string>(&centre)) {
+    DrawMitchellCentre(job, *letters);
   } else {
-    DrawHowellCentre(job, tableNumber);
+    DrawMovementCentre(job, std::get<MovementCard>(centre));
   }
   for (Side side : kSides) {
-    DrawSeatSide(job, side, tableNumber);
+    DrawSeatSide(
+        job, side,
+        sides != nullptr ? &(*sides)[static_cast<std::size_t>(SideNumber(side) % 2)] : nullptr);
   }
+  const std::string number = std::to_string(table);
   for (int corner = 0; corner < 4; ++corner) {
-    DrawTableCorner(job, corner);
+    DrawTableCorner(job, corner, number);
   }
 }
 
-// The card loop: opens the job on `printer`, takes its page, and prints `cardCount()` cards one
-// page each, a new page between two; `prepareCard(i)` makes card i ready and gives its table
-// number. A job that fails after it has begun is discarded whole rather than half sent.
-PrintedJob PrintCards(Printer& printer, CardJob& job, const std::function<int()>& cardCount,
-                      const std::function<int(int)>& prepareCard) {
-  job.Printer = &printer;
-  printer.BeginDoc();
-  try {
-    job.Canvas = &printer.GetCanvas();
-    job.PageHeight = printer.PageHeight();
-    job.PageWidth = printer.PageWidth();
-    job.DotsPerInch = printer.DotsPerInch();
-    FillFontSlots(job);
+// The cards of one section in the job's style, worked out once before the job begins.
+class SectionCardSource {
+ public:
+  SectionCardSource(const Job& job, const Movement& played, const Section& whole,
+                    const Section& section)
+      : style_(job.style), section_(&section) {
+    switch (job.style) {
+      case CardStyle::HowellSchedule:
+        howell_.emplace(whole, section.rounds);
+        break;
+      case CardStyle::SectionLetters:
+        break;
+      case CardStyle::Moves:
+        moves_.emplace(section, job.title, SectionWords(played, section));
+        break;
+    }
+  }
 
-    const int cards = cardCount();
-    for (int i = 0; i < cards; ++i) {
-      DrawCard(job, prepareCard(i));
-      if (i + 1 < cards) {
-        printer.NewPage();
+  void Draw(const CardJob& job, int table) const {
+    switch (style_) {
+      case CardStyle::HowellSchedule: {
+        const Centre card = howell_->CardOf(table);
+        DrawCard(job, table, card, &std::get<HowellCard>(card).sides);
+        return;
+      }
+      case CardStyle::SectionLetters:
+        DrawCard(job, table, Centre(section_->name), nullptr);
+        return;
+      case CardStyle::Moves: {
+        const Centre card = moves_->CardOf(table);
+        DrawCard(job, table, card, &std::get<MovementCard>(card).sides);
+        return;
       }
     }
-    printer.EndDoc();
-    return {cards, cards};
-  } catch (...) {
-    printer.Abort();
-    throw;
   }
-}
 
-// A value cast from outside the three modes is refused as a button's Tag outside them would be.
-void CheckMode(Mode mode) {
-  ModeOfTag(static_cast<int>(mode));
-}
+ private:
+  CardStyle style_;
+  const Section* section_;
+  std::optional<HowellCards> howell_;
+  std::optional<SectionCards> moves_;
+};
 
 }  // namespace
 
-Mode ModeOfTag(int tag) {
-  CheckRange("Print mode", tag, 0, 2);
-  return static_cast<Mode>(tag);
-}
-
-TableRange TablesToPrint(Mode mode, const RequestSource& values) {
-  CheckMode(mode);
-  const int cardCount = mode == Mode::HowellSet ? HowellCardCount(values.HowellIndex())
-                                                : MitchellCardCount(values.MitchellIndex());
-  return {mode == Mode::OneMitchellCard ? cardCount : 1, cardCount};
-}
-
-PrintedJob PrintCardJob(Printer& printer, Mode mode, const RequestSource& values) {
-  CheckMode(mode);
-  CardJob job;
-  job.Request = {mode, &values};
-  job.IsMitchell = mode != Mode::HowellSet;
-  TableRange tables;
-  return PrintCards(
-      printer, job,
-      [&] {
-        tables = TablesToPrint(mode, values);
-        return tables.last - tables.first + 1;
-      },
-      [&](int i) { return tables.first + i; });
-}
-
-int TableCardCount(const Movement& movement) {
-  int cards = 0;
-  for (const Section& section : movement.sections) {
-    cards += section.tables;
+std::vector<int> TablesPrinted(const Job& job, const Section& section) {
+  std::vector<int> tables;
+  for (int t = 1; t <= section.tables; ++t) {
+    if (job.tables.empty() || std::binary_search(job.tables.begin(), job.tables.end(), t)) {
+      tables.push_back(t);
+    }
   }
-  return cards;
+  return tables;
 }
 
-PrintedJob PrintCardJob(Printer& printer, const Movement& movement, const std::string& title) {
-  if (movement.sections.empty()) {
+PrintedJob PrintTableCards(Printer& printer, const Job& job) {
+  if (job.movement.sections.empty()) {
     throw std::invalid_argument("The movement has no sections");
   }
-  for (const Section& section : movement.sections) {
+  for (const Section& section : job.movement.sections) {
     if (section.tables < 1) {
       throw std::invalid_argument("Section " + section.name + " of the movement has no tables");
     }
   }
+  if (job.style == CardStyle::SectionLetters &&
+      job.movement.sections.front().name.size() > static_cast<std::size_t>(kMaxSectionLength)) {
+    throw std::out_of_range("Section text \"" + job.movement.sections.front().name +
+                            "\" is longer than " + std::to_string(kMaxSectionLength) +
+                            " characters");
+  }
   // Worked out once for each section before the job begins.
-  std::vector<SectionCards> sections;
-  for (const Section& section : movement.sections) {
-    sections.emplace_back(section, title, SectionWords(movement, section));
+  const Movement played = job.Played();
+  std::vector<SectionCardSource> sources;
+  for (std::size_t s = 0; s < played.sections.size(); ++s) {
+    sources.emplace_back(job, played, job.movement.sections[s], played.sections[s]);
   }
 
-  CardJob job;
-  MovementCard card;
-  return PrintCards(
-      printer, job,
-      [&] {
-        if (job.DotsPerInch <= 0) {
-          throw PrinterError(kPrinterNotValid);
+  printer.BeginDoc();
+  try {
+    CardJob card;
+    card.Canvas = &printer.GetCanvas();
+    card.PageHeight = printer.PageHeight();
+    card.PageWidth = printer.PageWidth();
+    card.DotsPerInch = printer.DotsPerInch();
+    if (job.style == CardStyle::Moves && card.DotsPerInch <= 0) {
+      throw PrinterError(kPrinterNotValid);
+    }
+    FillFontSlots(card);
+
+    PrintedJob printed;
+    for (std::size_t s = 0; s < played.sections.size(); ++s) {
+      for (const int table : TablesPrinted(job, played.sections[s])) {
+        if (printed.pages > 0) {
+          printer.NewPage();
         }
-        return TableCardCount(movement);
-      },
-      [&](int i) {
-        std::size_t s = 0;
-        while (i >= movement.sections[s].tables) {
-          i -= movement.sections[s].tables;
-          ++s;
-        }
-        card = sections[s].CardOf(i + 1);
-        job.Card = &card;
-        return i + 1;
-      });
+        sources[s].Draw(card, table);
+        ++printed.pages;
+      }
+    }
+    printer.EndDoc();
+    printed.cards = printed.pages;
+    return printed;
+  } catch (...) {
+    // A job that fails after it has begun is discarded whole rather than half sent.
+    printer.Abort();
+    throw;
+  }
 }
 
 }  // namespace ostrana

@@ -4,7 +4,6 @@
 
 #include "guide_layout.h"
 #include "movement_card.h"
-#include "movements/howell_movement.h"
 #include "movements/movement_check.h"
 #include "printing/guide_pages.h"
 
@@ -67,14 +66,6 @@ PrintedJob PrintGuideJob(Printer& printer, const Movement& movement, const std::
     printer.Abort();
     throw;
   }
-}
-
-PrintedJob PrintGuideJob(Printer& printer, const RequestSource& values) {
-  // Read once: the sheet and every card describe the same movement.
-  const int howellIndex = values.HowellIndex();
-  const Movement movement =
-      MakeHowellMovement(howellIndex, values.RoundsToPlay(), values.BoardsPerRound());
-  return PrintGuideJob(printer, movement, HowellSetTitle(howellIndex));
 }
 
 }  // namespace ostrana

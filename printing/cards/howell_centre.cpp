@@ -2,10 +2,10 @@
 // line and the table's schedule in a ruled box.
 #include <array>
 #include <string>
+#include <vector>
 
+#include "howell_card.h"
 #include "movements/howell_movement.h"
-#include "movements/howell_schedules.h"
-#include "movements/movement_tables.h"
 #include "ostrana/program.h"
 #include "printing/card_job.h"
 #include "printing/lengths.h"
@@ -18,25 +18,23 @@ constexpr const char* kHeaderReference = "Round      Boards   N/S    E/W";
 const std::string kCreditText = std::string("Printed using Ostrana Rev ") + kProgramVersion;
 
 // A text turned for North, centred across the page, its top as read at y.
-void DrawCentredAcross(CardJob& job, const std::string& text, int y) {
+void DrawCentredAcross(const CardJob& job, const std::string& text, int y) {
   const int w = job.Canvas->TextWidth(text);
   job.Canvas->TextOut(Half(job.PageWidth - w) + w, y, text);
 }
 
 }  // namespace
 
-void DrawHowellCentre(CardJob& job, int tableNumber) {
+void DrawHowellCentre(const CardJob& job, const HowellCard& card) {
   Canvas& canvas = *job.Canvas;
   const Extended w = job.PageWidth;
   const Extended h = job.PageHeight;
-  const int rounds = job.Request.RoundsToPlay();
-  CheckRange("Rounds to play", rounds, 0, kScheduleRows - 1);
-  const int howellIndex = job.Request.HowellIndex();
+  const int rounds = static_cast<int>(card.rows.size()) - 1;
   const FontSlot& title = job.TitleFont;
   const FontSlot& grid = job.GridFont;
 
   SelectCardFont(canvas, title.face, title.height, Side::North, title.weight);
-  DrawCentredAcross(job, HowellTablesTitle(howellIndex), RoundLength(0.75_ext * h));
+  DrawCentredAcross(job, card.tablesTitle, RoundLength(0.75_ext * h));
   // "Howell Movement" sits right under the title; its height also places the credit line.
   const std::string movement = kHowellMovementTitle;
   const int w2 = canvas.TextWidth(movement);
@@ -47,31 +45,27 @@ void DrawHowellCentre(CardJob& job, int tableNumber) {
   DrawCentredAcross(job, kCreditText, RoundLength(0.75_ext * h - 2.5_ext * h2));
 
   SelectCardFont(canvas, grid.face, grid.height, Side::North, grid.weight);
-  std::array<int, kScheduleRows> rowY{};
+  std::vector<int> rowY(card.rows.size());
   rowY[0] = RoundLength(0.6_ext * h);
   const int headerWidth = canvas.TextWidth(kHeaderReference);
   const int gridMargin = RoundLength((w - 1.25_ext * headerWidth) * 0.5_ext);
-  std::array<int, kScheduleColumns> columnX{};
+  std::array<int, kHowellCardColumns> columnX{};
   columnX[0] = RoundLength(0.48_ext * (w + headerWidth));
   columnX[1] = columnX[0] - RoundLength(0.25_ext * headerWidth);
   columnX[2] = columnX[0] - RoundLength(0.45_ext * headerWidth);
   columnX[3] = columnX[0] - RoundLength(0.8_ext * headerWidth);
   const int rowHeight = RoundLength(1.25_ext * canvas.TextHeight("Boards"));
   for (int r = 1; r <= rounds; ++r) {
-    rowY[r] = rowY[0] - r * rowHeight;
+    rowY[static_cast<std::size_t>(r)] = rowY[0] - r * rowHeight;
   }
 
   canvas.SetPenWidth(6);
   canvas.Rectangle(gridMargin, RoundLength(0.61_ext * h), job.PageWidth - gridMargin,
                    RoundLength(0.6_ext * h - Extended(rounds + 1) * rowHeight * 1.05_ext));
 
-  ScheduleGrid schedule;
-  job.SwitchSeats =
-      FillScheduleGrid(howellIndex, tableNumber, rounds, job.Request.BoardsPerRound(), schedule);
-
-  for (int r = 0; r <= rounds; ++r) {
-    for (int c = 0; c < kScheduleColumns; ++c) {
-      const std::string& text = schedule.Cell(r, c);
+  for (std::size_t r = 0; r < card.rows.size(); ++r) {
+    for (std::size_t c = 0; c < columnX.size(); ++c) {
+      const std::string& text = card.rows[r][c];
       const int cw = canvas.TextWidth(text);
       canvas.TextOut(columnX[c] + Half(cw), rowY[r], text);
     }

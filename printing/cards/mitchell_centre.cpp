@@ -1,27 +1,19 @@
 // The centre of a Mitchell card, read from the North seat: the section letters, the fewer the
 // larger, with "Section" above them.
-#include <stdexcept>
-
-#include "movements/movement_tables.h"
 #include "printing/card_job.h"
 #include "printing/lengths.h"
 
 namespace ostrana {
 
-void DrawMitchellCentre(CardJob& job) {
+void DrawMitchellCentre(const CardJob& job, const std::string& section) {
   Canvas& canvas = *job.Canvas;
   const int w = job.PageWidth;
   const int h = job.PageHeight;
-  const std::string section = job.Request.SectionText();
-  if (section.size() > kMaxSectionLength) {
-    throw std::out_of_range("Section text \"" + section + "\" is longer than " +
-                            std::to_string(kMaxSectionLength) + " characters");
-  }
   const int n = static_cast<int>(section.size());
 
-  job.SectionLetterFont.height = RoundLength((0.4_ext - 0.06_ext * n) * h);
   const FontSlot& letters = job.SectionLetterFont;
-  SelectCardFont(canvas, letters.face, letters.height, Side::North, letters.weight);
+  SelectCardFont(canvas, letters.face, RoundLength((0.4_ext - 0.06_ext * n) * h), Side::North,
+                 letters.weight);
   const int lw = canvas.TextWidth(section);
   const int lh = canvas.TextHeight(section);
   // (H + h) halved, rounded down.

@@ -37,13 +37,17 @@ std::string PairMoveInRow(const PairMove& move, int table, Seat seat) {
   return {};
 }
 
+std::string GoNextToTable(int table) {
+  return "Go Next to Table " + std::to_string(table);
+}
+
 std::string PairMoveOnSide(const PairMove& move, int table, Seat seat) {
   switch (move.kind) {
     case PairMove::Kind::None:
       return {};
     case PairMove::Kind::ToTable:
-      return Stays(move, table, seat) ? "Remain Stationary"
-                                      : "Go Next to Table " + Place(move.table, move.seat);
+      return Stays(move, table, seat) ? kRemainStationary
+                                      : GoNextToTable(move.table) + " " + SeatText(move.seat);
     case PairMove::Kind::SitsOut:
       if (move.table == 0) {
         return "Sit Out the Next Round";

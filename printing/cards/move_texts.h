@@ -18,6 +18,15 @@ std::string PairMoveInRow(const PairMove& move, int table, Seat seat);
 // clear of the arrows on the East and West sides.
 std::string PairMoveOnSide(const PairMove& move, int table, Seat seat);
 
+// A pair that stays where it sits, told once on its seat sides.
+inline constexpr const char* kRemainStationary = "Remain Stationary";
+
+// A Howell card's stationary pair whose table's schedule turns it round in some rounds.
+inline constexpr const char* kStaySwitchingSeats = "Remain Here - Switch Seats as Indicated";
+
+// "Go Next to Table 5": to the table, seated as its schedule says, where that changes.
+std::string GoNextToTable(int table);
+
 // What the seat sides of a direction say when its move is not the same after every round.
 inline constexpr const char* kMoveByRound = "Next Table: See Each Round";
 

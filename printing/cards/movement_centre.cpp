@@ -404,10 +404,10 @@ void Draw(const ReadingFrame& frame, const CardJob& job, const MovementCard& car
 
 }  // namespace
 
-void DrawMovementCentre(CardJob& job) {
+void DrawMovementCentre(const CardJob& job, const MovementCard& card) {
   const PointPage page{job.Canvas, job.PageWidth, job.PageHeight, job.DotsPerInch};
   // Between the seat names, clear of the corners and their arrows.
-  const CornerReach reach = CornersReach(job);
+  const CornerReach reach = CornersReach(job, std::to_string(card.table));
   const int clearance = page.Units(kClearance);
   const int m = SeatNameDistance(job);
   const ReadingFrame frame{&page,
@@ -416,8 +416,8 @@ void DrawMovementCentre(CardJob& job) {
                            m + clearance,
                            job.PageWidth - std::max(m, reach.fromRight) - clearance,
                            job.PageHeight - m - clearance};
-  const CentreLayout layout = LayOut(frame, job, *job.Card);
-  Draw(frame, job, *job.Card, layout);
+  const CentreLayout layout = LayOut(frame, job, card);
+  Draw(frame, job, card, layout);
 }
 
 }  // namespace ostrana

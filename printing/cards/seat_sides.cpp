@@ -1,46 +1,28 @@
 // The four seat names, each facing its player, and on Howell and movement cards where each pair
 // goes next.
-#include "movement_card.h"
 #include "movements/movement_tables.h"
 #include "printing/card_job.h"
 #include "printing/lengths.h"
 
 namespace ostrana {
 
-std::string InstructionText(int howellIndex, int tableNumber, Side side, bool switchSeats) {
-  const int code = NextTableMove(howellIndex, tableNumber, SideNumber(side) % 2);
-  if (code == 0) {
-    return switchSeats ? "Remain Here - Switch Seats as Indicated" : "Remain Stationary";
-  }
-  if (code > 100) {
-    return "Go Next to Table " + std::to_string(code - 100);
-  }
-  if (code < 0) {
-    return "Go Next to Table " + std::to_string(-code) + " E/W";
-  }
-  return "Go Next to Table " + std::to_string(code) + " N/S";
-}
-
 int SeatNameDistance(const CardJob& job) {
   return RoundLength(0.15_ext * job.PageHeight);
 }
 
-void DrawSeatSide(CardJob& job, Side side, int tableNumber) {
+void DrawSeatSide(const CardJob& job, Side side, const std::string* instruction) {
   Canvas& canvas = *job.Canvas;
   const int w = job.PageWidth;
   const int h = job.PageHeight;
   const std::string name = SeatNameAt(SideNumber(side));
 
-  std::string instruction;
+  // A Mitchell card's sides say nothing: its empty instruction is not measured.
+  const std::string text = instruction != nullptr ? *instruction : std::string();
   int iw = 0;
-  if (!job.IsMitchell) {
-    instruction =
-        job.Card != nullptr
-            ? job.Card->sides[static_cast<std::size_t>(SideNumber(side) % 2)]
-            : InstructionText(job.Request.HowellIndex(), tableNumber, side, job.SwitchSeats);
+  if (instruction != nullptr) {
     SelectCardFont(canvas, job.InstructionFont.face, job.InstructionFont.height, side,
                    job.InstructionFont.weight);
-    iw = canvas.TextWidth(instruction);
+    iw = canvas.TextWidth(text);
   }
   SelectCardFont(canvas, job.SeatFont.face, job.SeatFont.height, side, job.SeatFont.weight);
   const int nw = canvas.TextWidth(name);
@@ -74,7 +56,7 @@ void DrawSeatSide(CardJob& job, Side side, int tableNumber) {
 
   SelectCardFont(canvas, job.InstructionFont.face, job.InstructionFont.height, side,
                  job.InstructionFont.weight);
-  canvas.TextOut(instructionAt.x, instructionAt.y, instruction);
+  canvas.TextOut(instructionAt.x, instructionAt.y, text);
 }
 
 }  // namespace ostrana

@@ -42,7 +42,7 @@ struct JobOutcome {
 // Draws the job on `printer` (a PDF file's or a queue's), watching the stop between pages; the
 // pages drawn.
 template <typename JobPrinter>
-int Draw(const PrintJob& job, JobPrinter& printer, const CallStop& stop, JobOutcome& outcome) {
+int Draw(const Job& job, JobPrinter& printer, const CallStop& stop, JobOutcome& outcome) {
   int pages = 1;
   printer.SetBetweenPages([&] {
     ++pages;
@@ -51,12 +51,12 @@ int Draw(const PrintJob& job, JobPrinter& printer, const CallStop& stop, JobOutc
     }
   });
   const auto noted = qScopeGuard([&] { outcome.fonts = printer.Substitutions().Found(); });
-  job.draw(printer);
+  PrintJob(printer, job);
   return pages;
 }
 
 // Prints the job on the worker: on the chosen PDF file, or on the chosen or default queue.
-JobOutcome PrintOn(const PrintJob& job, const std::optional<PrinterChoice>& choice,
+JobOutcome PrintOn(const Job& job, const std::optional<PrinterChoice>& choice,
                    const std::optional<QPageLayout>& page,
                    const std::shared_ptr<PrintServer>& server, const CallStop& stop) {
   JobOutcome outcome;
@@ -65,7 +65,7 @@ JobOutcome PrintOn(const PrintJob& job, const std::optional<PrinterChoice>& choi
       PdfPrinter printer(
           PdfOutput{choice->pdfFile, page.value_or(choice->layout), choice->resolution});
       const int pages = Draw(job, printer, stop, outcome);
-      outcome.report = PrintReport{job.what, pages, PrintReport::To::File, choice->pdfFile};
+      outcome.report = PrintReport{job.pages, pages, PrintReport::To::File, choice->pdfFile};
     } else {
       const QString name = choice ? choice->printer : DefaultPrinterOf(*server);
       const QueueReply queue = server->Queue(name);
@@ -76,7 +76,7 @@ JobOutcome PrintOn(const PrintJob& job, const std::optional<PrinterChoice>& choi
       }
       QtPrinter printer(QtPrinter::QueueOutputOf(settings, queue, server));
       const int pages = Draw(job, printer, stop, outcome);
-      outcome.report = PrintReport{job.what, pages, PrintReport::To::Printer, name};
+      outcome.report = PrintReport{job.pages, pages, PrintReport::To::Printer, name};
     }
   } catch (const std::exception& error) {
     outcome.failure = FailureText(error);
@@ -137,9 +137,9 @@ void PrintSession::Answer(std::function<void()> answer) {
   QMetaObject::invokeMethod(this, std::move(answer), Qt::QueuedConnection);
 }
 
-void PrintSession::Print(PrintJob job, std::optional<QPageLayout> page) {
+void PrintSession::Print(Job job, std::optional<QPageLayout> page) {
   BeginPress();
-  const QString what = job.what;
+  const JobPages what = job.pages;
   worker_->Post([this, job = std::move(job), choice = choice_, page = std::move(page),
                  server = NewServer()](const CallStop& stop) {
     JobOutcome outcome = PrintOn(job, choice, page, server, stop);

@@ -162,17 +162,17 @@ TEST(CommandLineFuzz, EveryListIsAcceptedWithinBoundsOrRefusedOnOneLine) {
         ++accepted;
         const CliRequest& r = parse.request;
         EXPECT_EQ(parse.status, kExitPrinted);
-        ASSERT_TRUE(r.Mode >= Mode::HowellSet && r.Mode <= Mode::OneMitchellCard);
-        if (r.Mode == Mode::HowellSet) {
-          ASSERT_TRUE(r.Values.howellIndex >= 0 && r.Values.howellIndex < kHowellConfigCount);
-          const HowellConfig& config = HowellConfigs[r.Values.howellIndex];
-          EXPECT_TRUE(r.Values.roundsToPlay >= 1 && r.Values.roundsToPlay <= config.MaxRounds)
-              << context();
-          EXPECT_TRUE(r.Values.boardsPerRound >= 1 && r.Values.boardsPerRound <= 10) << context();
-        } else {
-          ASSERT_TRUE(r.Values.mitchellIndex >= 0 && r.Values.mitchellIndex < kMitchellConfigCount);
-          EXPECT_LE(r.Values.sectionText.size(), 3u) << context();
-          for (const char c : r.Values.sectionText) {
+        if (r.Source == CliMovement::Howell) {
+          ASSERT_TRUE(r.Pairs >= 4 && r.Pairs <= 14) << context();
+          // The most rounds of each Howell, from 4 pairs to 14.
+          constexpr int kMostRounds[] = {3, 5, 5, 7, 7, 9, 9, 11, 11, 13, 13};
+          ASSERT_TRUE(r.Rounds.has_value()) << context();
+          EXPECT_TRUE(*r.Rounds >= 1 && *r.Rounds <= kMostRounds[r.Pairs - 4]) << context();
+          EXPECT_TRUE(r.BoardsPerRound >= 1 && r.BoardsPerRound <= 10) << context();
+        } else if (r.Source == CliMovement::Mitchell) {
+          ASSERT_TRUE(r.Tables >= 2 && r.Tables <= 18) << context();
+          EXPECT_LE(r.Section.size(), 3u) << context();
+          for (const char c : r.Section) {
             const auto u = static_cast<unsigned char>(c);
             EXPECT_TRUE((u >= 0x20 && u <= 0x7E) || u >= 0xA0) << context();
           }

@@ -147,16 +147,16 @@ TEST(CommandLineParse, RefusesBadInputWithOneLineThatNamesTheValueAndWhatIsAllow
 }
 
 TEST(CommandLineParse, HowellTakesEachConfigurationsRoundsAndBoardsUnlessGiven) {
-  // Each configuration in both spellings, with its index and its own rounds, most rounds and
+  // Each configuration in both spellings, with its pairs and its own rounds, most rounds and
   // boards per round.
   const struct {
     QString label, decimal;
-    int index, rounds, maxRounds, boards;
+    int pairs, rounds, maxRounds, boards;
   } configurations[] = {
-      {"2", "2", 0, 3, 3, 8},      {"2½", "2.5", 1, 5, 5, 6},  {"3", "3", 2, 5, 5, 5},
-      {"3½", "3.5", 3, 7, 7, 4},   {"4", "4", 4, 7, 7, 4},     {"4½", "4.5", 5, 9, 9, 3},
-      {"5", "5", 6, 9, 9, 3},      {"5½", "5.5", 7, 9, 11, 3}, {"6", "6", 8, 9, 11, 3},
-      {"6½", "6.5", 9, 13, 13, 2}, {"7", "7", 10, 13, 13, 2},
+      {"2", "2", 4, 3, 3, 8},       {"2½", "2.5", 5, 5, 5, 6},   {"3", "3", 6, 5, 5, 5},
+      {"3½", "3.5", 7, 7, 7, 4},    {"4", "4", 8, 7, 7, 4},      {"4½", "4.5", 9, 9, 9, 3},
+      {"5", "5", 10, 9, 9, 3},      {"5½", "5.5", 11, 9, 11, 3}, {"6", "6", 12, 9, 11, 3},
+      {"6½", "6.5", 13, 13, 13, 2}, {"7", "7", 14, 13, 13, 2},
   };
   for (const auto& c : configurations) {
     for (const QString& tables : {c.label, c.decimal}) {
@@ -164,10 +164,11 @@ TEST(CommandLineParse, HowellTakesEachConfigurationsRoundsAndBoardsUnlessGiven) 
       const CliParse parse = Parse({"howell", tables});
       ASSERT_EQ(parse.action, CliAction::Print) << parse.error.toStdString();
       EXPECT_EQ(parse.status, kExitPrinted);
-      EXPECT_EQ(parse.request.Mode, Mode::HowellSet);
-      EXPECT_EQ(parse.request.Values.howellIndex, c.index);
-      EXPECT_EQ(parse.request.Values.roundsToPlay, c.rounds);
-      EXPECT_EQ(parse.request.Values.boardsPerRound, c.boards);
+      EXPECT_EQ(parse.request.Source, CliMovement::Howell);
+      EXPECT_EQ(parse.request.Job, CliJob::Cards);
+      EXPECT_EQ(parse.request.Pairs, c.pairs);
+      EXPECT_EQ(parse.request.Rounds, c.rounds);
+      EXPECT_EQ(parse.request.BoardsPerRound, c.boards);
       EXPECT_EQ(parse.request.Output, CliOutput::DefaultPrinter);
       EXPECT_FALSE(parse.request.Paper.has_value());
 
@@ -175,8 +176,8 @@ TEST(CommandLineParse, HowellTakesEachConfigurationsRoundsAndBoardsUnlessGiven) 
       const QString most = QString::number(c.maxRounds);
       const CliParse bounds = Parse({"howell", tables, "--rounds", most, "--boards", "10"});
       ASSERT_EQ(bounds.action, CliAction::Print) << bounds.error.toStdString();
-      EXPECT_EQ(bounds.request.Values.roundsToPlay, c.maxRounds);
-      EXPECT_EQ(bounds.request.Values.boardsPerRound, 10);
+      EXPECT_EQ(bounds.request.Rounds, c.maxRounds);
+      EXPECT_EQ(bounds.request.BoardsPerRound, 10);
     }
   }
 }
@@ -191,28 +192,29 @@ TEST(CommandLineParse, ReadsOptionsInAnyOrderAndSpelling) {
     SCOPED_TRACE(args.join(' ').toStdString());
     const CliParse parse = Parse(args);
     ASSERT_EQ(parse.action, CliAction::Print) << parse.error.toStdString();
-    EXPECT_EQ(parse.request.Values.howellIndex, 7);
-    EXPECT_EQ(parse.request.Values.roundsToPlay, 11);
-    EXPECT_EQ(parse.request.Values.boardsPerRound, 1);
+    EXPECT_EQ(parse.request.Pairs, 11);
+    EXPECT_EQ(parse.request.Rounds, 11);
+    EXPECT_EQ(parse.request.BoardsPerRound, 1);
   }
 }
 
 TEST(CommandLineParse, MitchellTakesEachTableCountWithSectionAndSingleCard) {
-  // The index of each table count: the window's items run 2, 8, 14, 3, 9, 15, ... 7, 13.
-  const int indexOfTables[19] = {-1, -1, 0, 3, 6, 9, 12, 15, 1, 4, 7, 10, 13, 16, 2, 5, 8, 11, 14};
   for (int count = 2; count <= 18; ++count) {
     const QString tables = QString::number(count);
     SCOPED_TRACE(tables.toStdString());
     const CliParse set = Parse({"mitchell", tables});
     ASSERT_EQ(set.action, CliAction::Print) << set.error.toStdString();
-    EXPECT_EQ(set.request.Mode, Mode::MitchellSet);
-    EXPECT_EQ(set.request.Values.mitchellIndex, indexOfTables[count]);
-    EXPECT_EQ(set.request.Values.sectionText, "A");
+    EXPECT_EQ(set.request.Source, CliMovement::Mitchell);
+    EXPECT_EQ(set.request.Job, CliJob::Cards);
+    EXPECT_EQ(set.request.Tables, count);
+    EXPECT_FALSE(set.request.LastTableOnly);
+    EXPECT_EQ(set.request.Section, "A");
 
     const CliParse one = Parse({"mitchell", tables, "--single"});
     ASSERT_EQ(one.action, CliAction::Print) << one.error.toStdString();
-    EXPECT_EQ(one.request.Mode, Mode::OneMitchellCard);
-    EXPECT_EQ(one.request.Values.mitchellIndex, indexOfTables[count]);
+    EXPECT_EQ(one.request.Source, CliMovement::Mitchell);
+    EXPECT_EQ(one.request.Tables, count);
+    EXPECT_TRUE(one.request.LastTableOnly);
   }
 
   // Letters become capitals where Latin-1 has the capital; the text goes to the cards in Latin-1.
@@ -227,7 +229,7 @@ TEST(CommandLineParse, MitchellTakesEachTableCountWithSectionAndSingleCard) {
     SCOPED_TRACE(s.given.toStdString());
     const CliParse parse = Parse({"mitchell", "3", "--section", s.given});
     ASSERT_EQ(parse.action, CliAction::Print) << parse.error.toStdString();
-    EXPECT_EQ(parse.request.Values.sectionText, s.printed);
+    EXPECT_EQ(parse.request.Section, s.printed);
   }
 }
 
@@ -833,7 +835,7 @@ TEST_F(CommandLineProgram, HelpVersionAndPrinterList) {
 
 // ---- Printing a request in this process ------------------------------------------------------
 
-TEST(CommandLineRun, JobThatFailsAfterItBeganLeavesTheOldFileWhole) {
+TEST(CommandLineRun, JobThatFailsLeavesTheOldFileWhole) {
   QTemporaryDir folder;
   const QString path = folder.filePath("cards.pdf");
   {
@@ -842,8 +844,10 @@ TEST(CommandLineRun, JobThatFailsAfterItBeganLeavesTheOldFileWhole) {
     file.write("old");
   }
   CliRequest request;
-  request.Mode = Mode::HowellSet;
-  request.Values.howellIndex = kHowellConfigCount;  // the job fails when it looks it up
+  request.Source = CliMovement::Howell;
+  request.Pairs = kMaxHowellPairs + 1;  // the job fails when it is made
+  request.Rounds = 3;
+  request.BoardsPerRound = 2;
   request.Output = CliOutput::Pdf;
   request.PdfPath = path;
   EXPECT_EQ(RunCliRequest(request), kExitPrinterFailure);

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <optional>
 #include <ostream>
 
 #include "cli/command_line.h"
@@ -68,7 +69,7 @@ TEST(MovementCommandParse, RefusesWhatCannotBeDoneInOneLine) {
       {{"MOVEMENT", "a.csv", "--check", "--check"}, "ostrana: --check is given more than once"},
       // The Mitchell movement file.
       {{"mitchell", "2", "--movement", "-"},
-       "ostrana: there is no Mitchell movement for 2 tables: use 3 to 18"},
+       "ostrana: there is no Mitchell movement for 2 tables: use 3 to 18 tables"},
       {{"mitchell", "19", "--movement", "-"},
        "ostrana: 19 tables is outside 3 to 18 for a Mitchell movement"},
       {{"mitchell", "x", "--movement", "-"},
@@ -89,7 +90,7 @@ TEST(MovementCommandParse, RefusesWhatCannotBeDoneInOneLine) {
        "ostrana: --even is for mitchell only with --movement or --guides"},
       // The Mitchell kit.
       {{"mitchell", "2", "--guides"},
-       "ostrana: there is no Mitchell movement for 2 tables: use 3 to 18"},
+       "ostrana: there is no Mitchell movement for 2 tables: use 3 to 18 tables"},
       {{"mitchell", "8", "--guides", "--rounds", "8"},
        "ostrana: --rounds 8 is outside 1 to 7 for 8 tables with a skip"},
       {{"mitchell", "7", "--guides", "--single"},
@@ -127,16 +128,29 @@ TEST(MovementCommandParse, ReadsTheMovementAndItsSettings) {
   EXPECT_EQ(back.request.Job, CliJob::MovementFile);
   EXPECT_EQ(back.request.MovementPath, "-");
 
-  // The Mitchell's own rounds and 3 boards a round unless given; a skip unless a relay.
+  // The Mitchell's own rounds (none given: the whole movement) and 3 boards a round unless given;
+  // a skip unless a relay.
   const struct {
     QStringList args;
-    int tables, rounds, boards;
+    int tables;
+    std::optional<int> rounds;
+    int boards;
     EvenTables even;
     std::string section;
   } cases[] = {
-      {{"mitchell", "8", "--movement", "-"}, 8, 7, 3, EvenTables::Skip, "A"},
-      {{"mitchell", "8", "--even", "RELAY", "--movement", "-"}, 8, 8, 3, EvenTables::Relay, "A"},
-      {{"mitchell", "9", "--even", "relay", "--movement", "-"}, 9, 9, 3, EvenTables::Relay, "A"},
+      {{"mitchell", "8", "--movement", "-"}, 8, std::nullopt, 3, EvenTables::Skip, "A"},
+      {{"mitchell", "8", "--even", "RELAY", "--movement", "-"},
+       8,
+       std::nullopt,
+       3,
+       EvenTables::Relay,
+       "A"},
+      {{"mitchell", "9", "--even", "relay", "--movement", "-"},
+       9,
+       std::nullopt,
+       3,
+       EvenTables::Relay,
+       "A"},
       {{"mitchell", "18", "--rounds", "17", "--boards", "10", "--section", "b", "--movement", "-"},
        18,
        17,
@@ -156,11 +170,11 @@ TEST(MovementCommandParse, ReadsTheMovementAndItsSettings) {
     ASSERT_EQ(parse.action, CliAction::Print) << parse.error.toStdString();
     EXPECT_EQ(parse.request.Job, CliJob::MovementFile);
     EXPECT_EQ(parse.request.Source, CliMovement::Mitchell);
-    EXPECT_EQ(MitchellTableCountAt(parse.request.Values.mitchellIndex), c.tables);
-    EXPECT_EQ(parse.request.Values.roundsToPlay, c.rounds);
-    EXPECT_EQ(parse.request.Values.boardsPerRound, c.boards);
+    EXPECT_EQ(parse.request.Tables, c.tables);
+    EXPECT_EQ(parse.request.Rounds, c.rounds);
+    EXPECT_EQ(parse.request.BoardsPerRound, c.boards);
     EXPECT_EQ(parse.request.Even, c.even);
-    EXPECT_EQ(parse.request.Values.sectionText, c.section);
+    EXPECT_EQ(parse.request.Section, c.section);
   }
 }
 
@@ -211,19 +225,21 @@ TEST(MovementCommandParse, ReadsWhatAMovementPrints) {
   ASSERT_EQ(kit.action, CliAction::Print) << kit.error.toStdString();
   EXPECT_EQ(kit.request.Job, CliJob::Guides);
   EXPECT_EQ(kit.request.Source, CliMovement::Mitchell);
-  EXPECT_EQ(MitchellTableCountAt(kit.request.Values.mitchellIndex), 8);
+  EXPECT_EQ(kit.request.Tables, 8);
   EXPECT_EQ(kit.request.Even, EvenTables::Relay);
-  EXPECT_EQ(kit.request.Values.roundsToPlay, 8);
-  EXPECT_EQ(kit.request.Values.boardsPerRound, 2);
-  EXPECT_EQ(kit.request.Values.sectionText, "C");
+  EXPECT_FALSE(kit.request.Rounds.has_value());  // the whole movement: 8 rounds with a relay
+  EXPECT_EQ(kit.request.BoardsPerRound, 2);
+  EXPECT_EQ(kit.request.Section, "C");
   EXPECT_EQ(kit.request.Output, CliOutput::Pdf);
 
-  // The Mitchell's cards are its section letters, as before: no movement is made for them.
+  // The Mitchell's cards are its section letters, as before.
   const CliParse cards = Parse({"mitchell", "8", "--section", "c"});
   ASSERT_EQ(cards.action, CliAction::Print) << cards.error.toStdString();
   EXPECT_EQ(cards.request.Job, CliJob::Cards);
-  EXPECT_EQ(cards.request.Mode, Mode::MitchellSet);
-  EXPECT_NE(cards.request.Source, CliMovement::Mitchell);
+  EXPECT_EQ(cards.request.Source, CliMovement::Mitchell);
+  EXPECT_EQ(cards.request.Tables, 8);
+  EXPECT_FALSE(cards.request.LastTableOnly);
+  EXPECT_EQ(cards.request.Section, "C");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -415,8 +431,8 @@ TEST_F(MovementProgram, TheMitchellMovementFileAsPublished) {
 
 // Our own Howell files, written by the program, read back by it to the same bytes.
 TEST_F(MovementProgram, EveryHowellFileReadsBackByteForByte) {
-  for (int i = 0; i < kHowellConfigCount; ++i) {
-    const QString tables = QString::fromLatin1(HowellTableLabelAt(i).c_str());
+  for (int i = kMinHowellPairs; i <= kMaxHowellPairs; ++i) {
+    const QString tables = QString::fromLatin1(HowellTablesLabel(i).c_str());
     SCOPED_TRACE(tables.toStdString());
     const QString path = PathOf(QStringLiteral("howell-%1.csv").arg(i));
     const ProgramRun written = RunOstrana({"howell", tables, "--movement", path});

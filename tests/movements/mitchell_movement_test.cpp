@@ -237,6 +237,24 @@ TEST(Mitchell, RoundsTablesAndBoardsOutsideTheirBoundsAreRefused) {
   EXPECT_NO_THROW(MakeMitchellMovement(6, 6, 10, EvenTables::Relay));
 }
 
+// Only an even number of tables from the fewest a Mitchell movement has offers Skip or Relay.
+TEST(Mitchell, AnEvenTableFormIsForAnEvenNumberOfTablesFromThree) {
+  const struct {
+    int tables;
+    bool form;
+  } cases[] = {{2, false}, {3, false}, {4, true}, {5, false}, {10, true}, {17, false}, {18, true}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(HasEvenTableForm(c.tables), c.form) << c.tables;
+  }
+  // The two forms differ in rounds exactly where there is a form to choose.
+  for (int tables = kMinMitchellMovementTables; tables <= kMaxMitchellMovementTables; ++tables) {
+    EXPECT_EQ(MitchellRounds(tables, EvenTables::Skip) != MitchellRounds(tables, EvenTables::Relay),
+              HasEvenTableForm(tables))
+        << tables;
+  }
+  static_assert(HasEvenTableForm(6) && !HasEvenTableForm(7));
+}
+
 // The name that heads the guides, as the Howell's names its set.
 TEST(Mitchell, TheMovementIsNamedByItsTables) {
   EXPECT_EQ(MitchellSetTitle(3), "3 Table Mitchell Movement");

@@ -14,81 +14,68 @@ namespace {
 
 using ::testing::HasSubstr;
 
-// The tables' element types are part of their meaning: unsigned configuration fields, signed
-// codes, 32-bit table counts.
+// The configuration's fields are small unsigned numbers.
 static_assert(std::is_same_v<decltype(HowellConfig::Rounds), std::uint8_t>);
+static_assert(std::is_same_v<decltype(HowellConfig::BoardsPerRound), std::uint8_t>);
 static_assert(std::is_same_v<decltype(HowellConfig::MaxRounds), std::uint8_t>);
-static_assert(sizeof(HowellConfig) == 5);
-static_assert(std::is_same_v<decltype(NextTableMoves)::value_type, std::int8_t>);
-static_assert(NextTableMoves.size() == 11 * 8 * 2);
-static_assert(std::is_same_v<decltype(MitchellTableCounts)::value_type, std::int32_t>);
-static_assert(std::is_same_v<decltype(NextTableMove(0, 1, 0)), std::int8_t>);
+static_assert(sizeof(HowellConfig) == 3);
 
-TEST(HowellConfigs, FieldsInOrderForEveryConfiguration) {
+// The table counts are worked out at compile time.
+static_assert(HowellTables(4) == 2 && HowellTables(5) == 3 && HowellTables(14) == 7);
+static_assert(!IsHalfTable(4) && IsHalfTable(5) && IsHalfTable(13) && !IsHalfTable(14));
+
+TEST(HowellConfigs, WhatEachHowellOffers) {
   struct Case {
-    int index;
-    int rounds, boardsPerRound, halfTable, cards, maxRounds;
+    int pairs;
+    int rounds, boardsPerRound, maxRounds, tables;
+    bool halfTable;
   };
   const Case cases[] = {
-      {0, 3, 8, 0, 2, 3},  {1, 5, 6, 1, 3, 5},   {2, 5, 5, 0, 3, 5},    {3, 7, 4, 1, 4, 7},
-      {4, 7, 4, 0, 4, 7},  {5, 9, 3, 1, 5, 9},   {6, 9, 3, 0, 5, 9},    {7, 9, 3, 1, 6, 11},
-      {8, 9, 3, 0, 6, 11}, {9, 13, 2, 1, 7, 13}, {10, 13, 2, 0, 7, 13},
+      {4, 3, 8, 3, 2, false},   {5, 5, 6, 5, 3, true},     {6, 5, 5, 5, 3, false},
+      {7, 7, 4, 7, 4, true},    {8, 7, 4, 7, 4, false},    {9, 9, 3, 9, 5, true},
+      {10, 9, 3, 9, 5, false},  {11, 9, 3, 11, 6, true},   {12, 9, 3, 11, 6, false},
+      {13, 13, 2, 13, 7, true}, {14, 13, 2, 13, 7, false},
   };
   for (const Case& c : cases) {
-    const HowellConfig& config = HowellConfigAt(c.index);
-    EXPECT_EQ(&config, &HowellConfigs[c.index]);
-    EXPECT_EQ(config.Rounds, c.rounds) << c.index;
-    EXPECT_EQ(config.BoardsPerRound, c.boardsPerRound) << c.index;
-    EXPECT_EQ(config.HalfTable, c.halfTable) << c.index;
-    EXPECT_EQ(config.Cards, c.cards) << c.index;
-    EXPECT_EQ(HowellCardCount(c.index), c.cards) << c.index;
-    EXPECT_EQ(config.MaxRounds, c.maxRounds) << c.index;
+    const HowellConfig& config = HowellConfigOf(c.pairs);
+    EXPECT_EQ(config.Rounds, c.rounds) << c.pairs;
+    EXPECT_EQ(config.BoardsPerRound, c.boardsPerRound) << c.pairs;
+    EXPECT_EQ(config.MaxRounds, c.maxRounds) << c.pairs;
+    EXPECT_EQ(HowellTables(c.pairs), c.tables) << c.pairs;
+    EXPECT_EQ(IsHalfTable(c.pairs), c.halfTable) << c.pairs;
   }
+  EXPECT_EQ(kMinHowellPairs, 4);
+  EXPECT_EQ(kMaxHowellPairs, 14);
 }
 
-TEST(HowellConfigs, HalfTableConfigurationsPrintTheCardsOfTheFullOneAfterThem) {
-  for (int i = 0; i < kHowellConfigCount; ++i) {
-    const bool half = i % 2 == 1;
-    EXPECT_EQ(HowellConfigs[i].HalfTable, half ? 1 : 0) << i;
-    if (half) {
-      EXPECT_EQ(HowellConfigs[i].Cards, HowellConfigs[i + 1].Cards) << i;
-      EXPECT_EQ(HowellConfigs[i].Rounds, HowellConfigs[i + 1].Rounds) << i;
-      EXPECT_EQ(HowellConfigs[i].MaxRounds, HowellConfigs[i + 1].MaxRounds) << i;
+TEST(HowellConfigs, AHalfTableOffersTheRoundsOfTheFullHowellAfterIt) {
+  for (int pairs = kMinHowellPairs; pairs <= kMaxHowellPairs; ++pairs) {
+    const HowellConfig& config = HowellConfigOf(pairs);
+    if (IsHalfTable(pairs)) {
+      EXPECT_EQ(HowellTables(pairs), HowellTables(pairs + 1)) << pairs;
+      EXPECT_EQ(config.Rounds, HowellConfigOf(pairs + 1).Rounds) << pairs;
+      EXPECT_EQ(config.MaxRounds, HowellConfigOf(pairs + 1).MaxRounds) << pairs;
     }
-    EXPECT_GE(HowellConfigs[i].MaxRounds, HowellConfigs[i].Rounds) << i;
-    EXPECT_LE(HowellConfigs[i].Cards, kMoveTables) << i;
+    EXPECT_GE(config.MaxRounds, config.Rounds) << pairs;
   }
 }
 
-TEST(HowellTableLabels, LabelsWithTheLatin1HalfSign) {
+TEST(HowellTablesLabel, LabelsWithTheLatin1HalfSign) {
   struct Case {
-    int index;
+    int pairs;
     const char* label;
   };
-  const Case cases[] = {{0, "2"}, {1, "2\xBD"}, {4, "4"}, {7, "5\xBD"}, {9, "6\xBD"}, {10, "7"}};
+  const Case cases[] = {{4, "2"},  {5, "2\xBD"},  {6, "3"},  {7, "3\xBD"},  {8, "4"}, {9, "4\xBD"},
+                        {10, "5"}, {11, "5\xBD"}, {12, "6"}, {13, "6\xBD"}, {14, "7"}};
   for (const Case& c : cases) {
-    EXPECT_STREQ(HowellTableLabels[c.index], c.label);
-    EXPECT_EQ(HowellTableLabelAt(c.index), c.label);
+    EXPECT_EQ(HowellTablesLabel(c.pairs), c.label) << c.pairs;
   }
   // "½" is one byte, 0xBD, not a multi-byte sequence.
-  for (int i = 1; i < kHowellConfigCount; i += 2) {
-    const std::string label = HowellTableLabelAt(i);
-    ASSERT_EQ(label.size(), 2u) << i;
-    EXPECT_EQ(static_cast<unsigned char>(label[1]), 0xBDu) << i;
-    EXPECT_EQ(label[0], '0' + 2 + i / 2) << i;
+  for (int pairs = 5; pairs <= 13; pairs += 2) {
+    const std::string label = HowellTablesLabel(pairs);
+    ASSERT_EQ(label.size(), 2u) << pairs;
+    EXPECT_EQ(static_cast<unsigned char>(label[1]), 0xBDu) << pairs;
   }
-}
-
-TEST(MitchellTableCounts, ItemsFillSixColumnsThreeAtATime) {
-  // Item i sits in column i / 3 and row i % 3 of the radio group; on screen the counts read 2 to
-  // 7 across the first row, 8 to 13 across the second, 14 to 18 across the third.
-  for (int i = 0; i < kMitchellConfigCount; ++i) {
-    EXPECT_EQ(MitchellTableCountAt(i), 2 + i / 3 + 6 * (i % 3)) << i;
-    EXPECT_EQ(MitchellCardCount(i), 2 + i / 3 + 6 * (i % 3)) << i;
-  }
-  EXPECT_EQ(MitchellTableCountAt(1), 8);
-  EXPECT_EQ(MitchellTableCountAt(3), 3);
-  EXPECT_EQ(MitchellTableCountAt(14), 18);
 }
 
 // The bounds that both front ends offer and the cards take.
@@ -99,49 +86,12 @@ TEST(MovementBounds, TablesBoardsRoundsAndSectionLetters) {
   EXPECT_EQ(kMaxBoardsPerRound, 10);
   EXPECT_EQ(kMinRoundsToPlay, 1);
   EXPECT_EQ(kMaxSectionLength, 3);
-  // Every configuration's own numbers lie within the bounds.
-  for (const HowellConfig& config : HowellConfigs) {
-    EXPECT_GE(config.BoardsPerRound, kMinBoardsPerRound);
-    EXPECT_LE(config.BoardsPerRound, kMaxBoardsPerRound);
-    EXPECT_GE(config.Rounds, kMinRoundsToPlay);
-  }
-}
-
-TEST(NextTableMoves, CodesAtTheirFlatPositions) {
-  struct Case {
-    int howellIndex, table, direction, code;
-  };
-  const Case cases[] = {
-      {0, 1, 0, 0}, {0, 1, 1, 2},  {0, 2, 1, -1},  {2, 3, 0, -1},  {4, 4, 0, -4},
-      {5, 3, 0, 0}, {6, 5, 1, 2},  {7, 5, 0, 103}, {8, 6, 0, 102}, {8, 2, 1, -6},
-      {9, 4, 0, 0}, {10, 7, 1, 2}, {10, 2, 1, -7}, {10, 8, 1, 0},
-  };
-  for (const Case& c : cases) {
-    const int flat = c.howellIndex * 16 + (c.table - 1) * 2 + c.direction;
-    EXPECT_EQ(NextTableMoves[flat], c.code)
-        << c.howellIndex << ", " << c.table << ", " << c.direction;
-    EXPECT_EQ(NextTableMove(c.howellIndex, c.table, c.direction), c.code);
-  }
-}
-
-TEST(NextTableMoves, EveryCodeLeadsToATableOfItsConfiguration) {
-  for (int i = 0; i < kHowellConfigCount; ++i) {
-    const int cards = HowellConfigs[i].Cards;
-    for (int table = 1; table <= kMoveTables; ++table) {
-      for (int direction = 0; direction < 2; ++direction) {
-        const int code = NextTableMove(i, table, direction);
-        if (table > cards) {
-          EXPECT_EQ(code, 0) << i << ", table " << table << ": no such table";
-          continue;
-        }
-        const int target = code > 100 ? code - 100 : code < 0 ? -code : code;
-        EXPECT_LE(target, cards) << i << ", table " << table;
-        EXPECT_LE(code, 127);
-        if (i % 2 == 1) {
-          EXPECT_EQ(code, NextTableMove(i + 1, table, direction)) << i << ", table " << table;
-        }
-      }
-    }
+  // Every Howell's own numbers lie within the bounds.
+  for (int pairs = kMinHowellPairs; pairs <= kMaxHowellPairs; ++pairs) {
+    const HowellConfig& config = HowellConfigOf(pairs);
+    EXPECT_GE(config.BoardsPerRound, kMinBoardsPerRound) << pairs;
+    EXPECT_LE(config.BoardsPerRound, kMaxBoardsPerRound) << pairs;
+    EXPECT_GE(config.Rounds, kMinRoundsToPlay) << pairs;
   }
 }
 
@@ -159,22 +109,15 @@ TEST(CheckedLookUps, RefuseValuesOutsideTheTables) {
     std::function<void()> lookUp;
   };
   const Case cases[] = {
-      {"Howell index -1 is outside 0 to 10", [] { HowellConfigAt(-1); }},
-      {"Howell index 11 is outside 0 to 10", [] { HowellConfigAt(11); }},
-      {"Howell index 11 is outside 0 to 10", [] { HowellTableLabelAt(11); }},
-      {"Howell index -1 is outside 0 to 10", [] { HowellTableLabelAt(-1); }},
-      {"Mitchell index 17 is outside 0 to 16", [] { MitchellTableCountAt(17); }},
-      {"Mitchell index -1 is outside 0 to 16", [] { MitchellTableCountAt(-1); }},
-      {"Howell index 11 is outside 0 to 10", [] { NextTableMove(11, 1, 0); }},
-      {"Table 0 is outside 1 to 8", [] { NextTableMove(0, 0, 0); }},
-      {"Table 9 is outside 1 to 8", [] { NextTableMove(10, 9, 1); }},
-      {"Pair direction 2 is outside 0 to 1", [] { NextTableMove(0, 1, 2); }},
-      {"Pair direction -1 is outside 0 to 1", [] { NextTableMove(0, 1, -1); }},
+      {"Howell pairs 3 is outside 4 to 14", [] { HowellConfigOf(3); }},
+      {"Howell pairs 15 is outside 4 to 14", [] { HowellConfigOf(15); }},
+      {"Howell pairs 15 is outside 4 to 14", [] { HowellTablesLabel(15); }},
+      {"Howell pairs 3 is outside 4 to 14", [] { HowellTablesLabel(3); }},
+      {"Howell pairs 0 is outside 4 to 14", [] { HowellTablesLabel(0); }},
       {"Side 4 is outside 0 to 3", [] { SeatNameAt(4); }},
       {"Side -1 is outside 0 to 3", [] { SeatNameAt(-1); }},
-      {"Howell index 11 is outside 0 to 10", [] { HowellCardCount(11); }},
-      {"Mitchell index -1 is outside 0 to 16", [] { MitchellCardCount(-1); }},
-      {"Howell index -2147483648", [] { HowellConfigAt(INT_MIN); }},
+      {"Howell pairs -2147483648", [] { HowellConfigOf(INT_MIN); }},
+      {"Howell pairs 2147483647", [] { HowellTablesLabel(INT_MAX); }},
   };
   for (const Case& c : cases) {
     try {
@@ -185,10 +128,11 @@ TEST(CheckedLookUps, RefuseValuesOutsideTheTables) {
     }
   }
   // The ends of each range are accepted.
-  EXPECT_NO_THROW(HowellConfigAt(0));
-  EXPECT_NO_THROW(HowellConfigAt(10));
-  EXPECT_NO_THROW(MitchellTableCountAt(16));
-  EXPECT_NO_THROW(NextTableMove(10, 8, 1));
+  EXPECT_NO_THROW(HowellConfigOf(4));
+  EXPECT_NO_THROW(HowellConfigOf(14));
+  EXPECT_NO_THROW(HowellTablesLabel(4));
+  EXPECT_NO_THROW(HowellTablesLabel(14));
+  EXPECT_NO_THROW(SeatNameAt(0));
   EXPECT_NO_THROW(SeatNameAt(3));
 }
 

@@ -1,9 +1,10 @@
 // What a card carries, exactly: the seat names and movement instructions, the Howell centre and
-// the Mitchell centre, drawn by the real card code on the recording canvas.
+// the Mitchell centre, drawn by the real card code on the recording canvas, alone or in whole jobs.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -14,13 +15,13 @@
 #include "movements/movement_tables.h"
 #include "ostrana/program.h"
 #include "printing/card_job.h"
+#include "printing/job.h"
 #include "printing/recording_canvas.h"
 
 namespace ostrana {
 namespace {
 
 using enum Side;
-using enum Mode;
 
 using Kind = RecordedOp::Kind;
 
@@ -34,15 +35,12 @@ const std::string kCredit = std::string("Printed using Ostrana Rev ") + kProgram
 // prepares it; for calling the drawing procedures one by one.
 struct CardOnCanvas {
   RecordingCanvas canvas;
-  FixedRequest request;
   CardJob job;
 
-  explicit CardOnCanvas(Mode mode = HowellSet, int width = 4800, int height = 6400) {
-    job.Request = {mode, &request};
+  explicit CardOnCanvas(int width = 4800, int height = 6400) {
     job.Canvas = &canvas;
     job.PageWidth = width;
     job.PageHeight = height;
-    job.IsMitchell = mode != HowellSet;
     FillFontSlots(job);
   }
   CardOnCanvas(const CardOnCanvas&) = delete;
@@ -71,9 +69,10 @@ FontRecord Font(const FontSlot& slot, Side side) {
 // for North/South and 1 for East/West.
 using Seating = std::vector<std::vector<std::array<int, 2>>>;
 
-Seating Seats(int howellIndex) {
+// The Howell of `pairs` pairs, 4 to 14: the literal schedules are listed in that order from 4.
+Seating Seats(int pairs) {
   Seating seating;
-  for (const std::vector<fixtures::LiteralCell>& round : fixtures::LiteralCells(howellIndex)) {
+  for (const std::vector<fixtures::LiteralCell>& round : fixtures::LiteralCells(pairs - 4)) {
     EXPECT_FALSE(round.empty());
     std::vector<std::array<int, 2>> tables;
     for (const fixtures::LiteralCell& cell : round) {
@@ -163,7 +162,8 @@ PairRoute RouteOf(const Seating& seating, int table, int direction) {
   return route;
 }
 
-// The instruction a side carries, with the card's SwitchSeats flag as given.
+// The instruction a side carries: a stationary pair switches seats as indicated where its table's
+// schedule moves it from one direction to the other in the course of the game.
 std::string ExpectedInstruction(const PairRoute& route, bool switchSeats) {
   if (route.stays) {
     return switchSeats ? kSwitch : kStationary;
@@ -193,14 +193,63 @@ std::vector<RecordedOp> TextsIn(const std::vector<RecordedOp>& texts, const Font
 }
 
 // Font selections, texts and shapes, one line each; brush changes left out.
-std::vector<std::string> DrawingLines(const RecordingCanvas& canvas) {
+std::vector<std::string> DrawingLines(const std::vector<RecordedOp>& ops) {
   std::vector<std::string> lines;
-  for (const RecordedOp& op : canvas.Ops()) {
+  for (const RecordedOp& op : ops) {
     if (op.kind != Kind::BrushStyle && op.kind != Kind::BrushColor) {
       lines.push_back(op.ToString());
     }
   }
   return lines;
+}
+
+std::vector<std::string> DrawingLines(const RecordingCanvas& canvas) {
+  return DrawingLines(canvas.Ops());
+}
+
+// The centre of the first card a job printed, as if drawn alone on a canvas (its page left
+// unnumbered): what is drawn after the job begins and before the first font turned for South,
+// where the seat sides begin, the centre being read from North.
+std::vector<RecordedOp> CentreOps(const RecordingCanvas& canvas) {
+  std::vector<RecordedOp> centre;
+  for (const RecordedOp& op : canvas.Ops()) {
+    if (op.kind == Kind::BeginDoc) {
+      continue;
+    }
+    if (op.kind == Kind::SelectFont && op.font.escapement == 0) {
+      break;
+    }
+    RecordedOp unpaged = op;
+    unpaged.page = 0;
+    centre.push_back(unpaged);
+  }
+  return centre;
+}
+
+std::vector<RecordedOp> TextsIn(const std::vector<RecordedOp>& ops) {
+  std::vector<RecordedOp> texts;
+  for (const RecordedOp& op : ops) {
+    if (op.kind == Kind::TextOut) {
+      texts.push_back(op);
+    }
+  }
+  return texts;
+}
+
+// The centre of table `table`'s card of the Howell cards of `pairs` pairs, `rounds` rounds of
+// `boards` boards, on a 4800-wide page of height `height`, with the canvas's metrics as `prepare`
+// sets them.
+std::vector<RecordedOp> HowellCentre(int pairs, int rounds, int boards, int table,
+                                     const std::function<void(RecordingCanvas&)>& prepare = {},
+                                     int height = 6400) {
+  RecordingPrinter printer(4800, height);
+  if (prepare) {
+    prepare(printer.Recorder());
+  }
+  Job job = HowellJob(pairs, rounds, boards, JobPages::TableCards);
+  job.tables = {table};
+  PrintJob(printer, job);
+  return CentreOps(printer.Recorder());
 }
 
 std::string SelectLine(const FontRecord& font) {
@@ -229,7 +278,7 @@ TEST(SeatSideTest, NamesAndInstructionsStandAlongTheirEdges) {
     Side side;
     std::string name;
     int nameWidth;
-    std::string instruction;  // HowellIndex 0, table 1
+    std::string instruction;  // as on table 1 of the 2-table Howell
     int instructionWidth;
     Point nameAt;
     Point instructionAt;
@@ -244,22 +293,21 @@ TEST(SeatSideTest, NamesAndInstructionsStandAlongTheirEdges) {
       // (960, (6400 - 899) div 2), (384, (6400 - 1333) div 2)
       {West, "WEST", 899, "Go Next to Table 2 N/S", 1333, {960, 2750}, {384, 2533}},
   };
-  for (Mode mode : {HowellSet, MitchellSet}) {
+  for (const bool howell : {true, false}) {
     for (const Case& c : cases) {
-      CardOnCanvas card(mode);
-      card.request.howellIndex = 0;
+      CardOnCanvas card;
       card.canvas.SetTextWidth(c.name, c.nameWidth);
       card.canvas.SetTextWidth(c.instruction, c.instructionWidth);
-      DrawSeatSide(card.job, c.side, 1);
+      DrawSeatSide(card.job, c.side, howell ? &c.instruction : nullptr);
 
-      SCOPED_TRACE("mode " + std::to_string(static_cast<int>(mode)) + ", side " +
+      SCOPED_TRACE(std::string(howell ? "Howell" : "Mitchell") + ", side " +
                    std::to_string(SideNumber(c.side)) + "\n" + card.canvas.Dump());
       const std::vector<RecordedOp> texts = card.canvas.TextsDrawn();
       ASSERT_FALSE(texts.empty());
       EXPECT_EQ(texts[0].text, c.name);
       EXPECT_EQ(texts[0].at, c.nameAt);
       EXPECT_EQ(texts[0].font, Font(card.job.SeatFont, c.side));
-      if (mode == HowellSet) {
+      if (howell) {
         ASSERT_EQ(texts.size(), 2u);
         EXPECT_EQ(texts[1].text, c.instruction);
         EXPECT_EQ(texts[1].at, c.instructionAt);
@@ -279,9 +327,8 @@ TEST(SeatSideTest, NamesAndInstructionsStandAlongTheirEdges) {
 // font is three times too wide or narrow, so the positions show a wrong order too.
 TEST(SeatSideTest, EachTextIsMeasuredAndDrawnInItsOwnFont) {
   CardOnCanvas card;
-  card.request.howellIndex = 10;
   const std::string instruction = "Go Next to Table 1 N/S";  // 7 tables, table 7, N/S pair
-  DrawSeatSide(card.job, South, 7);
+  DrawSeatSide(card.job, South, &instruction);
 
   const FontRecord seat = Font(card.job.SeatFont, South);                    // height 384
   const FontRecord instructionFont = Font(card.job.InstructionFont, South);  // height 128
@@ -296,8 +343,8 @@ TEST(SeatSideTest, EachTextIsMeasuredAndDrawnInItsOwnFont) {
 }
 
 TEST(SeatSideTest, MitchellSideSelectsTheNameFontFirst) {
-  CardOnCanvas card(MitchellSet);
-  DrawSeatSide(card.job, North, 1);
+  CardOnCanvas card;
+  DrawSeatSide(card.job, North, nullptr);
   const std::vector<std::string> lines = DrawingLines(card.canvas);
   ASSERT_GE(lines.size(), 2u) << card.canvas.Dump();
   EXPECT_EQ(lines[0], SelectLine(Font(card.job.SeatFont, North))) << card.canvas.Dump();
@@ -317,11 +364,11 @@ TEST(SeatSideTest, EdgeDistancesRoundInExtendedPrecision) {
       {4800, 6400, 960, 640, 576}, {4800, 6430, 965, 643, 576}, {4800, 6410, 962, 641, 576},
       {4800, 6030, 905, 603, 576}, {4750, 6005, 901, 600, 570},
   };
+  const std::string instruction = kStationary;
   for (const Case& c : cases) {
-    CardOnCanvas card(HowellSet, c.width, c.height);
-    card.request.howellIndex = 0;
+    CardOnCanvas card(c.width, c.height);
     for (Side side : kSides) {
-      DrawSeatSide(card.job, side, 1);
+      DrawSeatSide(card.job, side, &instruction);
     }
     SCOPED_TRACE("W " + std::to_string(c.width) + ", H " + std::to_string(c.height) + "\n" +
                  card.canvas.Dump());
@@ -339,78 +386,48 @@ TEST(SeatSideTest, EdgeDistancesRoundInExtendedPrecision) {
   }
 }
 
-// Every side of every table of every configuration, with SwitchSeats clear and set: the text
-// tells the pair where the schedule seats it next, centred by its own width; both sides of a
-// pair read the same; the flag rewords only a stationary pair's instruction.
-TEST(SeatSideTest, InstructionTellsEachPairWhereItSitsNext) {
-  for (int howellIndex = 0; howellIndex < kHowellConfigCount; ++howellIndex) {
-    const Seating seating = Seats(howellIndex);
-    const int tables = static_cast<int>(seating[0].size());
-    for (int table = 1; table <= tables; ++table) {
-      const std::array<PairRoute, 2> routes = {RouteOf(seating, table, 0),
-                                               RouteOf(seating, table, 1)};
-      for (bool switchSeats : {false, true}) {
-        for (Side side : kSides) {
-          CardOnCanvas card;
-          card.request.howellIndex = howellIndex;
-          card.job.SwitchSeats = switchSeats;
-          DrawSeatSide(card.job, side, table);
-          SCOPED_TRACE("HowellIndex " + std::to_string(howellIndex) + ", table " +
-                       std::to_string(table) + ", side " + std::to_string(SideNumber(side)) +
-                       ", SwitchSeats " + std::to_string(switchSeats) + "\n" + card.canvas.Dump());
-          const std::vector<RecordedOp> texts =
-              TextsIn(card.canvas.TextsDrawn(), Font(card.job.InstructionFont, side));
-          ASSERT_EQ(texts.size(), 1u);
-          // South and North speak to the North/South pair, East and West to the East/West pair.
-          const std::string expected =
-              ExpectedInstruction(routes[SideNumber(side) % 2], switchSeats);
-          EXPECT_EQ(texts[0].text, expected);
-          const int iw = static_cast<int>(expected.size()) * 64;
-          if (side == South) {
-            EXPECT_EQ(texts[0].at, (Point{(4800 - iw) / 2, 6080}));
-          }
-        }
-      }
-    }
-  }
-}
-
 // ---------------------------------------------------------------------------------------------
-// Whole sets through the card loop: the centre sets SwitchSeats before the sides are drawn.
+// Whole sets through the card loop: what each seat side says is worked out from the whole
+// schedule before the sides are drawn.
 
 struct PrintedSet {
   RecordingPrinter printer;
-  FixedRequest request;
 };
 
-void PrintHowellSet(PrintedSet& set, int howellIndex) {
-  set.request.howellIndex = howellIndex;
-  set.request.boardsPerRound = HowellConfigs[howellIndex].BoardsPerRound;
-  set.request.roundsToPlay = HowellConfigs[howellIndex].Rounds;
-  PrintCardJob(set.printer, HowellSet, set.request);
+// The Howell cards of `pairs` pairs with the rounds and boards a round it offers.
+void PrintHowellSet(PrintedSet& set, int pairs) {
+  const HowellConfig& config = HowellConfigOf(pairs);
+  PrintJob(set.printer,
+           HowellJob(pairs, config.Rounds, config.BoardsPerRound, JobPages::TableCards));
 }
 
+// Every side of every table of every Howell: the text tells the pair where the schedule seats it
+// next, centred by its own width; both sides of a pair read the same.
 TEST(CardSetTest, EveryCardTellsEachPairWhereToGo) {
   CardOnCanvas slots;  // the font slots of a 4800 x 6400 page, as the job fills them
-  for (int howellIndex = 0; howellIndex < kHowellConfigCount; ++howellIndex) {
+  for (int pairs = kMinHowellPairs; pairs <= kMaxHowellPairs; ++pairs) {
     PrintedSet set;
-    PrintHowellSet(set, howellIndex);
+    PrintHowellSet(set, pairs);
     const RecordingCanvas& canvas = set.printer.Recorder();
-    const Seating seating = Seats(howellIndex);
-    for (int table = 1; table <= static_cast<int>(seating[0].size()); ++table) {
-      // The card's stationary pair switches seats as indicated when the schedule moves it from
-      // one direction to the other in the course of the game.
+    const Seating seating = Seats(pairs);
+    const int tables = static_cast<int>(seating[0].size());
+    ASSERT_EQ(set.printer.PagesEnded(), tables) << pairs << " pairs";
+    for (int table = 1; table <= tables; ++table) {
       const bool switchSeats = StationaryPairSwitches(seating, table);
       const std::vector<RecordedOp> page = TextsOnPage(canvas, table);
       for (Side side : kSides) {
+        SCOPED_TRACE(std::to_string(pairs) + " pairs, table " + std::to_string(table) + ", side " +
+                     std::to_string(SideNumber(side)));
         const std::vector<RecordedOp> texts = TextsIn(page, Font(slots.job.InstructionFont, side));
-        ASSERT_EQ(texts.size(), 1u) << "HowellIndex " << howellIndex << ", table " << table
-                                    << ", side " << SideNumber(side) << "\n"
-                                    << canvas.Dump();
-        EXPECT_EQ(texts[0].text,
-                  ExpectedInstruction(RouteOf(seating, table, SideNumber(side) % 2), switchSeats))
-            << "HowellIndex " << howellIndex << ", table " << table << ", side "
-            << SideNumber(side);
+        ASSERT_EQ(texts.size(), 1u) << canvas.Dump();
+        // South and North speak to the North/South pair, East and West to the East/West pair.
+        const std::string expected =
+            ExpectedInstruction(RouteOf(seating, table, SideNumber(side) % 2), switchSeats);
+        EXPECT_EQ(texts[0].text, expected);
+        const int iw = static_cast<int>(expected.size()) * 64;
+        if (side == South) {
+          EXPECT_EQ(texts[0].at, (Point{(4800 - iw) / 2, 6080}));
+        }
       }
     }
   }
@@ -418,56 +435,54 @@ TEST(CardSetTest, EveryCardTellsEachPairWhereToGo) {
 
 TEST(CardSetTest, NamedInstructionsReadAsWritten) {
   struct Case {
-    int howellIndex, table;
+    int pairs, table;
     Side side;
     std::string text;
   };
   const std::vector<Case> cases = {
-      {0, 1, South, kStationary},
-      {0, 1, North, kStationary},
-      {0, 1, East, "Go Next to Table 2 N/S"},
-      {0, 1, West, "Go Next to Table 2 N/S"},
-      {0, 2, South, "Go Next to Table 2 E/W"},
-      {0, 2, East, "Go Next to Table 1 E/W"},
-      {1, 3, North, "Go Next to Table 1 E/W"},
-      {1, 3, West, "Go Next to Table 2 N/S"},
-      {2, 3, South, "Go Next to Table 1 E/W"},
-      {2, 3, East, "Go Next to Table 2 N/S"},
-      {7, 1, South, kStationary},
-      {7, 2, South, kSwitch},
-      {7, 3, North, kSwitch},
-      {8, 2, North, kSwitch},
-      {8, 3, South, kSwitch},
-      {8, 4, South, "Go Next to Table 1 E/W"},
-      {7, 5, South, "Go Next to Table 3"},
-      {8, 5, North, "Go Next to Table 3"},
-      {7, 6, North, "Go Next to Table 2"},
-      {8, 6, South, "Go Next to Table 2"},
-      {8, 2, East, "Go Next to Table 6 E/W"},
-      {9, 7, South, "Go Next to Table 1 N/S"},
-      {10, 7, North, "Go Next to Table 1 N/S"},
-      {10, 7, East, "Go Next to Table 2 N/S"},
-      {10, 4, South, kStationary},
+      {4, 1, South, kStationary},
+      {4, 1, North, kStationary},
+      {4, 1, East, "Go Next to Table 2 N/S"},
+      {4, 1, West, "Go Next to Table 2 N/S"},
+      {4, 2, South, "Go Next to Table 2 E/W"},
+      {4, 2, East, "Go Next to Table 1 E/W"},
+      {5, 3, North, "Go Next to Table 1 E/W"},
+      {5, 3, West, "Go Next to Table 2 N/S"},
+      {6, 3, South, "Go Next to Table 1 E/W"},
+      {6, 3, East, "Go Next to Table 2 N/S"},
+      {11, 1, South, kStationary},
+      {11, 2, South, kSwitch},
+      {11, 3, North, kSwitch},
+      {12, 2, North, kSwitch},
+      {12, 3, South, kSwitch},
+      {12, 4, South, "Go Next to Table 1 E/W"},
+      {11, 5, South, "Go Next to Table 3"},
+      {12, 5, North, "Go Next to Table 3"},
+      {11, 6, North, "Go Next to Table 2"},
+      {12, 6, South, "Go Next to Table 2"},
+      {12, 2, East, "Go Next to Table 6 E/W"},
+      {13, 7, South, "Go Next to Table 1 N/S"},
+      {14, 7, North, "Go Next to Table 1 N/S"},
+      {14, 7, East, "Go Next to Table 2 N/S"},
+      {14, 4, South, kStationary},
   };
   CardOnCanvas slots;
   for (const Case& c : cases) {
     PrintedSet set;
-    PrintHowellSet(set, c.howellIndex);
+    PrintHowellSet(set, c.pairs);
     const std::vector<RecordedOp> texts = TextsIn(TextsOnPage(set.printer.Recorder(), c.table),
                                                   Font(slots.job.InstructionFont, c.side));
     ASSERT_EQ(texts.size(), 1u) << set.printer.Recorder().Dump();
-    EXPECT_EQ(texts[0].text, c.text) << "HowellIndex " << c.howellIndex << ", table " << c.table
-                                     << ", side " << SideNumber(c.side);
+    EXPECT_EQ(texts[0].text, c.text)
+        << c.pairs << " pairs, table " << c.table << ", side " << SideNumber(c.side);
   }
 }
 
-// The schedule of card 2 switches seats only from round 4 on; the flag holds all the same.
+// The schedule of card 2 of the 6-table Howell switches seats only from round 4 on; the card says
+// so all the same when fewer rounds are played.
 TEST(CardSetTest, SwitchSeatsHoldsBeforeTheFirstSwitchedRound) {
   PrintedSet set;
-  set.request.howellIndex = 8;
-  set.request.boardsPerRound = 3;
-  set.request.roundsToPlay = 3;
-  PrintCardJob(set.printer, HowellSet, set.request);
+  PrintJob(set.printer, HowellJob(12, 3, 3, JobPages::TableCards));
   CardOnCanvas slots;
   for (Side side : {South, North}) {
     const std::vector<RecordedOp> texts =
@@ -482,8 +497,9 @@ TEST(CardSetTest, SwitchSeatsHoldsBeforeTheFirstSwitchedRound) {
 TEST(CardSetTest, MitchellCardsCarryNamesAndNoInstructions) {
   CardOnCanvas howell;  // the names as a Howell card places them
   std::vector<Point> namesAt;
+  const std::string instruction = kStationary;
   for (Side side : kSides) {
-    DrawSeatSide(howell.job, side, 1);
+    DrawSeatSide(howell.job, side, &instruction);
     const std::vector<RecordedOp> names =
         TextsIn(howell.canvas.TextsDrawn(), Font(howell.job.SeatFont, side));
     ASSERT_EQ(names.size(), 1u) << howell.canvas.Dump();
@@ -491,17 +507,15 @@ TEST(CardSetTest, MitchellCardsCarryNamesAndNoInstructions) {
   }
 
   struct Case {
-    Mode mode;
-    int mitchellIndex;
+    int tables;
+    bool lastTableOnly;
     std::string section;
     int firstTable, lastTable;
   };
-  const Case cases[] = {{MitchellSet, 3, "AB", 1, 3}, {OneMitchellCard, 0, "C", 2, 2}};
+  const Case cases[] = {{3, false, "AB", 1, 3}, {2, true, "C", 2, 2}};
   for (const Case& c : cases) {
     PrintedSet set;
-    set.request.mitchellIndex = c.mitchellIndex;
-    set.request.sectionText = c.section;
-    PrintCardJob(set.printer, c.mode, set.request);
+    PrintJob(set.printer, MitchellCardsJob(c.tables, c.section, c.lastTableOnly));
     const RecordingCanvas& canvas = set.printer.Recorder();
     SCOPED_TRACE(canvas.Dump());
     std::vector<std::string> firstCentre;
@@ -539,25 +553,21 @@ TEST(CardSetTest, MitchellCardsCarryNamesAndNoInstructions) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Howell centre
+// Howell centre, from whole jobs of one table
 
 // A 4800 x 6400 page: TitleFont 211, "Howell Movement" 211 high, "Boards" 109
 // high, HeaderWidth 1290, 9 rounds (5 tables, table 1, 3 boards a round).
 TEST(HowellCentreTest, DrawsA4800By6400CentreExactly) {
-  CardOnCanvas card;
-  card.request.howellIndex = 6;
-  card.request.roundsToPlay = 9;
-  card.request.boardsPerRound = 3;
-  RecordingCanvas& canvas = card.canvas;
-  canvas.SetTextHeight("Howell Movement", 211);
-  canvas.SetTextHeight("Boards", 109);
-  canvas.SetTextWidth(kHeaderReference, 1290);
-  // Odd widths, so that centring a cell on its column drops a half.
-  canvas.SetTextWidth("Round", 301);
-  canvas.SetTextWidth("N/S", 201);
-  canvas.SetTextWidth("E/W", 203);
-  canvas.SetTextWidth("Boards", 355);
-  DrawHowellCentre(card.job, 1);
+  const std::vector<RecordedOp> centre = HowellCentre(10, 9, 3, 1, [](RecordingCanvas& canvas) {
+    canvas.SetTextHeight("Howell Movement", 211);
+    canvas.SetTextHeight("Boards", 109);
+    canvas.SetTextWidth(kHeaderReference, 1290);
+    // Odd widths, so that centring a cell on its column drops a half.
+    canvas.SetTextWidth("Round", 301);
+    canvas.SetTextWidth("N/S", 201);
+    canvas.SetTextWidth("E/W", 203);
+    canvas.SetTextWidth("Boards", 355);
+  });
 
   const FontRecord title = Font("Times New Roman", 211, 300, North);
   const FontRecord credit = Font("Times New Roman", 84, 100, North);
@@ -595,7 +605,7 @@ TEST(HowellCentreTest, DrawsA4800By6400CentreExactly) {
     }
   }
   // Row 9 stands at RowY[9] = 2616.
-  EXPECT_EQ(DrawingLines(canvas), expected) << canvas.Dump();
+  EXPECT_EQ(DrawingLines(centre), expected);
 }
 
 // Extended precision and ties: H 6000 with HeaderWidth 1010 and "Boards" 108 high gives
@@ -638,21 +648,20 @@ TEST(HowellCentreTest, LengthsRoundInExtendedPrecision) {
        {3206, 3690 - 275}},
   };
   for (const Case& c : cases) {
-    CardOnCanvas card(HowellSet, 4800, c.height);
-    card.request.howellIndex = 2;
-    card.request.roundsToPlay = 1;
-    card.request.boardsPerRound = 5;
-    card.canvas.SetTextWidth(kHeaderReference, c.headerWidth);
-    card.canvas.SetTextHeight("Boards", c.boardsHeight);
     // Table 1 of 3 tables, round 1: 6 v 1 on boards 1-5. Every cell 100 wide.
-    for (const char* cell : {"Round", "N/S", "E/W", "Boards", "1", "6", "1-5"}) {
-      card.canvas.SetTextWidth(cell, 100);
-    }
-    DrawHowellCentre(card.job, 1);
-    const RecordingCanvas& canvas = card.canvas;
-    SCOPED_TRACE("H " + std::to_string(c.height) + "\n" + canvas.Dump());
+    const std::vector<RecordedOp> centre = HowellCentre(
+        6, 1, 5, 1,
+        [&](RecordingCanvas& canvas) {
+          canvas.SetTextWidth(kHeaderReference, c.headerWidth);
+          canvas.SetTextHeight("Boards", c.boardsHeight);
+          for (const char* cell : {"Round", "N/S", "E/W", "Boards", "1", "6", "1-5"}) {
+            canvas.SetTextWidth(cell, 100);
+          }
+        },
+        c.height);
+    SCOPED_TRACE("H " + std::to_string(c.height));
 
-    const std::vector<RecordedOp> texts = canvas.TextsDrawn();
+    const std::vector<RecordedOp> texts = TextsIn(centre);
     ASSERT_EQ(texts.size(), 3u + 8u);
     EXPECT_EQ(texts[0].at.y, c.titleY);
     EXPECT_EQ(texts[1].at.y, c.movementY);
@@ -666,7 +675,7 @@ TEST(HowellCentreTest, LengthsRoundInExtendedPrecision) {
       }
     }
     std::vector<RecordedOp> boxes;
-    for (const RecordedOp& op : canvas.Ops()) {
+    for (const RecordedOp& op : centre) {
       if (op.kind == Kind::Rectangle) {
         boxes.push_back(op);
       }
@@ -677,29 +686,23 @@ TEST(HowellCentreTest, LengthsRoundInExtendedPrecision) {
   }
 }
 
-// Only rows 0 to RoundsToPlay are drawn, and the box ends just after the last of them; rows 10
-// and 11 of the 5½- and 6-table cards carry only their round number.
-TEST(HowellCentreTest, RowsAndBoxFollowRoundsToPlay) {
+// Only rows 0 to the rounds played are drawn, and the box ends just after the last of them; rows
+// 10 and 11 of the 5½- and 6-table cards carry only their round number.
+TEST(HowellCentreTest, RowsAndBoxFollowTheRoundsPlayed) {
   struct Case {
-    int howellIndex, table, rounds, boxBottom;
+    int pairs, table, rounds, boxBottom;
   };
   // RowHeight 136; the bottom is round(3840 - (rounds + 1) x 142.8).
   const Case cases[] = {
-      {7, 1, 0, 3697},  {8, 4, 1, 3554},  {7, 2, 9, 2412},
-      {8, 3, 10, 2269}, {7, 1, 11, 2126}, {8, 6, 11, 2126},
+      {11, 1, 0, 3697},  {12, 4, 1, 3554},  {11, 2, 9, 2412},
+      {12, 3, 10, 2269}, {11, 1, 11, 2126}, {12, 6, 11, 2126},
   };
+  CardOnCanvas slots;  // the font slots of a 4800 x 6400 page
   for (const Case& c : cases) {
-    CardOnCanvas card;
-    card.request.howellIndex = c.howellIndex;
-    card.request.roundsToPlay = c.rounds;
-    card.request.boardsPerRound = 3;
-    DrawHowellCentre(card.job, c.table);
-    const RecordingCanvas& canvas = card.canvas;
-    SCOPED_TRACE("HowellIndex " + std::to_string(c.howellIndex) + ", rounds " +
-                 std::to_string(c.rounds) + "\n" + canvas.Dump());
+    const std::vector<RecordedOp> centre = HowellCentre(c.pairs, c.rounds, 3, c.table);
+    SCOPED_TRACE(std::to_string(c.pairs) + " pairs, rounds " + std::to_string(c.rounds));
 
-    const std::vector<RecordedOp> cells =
-        TextsIn(canvas.TextsDrawn(), Font(card.job.GridFont, North));
+    const std::vector<RecordedOp> cells = TextsIn(TextsIn(centre), Font(slots.job.GridFont, North));
     std::vector<std::vector<std::string>> rows(c.rounds + 1);
     for (const RecordedOp& op : cells) {
       const int offset = 3840 - op.at.y;
@@ -715,7 +718,7 @@ TEST(HowellCentreTest, RowsAndBoxFollowRoundsToPlay) {
       EXPECT_EQ(rows[r].size(), r <= 9 ? 4u : 1u) << "row " << r;
     }
     std::vector<RecordedOp> boxes;
-    for (const RecordedOp& op : canvas.Ops()) {
+    for (const RecordedOp& op : centre) {
       if (op.kind == Kind::Rectangle) {
         boxes.push_back(op);
       }
@@ -728,21 +731,79 @@ TEST(HowellCentreTest, RowsAndBoxFollowRoundsToPlay) {
   }
 }
 
-TEST(HowellCentreTest, TitleNamesTheConfiguration) {
-  const char* const titles[kHowellConfigCount] = {
+// The rows of a few cards word for word: the relays of the 2-table Howell, the set all three
+// tables share in the last round of the 2½-table Howell and at no other time, and the 6-table
+// card of a stationary pair that switches seats.
+TEST(HowellCentreTest, ChosenCardsCarryTheseRows) {
+  struct Case {
+    int pairs, table, rounds, boards;
+    std::vector<std::array<std::string, 4>> rows;  // after the headings
+  };
+  const Case cases[] = {
+      {4,
+       2,
+       3,
+       8,
+       {{"1", "3", "2", "1-8 Relay"},
+        {"2", "1", "3", "9-16 Relay"},
+        {"3", "2", "1", "17-24 Relay"}}},
+      {5,
+       1,
+       5,
+       6,
+       {{"1", "6", "1", "1-6"},
+        {"2", "6", "2", "7-12"},
+        {"3", "6", "3", "13-18"},
+        {"4", "6", "4", "19-24"},
+        {"5", "6", "5", "25-30 Relay"}}},
+      {6,
+       3,
+       5,
+       5,
+       {{"1", "2", "5", "16-20"},
+        {"2", "3", "1", "16-20"},
+        {"3", "4", "2", "1-5"},
+        {"4", "5", "3", "1-5"},
+        {"5", "1", "4", "21-25 Relay"}}},
+      {12,
+       2,
+       6,
+       1,
+       {{"1", "11", "4", "2"},
+        {"2", "11", "5", "3"},
+        {"3", "11", "6", "4"},
+        {"4", "7", "11", "5"},
+        {"5", "8", "11", "6"},
+        {"6", "11", "9", "7"}}},
+  };
+  CardOnCanvas slots;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.pairs) + " pairs, table " + std::to_string(c.table));
+    const std::vector<RecordedOp> cells =
+        TextsIn(TextsIn(HowellCentre(c.pairs, c.rounds, c.boards, c.table)),
+                Font(slots.job.GridFont, North));
+    std::vector<std::array<std::string, 4>> rows;
+    for (std::size_t i = 4; i + 3 < cells.size(); i += 4) {
+      rows.push_back({cells[i].text, cells[i + 1].text, cells[i + 2].text, cells[i + 3].text});
+    }
+    EXPECT_EQ(rows, c.rows);
+  }
+}
+
+TEST(HowellCentreTest, TitleNamesTheHowell) {
+  // By pairs, from 4.
+  const char* const titles[] = {
       "2 Table", "2\xBD Table", "3 Table", "3\xBD Table", "4 Table", "4\xBD Table",
       "5 Table", "5\xBD Table", "6 Table", "6\xBD Table", "7 Table",
   };
-  for (int howellIndex = 0; howellIndex < kHowellConfigCount; ++howellIndex) {
-    CardOnCanvas card;
-    card.request.howellIndex = howellIndex;
-    card.request.roundsToPlay = HowellConfigs[howellIndex].Rounds;
-    DrawHowellCentre(card.job, 1);
-    const std::vector<RecordedOp> texts = card.canvas.TextsDrawn();
-    ASSERT_GE(texts.size(), 3u) << card.canvas.Dump();
-    EXPECT_EQ(texts[0].text, titles[howellIndex]);
+  for (int pairs = kMinHowellPairs; pairs <= kMaxHowellPairs; ++pairs) {
+    const HowellConfig& config = HowellConfigOf(pairs);
+    const std::vector<RecordedOp> texts =
+        TextsIn(HowellCentre(pairs, config.Rounds, config.BoardsPerRound, 1));
+    ASSERT_GE(texts.size(), 3u) << pairs << " pairs";
+    EXPECT_EQ(texts[0].text, titles[pairs - 4]);
     const int w = static_cast<int>(texts[0].text.size()) * 105;  // "½" is one character
-    EXPECT_EQ(texts[0].at, (Point{(4800 - w) / 2 + w, 4800})) << card.canvas.Dump();
+    EXPECT_EQ(texts[0].at, (Point{(4800 - w) / 2 + w, 4800})) << pairs << " pairs";
     EXPECT_EQ(texts[1].text, "Howell Movement");
     EXPECT_EQ(texts[2].text, kCredit);
   }
@@ -766,12 +827,10 @@ TEST(MitchellCentreTest, LetterHeightFollowsTheCharacterCount) {
       {6400, "A ", 1792}, {6400, " ", 2176}, {3025, "A", 1028},  {3075, "ABC", 677},
   };
   for (const Case& c : cases) {
-    CardOnCanvas card(MitchellSet, 4800, c.height);
-    card.request.sectionText = c.section;
-    DrawMitchellCentre(card.job);
+    CardOnCanvas card(4800, c.height);
+    DrawMitchellCentre(card.job, c.section);
     SCOPED_TRACE("H " + std::to_string(c.height) + ", \"" + c.section + "\"\n" +
                  card.canvas.Dump());
-    EXPECT_EQ(card.job.SectionLetterFont.height, c.letterHeight);
     const std::vector<std::string> lines = DrawingLines(card.canvas);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], SelectLine(Font("Times New Roman", c.letterHeight, 800, North)));
@@ -783,21 +842,28 @@ TEST(MitchellCentreTest, LetterHeightFollowsTheCharacterCount) {
 TEST(MitchellCentreTest, LettersAreCentredWithSectionAbove) {
   struct Case {
     std::string section;
+    int fontHeight;                 // the letters' cell: round((0.4 - 0.06 n) x 6400)
     int letterWidth, letterHeight;  // 0: the recording canvas's own metrics
     int wordWidth, wordHeight;
     Point lettersAt, wordAt;
   };
   const Case cases[] = {
       // "A" in 2176: w 1088, y (6400 + 2176) div 2; "Section" in 384: w 1344.
-      {"A", 0, 0, 0, 0, {1856 + 1088, 4288}, {1728 + 1344, 4288 + 384}},
+      {"A", 2176, 0, 0, 0, 0, {1856 + 1088, 4288}, {1728 + 1344, 4288 + 384}},
       // y = (6400 + 1791) halved, rounded down.
-      {"AB", 2001, 1791, 1345, 385, {1399 + 2001, 4095}, {1727 + 1345, 4095 + 385}},
+      {"AB", 1792, 2001, 1791, 1345, 385, {1399 + 2001, 4095}, {1727 + 1345, 4095 + 385}},
       // A blank counts: "C " is two characters high; its width is its own.
-      {"C ", 1793, 0, 0, 0, {1503 + 1793, (6400 + 1792) / 2}, {3072, (6400 + 1792) / 2 + 384}},
+      {"C ",
+       1792,
+       1793,
+       0,
+       0,
+       0,
+       {1503 + 1793, (6400 + 1792) / 2},
+       {3072, (6400 + 1792) / 2 + 384}},
   };
   for (const Case& c : cases) {
-    CardOnCanvas card(MitchellSet);
-    card.request.sectionText = c.section;
+    CardOnCanvas card;
     if (c.letterWidth > 0) {
       card.canvas.SetTextWidth(c.section, c.letterWidth);
     }
@@ -808,9 +874,8 @@ TEST(MitchellCentreTest, LettersAreCentredWithSectionAbove) {
       card.canvas.SetTextWidth("Section", c.wordWidth);
       card.canvas.SetTextHeight("Section", c.wordHeight);
     }
-    DrawMitchellCentre(card.job);
-    const FontRecord letters =
-        Font("Times New Roman", card.job.SectionLetterFont.height, 800, North);
+    DrawMitchellCentre(card.job, c.section);
+    const FontRecord letters = Font("Times New Roman", c.fontHeight, 800, North);
     const FontRecord word = Font("Arial", 384, 700, North);
     const std::vector<std::string> expected = {
         SelectLine(letters),
@@ -825,9 +890,8 @@ TEST(MitchellCentreTest, LettersAreCentredWithSectionAbove) {
 // With no letters "Section" still appears, placed from the height the canvas gives the empty
 // text (here the font's cell height, 2560).
 TEST(MitchellCentreTest, EmptySectionStillDrawsSection) {
-  CardOnCanvas card(MitchellSet);
-  card.request.sectionText = "";
-  DrawMitchellCentre(card.job);
+  CardOnCanvas card;
+  DrawMitchellCentre(card.job, "");
   const std::vector<RecordedOp> texts = card.canvas.TextsDrawn();
   std::vector<RecordedOp> marks;
   for (const RecordedOp& op : texts) {

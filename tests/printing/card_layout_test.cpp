@@ -2,18 +2,20 @@
 // and what a failure leaves behind.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "movements/movement_tables.h"
 #include "printing/card_job.h"
+#include "printing/job.h"
 #include "printing/recording_canvas.h"
 
 namespace ostrana {
 namespace {
 
 using enum Side;
-using enum Mode;
 
 using Kind = RecordedOp::Kind;
 
@@ -41,33 +43,29 @@ std::vector<std::vector<std::string>> CornerNumbersByPage(const RecordingCanvas&
   return pages;
 }
 
-struct ModeCase {
+struct JobCase {
   const char* name;
-  Mode mode;
-  int howellIndex;
-  int mitchellIndex;
-  std::vector<int> tables;
+  std::function<Job()> make;
+  std::vector<int> tables;  // the tables whose cards print, in order
 };
 
-void PrintTo(const ModeCase& c, std::ostream* out) {
+void PrintTo(const JobCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-class CardJobModes : public ::testing::TestWithParam<ModeCase> {};
+class CardJobTables : public ::testing::TestWithParam<JobCase> {};
 
-TEST_P(CardJobModes, PrintsOnePagePerTableInOrderWithBreaksBetween) {
-  const ModeCase& c = GetParam();
+TEST_P(CardJobTables, PrintsOnePagePerTableInOrderWithBreaksBetween) {
+  const JobCase& c = GetParam();
   RecordingPrinter printer;
-  FixedRequest request;
-  request.howellIndex = c.howellIndex;
-  request.mitchellIndex = c.mitchellIndex;
-  request.roundsToPlay = HowellConfigs[c.howellIndex].Rounds;
-  request.boardsPerRound = HowellConfigs[c.howellIndex].BoardsPerRound;
-  PrintCardJob(printer, c.mode, request);
+  const Job job = c.make();
+  const int cards = static_cast<int>(c.tables.size());
+  EXPECT_EQ(TableCardCount(job), cards);
+  EXPECT_EQ(PrintJob(printer, job), (PrintedJob{cards, cards}));
   const RecordingCanvas& rec = printer.Recorder();
 
   ASSERT_EQ(printer.JobsEnded(), 1) << rec.Dump();
-  EXPECT_EQ(printer.PagesEnded(), static_cast<int>(c.tables.size()));
+  EXPECT_EQ(printer.PagesEnded(), cards);
   EXPECT_EQ(OpsOfKind(rec, Kind::BeginDoc).size(), 1u);
   EXPECT_EQ(OpsOfKind(rec, Kind::NewPage).size(), c.tables.size() - 1);
   EXPECT_EQ(OpsOfKind(rec, Kind::EndDoc).size(), 1u);
@@ -83,24 +81,35 @@ TEST_P(CardJobModes, PrintsOnePagePerTableInOrderWithBreaksBetween) {
   }
 }
 
+// The Howell of 14 pairs with only some of its tables chosen.
+Job SomeTablesOfSeven() {
+  Job job = HowellJob(14, 13, 2, JobPages::TableCards);
+  job.tables = {2, 5, 7};
+  return job;
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Modes, CardJobModes,
+    Jobs, CardJobTables,
     ::testing::Values(
-        ModeCase{"HowellTwoAndAHalf", HowellSet, 1, 0, {1, 2, 3}},
-        ModeCase{"HowellSeven", HowellSet, 10, 0, {1, 2, 3, 4, 5, 6, 7}},
-        ModeCase{
-            "MitchellFourteen", MitchellSet, 0, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
-        ModeCase{"OneCardOfTwo", OneMitchellCard, 0, 0, {2}},
-        ModeCase{"OneCardOfThree", OneMitchellCard, 0, 3, {3}},
-        ModeCase{"OneCardOfEighteen", OneMitchellCard, 0, 14, {18}}),
+        JobCase{"HowellTwoAndAHalf",
+                [] { return HowellJob(5, 5, 6, JobPages::TableCards); },
+                {1, 2, 3}},
+        JobCase{"HowellSeven",
+                [] { return HowellJob(14, 13, 2, JobPages::TableCards); },
+                {1, 2, 3, 4, 5, 6, 7}},
+        JobCase{"HowellSevenSomeTables", SomeTablesOfSeven, {2, 5, 7}},
+        JobCase{"MitchellFourteen",
+                [] { return MitchellCardsJob(14, "A", false); },
+                {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+        JobCase{"MitchellTwo", [] { return MitchellCardsJob(2, "A", false); }, {1, 2}},
+        JobCase{"OneCardOfTwo", [] { return MitchellCardsJob(2, "A", true); }, {2}},
+        JobCase{"OneCardOfThree", [] { return MitchellCardsJob(3, "A", true); }, {3}},
+        JobCase{"OneCardOfEighteen", [] { return MitchellCardsJob(18, "A", true); }, {18}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(CardJob, DrawsCentreThenSidesThenCornersWithTheArrowsInTheUpperCorners) {
   RecordingPrinter printer;
-  FixedRequest request;
-  request.mitchellIndex = 0;
-  request.sectionText = "B";
-  PrintCardJob(printer, OneMitchellCard, request);
+  PrintJob(printer, MitchellCardsJob(2, "B", true));
 
   std::vector<std::string> drawn;
   for (const RecordedOp& op : printer.Recorder().Ops()) {
@@ -120,9 +129,7 @@ TEST(CardJob, DrawsCentreThenSidesThenCornersWithTheArrowsInTheUpperCorners) {
 // one-digit number in a 768-high font is 384 wide.
 TEST(CardFrame, CornersAndArrowsOfTheWorkedPage) {
   RecordingPrinter printer(4800, 6400);
-  FixedRequest request;
-  request.mitchellIndex = 0;
-  PrintCardJob(printer, OneMitchellCard, request);
+  PrintJob(printer, MitchellCardsJob(2, "A", true));
   const RecordingCanvas& rec = printer.Recorder();
 
   struct Placed {
@@ -165,8 +172,7 @@ TEST(CardFrame, CornersAndArrowsOfTheWorkedPage) {
 
 TEST(CardFrame, ArrowIsFilledBlackWithAPenOfSixAndLeavesTheBrushClear) {
   RecordingPrinter printer;
-  FixedRequest request;
-  PrintCardJob(printer, OneMitchellCard, request);
+  PrintJob(printer, MitchellCardsJob(3, "A", true));
   const auto& ops = printer.Recorder().Ops();
   for (size_t i = 0; i < ops.size(); ++i) {
     if (ops[i].kind != Kind::Polygon) {
@@ -202,8 +208,7 @@ TEST(CardFrame, RoundingOfTheCornersAndTheArrow) {
   };
   for (const Case& c : cases) {
     RecordingPrinter printer(c.w, c.h);
-    FixedRequest request;
-    PrintCardJob(printer, OneMitchellCard, request);
+    PrintJob(printer, MitchellCardsJob(3, "A", true));
     const RecordingCanvas& rec = printer.Recorder();
     std::vector<int> wordCentres;
     for (const RecordedOp& op : rec.TextsDrawn()) {
@@ -289,8 +294,7 @@ TEST(CardJob, SeatNamesStandTheirDistanceFromTheEdgeInExtendedPrecision) {
   // m = round(0.15 x H): 964.5 and a hair above for H 6430 goes to 965; 961.5 to 962.
   for (auto [h, m] : {std::pair{6430, 965}, std::pair{6410, 962}}) {
     RecordingPrinter printer(4800, h);
-    FixedRequest request;
-    PrintCardJob(printer, OneMitchellCard, request);
+    PrintJob(printer, MitchellCardsJob(3, "A", true));
     for (const RecordedOp& op : printer.Recorder().TextsDrawn()) {
       if (op.text == "SOUTH") {
         EXPECT_EQ(op.at.y, h - m) << h;
@@ -301,111 +305,87 @@ TEST(CardJob, SeatNamesStandTheirDistanceFromTheEdgeInExtendedPrecision) {
   }
 }
 
-TEST(CardJob, ValuesAreReadWhenUsedSoAChangeDuringTheJobReachesTheCardsToCome) {
-  RecordingPrinter printer;
-  FixedRequest request;
-  request.mitchellIndex = 3;  // 3 tables
-  request.sectionText = "A";
-  printer.onPageDone = [&] {
-    request.sectionText = "C";
-    request.mitchellIndex = 14;  // the card count stays as it was at the start
-  };
-  PrintCardJob(printer, MitchellSet, request);
-  std::vector<std::string> sections;
-  for (const RecordedOp& op : printer.Recorder().TextsDrawn()) {
-    if (op.font.weight == 800 && op.font.face == "Times New Roman" && op.text.size() == 1 &&
-        op.text[0] >= 'A') {
-      sections.push_back(op.text);
-    }
-  }
-  EXPECT_EQ(sections, (std::vector<std::string>{"A", "C", "C"}));
-  EXPECT_EQ(printer.PagesEnded(), 3);
-}
-
-struct BadRequest {
+// Settings outside their ranges make no job: each refusal names the value and its range.
+struct BadSettings {
   const char* name;
-  Mode mode;
-  FixedRequest request;
+  std::function<Job()> make;
   const char* message;
 };
 
-void PrintTo(const BadRequest& c, std::ostream* out) {
+void PrintTo(const BadSettings& c, std::ostream* out) {
   *out << c.name;
 }
 
-FixedRequest With(void (*change)(FixedRequest&)) {
-  FixedRequest r;
-  change(r);
-  return r;
-}
+class CardJobRefuses : public ::testing::TestWithParam<BadSettings> {};
 
-class CardJobRefuses : public ::testing::TestWithParam<BadRequest> {};
-
-TEST_P(CardJobRefuses, BadInputWithAClearMessageAndAbortsTheJob) {
-  const BadRequest& c = GetParam();
-  RecordingPrinter printer;
+TEST_P(CardJobRefuses, SettingsOutsideTheirRangesWithAClearMessage) {
+  const BadSettings& c = GetParam();
   try {
-    PrintCardJob(printer, c.mode, c.request);
+    c.make();
     FAIL() << "no exception";
   } catch (const std::out_of_range& e) {
     EXPECT_EQ(std::string(e.what()), c.message);
   }
-  EXPECT_FALSE(printer.Printing());
-  EXPECT_EQ(printer.JobsEnded(), 0);
-  EXPECT_TRUE(OpsOfKind(printer.Recorder(), Kind::EndDoc).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Requests, CardJobRefuses,
-    ::testing::Values(BadRequest{"ModeThree", static_cast<Mode>(3), FixedRequest{},
-                                 "Print mode 3 is outside 0 to 2"},
-                      BadRequest{"ModeNegative", static_cast<Mode>(-1), FixedRequest{},
-                                 "Print mode -1 is outside 0 to 2"},
-                      BadRequest{"HowellIndexEleven", HowellSet,
-                                 With([](FixedRequest& r) { r.howellIndex = 11; }),
-                                 "Howell index 11 is outside 0 to 10"},
-                      BadRequest{"HowellIndexNegative", HowellSet,
-                                 With([](FixedRequest& r) { r.howellIndex = -1; }),
-                                 "Howell index -1 is outside 0 to 10"},
-                      BadRequest{"MitchellIndexSeventeen", MitchellSet,
-                                 With([](FixedRequest& r) { r.mitchellIndex = 17; }),
-                                 "Mitchell index 17 is outside 0 to 16"},
-                      BadRequest{"RoundsSeventeen", HowellSet,
-                                 With([](FixedRequest& r) { r.roundsToPlay = 17; }),
-                                 "Rounds to play 17 is outside 0 to 16"},
-                      BadRequest{"RoundsNegative", HowellSet,
-                                 With([](FixedRequest& r) { r.roundsToPlay = -1; }),
-                                 "Rounds to play -1 is outside 0 to 16"},
-                      BadRequest{"SectionOfFour", MitchellSet,
-                                 With([](FixedRequest& r) { r.sectionText = "ABCD"; }),
-                                 "Section text \"ABCD\" is longer than 3 characters"}),
+    Settings, CardJobRefuses,
+    ::testing::Values(
+        BadSettings{"HowellFifteenPairs", [] { return HowellJob(15, 3, 8, JobPages::TableCards); },
+                    "Howell pairs 15 is outside 4 to 14"},
+        BadSettings{"HowellThreePairs", [] { return HowellJob(3, 3, 8, JobPages::TableCards); },
+                    "Howell pairs 3 is outside 4 to 14"},
+        BadSettings{"RoundsSeventeen", [] { return HowellJob(4, 17, 8, JobPages::TableCards); },
+                    "Rounds to play 17 is outside 0 to 16"},
+        BadSettings{"RoundsNegative", [] { return HowellJob(4, -1, 8, JobPages::TableCards); },
+                    "Rounds to play -1 is outside 0 to 16"},
+        BadSettings{"BoardsNone", [] { return HowellJob(4, 3, 0, JobPages::TableCards); },
+                    "Boards per round 0 is outside 1 to 10"},
+        BadSettings{"MitchellNineteen", [] { return MitchellCardsJob(19, "A", false); },
+                    "Mitchell tables 19 is outside 2 to 18"},
+        BadSettings{"MitchellOne", [] { return MitchellCardsJob(1, "A", true); },
+                    "Mitchell tables 1 is outside 2 to 18"},
+        BadSettings{"SectionOfFour", [] { return MitchellCardsJob(3, "ABCD", false); },
+                    "Section text \"ABCD\" is longer than 3 characters"}),
     [](const auto& p) { return std::string(p.param.name); });
 
-// A print button's Tag names its mode: 0, 1 and 2, nothing else.
-TEST(CardJob, ATagNamesTheModeOfItsButton) {
-  EXPECT_EQ(ModeOfTag(0), HowellSet);
-  EXPECT_EQ(ModeOfTag(1), MitchellSet);
-  EXPECT_EQ(ModeOfTag(2), OneMitchellCard);
-  for (const auto& [tag, message] : {std::pair{3, "Print mode 3 is outside 0 to 2"},
-                                     std::pair{-1, "Print mode -1 is outside 0 to 2"}}) {
-    try {
-      ModeOfTag(tag);
-      ADD_FAILURE() << "accepted " << tag;
-    } catch (const std::out_of_range& e) {
-      EXPECT_STREQ(e.what(), message);
+// A job that cannot be printed is refused before it begins: the printer is not touched.
+TEST(CardJob, AJobThatCannotBePrintedIsRefusedBeforeItBegins) {
+  Job longLetters = MitchellCardsJob(3, "A", false);
+  longLetters.movement.sections.front().name = "ABCD";
+  Job noSections = MitchellCardsJob(3, "A", false);
+  noSections.movement.sections.clear();
+  Job noTables = MitchellCardsJob(3, "A", false);
+  noTables.movement.sections.front() = Section::Empty("A", 0, 3);
+  Job movementFile = MitchellCardsJob(3, "A", false);
+  movementFile.pages = JobPages::MovementFile;
+  struct Case {
+    const char* name;
+    const Job* job;
+    bool outOfRange;  // else std::invalid_argument
+  };
+  for (const Case& c : {Case{"letters", &longLetters, true}, Case{"sections", &noSections, false},
+                        Case{"tables", &noTables, false}, Case{"file", &movementFile, false}}) {
+    RecordingPrinter printer;
+    if (c.outOfRange) {
+      EXPECT_THROW(PrintJob(printer, *c.job), std::out_of_range) << c.name;
+    } else {
+      EXPECT_THROW(PrintJob(printer, *c.job), std::invalid_argument) << c.name;
     }
+    EXPECT_FALSE(printer.Printing()) << c.name;
+    EXPECT_TRUE(printer.Recorder().Ops().empty()) << c.name;
   }
 }
 
 TEST(CardJob, APrinterFailureAfterTheStartAbortsTheJobAndPassesTheErrorOn) {
   for (Kind failing : {Kind::NewPage, Kind::EndDoc}) {
     RecordingPrinter printer;
-    FixedRequest request;
+    const Job job = MitchellCardsJob(3, "A", false);
     printer.FailNext(failing, kPrinterNotValid);
     EXPECT_THROW(
         {
           try {
-            PrintCardJob(printer, MitchellSet, request);
+            PrintJob(printer, job);
           } catch (const PrinterError& e) {
             EXPECT_STREQ(e.what(), kPrinterNotValid);
             throw;
@@ -416,36 +396,34 @@ TEST(CardJob, APrinterFailureAfterTheStartAbortsTheJobAndPassesTheErrorOn) {
     EXPECT_EQ(printer.JobsAborted(), 1);
     EXPECT_EQ(printer.JobsEnded(), 0);
     // The printer takes the next job as usual.
-    PrintCardJob(printer, MitchellSet, request);
+    PrintJob(printer, job);
     EXPECT_EQ(printer.JobsEnded(), 1);
   }
 }
 
 TEST(CardJob, AFailedStartLeavesNoJobAndDrawsNothing) {
   RecordingPrinter printer;
-  FixedRequest request;
   printer.FailNext(Kind::BeginDoc, kNoDefaultPrinter);
-  EXPECT_THROW(PrintCardJob(printer, MitchellSet, request), PrinterError);
+  EXPECT_THROW(PrintJob(printer, MitchellCardsJob(3, "A", false)), PrinterError);
   EXPECT_FALSE(printer.Printing());
   EXPECT_TRUE(printer.Recorder().Ops().empty()) << printer.Recorder().Dump();
 }
 
 TEST(CardJob, ASecondJobWhileOneIsOpenIsRefusedAndTheFirstGoesOn) {
   RecordingPrinter printer;
-  FixedRequest request;
   int refused = 0;
   printer.onPageDone = [&] {
     if (!printer.Printing()) {
       return;
     }
     try {
-      PrintCardJob(printer, OneMitchellCard, request);
+      PrintJob(printer, MitchellCardsJob(3, "A", true));
     } catch (const PrinterError& e) {
       EXPECT_STREQ(e.what(), kPrintingInProgress);
       ++refused;
     }
   };
-  PrintCardJob(printer, MitchellSet, request);
+  PrintJob(printer, MitchellCardsJob(3, "A", false));
   EXPECT_EQ(refused, 2);  // after pages 1 and 2 of 3
   EXPECT_EQ(printer.JobsEnded(), 1);
   EXPECT_EQ(printer.PagesEnded(), 3);

@@ -19,6 +19,7 @@
 #include "movements/movement_tables.h"
 #include "ostrana/program.h"
 #include "printing/card_job.h"
+#include "printing/job.h"
 #include "printing/pdf_printer.h"
 #include "printing/qt_printer.h"
 #include "support/pdf_reader.h"
@@ -27,7 +28,6 @@ namespace ostrana {
 namespace {
 
 using enum Side;
-using enum Mode;
 
 using testing::PdfPageCount;
 using testing::PdfPageTexts;
@@ -37,12 +37,22 @@ QString FromLatin1(const std::string& text) {
 }
 
 // Prints one job through the Qt printer into a PDF file of the given page size.
-void PrintToPdf(const QString& path, Mode mode, const RequestSource& request,
-                QPageSize::PageSizeId size = QPageSize::A4) {
+void PrintToPdf(const QString& path, const Job& job, QPageSize::PageSizeId size = QPageSize::A4) {
   PdfOutput output{path};
   output.layout.setPageSize(QPageSize(size));
   PdfPrinter printer(output);
-  PrintCardJob(printer, mode, request);
+  PrintJob(printer, job);
+}
+
+// The literal schedule of a Howell of `pairs` pairs (4 to 14), which the literal schedules list
+// in that order from 4 pairs.
+const std::vector<std::string>& ScheduleOf(int pairs) {
+  return fixtures::LiteralSchedule(pairs - 4);
+}
+
+// The tables of the Howell's schedule, from the literal schedule: those of its first round.
+int TablesOf(int pairs) {
+  return static_cast<int>(fixtures::ParseRound(ScheduleOf(pairs).at(0)).size());
 }
 
 // The lines of a page, each with its runs of blanks made single. pdftotext lays turned texts
@@ -85,8 +95,8 @@ QStringList InstructionsOn(const QStringList& lines) {
 }
 
 // The instructions of the Howell cards for 2, 3, 4, 5, 6 and 7 tables: each table carries the
-// instruction of its North/South sides, then of its East/West sides. A half-table configuration
-// prints the cards of the full one after it.
+// instruction of its North/South sides, then of its East/West sides. A half-table Howell prints
+// the cards of the full one of a pair more.
 struct PrintedInstructions {
   std::vector<std::array<const char*, 2>> instructions;
 };
@@ -94,7 +104,7 @@ struct PrintedInstructions {
 constexpr const char* kStationary = "Remain Stationary";
 constexpr const char* kSwitch = "Remain Here - Switch Seats as Indicated";
 
-const PrintedInstructions& InstructionsOf(int howellIndex) {
+const PrintedInstructions& InstructionsOf(int pairs) {
   static const PrintedInstructions schedules[6] = {
       {{{{kStationary, "Go Next to Table 2 N/S"},
          {"Go Next to Table 2 E/W", "Go Next to Table 1 E/W"}}}},
@@ -124,15 +134,14 @@ const PrintedInstructions& InstructionsOf(int howellIndex) {
          {"Go Next to Table 7 N/S", "Go Next to Table 3 E/W"},
          {"Go Next to Table 1 N/S", "Go Next to Table 2 N/S"}}}},
   };
-  return schedules[(howellIndex + 1) / 2];
+  return schedules[(pairs - 3) / 2];
 }
 
 // The schedule's row of round r at the table, as a reader finds it on the card: the round, the
 // N/S pair, the E/W pair and the boards of the set, "first-last" (or the one board), with
 // " Relay" after them on a relay round.
-QString ScheduleRow(int howellIndex, int table, int r, int boardsPerRound) {
-  const std::vector<fixtures::LiteralCell> cells =
-      fixtures::ParseRound(fixtures::LiteralSchedule(howellIndex)[r - 1]);
+QString ScheduleRow(int pairs, int table, int r, int boardsPerRound) {
+  const std::vector<fixtures::LiteralCell> cells = fixtures::ParseRound(ScheduleOf(pairs)[r - 1]);
   EXPECT_GE(static_cast<int>(cells.size()), table);
   const auto [northSouth, eastWest, set, relay] = cells.at(table - 1);
   const int first = (set - 1) * boardsPerRound + 1;
@@ -146,8 +155,8 @@ QString ScheduleRow(int howellIndex, int table, int r, int boardsPerRound) {
   return QStringLiteral("%1 %2 %3 %4").arg(r).arg(northSouth).arg(eastWest).arg(boards);
 }
 
-int ScheduledRounds(int howellIndex) {
-  return static_cast<int>(fixtures::LiteralSchedule(howellIndex).size());
+int ScheduledRounds(int pairs) {
+  return static_cast<int>(ScheduleOf(pairs).size());
 }
 
 // The texts every card carries: the seat names, and "Table" and the number in four corners.
@@ -162,26 +171,26 @@ void ExpectFrame(const QStringList& lines, int table) {
 // A Howell card as its reader finds it: the title lines and the credit line, the header and one
 // line per round (round, N/S pair, E/W pair, boards) and no line for a round not to be played,
 // and the four instructions.
-void ExpectHowellPage(const QString& page, int howellIndex, int table, int rounds,
-                      int boardsPerRound) {
-  SCOPED_TRACE(QStringLiteral("HowellIndex %1, table %2, %3 rounds\n%4")
-                   .arg(howellIndex)
+void ExpectHowellPage(const QString& page, int pairs, int table, int rounds, int boardsPerRound) {
+  SCOPED_TRACE(QStringLiteral("%1 pairs, table %2, %3 rounds\n%4")
+                   .arg(pairs)
                    .arg(table)
                    .arg(rounds)
                    .arg(page)
                    .toStdString());
   const QStringList lines = LinesOf(page);
   ExpectFrame(lines, table);
+  // By pairs, from 4.
   const char* const titles[] = {"2 Table", "2\xBD Table", "3 Table", "3\xBD Table",
                                 "4 Table", "4\xBD Table", "5 Table", "5\xBD Table",
                                 "6 Table", "6\xBD Table", "7 Table"};
-  EXPECT_EQ(CountPhrase(lines, QString::fromLatin1(titles[howellIndex])), 1);
+  EXPECT_EQ(CountPhrase(lines, QString::fromLatin1(titles[pairs - 4])), 1);
   EXPECT_EQ(CountPhrase(lines, QStringLiteral("Howell Movement")), 1);
   EXPECT_EQ(CountPhrase(lines, QStringLiteral("Printed using Ostrana Rev ") + kProgramVersion), 1);
 
   EXPECT_EQ(CountPhrase(lines, QStringLiteral("Round N/S E/W Boards")), 1);
-  for (int r = 1; r <= ScheduledRounds(howellIndex); ++r) {
-    const QString row = ScheduleRow(howellIndex, table, r, boardsPerRound);
+  for (int r = 1; r <= ScheduledRounds(pairs); ++r) {
+    const QString row = ScheduleRow(pairs, table, r, boardsPerRound);
     if (r <= rounds) {
       EXPECT_EQ(CountPhrase(lines, row), 1) << "round " << r << ": " << row.toStdString();
     } else {
@@ -192,7 +201,7 @@ void ExpectHowellPage(const QString& page, int howellIndex, int table, int round
     }
   }
 
-  const std::array<const char*, 2>& expected = InstructionsOf(howellIndex).instructions[table - 1];
+  const std::array<const char*, 2>& expected = InstructionsOf(pairs).instructions[table - 1];
   QStringList instructions;
   for (Side side : kSides) {
     instructions << QString::fromLatin1(expected[SideNumber(side) % 2]);
@@ -213,27 +222,25 @@ void ExpectMitchellPage(const QString& page, const QString& section, int table) 
   EXPECT_FALSE(page.contains(QStringLiteral("Round")));
 }
 
-FixedRequest HowellRequest(int howellIndex, int rounds) {
-  FixedRequest request;
-  request.howellIndex = howellIndex;
-  request.boardsPerRound = HowellConfigs[howellIndex].BoardsPerRound;
-  request.roundsToPlay = rounds;
-  return request;
+// The Howell cards of `pairs` pairs, `rounds` rounds of the boards a round it offers.
+Job HowellCardsJob(int pairs, int rounds) {
+  return HowellJob(pairs, rounds, HowellConfigOf(pairs).BoardsPerRound, JobPages::TableCards);
 }
 
 TEST(CardPdfTest, EveryHowellSetPrintsEachTableOnItsPage) {
-  for (int howellIndex = 0; howellIndex < kHowellConfigCount; ++howellIndex) {
-    const HowellConfig& config = HowellConfigs[howellIndex];
+  for (int pairs = kMinHowellPairs; pairs <= kMaxHowellPairs; ++pairs) {
+    const HowellConfig& config = HowellConfigOf(pairs);
+    const int tables = TablesOf(pairs);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("howell.pdf"));
-    PrintToPdf(path, HowellSet, HowellRequest(howellIndex, config.Rounds));
+    PrintToPdf(path, HowellCardsJob(pairs, config.Rounds));
 
-    ASSERT_EQ(PdfPageCount(path), config.Cards) << "HowellIndex " << howellIndex;
+    ASSERT_EQ(PdfPageCount(path), tables) << pairs << " pairs";
     const QStringList pages = PdfPageTexts(path);
-    ASSERT_EQ(pages.size(), config.Cards) << "HowellIndex " << howellIndex;
-    for (int table = 1; table <= config.Cards; ++table) {
-      ExpectHowellPage(pages[table - 1], howellIndex, table, config.Rounds, config.BoardsPerRound);
+    ASSERT_EQ(pages.size(), tables) << pairs << " pairs";
+    for (int table = 1; table <= tables; ++table) {
+      ExpectHowellPage(pages[table - 1], pairs, table, config.Rounds, config.BoardsPerRound);
     }
   }
 }
@@ -242,18 +249,17 @@ TEST(CardPdfTest, EveryHowellSetPrintsEachTableOnItsPage) {
 // and 11 show their number alone.
 TEST(CardPdfTest, OnlyTheRoundsToPlayArePrinted) {
   struct Case {
-    int howellIndex, rounds;
+    int pairs, rounds, boardsPerRound;
   };
-  for (const Case& c : {Case{10, 4}, Case{8, 11}, Case{2, 1}}) {
+  for (const Case& c : {Case{14, 4, 2}, Case{12, 11, 3}, Case{6, 1, 5}}) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("howell.pdf"));
-    PrintToPdf(path, HowellSet, HowellRequest(c.howellIndex, c.rounds));
+    PrintToPdf(path, HowellJob(c.pairs, c.rounds, c.boardsPerRound, JobPages::TableCards));
     const QStringList pages = PdfPageTexts(path);
-    ASSERT_EQ(pages.size(), HowellConfigs[c.howellIndex].Cards);
+    ASSERT_EQ(pages.size(), TablesOf(c.pairs));
     for (int table = 1; table <= pages.size(); ++table) {
-      ExpectHowellPage(pages[table - 1], c.howellIndex, table, c.rounds,
-                       HowellConfigs[c.howellIndex].BoardsPerRound);
+      ExpectHowellPage(pages[table - 1], c.pairs, table, c.rounds, c.boardsPerRound);
       const QStringList lines = LinesOf(pages[table - 1]);
       for (int r = 10; r <= c.rounds; ++r) {
         EXPECT_EQ(lines.count(QString::number(r)), 1) << "round " << r << " alone on its line\n"
@@ -267,63 +273,56 @@ TEST(CardPdfTest, OnlyTheRoundsToPlayArePrinted) {
 // the highest board numbers and the switching stationary pair.
 TEST(CardPdfTest, ChosenCardsCarryTheseRows) {
   struct Case {
-    int howellIndex, table, rounds, boardsPerRound;
+    int pairs, table, rounds, boardsPerRound;
     QStringList rows;
   };
   const Case cases[] = {
-      {2,
+      {6,
        2,
        5,
        5,
        {"Round N/S E/W Boards", "1 4 3 6-10", "2 5 4 11-15", "3 1 5 6-10", "4 2 1 11-15",
         "5 3 2 21-25 Relay"}},
-      {0, 1, 3, 8, {"1 4 1 1-8 Relay", "2 4 2 9-16 Relay", "3 4 3 17-24 Relay"}},
-      {1, 3, 2, 6, {"1 2 5 19-24", "2 3 1 19-24"}},
-      {8, 2, 5, 3, {"1 11 4 4-6", "3 11 6 10-12", "4 7 11 13-15", "5 8 11 16-18"}},
-      {10, 1, 13, 10, {"1 5 12 1-10", "12 3 10 111-120", "13 4 11 121-130"}},
-      {9, 1, 13, 1, {"1 5 12 1", "13 4 11 13"}},
+      {4, 1, 3, 8, {"1 4 1 1-8 Relay", "2 4 2 9-16 Relay", "3 4 3 17-24 Relay"}},
+      {5, 3, 2, 6, {"1 2 5 19-24", "2 3 1 19-24"}},
+      {12, 2, 5, 3, {"1 11 4 4-6", "3 11 6 10-12", "4 7 11 13-15", "5 8 11 16-18"}},
+      {14, 1, 13, 10, {"1 5 12 1-10", "12 3 10 111-120", "13 4 11 121-130"}},
+      {13, 1, 13, 1, {"1 5 12 1", "13 4 11 13"}},
   };
   for (const Case& c : cases) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("howell.pdf"));
-    FixedRequest request;
-    request.howellIndex = c.howellIndex;
-    request.roundsToPlay = c.rounds;
-    request.boardsPerRound = c.boardsPerRound;
-    PrintToPdf(path, HowellSet, request);
+    PrintToPdf(path, HowellJob(c.pairs, c.rounds, c.boardsPerRound, JobPages::TableCards));
     const QStringList pages = PdfPageTexts(path);
     ASSERT_GE(pages.size(), c.table);
     const QString& page = pages[c.table - 1];
     const QStringList lines = LinesOf(page);
     for (const QString& row : c.rows) {
-      EXPECT_EQ(CountPhrase(lines, row), 1) << "HowellIndex " << c.howellIndex << ", table "
-                                            << c.table << ": " << row.toStdString() << "\n"
-                                            << page.toStdString();
+      EXPECT_EQ(CountPhrase(lines, row), 1)
+          << c.pairs << " pairs, table " << c.table << ": " << row.toStdString() << "\n"
+          << page.toStdString();
     }
   }
 }
 
 TEST(CardPdfTest, MitchellCardsCarryTheirSection) {
   struct Case {
-    Mode mode;
-    int mitchellIndex;
+    int tables;
     std::string section;
+    bool lastTableOnly;
     int firstTable, cards;
   };
   const Case cases[] = {
-      {MitchellSet, 3, "AB", 1, 3},         // 3 tables
-      {MitchellSet, 0, "A", 1, 2},          // 2 tables, the window's default section
-      {OneMitchellCard, 16, "ABC", 13, 1},  // the last of 13 tables alone
+      {3, "AB", false, 1, 3},
+      {2, "A", false, 1, 2},     // the window's default section
+      {13, "ABC", true, 13, 1},  // the last table alone
   };
   for (const Case& c : cases) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("mitchell.pdf"));
-    FixedRequest request;
-    request.mitchellIndex = c.mitchellIndex;
-    request.sectionText = c.section;
-    PrintToPdf(path, c.mode, request);
+    PrintToPdf(path, MitchellCardsJob(c.tables, c.section, c.lastTableOnly));
     ASSERT_EQ(PdfPageCount(path), c.cards);
     const QStringList pages = PdfPageTexts(path);
     ASSERT_EQ(pages.size(), c.cards);
@@ -345,18 +344,15 @@ TEST(CardPdfTest, SampleCardsPrintWholeOnA4AndLetter) {
   };
   for (const Size& size : {Size{QPageSize::A4, "a4"}, Size{QPageSize::Letter, "letter"}}) {
     const QString howell = dir.filePath(QStringLiteral("howell-7-tables-%1.pdf").arg(size.name));
-    PrintToPdf(howell, HowellSet, HowellRequest(10, 13), size.id);
+    PrintToPdf(howell, HowellJob(14, 13, 2, JobPages::TableCards), size.id);
     const QStringList howellPages = PdfPageTexts(howell);
     ASSERT_EQ(howellPages.size(), 7) << size.name;
     for (int table = 1; table <= 7; ++table) {
-      ExpectHowellPage(howellPages[table - 1], 10, table, 13, 2);
+      ExpectHowellPage(howellPages[table - 1], 14, table, 13, 2);
     }
 
     const QString mitchell = dir.filePath(QStringLiteral("mitchell-abc-%1.pdf").arg(size.name));
-    FixedRequest request;
-    request.mitchellIndex = 0;
-    request.sectionText = "ABC";
-    PrintToPdf(mitchell, OneMitchellCard, request, size.id);
+    PrintToPdf(mitchell, MitchellCardsJob(2, "ABC", true), size.id);
     const QStringList mitchellPages = PdfPageTexts(mitchell);
     ASSERT_EQ(mitchellPages.size(), 1) << size.name;
     ExpectMitchellPage(mitchellPages[0], QStringLiteral("ABC"), 2);

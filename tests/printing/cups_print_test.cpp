@@ -21,7 +21,7 @@
 
 #include "printing/canvas.h"
 #include "printing/card_job.h"
-#include "printing/print_job.h"
+#include "printing/job.h"
 #include "printing/print_session.h"
 #include "printing/qt_device.h"
 #include "printing/qt_printer.h"
@@ -36,7 +36,6 @@ namespace ostrana::testing {
 namespace {
 
 using enum Side;
-using enum Mode;
 
 using ostrana::testing::CupsEnvironment;
 
@@ -49,24 +48,40 @@ constexpr const char* kInProgressText = "Printing in progress";
 // With the scheduler's socket for %1.
 constexpr const char* kServerDownText = "No print server is running at %1";
 
-// A request whose values are fixed, with a hook run when the card code reads the section text
-// for the n-th time (once per Mitchell card, after the job has begun).
-struct HookedRequest final : RequestSource {
-  FixedRequest values;
-  int hookAtRead = 1;
-  std::function<void()> hook;
-  mutable int sectionReads = 0;
+// A printer that runs a hook once the n-th page of its job has opened, while that page is drawn:
+// the moment a card after the first is on its way.
+class HookedPrinter final : public Printer {
+ public:
+  HookedPrinter(Printer& printer, int hookAtPage, std::function<void()> hook)
+      : printer_(printer), hookAtPage_(hookAtPage), hook_(std::move(hook)) {}
 
-  int HowellIndex() const override { return values.HowellIndex(); }
-  int MitchellIndex() const override { return values.MitchellIndex(); }
-  int BoardsPerRound() const override { return values.BoardsPerRound(); }
-  int RoundsToPlay() const override { return values.RoundsToPlay(); }
-  std::string SectionText() const override {
-    if (++sectionReads == hookAtRead && hook) {
-      hook();
-    }
-    return values.SectionText();
+  void BeginDoc() override {
+    printer_.BeginDoc();
+    page_ = 1;
   }
+  Canvas& GetCanvas() override { return printer_.GetCanvas(); }
+  int PageWidth() const override { return printer_.PageWidth(); }
+  int PageHeight() const override { return printer_.PageHeight(); }
+  int DotsPerInch() const override { return printer_.DotsPerInch(); }
+  void NewPage() override {
+    printer_.NewPage();
+    if (++page_ == hookAtPage_) {
+      ++hooks_;
+      hook_();
+    }
+  }
+  void EndDoc() override { printer_.EndDoc(); }
+  void Abort() override { printer_.Abort(); }
+  bool Printing() const override { return printer_.Printing(); }
+  // How often the hook ran.
+  int Hooks() const { return hooks_; }
+
+ private:
+  Printer& printer_;
+  int hookAtPage_;
+  std::function<void()> hook_;
+  int page_ = 0;
+  int hooks_ = 0;
 };
 
 std::string JobList(const std::vector<CupsJob>& jobs) {
@@ -190,10 +205,7 @@ class CupsPrintTest : public ::testing::Test {
 
 struct ModeCase {
   const char* name;
-  Mode mode;
-  int howellIndex;
-  int mitchellIndex;
-  const char* section;
+  Job job;
   std::vector<int> tables;           // the table of each page, in order
   std::vector<QString> centreTexts;  // what the centre of every page shows
 
@@ -207,14 +219,9 @@ TEST_P(CupsModeTest, OnePressSpoolsOneJobWithOnePagePerCard) {
   server_->AddQueue(kQueue);
   PrintSession session;
   session.Choose(ChosenQueue());
-  FixedRequest values;
-  values.howellIndex = c.howellIndex;
-  values.mitchellIndex = c.mitchellIndex;
-  values.sectionText = c.section;
-
-  const SessionOutcome outcome = PrintAndWait(session, TableCardsJob(c.mode, values));
+  const SessionOutcome outcome = PrintAndWait(session, c.job);
   ASSERT_TRUE(outcome.report) << outcome.failure.value_or("no end").toStdString();
-  EXPECT_EQ(outcome.report->what, QStringLiteral("cards"));
+  EXPECT_EQ(outcome.report->what, JobPages::TableCards);
   EXPECT_EQ(outcome.report->pages, static_cast<int>(c.tables.size()));
   EXPECT_EQ(outcome.report->to, PrintReport::To::Printer);
   EXPECT_EQ(outcome.report->where, kQueue);
@@ -245,25 +252,16 @@ TEST_P(CupsModeTest, OnePressSpoolsOneJobWithOnePagePerCard) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, CupsModeTest,
     ::testing::Values(ModeCase{"HowellSet",
-                               HowellSet,
-                               1,
-                               3,
-                               "A",
+                               HowellJob(5, 3, 8, JobPages::TableCards),
                                {1, 2, 3},
                                {QStringLiteral("Howell Movement"),
                                 QString::fromUtf8("2\u00bd Table")}},
                       ModeCase{"MitchellSet",
-                               MitchellSet,
-                               0,
-                               2,
-                               "XY",
+                               MitchellCardsJob(14, "XY", false),
                                {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14},
                                {QStringLiteral("Section"), QStringLiteral("XY")}},
                       ModeCase{"OneMitchellCard",
-                               OneMitchellCard,
-                               0,
-                               3,
-                               "KQ",
+                               MitchellCardsJob(3, "KQ", true),
                                {3},
                                {QStringLiteral("Section"), QStringLiteral("KQ")}}),
     [](const ::testing::TestParamInfo<ModeCase>& param) { return std::string(param.param.name); });
@@ -293,9 +291,7 @@ TEST_P(CupsFaultTest, FailsWithPrinterErrorAndSpoolsNothing) {
   }
   c.fault(*server_);
 
-  FixedRequest values;
-  values.mitchellIndex = 0;
-  const SessionOutcome outcome = PrintAndWait(session, TableCardsJob(MitchellSet, values));
+  const SessionOutcome outcome = PrintAndWait(session, MitchellCardsJob(2, "A", false));
   ASSERT_TRUE(outcome.failure) << "the job was printed";
   const std::string text = outcome.failure->toStdString();
   std::printf("failure: \"%s\"\n", text.c_str());
@@ -337,12 +333,10 @@ TEST_P(CupsMidJobFaultTest, FailedSubmissionIsAPrinterErrorAndSpoolsNothing) {
   const FaultCase& c = GetParam();
   server_->AddQueue(kQueue);
   const std::unique_ptr<QtPrinter> printer = QueuePrinter(ChosenQueue());
-  HookedRequest values;
-  values.values.mitchellIndex = 0;  // two cards
-  values.hookAtRead = 2;            // on the second card
-  values.hook = [&] { c.fault(*server_); };
+  HookedPrinter hooked(*printer, 2, [&] { c.fault(*server_); });  // on the second card
 
-  const std::string text = PrinterErrorOf([&] { PrintCardJob(*printer, MitchellSet, values); });
+  const std::string text =
+      PrinterErrorOf([&] { PrintJob(hooked, MitchellCardsJob(2, "A", false)); });
   std::printf("PrinterError: \"%s\"\n", text.c_str());
   EXPECT_FALSE(text.empty());
   if (c.text != nullptr) {
@@ -351,7 +345,7 @@ TEST_P(CupsMidJobFaultTest, FailedSubmissionIsAPrinterErrorAndSpoolsNothing) {
   if (c.mentions != nullptr) {
     EXPECT_NE(text.find(c.mentions), std::string::npos) << "expected it to say: " << c.mentions;
   }
-  EXPECT_EQ(values.sectionReads, 2);
+  EXPECT_EQ(hooked.Hooks(), 1);
   EXPECT_FALSE(printer->Printing());
   const std::vector<CupsJob> jobs = JobsNow();
   EXPECT_TRUE(jobs.empty()) << JobList(jobs);
@@ -390,7 +384,7 @@ TEST_P(CupsOptionsTest, JobCarriesTheDevicesSettings) {
   ASSERT_EQ(device.printerName(), kQueue);
   c.choose(device);
 
-  PrintCardJob(*QueuePrinter(ChoiceOf(device)), OneMitchellCard, FixedRequest{});
+  PrintJob(*QueuePrinter(ChoiceOf(device)), MitchellCardsJob(3, "A", true));
   const std::vector<CupsJob> jobs = SettledJobs();
   ASSERT_EQ(jobs.size(), 1u) << JobList(jobs);
   const QMap<QString, QString> attributes = server_->JobAttributes(jobs[0].id);
@@ -489,9 +483,7 @@ TEST_P(CupsDuplexTest, JobCarriesTheChosenSides) {
   // Qt keeps only a mode the queue offers: the queue's model must have reached it.
   ASSERT_EQ(device.duplex(), c.duplex);
 
-  FixedRequest values;
-  values.mitchellIndex = 0;  // two tables
-  PrintCardJob(*QueuePrinter(ChoiceOf(device)), MitchellSet, values);
+  PrintJob(*QueuePrinter(ChoiceOf(device)), MitchellCardsJob(2, "A", false));
   const std::vector<CupsJob> jobs = SettledJobs();
   ASSERT_EQ(jobs.size(), 1u) << JobList(jobs);
   const QMap<QString, QString> attributes = server_->JobAttributes(jobs[0].id);
@@ -528,9 +520,7 @@ TEST_F(CupsPrintTest, AJobWithNoChoiceOfSidesTakesTheQueuesOwn) {
   server_->SetDefault(kQueue);
   server_->SetQueueDefault(kQueue, QStringLiteral("sides-default=two-sided-long-edge"));
   PrintSession session;
-  FixedRequest values;
-  values.mitchellIndex = 0;  // two tables
-  const SessionOutcome outcome = PrintAndWait(session, TableCardsJob(MitchellSet, values));
+  const SessionOutcome outcome = PrintAndWait(session, MitchellCardsJob(2, "A", false));
   ASSERT_TRUE(outcome.report) << outcome.failure.value_or("no end").toStdString();
   const std::vector<CupsJob> jobs = SettledJobs();
   ASSERT_EQ(jobs.size(), 1u) << JobList(jobs);
@@ -593,7 +583,7 @@ TEST_P(CupsSpoolFileTest, SpoolFileIsPrivateWhileTheJobIsOpenAndGoneAfterIt) {
   EXPECT_EQ(jobs.size(), c.end == JobEnd::Sent ? 1u : 0u) << JobList(jobs);
 
   // The next press takes the next job on the same queue.
-  PrintCardJob(*QueuePrinter(ChosenQueue()), OneMitchellCard, FixedRequest{});
+  PrintJob(*QueuePrinter(ChosenQueue()), MitchellCardsJob(3, "A", true));
   EXPECT_EQ(SettledJobs().size(), c.end == JobEnd::Sent ? 2u : 1u);
 }
 
@@ -611,18 +601,14 @@ TEST_F(CupsPrintTest, SecondJobWhileOneIsOpenIsRefusedAndTheFirstArrivesWhole) {
   server_->AddQueue(kQueue);
   const std::unique_ptr<QtPrinter> queuePrinter = QueuePrinter(ChosenQueue());
   QtPrinter& printer = *queuePrinter;
-  HookedRequest values;
-  values.values.mitchellIndex = 3;  // three cards
-  values.values.sectionText = "B";
-  values.hookAtRead = 2;  // the press lands while the second card is drawn
   std::string refusal;
-  values.hook = [&] {
-    FixedRequest other;
-    refusal = PrinterErrorOf([&] { PrintCardJob(printer, OneMitchellCard, other); });
+  // The press lands while the second card is drawn.
+  HookedPrinter hooked(printer, 2, [&] {
+    refusal = PrinterErrorOf([&] { PrintJob(printer, MitchellCardsJob(3, "A", true)); });
     EXPECT_TRUE(printer.Printing());
-  };
+  });
 
-  PrintCardJob(printer, MitchellSet, values);
+  PrintJob(hooked, MitchellCardsJob(3, "B", false));
   EXPECT_EQ(refusal, kInProgressText);
 
   const std::vector<CupsJob> jobs = SettledJobs();
@@ -640,8 +626,7 @@ TEST_F(CupsPrintTest, SecondJobWhileOneIsOpenIsRefusedAndTheFirstArrivesWhole) {
   }
 
   // The printer is free again afterwards, with a client of its own for the next press.
-  FixedRequest again;
-  PrintCardJob(*QueuePrinter(ChosenQueue()), OneMitchellCard, again);
+  PrintJob(*QueuePrinter(ChosenQueue()), MitchellCardsJob(3, "A", true));
   EXPECT_EQ(SettledJobs().size(), 2u);
 }
 
@@ -650,18 +635,16 @@ TEST_F(CupsPrintTest, SecondJobWhileOneIsOpenIsRefusedAndTheFirstArrivesWhole) {
 TEST_F(CupsPrintTest, JobThatFailsAfterItBeganIsNeverSent) {
   server_->AddQueue(kQueue);
   const std::unique_ptr<QtPrinter> printer = QueuePrinter(ChosenQueue());
-  FixedRequest values;
-  values.howellIndex = 3;
-  values.roundsToPlay = 17;  // past every schedule: the Howell centre throws after BeginDoc
+  // The card code throws while the second card is drawn.
+  HookedPrinter hooked(*printer, 2, [] { throw std::out_of_range("a fault in the card code"); });
 
-  EXPECT_THROW(PrintCardJob(*printer, HowellSet, values), std::out_of_range);
+  EXPECT_THROW(PrintJob(hooked, HowellJob(7, 3, 8, JobPages::TableCards)), std::out_of_range);
   EXPECT_FALSE(printer->Printing());
   const std::vector<CupsJob> jobs = JobsNow();
   EXPECT_TRUE(jobs.empty()) << JobList(jobs);
 
   // The queue takes the next press's job.
-  values.roundsToPlay = 3;
-  PrintCardJob(*QueuePrinter(ChosenQueue()), HowellSet, values);
+  PrintJob(*QueuePrinter(ChosenQueue()), HowellJob(7, 3, 8, JobPages::TableCards));
   const std::vector<CupsJob> after = SettledJobs();
   ASSERT_EQ(after.size(), 1u) << JobList(after);
   ASSERT_EQ(after[0].documents.size(), 1);

@@ -5,14 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 #include <new>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 
-#include "printing/card_job.h"
+#include "printing/job.h"
 #include "printing/pdf_printer.h"
 #include "printing/pdf_target.h"
 #include "printing/qt_printer.h"
@@ -78,10 +80,10 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "The print server at /run/cups/cups.sock closed the connection"},
         FailureCase{"ARangeOutsideTheTables",
-                    [] { throw std::out_of_range("Mitchell index 99 is outside 0 to 16"); },
+                    [] { throw std::out_of_range("Mitchell tables 99 is outside 2 to 18"); },
                     "The cards could not be made because of a fault in this program"},
         FailureCase{"AnyOtherFaultOfTheProgram",
-                    [] { throw std::logic_error("Print mode 7 is outside 0 to 2"); },
+                    [] { throw std::logic_error("A movement file's job prints nothing"); },
                     "The cards could not be made because of a fault in this program"},
         FailureCase{"NoMemory", [] { throw std::bad_alloc(); },
                     "There was not enough memory to make the cards"},
@@ -89,23 +91,28 @@ INSTANTIATE_TEST_SUITE_P(
                     "Paper jam"}),
     [](const auto& p) { return std::string(p.param.name); });
 
-// Real jobs on a real PDF file: one whose request lies outside the tables, and one the disk cannot
-// hold.
+// Real jobs on a real PDF file: one asked for outside the tables, one that cannot be printed,
+// and one the disk cannot hold.
 TEST(FailureTextOfJobsTest, RealJobsFailInTheirOwnWords) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath(QStringLiteral("cards.pdf"));
-  FixedRequest beyond;
-  beyond.mitchellIndex = 99;
   PdfPrinter printer(PdfOutput{path});
-  const QString fault = WordsFor([&] { PrintCardJob(printer, Mode::MitchellSet, beyond); });
-  EXPECT_EQ(fault.toStdString(), kProgramFault);
-  EXPECT_FALSE(fault.contains(QStringLiteral("99")));
+  const QString beyond = WordsFor([&] { PrintJob(printer, MitchellCardsJob(99, "A", false)); });
+  EXPECT_EQ(beyond.toStdString(), kProgramFault);
+  EXPECT_FALSE(beyond.contains(QStringLiteral("99")));
 
-  FixedRequest many;
-  many.mitchellIndex = 14;  // 18 tables, far more than the limit below
+  // A movement file's job prints nothing.
+  const QString nothing = WordsFor([&] {
+    PrintJob(printer,
+             MitchellJob(3, std::nullopt, 3, EvenTables::Skip, "A", JobPages::MovementFile));
+  });
+  EXPECT_EQ(nothing.toStdString(), kProgramFault);
+  EXPECT_FALSE(QFile::exists(path));
+
+  const Job many = MitchellCardsJob(18, "A", false);  // far more than the limit below
   const testing::FileSizeLimit limit(4096);
-  EXPECT_EQ(WordsFor([&] { PrintCardJob(printer, Mode::MitchellSet, many); }),
+  EXPECT_EQ(WordsFor([&] { PrintJob(printer, many); }),
             QStringLiteral("Cannot write \"%1\": File too large").arg(path));
 }
 

@@ -11,8 +11,8 @@
 
 #include "movements/movement_tables.h"
 #include "page_boxes.h"
-#include "printing/card_job.h"
 #include "printing/guide_pages.h"
+#include "printing/job.h"
 #include "printing/recording_canvas.h"
 
 namespace ostrana {
@@ -29,12 +29,9 @@ struct Guides {
   const RecordingCanvas& Recorder() { return printer.Recorder(); }
 };
 
-FixedRequest Request(int howellIndex, int rounds, int boards) {
-  FixedRequest request;
-  request.howellIndex = howellIndex;
-  request.roundsToPlay = rounds;
-  request.boardsPerRound = boards;
-  return request;
+// The guides of a Howell of `pairs` pairs.
+Job HowellGuides(int pairs, int rounds, int boards) {
+  return HowellJob(pairs, rounds, boards, JobPages::Guides);
 }
 
 // Texts grouped into lines by their y, top to bottom, each line left to right.
@@ -107,7 +104,7 @@ int UnitsOf(double points, int dotsPerInch) {
 
 struct LayoutCase {
   Paper paper;
-  int howellIndex;
+  int pairs;
   int rounds;
   int boards;
 };
@@ -115,11 +112,11 @@ struct LayoutCase {
 std::vector<LayoutCase> LayoutCases() {
   std::vector<LayoutCase> cases;
   for (const Paper& paper : {kA4Pdf, kLetterPdf, kA4Queue, kLetterQueue, kA5Pdf}) {
-    for (int i = 0; i < kHowellConfigCount; ++i) {
-      const HowellConfig& c = HowellConfigs[i];
-      cases.push_back({paper, i, c.MaxRounds, 10});  // the longest rows and the widest boards
-      cases.push_back({paper, i, c.Rounds, c.BoardsPerRound});
-      cases.push_back({paper, i, 1, 1});  // the longest proof: nearly every meeting missing
+    for (int pairs = kMinHowellPairs; pairs <= kMaxHowellPairs; ++pairs) {
+      const HowellConfig& c = HowellConfigOf(pairs);
+      cases.push_back({paper, pairs, c.MaxRounds, 10});  // the longest rows and the widest boards
+      cases.push_back({paper, pairs, c.Rounds, c.BoardsPerRound});
+      cases.push_back({paper, pairs, 1, 1});  // the longest proof: nearly every meeting missing
     }
   }
   return cases;
@@ -129,14 +126,11 @@ class GuideLayout : public ::testing::TestWithParam<LayoutCase> {
  protected:
   void SetUp() override {
     const LayoutCase& c = GetParam();
-    PrintGuideJob(guides_.printer, Request(c.howellIndex, c.rounds, c.boards));
+    PrintJob(guides_.printer, HowellGuides(c.pairs, c.rounds, c.boards));
     ASSERT_EQ(guides_.printer.JobsEnded(), 1);
   }
   const Paper& paper() const { return GetParam().paper; }
-  int presentPairs() const {
-    const HowellConfig& c = HowellConfigs[GetParam().howellIndex];
-    return 2 * c.Cards - c.HalfTable;
-  }
+  int presentPairs() const { return GetParam().pairs; }
   Guides guides_{GetParam().paper};
 };
 
@@ -277,9 +271,9 @@ TEST_P(GuideLayout, ThinCutLinesSeparateEveryTwoCardsOfAPage) {
 INSTANTIATE_TEST_SUITE_P(AllConfigurations, GuideLayout, ::testing::ValuesIn(LayoutCases()),
                          [](const auto& param_info) {
                            const LayoutCase& c = param_info.param;
-                           return std::string(c.paper.name) + "_Howell" +
-                                  std::to_string(c.howellIndex) + "_" + std::to_string(c.rounds) +
-                                  "Rounds_" + std::to_string(c.boards) + "Boards";
+                           return std::string(c.paper.name) + "_Howell" + std::to_string(c.pairs) +
+                                  "Pairs_" + std::to_string(c.rounds) + "Rounds_" +
+                                  std::to_string(c.boards) + "Boards";
                          });
 
 // ---------------------------------------------------------------------------------------------
@@ -287,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(AllConfigurations, GuideLayout, ::testing::ValuesIn(Lay
 
 TEST(GuideCards, SixAndAHalfTablesPairOneAndThePairThatSitsOutLast) {
   Guides guides(kA4Pdf);
-  PrintGuideJob(guides.printer, Request(9, 13, 2));
+  PrintJob(guides.printer, HowellGuides(13, 13, 2));
   const RecordingCanvas& rec = guides.Recorder();
   const Rows pairOne{
       {"Pair 1"},
@@ -317,7 +311,7 @@ TEST(GuideCards, SixAndAHalfTablesPairOneAndThePairThatSitsOutLast) {
 
 TEST(GuideCards, SixTablesWithElevenRoundsSwitchSeatsAndShowTheLastTwoRoundsAlone) {
   Guides guides(kLetterPdf);
-  PrintGuideJob(guides.printer, Request(8, 11, 3));
+  PrintJob(guides.printer, HowellGuides(12, 11, 3));
   const Rows pairEleven{
       {"Pair 11"},
       {"6 Table Howell Movement"},
@@ -339,7 +333,7 @@ TEST(GuideCards, SixTablesWithElevenRoundsSwitchSeatsAndShowTheLastTwoRoundsAlon
 
 TEST(GuideCards, TwoTablesShowTheRelayInTheBoardsColumn) {
   Guides guides(kA4Queue);
-  PrintGuideJob(guides.printer, Request(0, 3, 8));
+  PrintJob(guides.printer, HowellGuides(4, 3, 8));
   const Rows pairTwo{
       {"Pair 2"},
       {"2 Table Howell Movement"},
@@ -376,7 +370,7 @@ Sheet SheetOf(const RecordingCanvas& rec) {
 
 TEST(MasterSheet, TwoAndAHalfTablesShowWhoSitsOutWhereTheBoardsGoAndTheRelayRound) {
   Guides guides(kA4Pdf);
-  PrintGuideJob(guides.printer, Request(1, 5, 6));
+  PrintJob(guides.printer, HowellGuides(5, 5, 6));
   const Sheet sheet = SheetOf(guides.Recorder());
   // The 3-table schedule without pair 6: each table's cell gives its pairs, its boards and where
   // they go next; the sit-out table's set is named and goes on too; the stand holds the sets no
@@ -419,7 +413,7 @@ TEST(MasterSheet, TwoAndAHalfTablesShowWhoSitsOutWhereTheBoardsGoAndTheRelayRoun
 
 TEST(MasterSheet, FourTablesProveEveryMeetingAndEveryBoardAtFourTables) {
   Guides guides(kLetterQueue);
-  PrintGuideJob(guides.printer, Request(4, 7, 4));
+  PrintJob(guides.printer, HowellGuides(8, 7, 4));
   const Sheet sheet = SheetOf(guides.Recorder());
   // Three lines a round, the last round without its moves.
   ASSERT_EQ(sheet.grid.size(), 3u + 3 * 7 - 1);
@@ -438,7 +432,7 @@ TEST(MasterSheet, FourTablesProveEveryMeetingAndEveryBoardAtFourTables) {
 
 TEST(MasterSheet, SixTablesListTheTwelveMeetingsThatNeverHappen) {
   Guides guides(kA4Queue);
-  PrintGuideJob(guides.printer, Request(8, 9, 3));
+  PrintJob(guides.printer, HowellGuides(12, 9, 3));
   const Sheet sheet = SheetOf(guides.Recorder());
   EXPECT_EQ(sheet.grid[2], (std::vector<std::string>{"Round", "Table 1", "Table 2", "Table 3",
                                                      "Table 4", "Table 5", "Table 6", "Stand"}));
@@ -455,7 +449,7 @@ TEST(MasterSheet, SixTablesListTheTwelveMeetingsThatNeverHappen) {
 
 TEST(MasterSheet, FewerRoundsListWhatIsCutOffAndRoundsBeyondTheScheduleStayEmpty) {
   Guides guides(kA4Pdf);
-  PrintGuideJob(guides.printer, Request(7, 11, 3));  // 5 1/2 tables: 9 rounds, 11 to play
+  PrintJob(guides.printer, HowellGuides(11, 11, 3));  // 5 1/2 tables: 9 rounds, 11 to play
   const Sheet sheet = SheetOf(guides.Recorder());
   // Four lines a round for the sit-out table's set and its move, three in round 9 (no move),
   // and the two rounds beyond the schedule their number alone, nothing on the stand.
@@ -486,7 +480,7 @@ TEST(MasterSheet, FewerRoundsListWhatIsCutOffAndRoundsBeyondTheScheduleStayEmpty
 
 TEST(MasterSheet, OneRoundListsThePlaysOfEachBoardInPlayAndWhoMeetsWhom) {
   Guides guides(kLetterPdf);
-  PrintGuideJob(guides.printer, Request(3, 1, 2));  // 3 1/2 tables, round 1: 8 v 1 absent
+  PrintJob(guides.printer, HowellGuides(7, 1, 2));  // 3 1/2 tables, round 1: 8 v 1 absent
   const Sheet sheet = SheetOf(guides.Recorder());
   EXPECT_EQ(sheet.proof,
             "7 pairs at 4 tables, one winner; 8 boards in play. Opponents met by each pair: "
@@ -501,13 +495,33 @@ TEST(MasterSheet, OneRoundListsThePlaysOfEachBoardInPlayAndWhoMeetsWhom) {
 // ---------------------------------------------------------------------------------------------
 // The job.
 
-TEST(GuideJob, SettingsOutsideTheirRangesAreRefusedBeforeTheJobBegins) {
-  for (const FixedRequest& bad : {Request(11, 3, 2), Request(0, 17, 2), Request(0, 3, 0)}) {
-    RecordingPrinter printer;
-    EXPECT_THROW(PrintGuideJob(printer, bad), std::out_of_range);
-    EXPECT_TRUE(printer.Recorder().Ops().empty());
-    EXPECT_FALSE(printer.Printing());
+// Settings outside their ranges make no job; each refusal names the value and its range.
+TEST(GuideJob, SettingsOutsideTheirRangesMakeNoJob) {
+  struct Case {
+    int pairs, rounds, boards;
+    const char* message;
+  };
+  for (const Case& c : {Case{15, 3, 2, "Howell pairs 15 is outside 4 to 14"},
+                        Case{3, 3, 2, "Howell pairs 3 is outside 4 to 14"},
+                        Case{4, 17, 2, "Rounds to play 17 is outside 0 to 16"},
+                        Case{4, 3, 0, "Boards per round 0 is outside 1 to 10"},
+                        Case{4, 3, 11, "Boards per round 11 is outside 1 to 10"}}) {
+    try {
+      HowellGuides(c.pairs, c.rounds, c.boards);
+      ADD_FAILURE() << "made " << c.message;
+    } catch (const std::out_of_range& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
   }
+}
+
+// A guides job whose movement has no sections is refused before it begins.
+TEST(GuideJob, AMovementWithoutSectionsIsRefusedBeforeTheJobBegins) {
+  RecordingPrinter printer;
+  EXPECT_THROW(PrintJob(printer, MovementJob(Movement{}, "Club Pairs", JobPages::Guides)),
+               std::invalid_argument);
+  EXPECT_TRUE(printer.Recorder().Ops().empty());
+  EXPECT_FALSE(printer.Printing());
 }
 
 TEST(GuideJob, APrinterFailureAfterTheJobBeganAbortsIt) {
@@ -515,7 +529,7 @@ TEST(GuideJob, APrinterFailureAfterTheJobBeganAbortsIt) {
     RecordingPrinter printer;
     printer.FailNext(failing, "Printer selected is not valid");
     try {
-      PrintGuideJob(printer, Request(10, 13, 2));
+      PrintJob(printer, HowellGuides(14, 13, 2));
       ADD_FAILURE() << "no failure";
     } catch (const PrinterError& e) {
       EXPECT_STREQ(e.what(), "Printer selected is not valid");
@@ -530,7 +544,7 @@ TEST(GuideJob, AJobAlreadyOpenIsLeftAloneWhenTheGuidesAreRefused) {
   RecordingPrinter printer;
   printer.BeginDoc();
   try {
-    PrintGuideJob(printer, Request(4, 7, 4));
+    PrintJob(printer, HowellGuides(8, 7, 4));
     ADD_FAILURE() << "no failure";
   } catch (const PrinterError& e) {
     EXPECT_STREQ(e.what(), kPrintingInProgress);
@@ -539,25 +553,25 @@ TEST(GuideJob, AJobAlreadyOpenIsLeftAloneWhenTheGuidesAreRefused) {
   EXPECT_EQ(printer.JobsAborted(), 0);
 }
 
-TEST(GuideJob, SettingsAreReadOnceSoTheSheetAndTheCardsAgree) {
-  // A request whose rounds change after the first reading.
-  struct Changing final : RequestSource {
-    mutable int reads = 0;
-    int HowellIndex() const override { return 4; }
-    int MitchellIndex() const override { return 0; }
-    int BoardsPerRound() const override { return 4; }
-    int RoundsToPlay() const override { return ++reads == 1 ? 7 : 3; }
-    std::string SectionText() const override { return "A"; }
-  } changing;
+// The rounds to play cut the 4-table schedule of 7 rounds to 3 on the sheet and on every card
+// alike.
+TEST(GuideJob, TheSheetAndTheCardsShowTheRoundsToPlay) {
   RecordingPrinter printer;
-  PrintGuideJob(printer, changing);
-  EXPECT_EQ(changing.reads, 1);
-  EXPECT_EQ(CardOf(printer.Recorder(), 8).size(), 3u + 7);
+  PrintJob(printer, HowellGuides(8, 3, 4));
+  const Sheet sheet = SheetOf(printer.Recorder());
+  ASSERT_GE(sheet.grid.size(), 2u);
+  EXPECT_EQ(sheet.grid[1],
+            std::vector<std::string>{"Master Sheet: 3 rounds of 4 boards, pairs N/S v E/W"});
+  // Three lines a round, the last round without its moves.
+  EXPECT_EQ(sheet.grid.size(), 3u + 3 * 3 - 1);
+  for (int pair = 1; pair <= 8; ++pair) {
+    EXPECT_EQ(CardOf(printer.Recorder(), pair).size(), 3u + 3) << "pair " << pair;
+  }
 }
 
 TEST(GuideJob, PagesOfTheJobInOrder) {
   RecordingPrinter printer(kA4Pdf.width, kA4Pdf.height, kA4Pdf.dotsPerInch);
-  PrintGuideJob(printer, Request(10, 13, 2));
+  PrintJob(printer, HowellGuides(14, 13, 2));
   std::vector<Kind> markers;
   for (const RecordedOp& op : printer.Recorder().Ops()) {
     if (op.kind == Kind::BeginDoc || op.kind == Kind::NewPage || op.kind == Kind::EndDoc) {

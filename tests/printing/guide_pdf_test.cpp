@@ -9,8 +9,7 @@
 #include <ostream>
 #include <string>
 
-#include "printing/card_job.h"
-#include "printing/guide_pages.h"
+#include "printing/job.h"
 #include "printing/pdf_printer.h"
 #include "printing/qt_printer.h"
 #include "support/pdf_guides.h"
@@ -34,11 +33,7 @@ TEST_P(GuidePdfTest, SixAndAHalfTablesPrintTheSheetThenThirteenCards) {
   PdfOutput output{path};
   output.layout.setPageSize(QPageSize(GetParam().size));
   PdfPrinter printer(output);
-  FixedRequest request;
-  request.howellIndex = 9;  // 6½ tables
-  request.roundsToPlay = 13;
-  request.boardsPerRound = 2;
-  PrintGuideJob(printer, request);
+  PrintJob(printer, HowellJob(13, 13, 2, JobPages::Guides));  // 6½ tables
   EXPECT_FALSE(printer.Printing());
 
   const QStringList pages = testing::PdfPageTexts(path);

@@ -15,8 +15,8 @@
 
 #include "printing/canvas.h"
 #include "printing/card_job.h"
+#include "printing/job.h"
 #include "printing/pdf_printer.h"
-#include "printing/print_job.h"
 #include "printing/print_server.h"
 #include "printing/print_session.h"
 #include "printing/qt_printer.h"
@@ -29,7 +29,6 @@
 namespace ostrana::testing {
 namespace {
 
-using enum Mode;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
@@ -60,12 +59,10 @@ TEST(HungServerPdfTest, APdfJobNeverAsksTheServer) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath(QStringLiteral("cards.pdf"));
-  FixedRequest request;
-  request.mitchellIndex = 14;  // 18 tables
 
   const Clock::time_point start = Clock::now();
   PdfPrinter printer(PdfOutput{path});
-  PrintCardJob(printer, MitchellSet, request);
+  PrintJob(printer, MitchellCardsJob(18, "A", false));
   EXPECT_LT(Since(start), kPrintServerBound / 2);
   EXPECT_EQ(PdfPageCount(path), 18);
 
@@ -73,7 +70,7 @@ TEST(HungServerPdfTest, APdfJobNeverAsksTheServer) {
   PrinterChoice file;
   file.pdfFile = dir.filePath(QStringLiteral("session.pdf"));
   session.Choose(file);
-  const SessionOutcome outcome = PrintAndWait(session, TableCardsJob(MitchellSet, request));
+  const SessionOutcome outcome = PrintAndWait(session, MitchellCardsJob(18, "A", false));
   ASSERT_TRUE(outcome.report) << outcome.failure.value_or("no end").toStdString();
   EXPECT_LT(outcome.took, kPrintServerBound / 2);
   EXPECT_EQ(PdfPageCount(file.pdfFile), 18);
@@ -124,8 +121,7 @@ TEST_F(QueueJobTest, ServerThatNeverAnswersEndsTheJobWhenTheBoundHasPassed) {
   const ScopedClientServer here(hung->Address());
   PrintSession session;
   session.Choose(ChosenQueue());
-  const SessionOutcome outcome =
-      PrintAndWait(session, TableCardsJob(OneMitchellCard, FixedRequest{}));
+  const SessionOutcome outcome = PrintAndWait(session, MitchellCardsJob(3, "A", true));
   EXPECT_EQ(outcome.failure.value_or("(none)").toStdString(),
             "The print server at " + hung->Address().toStdString() + " does not answer");
   EXPECT_GE(outcome.took, kPrintServerBound - 50ms);
@@ -143,9 +139,7 @@ TEST_F(QueueJobTest, SubmissionThatGetsNoAnswerIsNeverSent) {
   const ScopedClientServer here(relay->Address());
   PrintSession session;
   session.Choose(ChosenQueue());
-  FixedRequest request;
-  request.mitchellIndex = 3;  // 3 tables
-  const SessionOutcome outcome = PrintAndWait(session, TableCardsJob(MitchellSet, request));
+  const SessionOutcome outcome = PrintAndWait(session, MitchellCardsJob(3, "A", false));
   EXPECT_EQ(outcome.failure.value_or("(none)").toStdString(),
             "The print server at " + relay->Address().toStdString() + " does not answer");
   EXPECT_GE(outcome.took, kPrintServerBound - 50ms);
@@ -162,9 +156,7 @@ TEST_F(QueueJobTest, LateAnswersWithinTheBoundStillPrint) {
   const ScopedClientServer here(relay->Address());
   PrintSession session;
   session.Choose(ChosenQueue());
-  FixedRequest request;
-  request.mitchellIndex = 3;  // 3 tables
-  const SessionOutcome outcome = PrintAndWait(session, TableCardsJob(MitchellSet, request));
+  const SessionOutcome outcome = PrintAndWait(session, MitchellCardsJob(3, "A", false));
   ASSERT_TRUE(outcome.report) << outcome.failure.value_or("no end").toStdString();
   EXPECT_EQ(outcome.report->pages, 3);
   EXPECT_EQ(outcome.report->where, kQueue);
@@ -189,8 +181,7 @@ TEST_F(QueueJobTest, TheBoundCoversThePressFromTheDefaultLookUpToTheSubmission) 
   const ScopedClientServer here(relay->Address());
 
   PrintSession session;
-  const SessionOutcome outcome =
-      PrintAndWait(session, TableCardsJob(OneMitchellCard, FixedRequest{}));
+  const SessionOutcome outcome = PrintAndWait(session, MitchellCardsJob(3, "A", true));
   EXPECT_EQ(outcome.failure.value_or("(none)").toStdString(),
             "The print server at " + relay->Address().toStdString() + " does not answer");
   EXPECT_GE(outcome.took, kPrintServerBound - 50ms);
@@ -200,7 +191,7 @@ TEST_F(QueueJobTest, TheBoundCoversThePressFromTheDefaultLookUpToTheSubmission) 
   // The client was the press's alone: the next press has a bound of its own, and on the queue
   // chosen it prints.
   session.Choose(ChosenQueue());
-  const SessionOutcome next = PrintAndWait(session, TableCardsJob(OneMitchellCard, FixedRequest{}));
+  const SessionOutcome next = PrintAndWait(session, MitchellCardsJob(3, "A", true));
   ASSERT_TRUE(next.report) << next.failure.value_or("no end").toStdString();
   ASSERT_TRUE(scheduler_->WaitUntilJobsSettle());
   EXPECT_EQ(scheduler_->Jobs().size(), 1u);

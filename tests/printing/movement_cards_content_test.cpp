@@ -13,6 +13,7 @@
 #include "movements/howell_movement.h"
 #include "page_boxes.h"
 #include "printing/card_job.h"
+#include "printing/job.h"
 #include "printing/lengths.h"
 #include "printing/recording_canvas.h"
 #include "sample_movements.h"
@@ -111,9 +112,14 @@ ReadCard Read(const RecordingCanvas& rec, int page, int pageHeight) {
 
 constexpr Paper kPaper = kA4Pdf;
 
+// The job of the movement's table cards, headed `title`.
+Job CardsJob(const Movement& movement, const std::string& title = "Club Pairs") {
+  return MovementJob(movement, title, JobPages::TableCards);
+}
+
 ReadCard CardOf(const Movement& movement, int page, const std::string& title = "Club Pairs") {
   RecordingPrinter printer(kPaper.width, kPaper.height, kPaper.dotsPerInch);
-  PrintCardJob(printer, movement, title);
+  PrintJob(printer, CardsJob(movement, title));
   return Read(printer.Recorder(), page, kPaper.height);
 }
 
@@ -224,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 2½ tables (the 3-table schedule without pair 6): at table 1 the E/W pair sits out
         // every round; the set left there goes to the stand or on to table 2.
         LiteralCard{"HalfTableHowellTableOneSitsOut",
-                    [] { return MakeHowellMovement(1, 5, 6); },
+                    [] { return MakeHowellMovement(5, 5, 6); },
                     1,
                     {"Club Pairs",
                      {"Next", "Round N/S E/W Boards Boards"},
@@ -238,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Table 2 of the same: set 3 comes back from the stand in round 2, and in round 5 the
         // last set, never played before, is shared by all three tables.
         LiteralCard{"HalfTableHowellTableTwoSharesTheLastRound",
-                    [] { return MakeHowellMovement(1, 5, 6); },
+                    [] { return MakeHowellMovement(5, 5, 6); },
                     2,
                     {"Club Pairs",
                      {"Next", "Round N/S E/W Boards Boards"},
@@ -251,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
                      Sides("Go Next to Table 2 E/W", "Go Next to Table 3 N/S")}},
         // 6 tables: table 5's N/S pair goes to table 3, where it sits N/S or E/W by turns.
         LiteralCard{"SixTableHowellTableFiveNorthSouthChangesDirection",
-                    [] { return MakeHowellMovement(8, 9, 3); },
+                    [] { return MakeHowellMovement(12, 9, 3); },
                     5,
                     {"Club Pairs After each round the boards go to Table 4.",
                      {"Next", "Round N/S E/W Boards N/S"},
@@ -269,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 2 tables share every set, played out in its round and put aside, the next one taken
         // from the stand; table 2's N/S pair stays and sits E/W next.
         LiteralCard{"TwoTableHowellTableTwoSharesEverySet",
-                    [] { return MakeHowellMovement(0, 3, 8); },
+                    [] { return MakeHowellMovement(4, 3, 8); },
                     2,
                     {"Club Pairs After each round the boards go to the stand. Every round the "
                      "boards are shared with Table 1. From round 2 on, the boards come from the "
@@ -309,7 +315,7 @@ TEST(MovementCards, ALongTitleWrapsAndOneLongWordIsCutToTheRoom) {
   const std::string word(120, 'W');
   for (const std::string& title : {words, word}) {
     RecordingPrinter printer(kPaper.width, kPaper.height, kPaper.dotsPerInch);
-    PrintCardJob(printer, movement, title);
+    PrintJob(printer, CardsJob(movement, title));
     std::string read;
     int lines = 0;
     for (const RecordedOp& op : TextsOnPage(printer.Recorder(), 1)) {
@@ -337,7 +343,7 @@ TEST(MovementCards, AMovementWithoutSectionsOrTablesIsRefusedBeforeTheJobBegins)
   noTables.sections.push_back(Section::Empty("A", 0, 3));
   for (const Movement* bad : {&empty, &noTables}) {
     RecordingPrinter printer;
-    EXPECT_THROW(PrintCardJob(printer, *bad, "Club Pairs"), std::invalid_argument);
+    EXPECT_THROW(PrintJob(printer, CardsJob(*bad)), std::invalid_argument);
     EXPECT_TRUE(printer.Recorder().Ops().empty());
     EXPECT_FALSE(printer.Printing());
   }
@@ -348,7 +354,7 @@ TEST(MovementCards, APrinterFailureAfterTheJobBeganAbortsIt) {
     RecordingPrinter printer;
     printer.FailNext(failing, "Printer selected is not valid");
     try {
-      PrintCardJob(printer, MitchellOf(4, EvenMitchell::Relay), "Club Pairs");
+      PrintJob(printer, CardsJob(MitchellOf(4, EvenMitchell::Relay)));
       ADD_FAILURE() << "no failure";
     } catch (const PrinterError& e) {
       EXPECT_STREQ(e.what(), "Printer selected is not valid");
@@ -359,7 +365,7 @@ TEST(MovementCards, APrinterFailureAfterTheJobBeganAbortsIt) {
   // A printer that reports no resolution cannot set type in points.
   RecordingPrinter noResolution(4800, 6400, 0);
   try {
-    PrintCardJob(noResolution, MitchellOf(4, EvenMitchell::Relay), "Club Pairs");
+    PrintJob(noResolution, CardsJob(MitchellOf(4, EvenMitchell::Relay)));
     ADD_FAILURE() << "no failure";
   } catch (const PrinterError& e) {
     EXPECT_STREQ(e.what(), kPrinterNotValid);
@@ -371,8 +377,8 @@ TEST(MovementCards, TheJobSaysHowManyCardsItPrinted) {
   Movement two = MitchellOf(5, EvenMitchell::Skip, {}, "A");
   two.sections.push_back(MitchellOf(8, EvenMitchell::Relay, {}, "B").sections[0]);
   RecordingPrinter printer;
-  EXPECT_EQ(PrintCardJob(printer, two, "Club Pairs"), (PrintedJob{13, 13}));
-  EXPECT_EQ(TableCardCount(two), 13);
+  EXPECT_EQ(PrintJob(printer, CardsJob(two)), (PrintedJob{13, 13}));
+  EXPECT_EQ(TableCardCount(CardsJob(two)), 13);
   EXPECT_EQ(printer.PagesEnded(), 13);
 }
 

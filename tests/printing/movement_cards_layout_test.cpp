@@ -13,6 +13,7 @@
 #include "movement_cases.h"
 #include "page_boxes.h"
 #include "printing/card_job.h"
+#include "printing/job.h"
 #include "printing/lengths.h"
 #include "printing/recording_canvas.h"
 #include "sample_movements.h"
@@ -29,7 +30,7 @@ const std::vector<MovementCase>& Movements() {
        [] {
          return MitchellOf(18, EvenMitchell::Relay, {1, 1, 2});
        }},
-      {"HalfTableHowell", [] { return MakeHowellMovement(1, 5, 6); }},
+      {"HalfTableHowell", [] { return MakeHowellMovement(5, 5, 6); }},
       // The bounds with a skip: the E/W pairs' move changes, so every row gives it.
       {"BoundsWithASkip",
        [] {
@@ -64,7 +65,8 @@ const PrintedCards& CardsOf(const LayoutCase& c) {
         m.make(),
         std::make_unique<RecordingPrinter>(c.paper.width, c.paper.height, c.paper.dotsPerInch),
         {}};
-    cards.printed = PrintCardJob(*cards.printer, cards.movement, m.title);
+    cards.printed =
+        PrintJob(*cards.printer, MovementJob(cards.movement, m.title, JobPages::TableCards));
     it = printed.emplace(key, std::move(cards)).first;
   }
   return it->second;
@@ -91,7 +93,7 @@ TEST_P(MovementCardLayout, APageForEveryTableOfEachSectionWithItsNumberInTheCorn
   EXPECT_EQ(printer_.JobsEnded(), 1);
   EXPECT_EQ(printer_.PagesEnded(), tables);
   EXPECT_EQ(printed_, (PrintedJob{tables, tables}));
-  EXPECT_EQ(TableCardCount(movement_), tables);
+  EXPECT_EQ(TableCardCount(MovementJob(movement_, "Club Pairs", JobPages::TableCards)), tables);
   // The corners: the four texts of the table number's font on each page, all the same number.
   const int numberHeight = RoundLength(0.12_ext * paper().height);
   for (int page = 1; page <= tables; ++page) {

@@ -20,7 +20,7 @@ namespace ostrana::testing {
 // A game of two sections: a 5-table Mitchell with a skip as A, a 4-table Howell as B.
 inline Movement TwoSections() {
   Movement game = MitchellOf(5, EvenMitchell::Skip, {}, "A");
-  Movement howell = MakeHowellMovement(4, 7, 4);  // 4 tables
+  Movement howell = MakeHowellMovement(8, 7, 4);  // 4 tables
   howell.sections[0].name = "B";
   game.sections.push_back(howell.sections[0]);
   return game;
@@ -45,7 +45,7 @@ inline std::vector<MovementCase> MovementCases(std::vector<MovementCase> more) {
       {"SkipMitchell8", [] { return MitchellOf(8, EvenMitchell::Skip); }},
       {"RelayMitchell8", [] { return MitchellOf(8, EvenMitchell::Relay); }},
       // The 6-table Howell's nine rounds of nine sets: three sets on the stand each round.
-      {"ThreeQuarterHowell6", [] { return MakeHowellMovement(8, 9, 3); }},
+      {"ThreeQuarterHowell6", [] { return MakeHowellMovement(12, 9, 3); }},
       {"TwoSections", TwoSections},
       {"Bounds", MovementAtTheBounds},
   };

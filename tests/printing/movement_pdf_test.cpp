@@ -14,8 +14,7 @@
 #include <vector>
 
 #include "movements/howell_movement.h"
-#include "printing/card_job.h"
-#include "printing/guide_pages.h"
+#include "printing/job.h"
 #include "printing/pdf_printer.h"
 #include "printing/qt_printer.h"
 #include "sample_movements.h"
@@ -77,8 +76,9 @@ class MovementPdfTest : public ::testing::TestWithParam<PaperCase> {
 // boards, and, the E/W pairs' move changing at the skip, the table the E/W pair goes to next.
 TEST_P(MovementPdfTest, EveryCardOfASkipMitchellHasEveryRoundsRow) {
   const Movement movement = MitchellOf(8, EvenMitchell::Skip);
-  const QStringList pages =
-      Print("skip_mitchell_8", [&](Printer& p) { PrintCardJob(p, movement, "Club Pairs"); });
+  const QStringList pages = Print("skip_mitchell_8", [&](Printer& p) {
+    PrintJob(p, MovementJob(movement, "Club Pairs", JobPages::TableCards));
+  });
   const Section& s = movement.sections[0];
   ASSERT_EQ(pages.size(), s.tables);
   for (int t = 1; t <= s.tables; ++t) {
@@ -113,7 +113,8 @@ TEST_P(MovementPdfTest, EveryCardOfASkipMitchellHasEveryRoundsRow) {
 
 TEST_P(MovementPdfTest, TheStandAndTheSharedSetOfARelayMitchellAreSaidInWords) {
   const QStringList pages = Print("relay_mitchell_8", [](Printer& p) {
-    PrintCardJob(p, MitchellOf(8, EvenMitchell::Relay), "Club Pairs");
+    PrintJob(p,
+             MovementJob(MitchellOf(8, EvenMitchell::Relay), "Club Pairs", JobPages::TableCards));
   });
   ASSERT_EQ(pages.size(), 8);
   struct Literal {
@@ -146,7 +147,7 @@ TEST_P(MovementPdfTest, TheStandAndTheSharedSetOfARelayMitchellAreSaidInWords) {
 
 TEST_P(MovementPdfTest, AHalfTableHowellSaysWhoSitsOutAndWhereTheBoardsGo) {
   const QStringList pages = Print("howell_2_and_a_half", [](Printer& p) {
-    PrintCardJob(p, MakeHowellMovement(1, 5, 6), "Club Pairs");
+    PrintJob(p, MovementJob(MakeHowellMovement(5, 5, 6), "Club Pairs", JobPages::TableCards));
   });
   ASSERT_EQ(pages.size(), 3);
   const QStringList one = LinesOf(pages[0]);
@@ -164,8 +165,9 @@ TEST_P(MovementPdfTest, AHalfTableHowellSaysWhoSitsOutAndWhereTheBoardsGo) {
 TEST_P(MovementPdfTest, EachCardOfASecondSectionNamesIt) {
   Movement game = MitchellOf(3, EvenMitchell::Skip, {}, "A");
   game.sections.push_back(MitchellOf(4, EvenMitchell::Relay, {}, "B").sections[0]);
-  const QStringList pages =
-      Print("two_sections", [&](Printer& p) { PrintCardJob(p, game, "Club Pairs"); });
+  const QStringList pages = Print("two_sections", [&](Printer& p) {
+    PrintJob(p, MovementJob(game, "Club Pairs", JobPages::TableCards));
+  });
   ASSERT_EQ(pages.size(), 7);
   for (int page = 0; page < 7; ++page) {
     const QString section = page < 3 ? QStringLiteral("Section A") : QStringLiteral("Section B");
@@ -176,9 +178,10 @@ TEST_P(MovementPdfTest, EachCardOfASecondSectionNamesIt) {
 // The guide cards of the 6-table Howell, as a movement: every pair's card and every round of it,
 // the rows as the literal schedule gives them.
 TEST_P(MovementPdfTest, GuideCardsOfAMovementHaveEveryPairsEveryRound) {
-  const Movement movement = MakeHowellMovement(8, 9, 3);
-  const QStringList pages =
-      Print("howell_6_guides", [&](Printer& p) { PrintGuideJob(p, movement, "Club Pairs"); });
+  const Movement movement = MakeHowellMovement(12, 9, 3);
+  const QStringList pages = Print("howell_6_guides", [&](Printer& p) {
+    PrintJob(p, MovementJob(movement, "Club Pairs", JobPages::Guides));
+  });
   ASSERT_GE(pages.size(), 2);
   EXPECT_TRUE(pages[0].simplified().startsWith(QStringLiteral("Club Pairs Master Sheet")));
   const QMap<int, QStringList> cards = testing::PdfGuideCards(pages.mid(1));
@@ -211,7 +214,7 @@ TEST_P(MovementPdfTest, GuideCardsOfAMovementHaveEveryPairsEveryRound) {
 
 TEST_P(MovementPdfTest, GuideCardsOfATwoWinnerSectionNameTheLines) {
   const QStringList pages = Print("skip_mitchell_8_guides", [](Printer& p) {
-    PrintGuideJob(p, MitchellOf(8, EvenMitchell::Skip), "Club Pairs");
+    PrintJob(p, MovementJob(MitchellOf(8, EvenMitchell::Skip), "Club Pairs", JobPages::Guides));
   });
   QString cards;
   for (qsizetype p = 1; p < pages.size(); ++p) {

@@ -1,5 +1,6 @@
 // Whole jobs printed through the Qt printer to real PDF files and read back with poppler-utils:
-// pages and table numbers for each mode, the printer's failures, and what an aborted job leaves.
+// pages and table numbers for each kind of card, the printer's failures, and what an aborted job
+// leaves.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -13,10 +14,12 @@
 #include <optional>
 #include <ostream>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "printing/card_job.h"
+#include "printing/job.h"
 #include "printing/pdf_printer.h"
 #include "printing/qt_printer.h"
 #include "support/pdf_reader.h"
@@ -25,7 +28,6 @@ namespace ostrana {
 namespace {
 
 using enum Side;
-using enum Mode;
 
 using ostrana::testing::PdfPageCount;
 using ostrana::testing::PdfPageTexts;
@@ -63,9 +65,8 @@ class PdfJobTest : public ::testing::Test {
 
 struct JobCase {
   const char* name;
-  Mode mode;
-  int howellIndex;
-  int mitchellIndex;
+  std::function<Job()> job;
+  bool howell;  // Howell cards, else Mitchell cards
   int firstTable;
   int lastTable;
 };
@@ -74,14 +75,11 @@ void PrintTo(const JobCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class PdfJobModeTest : public PdfJobTest, public ::testing::WithParamInterface<JobCase> {};
+class PdfJobKindTest : public PdfJobTest, public ::testing::WithParamInterface<JobCase> {};
 
-TEST_P(PdfJobModeTest, OnePagePerCardWithItsTableNumber) {
+TEST_P(PdfJobKindTest, OnePagePerCardWithItsTableNumber) {
   const JobCase& c = GetParam();
-  FixedRequest request;
-  request.howellIndex = c.howellIndex;
-  request.mitchellIndex = c.mitchellIndex;
-  PrintCardJob(printer_, c.mode, request);
+  PrintJob(printer_, c.job());
   EXPECT_FALSE(printer_.Printing());
 
   const int pages = c.lastTable - c.firstTable + 1;
@@ -97,7 +95,7 @@ TEST_P(PdfJobModeTest, OnePagePerCardWithItsTableNumber) {
       EXPECT_TRUE(text.contains(QLatin1String(seat))) << seat;
     }
     const std::multiset<int> numbers = NumbersIn(text);
-    if (c.mode == HowellSet) {
+    if (c.howell) {
       // The schedule holds numbers of its own; the corners carry the table's at least twice.
       EXPECT_GE(numbers.count(table), 2u);
       EXPECT_TRUE(text.contains(QStringLiteral("Howell Movement")));
@@ -110,18 +108,20 @@ TEST_P(PdfJobModeTest, OnePagePerCardWithItsTableNumber) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Modes, PdfJobModeTest,
-    ::testing::Values(JobCase{"HowellTwoAndAHalfTables", HowellSet, 1, 0, 1, 3},
-                      JobCase{"HowellSevenTables", HowellSet, 10, 0, 1, 7},
-                      JobCase{"MitchellFourteenTables", MitchellSet, 0, 2, 1, 14},
-                      JobCase{"OneCardOfThreeTables", OneMitchellCard, 0, 3, 3, 3},
-                      JobCase{"OneCardOfTwoTables", OneMitchellCard, 0, 0, 2, 2}),
+    Kinds, PdfJobKindTest,
+    ::testing::Values(
+        JobCase{"HowellTwoAndAHalfTables", [] { return HowellJob(5, 5, 6, JobPages::TableCards); },
+                true, 1, 3},
+        JobCase{"HowellSevenTables", [] { return HowellJob(14, 13, 2, JobPages::TableCards); },
+                true, 1, 7},
+        JobCase{"MitchellFourteenTables", [] { return MitchellCardsJob(14, "A", false); }, false, 1,
+                14},
+        JobCase{"OneCardOfThreeTables", [] { return MitchellCardsJob(3, "A", true); }, false, 3, 3},
+        JobCase{"OneCardOfTwoTables", [] { return MitchellCardsJob(2, "A", true); }, false, 2, 2}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(PdfJobTest, HalfTableTitleKeepsItsHalfCharacter) {
-  FixedRequest request;
-  request.howellIndex = 1;  // 2½ tables
-  PrintCardJob(printer_, HowellSet, request);
+  PrintJob(printer_, HowellJob(5, 5, 6, JobPages::TableCards));  // 2½ tables
   const QStringList texts = PdfPageTexts(path_);
   ASSERT_FALSE(texts.isEmpty());
   EXPECT_TRUE(texts[0].contains(QStringLiteral("2\u00BD Table"))) << texts[0].toStdString();
@@ -177,11 +177,9 @@ TEST_F(PdfJobTest, EventsHandledBetweenPagesMeetARefusalAndTheJobGoesOn) {
   bool ranWhilePrinting = false;
   QTimer::singleShot(0, [&] {
     ranWhilePrinting = printer_.Printing();
-    refused = PrinterErrorOf([&] { PrintCardJob(printer_, MitchellSet, FixedRequest{}); });
+    refused = PrinterErrorOf([&] { PrintJob(printer_, MitchellCardsJob(3, "A", false)); });
   });
-  FixedRequest request;
-  request.mitchellIndex = 2;  // 14 tables
-  PrintCardJob(printer_, MitchellSet, request);
+  PrintJob(printer_, MitchellCardsJob(14, "A", false));
 
   EXPECT_TRUE(ranWhilePrinting);
   EXPECT_EQ(refused, kPrintingInProgress);
@@ -201,15 +199,14 @@ TEST_F(PdfJobTest, BetweenPagesOnlyTheOwnersCallbackRuns) {
     EXPECT_TRUE(printer_.Printing());
     refused = PrinterErrorOf([&] { printer_.BeginDoc(); });
   });
-  FixedRequest request;
-  request.mitchellIndex = 2;  // 14 tables
-  PrintCardJob(printer_, MitchellSet, request);
+  const Job fourteen = MitchellCardsJob(14, "A", false);
+  PrintJob(printer_, fourteen);
   EXPECT_EQ(calls, 13);
   EXPECT_EQ(refused, kPrintingInProgress);
   EXPECT_FALSE(eventHandled);
 
   printer_.SetBetweenPages(nullptr);
-  PrintCardJob(printer_, MitchellSet, request);
+  PrintJob(printer_, fourteen);
   EXPECT_EQ(calls, 13);
   EXPECT_FALSE(eventHandled);
   EXPECT_EQ(PdfPageCount(path_), 14);
@@ -225,7 +222,7 @@ TEST(BetweenPagesTest, APrinterHandlesNoEventsOfItsOwn) {
   PdfPrinter toFile(PdfOutput{dir.filePath(QStringLiteral("file.pdf"))});
   bool eventHandled = false;
   QTimer::singleShot(0, [&] { eventHandled = true; });
-  PrintCardJob(toFile, MitchellSet, FixedRequest{});  // 3 tables
+  PrintJob(toFile, MitchellCardsJob(3, "A", false));
   EXPECT_FALSE(eventHandled);
   QCoreApplication::processEvents();
   EXPECT_TRUE(eventHandled);
@@ -252,16 +249,17 @@ TEST_F(PdfJobTest, FacesThatStoodInAreNotedOnceAcrossJobs) {
   EXPECT_FALSE(found[0].standingIn.isEmpty());
 }
 
-// A job that fails after it began is aborted: the PDF file is removed rather than left holding
-// part of the set, and the printer takes the next job.
+// A job that fails after it began (here its owner stops it at the first page break) is aborted:
+// the PDF file is removed rather than left holding part of the set, and the printer takes the
+// next job.
 TEST_F(PdfJobTest, FailureAfterBeginDocLeavesNoFileAndNoJob) {
-  FixedRequest bad;
-  bad.mitchellIndex = 99;
-  EXPECT_THROW(PrintCardJob(printer_, MitchellSet, bad), std::out_of_range);
+  printer_.SetBetweenPages([] { throw std::runtime_error("stopped"); });
+  EXPECT_THROW(PrintJob(printer_, MitchellCardsJob(14, "A", false)), std::runtime_error);
   EXPECT_FALSE(printer_.Printing());
   EXPECT_FALSE(QFile::exists(path_));
 
-  PrintCardJob(printer_, OneMitchellCard, FixedRequest{});
+  printer_.SetBetweenPages(nullptr);
+  PrintJob(printer_, MitchellCardsJob(3, "A", true));
   EXPECT_EQ(PdfPageCount(path_), 1);
 }
 
@@ -328,9 +326,7 @@ TEST(PreviewJobTest, PreviewDeviceShowsEveryCardAndTakesNoJobOutsideThePreview) 
     ++requests;
     QtPrinter printer(*shown);
     sawPreview = printer.PaintsPreview();
-    FixedRequest request;
-    request.mitchellIndex = 2;  // 14 tables
-    failure = PrinterErrorOf([&] { PrintCardJob(printer, MitchellSet, request); });
+    failure = PrinterErrorOf([&] { PrintJob(printer, MitchellCardsJob(14, "A", false)); });
     EXPECT_FALSE(printer.Printing());
   });
   preview.updatePreview();
@@ -347,7 +343,7 @@ TEST(PreviewJobTest, PreviewDeviceShowsEveryCardAndTakesNoJobOutsideThePreview) 
   device.setOutputFileName(path);
   QtPrinter printer(device);
   EXPECT_FALSE(printer.PaintsPreview());
-  EXPECT_THROW(PrintCardJob(printer, OneMitchellCard, FixedRequest{}), std::logic_error);
+  EXPECT_THROW(PrintJob(printer, MitchellCardsJob(3, "A", true)), std::logic_error);
   EXPECT_FALSE(printer.Printing());
   EXPECT_FALSE(QFile::exists(path));
 }
@@ -360,7 +356,7 @@ TEST(PreviewJobTest, AbortedPreviewLeavesTheDevicesFileAlone) {
   const QString path = dir.filePath(QStringLiteral("earlier.pdf"));
   {
     PdfPrinter printer(PdfOutput{path});
-    PrintCardJob(printer, OneMitchellCard, FixedRequest{});
+    PrintJob(printer, MitchellCardsJob(3, "A", true));
   }
   ASSERT_EQ(PdfPageCount(path), 1);
 

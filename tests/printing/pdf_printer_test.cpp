@@ -1,7 +1,7 @@
 // The printer for PDF files alone: its pages are those of Qt's PDF writer for the output's page
 // layout and resolution, and a job's end decides what the target holds: a finished job replaces
-// an earlier file, a job aborted, failing in the card code or cut short by a full disk (a size
-// limit stands in for it) leaves it exactly as it was, a path that cannot take a file is refused
+// an earlier file, a job aborted, failing part way or cut short by a full disk (a size limit
+// stands in for it) leaves it exactly as it was, a path that cannot take a file is refused
 // before anything is drawn, and no temporary file is ever left beside the target.
 #include "printing/pdf_printer.h"
 
@@ -17,6 +17,7 @@
 #include <string>
 
 #include "printing/card_job.h"
+#include "printing/job.h"
 #include "support/file_size_limit.h"
 #include "support/pdf_reader.h"
 #include "support/scratch_folder.h"
@@ -24,7 +25,6 @@
 namespace ostrana {
 namespace {
 
-using enum Mode;
 using testing::PdfPageCount;
 using testing::PdfPageTexts;
 
@@ -76,7 +76,7 @@ TEST_F(PdfPrinterTest, ThePageIsTheWritersPageForTheLayoutAndResolution) {
 }
 
 // How a job ends, and what it leaves of an earlier file.
-enum class End { Finished, Aborted, CardCodeFails, WriteFails };
+enum class End { Finished, Aborted, FailsMidJob, WriteFails };
 
 struct EndCase {
   const char* name;
@@ -90,11 +90,10 @@ TEST_P(PdfJobEndTest, AnEarlierFileIsReplacedOnlyByAFinishedJob) {
   const EndCase& c = GetParam();
   const QString path = Existing(QStringLiteral("cards.pdf"));
   PdfPrinter printer(PdfOutput{path});
-  FixedRequest request;
-  request.mitchellIndex = 2;  // 14 tables
+  const Job fourteen = MitchellCardsJob(14, "A", false);
   switch (c.end) {
     case End::Finished:
-      PrintCardJob(printer, MitchellSet, request);
+      PrintJob(printer, fourteen);
       break;
     case End::Aborted:
       printer.BeginDoc();
@@ -103,14 +102,16 @@ TEST_P(PdfJobEndTest, AnEarlierFileIsReplacedOnlyByAFinishedJob) {
       printer.NewPage();
       printer.Abort();
       break;
-    case End::CardCodeFails:
-      request.mitchellIndex = 99;  // past every table: the card code throws after BeginDoc
-      EXPECT_THROW(PrintCardJob(printer, MitchellSet, request), std::out_of_range);
+    case End::FailsMidJob:
+      // The job throws at its first page break, once pages are drawn.
+      printer.SetBetweenPages([] { throw std::runtime_error("stopped"); });
+      EXPECT_THROW(PrintJob(printer, fourteen), std::runtime_error);
+      printer.SetBetweenPages(nullptr);
       break;
     case End::WriteFails: {
       const testing::FileSizeLimit limit(4096);
       try {
-        PrintCardJob(printer, MitchellSet, request);
+        PrintJob(printer, fourteen);
         ADD_FAILURE() << "the job was written whole past the size limit";
       } catch (const PdfTargetError& error) {
         EXPECT_EQ(error.what(), "Cannot write \"" + path.toStdString() + "\": File too large");
@@ -129,7 +130,7 @@ TEST_P(PdfJobEndTest, AnEarlierFileIsReplacedOnlyByAFinishedJob) {
     EXPECT_EQ(Contents(path), kOldContents);
   }
   // The printer takes the next job, which replaces the file.
-  PrintCardJob(printer, OneMitchellCard, FixedRequest{});
+  PrintJob(printer, MitchellCardsJob(3, "A", true));
   const QStringList pages = PdfPageTexts(path);
   ASSERT_EQ(pages.size(), 1);
   EXPECT_TRUE(pages[0].contains(QStringLiteral("Table")));
@@ -139,7 +140,7 @@ TEST_P(PdfJobEndTest, AnEarlierFileIsReplacedOnlyByAFinishedJob) {
 INSTANTIATE_TEST_SUITE_P(Ends, PdfJobEndTest,
                          ::testing::Values(EndCase{"Finished", End::Finished},
                                            EndCase{"Aborted", End::Aborted},
-                                           EndCase{"CardCodeFails", End::CardCodeFails},
+                                           EndCase{"FailsMidJob", End::FailsMidJob},
                                            EndCase{"WriteFails", End::WriteFails}),
                          [](const auto& p) { return std::string(p.param.name); });
 

@@ -24,7 +24,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "printing/card_job.h"
+#include "printing/job.h"
 #include "printing/pdf_printer.h"
 #include "printing/pdf_target.h"
 #include "printing/qt_printer.h"
@@ -35,13 +35,17 @@
 namespace ostrana {
 namespace {
 
-using enum Mode;
 using testing::FileModeCase;
 using testing::kFileModeCases;
 using testing::PdfPageCount;
 using testing::PdfPageTexts;
 
 const QByteArray kOldContents = "an earlier set of cards\n";
+
+// One card: the Mitchell card of the last of 3 tables.
+Job OneCard() {
+  return MitchellCardsJob(3, "A", true);
+}
 
 class PdfTargetTest : public ::testing::Test, protected testing::ScratchFolder {
  protected:
@@ -106,7 +110,7 @@ TEST_P(PdfModeTest, TheNewFileGetsItsModeFromTheEarlierFileOrTheUmask) {
   const mode_t saved = ::umask(c.umask);
   {
     PdfPrinter printer(PdfOutput{path});
-    PrintCardJob(printer, OneMitchellCard, FixedRequest{});
+    PrintJob(printer, OneCard());
   }
   ::umask(saved);
   EXPECT_EQ(ModeOf(path), c.expected);
@@ -125,7 +129,7 @@ TEST_F(PdfTargetTest, APdfNameOfTheLongestLengthIsWritten) {
     SCOPED_TRACE(earlier ? "over an earlier file" : "a new file");
     const QString path = earlier ? Existing(name) : PathOf(name);
     PdfPrinter printer(PdfOutput{path});
-    PrintCardJob(printer, OneMitchellCard, FixedRequest{});
+    PrintJob(printer, OneCard());
     EXPECT_EQ(PdfPageCount(path), 1);
     EXPECT_EQ(Entries(), QStringList{name});
   }
@@ -138,12 +142,12 @@ TEST_F(PdfTargetTest, APdfForStandardOutputIsWrittenThereWholeOrNotAtAll) {
   {
     const testing::StandardOutputAt at(out, O_WRONLY | O_CREAT | O_TRUNC);
     PdfPrinter printer(PdfOutput{QStringLiteral("-")});
-    FixedRequest request;
-    request.mitchellIndex = 99;  // past every table: the card code throws after BeginDoc
-    EXPECT_THROW(PrintCardJob(printer, MitchellSet, request), std::out_of_range);
+    // Stopped at its first page break, once it has begun.
+    printer.SetBetweenPages([] { throw std::runtime_error("stopped"); });
+    EXPECT_THROW(PrintJob(printer, MitchellCardsJob(14, "A", false)), std::runtime_error);
     EXPECT_EQ(QFileInfo(out).size(), 0);
-    request.mitchellIndex = 2;  // 14 tables
-    PrintCardJob(printer, MitchellSet, request);
+    printer.SetBetweenPages(nullptr);
+    PrintJob(printer, MitchellCardsJob(14, "A", false));
   }
   EXPECT_EQ(PdfPageCount(out), 14);
   EXPECT_EQ(Entries(), QStringList{QStringLiteral("out.pdf")});
@@ -151,7 +155,7 @@ TEST_F(PdfTargetTest, APdfForStandardOutputIsWrittenThereWholeOrNotAtAll) {
   const testing::StandardOutputAt full(::open("/dev/full", O_WRONLY));
   PdfPrinter printer(PdfOutput{QStringLiteral("/dev/stdout")});
   try {
-    PrintCardJob(printer, OneMitchellCard, FixedRequest{});
+    PrintJob(printer, OneCard());
     ADD_FAILURE() << "a full standard output took the PDF";
   } catch (const PdfTargetError& error) {
     EXPECT_STREQ(error.what(), "Cannot write the PDF to standard output: No space left on device");
@@ -167,7 +171,7 @@ TEST_F(PdfTargetTest, APathThroughLinksReplacesTheFileTheyLeadTo) {
   ASSERT_TRUE(
       QFile::link(PathOf(QStringLiteral("middle.pdf")), PathOf(QStringLiteral("first.pdf"))));
   PdfPrinter printer(PdfOutput{PathOf(QStringLiteral("first.pdf"))});
-  PrintCardJob(printer, OneMitchellCard, FixedRequest{});
+  PrintJob(printer, OneCard());
   EXPECT_EQ(PdfPageCount(existing), 1);
   EXPECT_TRUE(QFileInfo(PathOf(QStringLiteral("middle.pdf"))).isSymLink());
   EXPECT_TRUE(QFileInfo(PathOf(QStringLiteral("first.pdf"))).isSymLink());
@@ -238,9 +242,7 @@ TEST_F(PdfTargetTest, APdfOutputPrintsOnThePageAQtPdfPrinterHas) {
   EXPECT_EQ(viaWriter.PageWidth(), device.width());
   EXPECT_EQ(viaWriter.PageHeight(), device.height());
   EXPECT_EQ(viaWriter.DotsPerInch(), device.resolution());
-  FixedRequest request;
-  request.howellIndex = 4;  // 4 tables
-  PrintCardJob(viaWriter, HowellSet, request);
+  PrintJob(viaWriter, HowellJob(8, 7, 4, JobPages::TableCards));  // 4 tables
   ASSERT_EQ(PdfPageCount(throughWriter), 4);
 
   // A5 landscape at 600 dots to the inch: 595 by 420 points, less 10 points a side.

@@ -19,7 +19,7 @@
 
 #include "movements/mitchell_movement.h"
 #include "printing/canvas.h"
-#include "printing/print_job.h"
+#include "printing/job.h"
 #include "support/cups_environment.h"
 #include "support/cups_server.h"
 #include "support/fake_print_server.h"
@@ -56,15 +56,13 @@ TEST(PrintSessionTest, OnePressAtATimeAndAReportOfWhatWentWhere) {
   PrintSession session;
   session.Choose(PdfFile(path));
   EXPECT_FALSE(session.Busy());
-  FixedRequest fourteen;
-  fourteen.mitchellIndex = 2;
   const QSignalSpy started(&session, &PrintSession::Started);
-  session.Print(TableCardsJob(Mode::MitchellSet, fourteen));
+  session.Print(MitchellCardsJob(14, "A", false));
   EXPECT_TRUE(session.Busy());
   ASSERT_EQ(started.count(), 1);
-  EXPECT_EQ(started[0][0].toString(), QStringLiteral("cards"));
+  EXPECT_EQ(started[0][0].value<JobPages>(), JobPages::TableCards);
   for (const auto& press : std::vector<std::function<void()>>{
-           [&] { session.Print(GuidesJob(FixedRequest{})); },
+           [&] { session.Print(HowellJob(4, 3, 8, JobPages::Guides)); },
            [&] { session.AskForSetup([](const ServerStatus&, const QString&) {}); }}) {
     try {
       press();
@@ -75,7 +73,7 @@ TEST(PrintSessionTest, OnePressAtATimeAndAReportOfWhatWentWhere) {
   }
   const SessionOutcome outcome = WaitForTheEnd(session);
   ASSERT_TRUE(outcome.report) << outcome.failure.value_or("no end").toStdString();
-  EXPECT_EQ(outcome.report->what, QStringLiteral("cards"));
+  EXPECT_EQ(outcome.report->what, JobPages::TableCards);
   EXPECT_EQ(outcome.report->pages, 14);
   EXPECT_EQ(outcome.report->to, PrintReport::To::File);
   EXPECT_EQ(outcome.report->where, path);
@@ -83,9 +81,9 @@ TEST(PrintSessionTest, OnePressAtATimeAndAReportOfWhatWentWhere) {
   EXPECT_FALSE(session.Busy());
 
   // The guides of 2 tables: the master sheet, and the four cards on one page.
-  const SessionOutcome guides = PrintAndWait(session, GuidesJob(FixedRequest{}));
+  const SessionOutcome guides = PrintAndWait(session, HowellJob(4, 3, 8, JobPages::Guides));
   ASSERT_TRUE(guides.report) << guides.failure.value_or("no end").toStdString();
-  EXPECT_EQ(guides.report->what, QStringLiteral("guides"));
+  EXPECT_EQ(guides.report->what, JobPages::Guides);
   EXPECT_EQ(guides.report->pages, 2);
 }
 
@@ -100,14 +98,14 @@ TEST(PrintSessionTest, AMovementsJobsPrintTheMovementAsItWasWhenTheyWereMade) {
   // Two sections of 3 and 4 tables: the Mitchell of each, B's named on its cards.
   Movement movement = MakeMitchellMovement(3, 3, 2, EvenTables::Skip, "A");
   movement.sections.push_back(MakeMitchellMovement(4, 3, 2, EvenTables::Skip, "B").sections[0]);
-  const PrintJob cards = TableCardsJob(movement, "Club Pairs");
-  const PrintJob guides = GuidesJob(movement, "Club Pairs");
+  const Job cards = MovementJob(movement, "Club Pairs", JobPages::TableCards);
+  const Job guides = MovementJob(movement, "Club Pairs", JobPages::Guides);
   movement.sections.pop_back();
   movement.sections[0].name = "Z";
 
   const SessionOutcome printed = PrintAndWait(session, cards);
   ASSERT_TRUE(printed.report) << printed.failure.value_or("no end").toStdString();
-  EXPECT_EQ(printed.report->what, QStringLiteral("cards"));
+  EXPECT_EQ(printed.report->what, JobPages::TableCards);
   EXPECT_EQ(printed.report->pages, 7);
   const QStringList pages = PdfPageTexts(path);
   ASSERT_EQ(pages.size(), 7);
@@ -116,7 +114,7 @@ TEST(PrintSessionTest, AMovementsJobsPrintTheMovementAsItWasWhenTheyWereMade) {
 
   const SessionOutcome kit = PrintAndWait(session, guides);
   ASSERT_TRUE(kit.report) << kit.failure.value_or("no end").toStdString();
-  EXPECT_EQ(kit.report->what, QStringLiteral("guides"));
+  EXPECT_EQ(kit.report->what, JobPages::Guides);
   const QStringList sheets = PdfPageTexts(path);
   ASSERT_EQ(kit.report->pages, sheets.size());
   EXPECT_TRUE(sheets[0].contains(QStringLiteral("Club Pairs, Section A")))
@@ -133,7 +131,7 @@ TEST(PrintSessionTest, WithoutAServerEachPressSaysSoAndThePreviewHasADefaultPage
   const QString refused = QStringLiteral("127.0.0.1:%1").arg(ClosedPort());
   const ScopedClientServer here(refused);
   PrintSession session;
-  const SessionOutcome outcome = PrintAndWait(session, TableCardsJob(Mode::MitchellSet, {}));
+  const SessionOutcome outcome = PrintAndWait(session, MitchellCardsJob(3, "A", false));
   EXPECT_EQ(outcome.failure.value_or("(none)").toStdString(),
             "No print server is running at " + refused.toStdString());
 
@@ -192,7 +190,7 @@ TEST(PrintSessionTest, ThePreviewsPageIsTheCurrentPrintersOwn) {
   EXPECT_EQ(page->resolution, 300);
 
   // A job on the queue goes there, and says so.
-  const SessionOutcome outcome = PrintAndWait(session, TableCardsJob(Mode::OneMitchellCard, {}));
+  const SessionOutcome outcome = PrintAndWait(session, MitchellCardsJob(3, "A", true));
   ASSERT_TRUE(outcome.report) << outcome.failure.value_or("no end").toStdString();
   EXPECT_EQ(outcome.report->to, PrintReport::To::Printer);
   EXPECT_EQ(outcome.report->where, QStringLiteral("office"));
@@ -209,7 +207,7 @@ TEST(PrintSessionTest, ASessionEndedWhileItWaitsEndsAtOnceAndSendsNothingMore) {
   const ScopedClientServer here(hung->Address());
   auto session = std::make_unique<PrintSession>();
   session->Choose(Queue(QStringLiteral("cards")));
-  session->Print(TableCardsJob(Mode::MitchellSet, {}));
+  session->Print(MitchellCardsJob(3, "A", false));
   ASSERT_TRUE(QTest::qWaitFor([&] { return hung->Connections() == 1; }));
   QTest::qWait(300);
   const long long heard = hung->BytesReceived();

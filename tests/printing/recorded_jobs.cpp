@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "movements/howell_movement.h"
+#include <iterator>
+
 #include "movements/mitchell_movement.h"
 #include "movements/movement_tables.h"
-#include "printing/card_job.h"
-#include "printing/guide_pages.h"
+#include "printing/job.h"
 #include "printing/recording_canvas.h"
 
 namespace ostrana {
@@ -44,34 +44,27 @@ constexpr Paper kPapers[] = {
     {"A4 at 72 dpi", 595, 842, 72},
 };
 
-// A Howell game as the window offers it for the configuration.
-FixedRequest HowellRequest(int howellIndex) {
-  FixedRequest request;
-  request.howellIndex = howellIndex;
-  request.roundsToPlay = HowellConfigs[howellIndex].Rounds;
-  request.boardsPerRound = HowellConfigs[howellIndex].BoardsPerRound;
-  return request;
+// The Howells, one configuration a number of pairs from the fewest, as offered.
+constexpr int kHowells = kMaxHowellPairs - kMinHowellPairs + 1;
+
+Job Howell(int i, JobPages pages) {
+  const int pairs = kMinHowellPairs + i;
+  const HowellConfig& config = HowellConfigOf(pairs);
+  return HowellJob(pairs, config.Rounds, config.BoardsPerRound, pages);
 }
 
-FixedRequest MitchellRequest(int mitchellIndex) {
-  FixedRequest request;
-  request.mitchellIndex = mitchellIndex;
-  request.sectionText = "B";
-  return request;
+// The configuration's name: "3.5 tables" for 7 pairs.
+std::string HowellTables(int i) {
+  const int pairs = kMinHowellPairs + i;
+  return std::to_string(pairs / 2) + (pairs % 2 == 1 ? ".5" : "") + " tables";
 }
 
-// The configuration's name: "3½ tables" for a Howell index, "12 tables" for a Mitchell one.
-std::string HowellTables(int howellIndex) {
-  std::string label = HowellTableLabels[howellIndex];
-  if (label.back() == '\xBD') {
-    label.back() = '.';
-    label += '5';
-  }
-  return label + " tables";
-}
+// The Mitchell card sets of 2 to 18 tables, in the order the record has always listed them.
+constexpr int kMitchellCardTables[] = {2, 8, 14, 3, 9, 15, 4, 10, 16, 5, 11, 17, 6, 12, 18, 7, 13};
+constexpr int kMitchellCardSets = static_cast<int>(std::size(kMitchellCardTables));
 
-std::string MitchellTables(int mitchellIndex) {
-  return std::to_string(MitchellTableCountAt(mitchellIndex)) + " tables";
+std::string MitchellTables(int i) {
+  return std::to_string(kMitchellCardTables[i]) + " tables";
 }
 
 // The Mitchell movement of 3 tables onwards, one configuration a table count.
@@ -88,56 +81,47 @@ std::string RelayMitchellTables(int i) {
   return std::to_string(4 + 2 * i) + " tables";
 }
 
-Movement MitchellMovement(int tables, EvenTables even) {
-  return MakeMitchellMovement(tables, MitchellRounds(tables, even), kDefaultMitchellBoardsPerRound,
-                              even, "B");
+Job Mitchell(int tables, EvenTables even, JobPages pages) {
+  Job job = MitchellJob(tables, std::nullopt, kDefaultMitchellBoardsPerRound, even, "B", pages);
+  job.title = "Club Pairs";
+  return job;
 }
 
-Movement HowellMovement(int howellIndex) {
-  const FixedRequest request = HowellRequest(howellIndex);
-  return MakeHowellMovement(howellIndex, request.roundsToPlay, request.boardsPerRound);
+Job WithMoves(Job job) {
+  job.style = CardStyle::Moves;
+  return job;
 }
 
-// A kind of job, printed for each configuration of its movement. A job of a new kind is one more
+// A kind of job, made for each configuration of its movement. A job of a new kind is one more
 // row here.
 struct JobKind {
   const char* name;
   int configurations;
   std::function<std::string(int)> tables;
-  std::function<void(Printer&, int)> print;
+  std::function<Job(int)> job;
 };
 
 const JobKind kJobKinds[] = {
-    {"Howell set", kHowellConfigCount, HowellTables,
-     [](Printer& printer, int i) { PrintCardJob(printer, Mode::HowellSet, HowellRequest(i)); }},
-    {"Howell guides", kHowellConfigCount, HowellTables,
-     [](Printer& printer, int i) { PrintGuideJob(printer, HowellRequest(i)); }},
-    {"Mitchell set", kMitchellConfigCount, MitchellTables,
-     [](Printer& printer, int i) { PrintCardJob(printer, Mode::MitchellSet, MitchellRequest(i)); }},
-    {"Mitchell single card", kMitchellConfigCount, MitchellTables,
-     [](Printer& printer, int i) {
-       PrintCardJob(printer, Mode::OneMitchellCard, MitchellRequest(i));
-     }},
-    {"Howell movement's cards", kHowellConfigCount, HowellTables,
-     [](Printer& printer, int i) { PrintCardJob(printer, HowellMovement(i), HowellSetTitle(i)); }},
+    {"Howell set", kHowells, HowellTables, [](int i) { return Howell(i, JobPages::TableCards); }},
+    {"Howell guides", kHowells, HowellTables, [](int i) { return Howell(i, JobPages::Guides); }},
+    {"Mitchell set", kMitchellCardSets, MitchellTables,
+     [](int i) { return MitchellCardsJob(kMitchellCardTables[i], "B", false); }},
+    {"Mitchell single card", kMitchellCardSets, MitchellTables,
+     [](int i) { return MitchellCardsJob(kMitchellCardTables[i], "B", true); }},
+    {"Howell movement's cards", kHowells, HowellTables,
+     [](int i) { return WithMoves(Howell(i, JobPages::TableCards)); }},
     {"Mitchell movement's cards with a skip", kMitchellMovements, MitchellMovementTables,
-     [](Printer& printer, int i) {
-       PrintCardJob(printer, MitchellMovement(kMinMitchellMovementTables + i, EvenTables::Skip),
-                    "Club Pairs");
+     [](int i) {
+       return Mitchell(kMinMitchellMovementTables + i, EvenTables::Skip, JobPages::TableCards);
      }},
     {"Mitchell movement's cards with a relay", kRelayMitchellMovements, RelayMitchellTables,
-     [](Printer& printer, int i) {
-       PrintCardJob(printer, MitchellMovement(4 + 2 * i, EvenTables::Relay), "Club Pairs");
-     }},
+     [](int i) { return Mitchell(4 + 2 * i, EvenTables::Relay, JobPages::TableCards); }},
     {"Mitchell guides with a skip", kMitchellMovements, MitchellMovementTables,
-     [](Printer& printer, int i) {
-       PrintGuideJob(printer, MitchellMovement(kMinMitchellMovementTables + i, EvenTables::Skip),
-                     "Club Pairs");
+     [](int i) {
+       return Mitchell(kMinMitchellMovementTables + i, EvenTables::Skip, JobPages::Guides);
      }},
     {"Mitchell guides with a relay", kRelayMitchellMovements, RelayMitchellTables,
-     [](Printer& printer, int i) {
-       PrintGuideJob(printer, MitchellMovement(4 + 2 * i, EvenTables::Relay), "Club Pairs");
-     }},
+     [](int i) { return Mitchell(4 + 2 * i, EvenTables::Relay, JobPages::Guides); }},
 };
 
 // 64-bit FNV-1a.
@@ -175,7 +159,7 @@ int main(int argc, char** argv) {
           return 0;
         }
         RecordingPrinter printer(paper.width, paper.height, paper.dotsPerInch);
-        kind.print(printer, i);
+        PrintJob(printer, kind.job(i));
         const std::string record = printer.Recorder().Dump();
         if (dump != 0) {
           std::fputs(record.c_str(), stdout);

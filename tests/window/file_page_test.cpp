@@ -383,7 +383,7 @@ TEST_F(FilePageTest, PrintsTheCardsAndTheGuidesOfTheMovementAsItWasRead) {
 
   const testing::SessionOutcome cards = Press(w.FilePrintSet);
   ASSERT_TRUE(cards.report) << cards.failure.value_or("no end").toStdString();
-  EXPECT_EQ(cards.report->what, "cards");
+  EXPECT_EQ(cards.report->what, JobPages::TableCards);
   EXPECT_EQ(cards.report->pages, 19);
   const QStringList pages = testing::PdfPageTexts(Printed());
   ASSERT_EQ(pages.size(), 19);  // 9 tables of section A, 10 of B
@@ -398,7 +398,7 @@ TEST_F(FilePageTest, PrintsTheCardsAndTheGuidesOfTheMovementAsItWasRead) {
 
   const testing::SessionOutcome guides = Press(w.FileGuides);
   ASSERT_TRUE(guides.report) << guides.failure.value_or("no end").toStdString();
-  EXPECT_EQ(guides.report->what, "guides");
+  EXPECT_EQ(guides.report->what, JobPages::Guides);
   const QStringList sheets = testing::PdfPageTexts(Printed());
   ASSERT_EQ(guides.report->pages, sheets.size());
   const QString all = Squeezed(sheets.join('\n'));

@@ -116,7 +116,7 @@ TEST_F(GuidesButtonTest, PrintsTheMasterSheetThenTheGuideCardsOfThePagesSettings
   ChooseTwoAndAHalfTables();
   const testing::SessionOutcome outcome = ClickAndWait(w.BGuides);
   ASSERT_TRUE(outcome.report) << outcome.failure.value_or("no end").toStdString();
-  EXPECT_EQ(outcome.report->what, "guides");
+  EXPECT_EQ(outcome.report->what, JobPages::Guides);
   EXPECT_FALSE(w.Busy());
 
   const QStringList pages = testing::PdfPageTexts(Printed());
@@ -129,11 +129,7 @@ TEST_F(GuidesButtonTest, PrintsTheMasterSheetThenTheGuideCardsOfThePagesSettings
   EXPECT_TRUE(sheet.contains("Proof")) << pages[0].toStdString();
   EXPECT_EQ(testing::PdfGuideCards(pages.mid(1)).keys(), QList<int>({1, 2, 3, 4, 5}));
 
-  FixedRequest request;
-  request.howellIndex = 1;
-  request.roundsToPlay = 4;
-  request.boardsPerRound = 2;
-  EXPECT_EQ(pages, ReferencePages(GuidesJob(request)));
+  EXPECT_EQ(pages, ReferencePages(HowellJob(5, 4, 2, JobPages::Guides)));
 }
 
 // A rounds field being typed into is clamped before the job starts, as for Print Set.

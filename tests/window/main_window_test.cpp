@@ -537,22 +537,11 @@ TEST_F(PrintingWindowTest, EachPrintButtonPrintsItsJobFromTheControls) {
     const char* name;
     std::function<void()> set;
     QPushButton* button;
-    Mode mode;
-    FixedRequest request;
+    Job job;
     int pages;
     int firstTable;
     const char* centre;  // on every page
   };
-  FixedRequest howell;
-  howell.howellIndex = 1;
-  howell.roundsToPlay = 4;
-  howell.boardsPerRound = 2;
-  FixedRequest mitchell;
-  mitchell.mitchellIndex = 2;
-  mitchell.sectionText = "XY";
-  FixedRequest one;
-  one.mitchellIndex = 14;
-  one.sectionText = "B";
   const std::vector<Case> cases{
       {"Howell set on 2\u00BD tables",
        [&] {
@@ -561,21 +550,21 @@ TEST_F(PrintingWindowTest, EachPrintButtonPrintsItsJobFromTheControls) {
          TypeOver(w.NRnds->Editor(), "4");
          TypeOver(w.NBds->Editor(), "2");
        },
-       w.HowellPrintSet, Mode::HowellSet, howell, 3, 1, "Howell Movement"},
+       w.HowellPrintSet, HowellJob(5, 4, 2, JobPages::TableCards), 3, 1, "Howell Movement"},
       {"Mitchell set on 14 tables",
        [&] {
          ShowPage(1);
          ClickItem(w.RGNTab, 2);
          TypeOver(w.ESec, "xy");
        },
-       w.MitchellPrintSet, Mode::MitchellSet, mitchell, 14, 1, "XY"},
+       w.MitchellPrintSet, MitchellCardsJob(14, "XY", false), 14, 1, "XY"},
       {"one Mitchell card of 18 tables",
        [&] {
          ShowPage(1);
          ClickItem(w.RGNTab, 14);
          TypeOver(w.ESec, "b");
        },
-       w.BOneCard, Mode::OneMitchellCard, one, 1, 18, "B"},
+       w.BOneCard, MitchellCardsJob(18, "B", true), 1, 18, "B"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -591,7 +580,7 @@ TEST_F(PrintingWindowTest, EachPrintButtonPrintsItsJobFromTheControls) {
       EXPECT_GE(NumbersIn(pages[page]).count(table), 2u) << "page " << page + 1;
       EXPECT_TRUE(pages[page].contains(c.centre)) << "page " << page + 1;
     }
-    EXPECT_EQ(pages, ReferencePages(TableCardsJob(c.mode, c.request)));
+    EXPECT_EQ(pages, ReferencePages(c.job));
   }
 }
 
@@ -601,11 +590,7 @@ TEST_F(PrintingWindowTest, AFieldBeingEditedIsClampedBeforePrinting) {
   MainWindow& w = Window();
   ShowPage(0);
   ClickItem(w.STab, 7);  // "5½": bound 11
-  FixedRequest expected;
-  expected.howellIndex = 7;
-  expected.roundsToPlay = 11;
-  expected.boardsPerRound = 3;
-  const QStringList reference = ReferencePages(TableCardsJob(Mode::HowellSet, expected));
+  const QStringList reference = ReferencePages(HowellJob(11, 11, 3, JobPages::TableCards));
   ASSERT_EQ(reference.size(), 6);
 
   TypeOver(w.NRnds->Editor(), "15");

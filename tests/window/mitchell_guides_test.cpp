@@ -206,7 +206,7 @@ TEST_F(MitchellGuidesTest, PrintsTheSkipAndTheRelayMitchellOfThePage) {
     TypeOver(w.NMBds->Editor(), "2");
     const testing::SessionOutcome outcome = ClickAndWait(w.BMitchellGuides);
     ASSERT_TRUE(outcome.report) << outcome.failure.value_or("no end").toStdString();
-    EXPECT_EQ(outcome.report->what, "guides");
+    EXPECT_EQ(outcome.report->what, JobPages::Guides);
     const QStringList pages = testing::PdfPageTexts(Printed());
     ASSERT_EQ(outcome.report->pages, pages.size());
     ASSERT_GE(pages.size(), 2);
@@ -260,9 +260,7 @@ TEST_F(MitchellGuidesTest, TwoTablesHaveNoMovementAndTheErrorBoxSaysSo) {
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(reader.seen.count, 1);
     EXPECT_EQ(reader.seen.title, "Ostrana Printer");
-    EXPECT_EQ(reader.seen.text,
-              "There is no Mitchell movement for 2 tables, so there are no guides to print: "
-              "choose 3 to 18 tables.");
+    EXPECT_EQ(reader.seen.text, "There is no Mitchell movement for 2 tables: use 3 to 18 tables.");
     EXPECT_EQ(reader.seen.icon, QMessageBox::Critical);
     EXPECT_FALSE(w.Busy());
   }

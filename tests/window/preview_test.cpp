@@ -299,10 +299,10 @@ TEST_F(PreviewTest, PreviewGuidesShowsTheGuidesOfThePageInFront) {
 
 // The settings the window holds when the preview opens.
 struct Settings {
-  int howellIndex;
+  int howellPairs;
   int roundsToPlay;
   int boardsPerRound;
-  int mitchellIndex;
+  int mitchellTables;
   const char* sectionText;
 };
 
@@ -310,8 +310,7 @@ struct PreviewCase {
   const char* name;
   int page;   // the page in front
   int item;   // the table count chosen on it
-  Mode mode;  // the job it previews
-  int pages;  // the job's pages
+  int pages;  // the job's pages: its set's
   QPageSize::PageSizeId paper;
   QPageLayout::Orientation orientation;
   const char* typed[2];  // typed into NRnds and NBds, or ESec, after choosing the item
@@ -338,12 +337,10 @@ TEST_P(PreviewJobTest, ShowsAndPrintsTheSetOfThePageInFront) {
   } else {
     TypeOver(w.ESec, c.typed[0]);
   }
-  FixedRequest before;
-  before.howellIndex = c.settings.howellIndex;
-  before.roundsToPlay = c.settings.roundsToPlay;
-  before.boardsPerRound = c.settings.boardsPerRound;
-  before.mitchellIndex = c.settings.mitchellIndex;
-  before.sectionText = c.settings.sectionText;
+  const Settings& was = c.settings;
+  const Job before = c.page == 0 ? HowellJob(was.howellPairs, was.roundsToPlay, was.boardsPerRound,
+                                             JobPages::TableCards)
+                                 : MitchellCardsJob(was.mitchellTables, was.sectionText, false);
 
   bool checked = false;
   int printDialogs = 0;
@@ -364,11 +361,11 @@ TEST_P(PreviewJobTest, ShowsAndPrintsTheSetOfThePageInFront) {
     // Changes in the window after the preview opened do not reach it.
     if (c.page == 0) {
       ClickItem(w.STab, 0);
-      ASSERT_EQ(w.HowellIndex(), 0);
+      ASSERT_EQ(w.HowellPairs(), 4);
     } else {
       ClickItem(w.RGNTab, 0);
       w.ESec->setText("Z");
-      ASSERT_EQ(w.MitchellIndex(), 0);
+      ASSERT_EQ(w.MitchellTables(), 2);
     }
     // A repaint pending while the pages are collected again must not paint the old ones.
     preview->findChild<QGraphicsView*>()->viewport()->update();
@@ -405,7 +402,7 @@ TEST_P(PreviewJobTest, ShowsAndPrintsTheSetOfThePageInFront) {
     output.layout.setPageSize(QPageSize(c.paper));
     output.layout.setOrientation(c.orientation);
     PdfPrinter printer(output);
-    PrintCardJob(printer, c.mode, before);
+    PrintJob(printer, before);
   }
   const QStringList pages = testing::PdfPageTexts(printed);
   EXPECT_EQ(pages, testing::PdfPageTexts(reference));
@@ -420,22 +417,20 @@ INSTANTIATE_TEST_SUITE_P(EachPage, PreviewJobTest,
                              PreviewCase{"HowellSevenTablesA4Portrait",
                                          0,
                                          10,
-                                         Mode::HowellSet,
                                          7,
                                          QPageSize::A4,
                                          QPageLayout::Portrait,
                                          {"11", "12"},
-                                         Settings{10, 11, 10, 3, "A"}},
+                                         Settings{14, 11, 10, 3, "A"}},
                              // "18", section "xy" typed as "XY".
                              PreviewCase{"MitchellEighteenTablesA5Landscape",
                                          1,
                                          14,
-                                         Mode::MitchellSet,
                                          18,
                                          QPageSize::A5,
                                          QPageLayout::Landscape,
                                          {"xy", ""},
-                                         Settings{0, 3, 8, 14, "XY"}}),
+                                         Settings{4, 3, 8, 18, "XY"}}),
                          [](const ::testing::TestParamInfo<PreviewCase>& c) {
                            return std::string(c.param.name);
                          });

@@ -248,7 +248,7 @@ TEST_F(ProgramWindowTest, TheSetupChoiceTakesTheNextJobAndTheWindowStaysLiveWhil
 }
 
 // How a job of the window's on a PDF file ends.
-enum class End { Finished, WriteFails, CardCodeFails, Aborted };
+enum class End { Finished, WriteFails, CardCodeFails };
 
 struct EndCase {
   const char* name;
@@ -259,8 +259,8 @@ struct EndCase {
 
 class PdfEndTest : public ProgramWindowTest, public ::testing::WithParamInterface<EndCase> {};
 
-// The earlier file is replaced only by a finished job; a job that fails part way (a full disk),
-// fails in the card code or is aborted leaves it exactly as it was, and no temporary file beside
+// The earlier file is replaced only by a finished job; a job that fails part way (a full disk) or
+// fails in the card code leaves it exactly as it was, and no temporary file beside
 // it. The window takes the next job.
 TEST_P(PdfEndTest, TheEarlierFileIsReplacedOnlyByAFinishedJob) {
   const EndCase& c = GetParam();
@@ -279,20 +279,8 @@ TEST_P(PdfEndTest, TheEarlierFileIsReplacedOnlyByAFinishedJob) {
       break;
     }
     case End::CardCodeFails:
-      w.Session().Print({QStringLiteral("cards"), [](Printer& printer) {
-                           FixedRequest past;
-                           past.mitchellIndex = 99;  // past every table: the card code throws
-                           PrintCardJob(printer, Mode::MitchellSet, past);
-                         }});
-      testing::WaitForTheEnd(w.Session());
-      break;
-    case End::Aborted:
-      w.Session().Print({QStringLiteral("cards"), [](Printer& printer) {
-                           printer.BeginDoc();
-                           printer.GetCanvas().TextOut(1000, 1000, "Table");
-                           printer.NewPage();
-                           printer.Abort();
-                         }});
+      // A job with no section to print: the card code refuses it.
+      w.Session().Print(MovementJob(Movement{}, "Club", JobPages::TableCards));
       testing::WaitForTheEnd(w.Session());
       break;
   }
@@ -318,8 +306,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, PdfEndTest,
                                                    "Cannot write \"%1\": File too large."},
                                            EndCase{"CardCodeFails", End::CardCodeFails,
                                                    "The cards could not be made because of a "
-                                                   "fault in this program."},
-                                           EndCase{"Aborted", End::Aborted, nullptr}),
+                                                   "fault in this program."}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 // --- The settings of a press ------------------------------------------------------------------

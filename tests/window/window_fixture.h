@@ -29,8 +29,8 @@
 #include <utility>
 #include <vector>
 
+#include "printing/job.h"
 #include "printing/pdf_printer.h"
-#include "printing/print_job.h"
 #include "printing/print_session.h"
 #include "printing/qt_printer.h"
 #include "support/fake_print_server.h"
@@ -137,11 +137,11 @@ inline std::chrono::milliseconds Elapsed(const QElapsedTimer& timer) {
 // The pages of `job` printed straight into a PDF file of their own, on the paper of Qt's PDF
 // printer (as a file chosen in the setup has it unless changed), for comparing with what the
 // window printed.
-inline QStringList ReferencePages(const PrintJob& job) {
+inline QStringList ReferencePages(const Job& job) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("reference.pdf"));
   PdfPrinter printer(PdfOutput{path});
-  job.draw(printer);
+  PrintJob(printer, job);
   return testing::PdfPageTexts(path);
 }
 

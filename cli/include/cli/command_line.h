@@ -29,8 +29,10 @@
 #include <QStringList>
 #include <optional>
 
+#include <string>
+
 #include "movements/mitchell_movement.h"
-#include "printing/card_job.h"
+#include "movements/movement_tables.h"
 
 namespace ostrana {
 
@@ -49,21 +51,26 @@ enum class CliJob { Cards, Guides, MovementFile, Check };
 // settings, or a movement file.
 enum class CliMovement { Howell, Mitchell, File };
 
-// A print request that has passed every check that does not depend on the machine: the card
-// job's Mode and Values, as in its PrintRequest, and where the job goes.
+// A print request that has passed every check that does not depend on the machine: the movement
+// it makes or reads, what it makes of it, and where the job goes.
 struct CliRequest {
-  ostrana::Mode Mode = ostrana::Mode::HowellSet;
-  FixedRequest Values;  // only the fields of the request's movement are meaningful
+  CliMovement Source = CliMovement::Howell;
+  int Pairs = kMinHowellPairs;  // for CliMovement::Howell
+  int Tables = 0;               // for CliMovement::Mitchell
+  // The rounds played: for a Howell always (its own unless given), for a Mitchell when given.
+  std::optional<int> Rounds;
+  int BoardsPerRound = 0;              // for a Howell or a Mitchell movement
+  EvenTables Even = EvenTables::Skip;  // for CliMovement::Mitchell
+  std::string Section = "A";           // the Mitchell's letters (Latin-1)
+  bool LastTableOnly = false;          // --single: the Mitchell card of the last table alone
   CliOutput Output = CliOutput::DefaultPrinter;
   QString PdfPath;                             // for CliOutput::Pdf, as given
   QString PrinterName;                         // for CliOutput::NamedPrinter
   std::optional<QPageSize::PageSizeId> Paper;  // none: the printer's default
   CliJob Job = CliJob::Cards;
-  QString MovementPath;                      // for CliJob::MovementFile, as given; "-" stdout
-  CliMovement Source = CliMovement::Howell;  // for CliJob::MovementFile and CliJob::Check
-  EvenTables Even = EvenTables::Skip;        // for CliMovement::Mitchell
-  QString MovementInput;                     // for CliMovement::File: the file read, as given
-  std::string Title;  // for CliMovement::File: what heads its cards and guides (Latin-1)
+  QString MovementPath;   // for CliJob::MovementFile, as given; "-" stdout
+  QString MovementInput;  // for CliMovement::File: the file read, as given
+  std::string Title;      // for CliMovement::File: what heads its cards and guides (Latin-1)
 };
 
 enum class CliAction { Print, Help, Version, ListPrinters, Error };

@@ -7,17 +7,14 @@
 #include <functional>
 
 #include "cli/command_line.h"
-#include "printing/canvas.h"
+#include "printing/job.h"
 
 namespace ostrana::cli {
-
-// The cards or the guides of a request, drawn on whatever printer they are given.
-using Job = std::function<void(Printer&)>;
 
 // Sends the job to the request's printer or the default one and says where in `where`; returns
 // the exit status. Every question to the print server, from finding the printer to the
 // submission, shares one bound.
-int PrintToQueue(const CliRequest& request, const Job& job, QString& where);
+int PrintToQueue(const CliRequest& request, const ostrana::Job& job, QString& where);
 
 // Writes the printers' names on standard output, the default one marked, or on standard error
 // that there are none; returns the exit status.

@@ -20,6 +20,11 @@ inline constexpr int kMinMitchellMovementTables = 3;
 inline constexpr int kMaxMitchellMovementTables = kMaxMitchellTables;
 inline constexpr int kDefaultMitchellBoardsPerRound = 3;
 
+// Whether the movement of `tables` tables has an even-table form to choose: Skip or Relay.
+constexpr bool HasEvenTableForm(int tables) {
+  return tables % 2 == 0 && tables >= kMinMitchellMovementTables;
+}
+
 // The name of the movement of `tables` tables, which heads its guides: "9 Table Mitchell
 // Movement".
 std::string MitchellSetTitle(int tables);

@@ -201,4 +201,8 @@ struct TableMoves {
 // std::out_of_range for a round outside the section.
 std::vector<TableMoves> MovesAfter(const Section& section, int round);
 
+// The movement's first `rounds` rounds, every section cut to them, or made up to them with rounds
+// in which no one is seated.
+Movement FirstRounds(const Movement& movement, int rounds);
+
 }  // namespace ostrana

@@ -10,7 +10,7 @@
 namespace ostrana {
 
 struct CliRequest;
-class Printer;
+struct Job;
 
 // The part's entry points, as the module hands them over.
 struct DesktopPart {
@@ -18,8 +18,7 @@ struct DesktopPart {
   // The window's program: the application, the main window, the event loop until it is closed.
   int (*runWindow)(int& argc, char** argv);
   // The command line's cli::PrintToQueue and cli::ListPrinters.
-  int (*printToQueue)(const CliRequest& request, const std::function<void(Printer&)>& job,
-                      QString& where);
+  int (*printToQueue)(const CliRequest& request, const Job& job, QString& where);
   int (*listPrinters)();
 };
 
@@ -36,8 +35,7 @@ QString PartPath();
 // or that belongs to another version of the program, is said on standard error in one line
 // ("ostrana: ..."), and the exit status is 1.
 int RunWindow(int& argc, char** argv);
-int PrintToQueue(const CliRequest& request, const std::function<void(Printer&)>& job,
-                 QString& where);
+int PrintToQueue(const CliRequest& request, const Job& job, QString& where);
 int ListPrinters();
 
 }  // namespace desktop

@@ -24,8 +24,7 @@
 
 #include "movements/mitchell_movement.h"
 #include "movements/movement.h"
-#include "printing/card_job.h"
-#include "printing/print_job.h"
+#include "printing/job.h"
 #include "printing/print_server.h"
 #include "printing/printer_choice.h"
 
@@ -43,6 +42,16 @@ class RadioGroup;
 class SectionEdit;
 class SpinEdit;
 
+// The settings of the Howell and Mitchell pages as they stand: what a press prints.
+struct PageSettings {
+  int howellPairs = 0;
+  int roundsToPlay = 0;
+  int boardsPerRound = 0;
+  int mitchellTables = 0;
+  std::string sectionText;
+  friend bool operator==(const PageSettings&, const PageSettings&) = default;
+};
+
 class MainWindow : public QWidget {
   Q_OBJECT
  public:
@@ -58,13 +67,13 @@ class MainWindow : public QWidget {
 
   // The page's settings as they stand, read from the controls. A spin edit being typed into reads
   // as its value clamped to its bounds, which is what it will show once it loses the focus.
-  int HowellIndex() const;
-  int MitchellIndex() const;
+  int HowellPairs() const;     // the Howell chosen, by its pairs
+  int MitchellTables() const;  // the Mitchell chosen, by its tables
   int BoardsPerRound() const;
   int RoundsToPlay() const;
   std::string SectionText() const;
   // All of them at once: what a press prints.
-  FixedRequest Settings() const;
+  PageSettings Settings() const;
   // The Mitchell guides' own settings: boards per round (clamped as above) and the even-table form.
   int MitchellBoardsPerRound() const;
   EvenTables MitchellEvenTables() const;
@@ -170,17 +179,17 @@ class MainWindow : public QWidget {
 
   // The setup dialog, once the print server has answered the probe (`status`, in `words`).
   void OpenSetup(const ServerStatus& status, const QString& words);
-  // The jobs of the page in front, made from its settings now: its set and its guides. Throws,
-  // with the words the error box shows, where there is nothing to print.
-  PrintJob SetOfThePageInFront() const;
-  PrintJob GuidesOfThePageInFront() const;
-  PrintJob MitchellGuidesJob() const;
-  PrintJob FileJob(bool guides) const;
+  // The jobs of the pages, made from their settings now. Throws, with the words the error box
+  // shows, where there is nothing to print.
+  Job HowellJobOfThePage(JobPages pages) const;
+  Job MitchellJobOfThePage(JobPages pages, bool lastTableOnly) const;
+  Job FileJob(JobPages pages) const;
+  Job JobOfThePageInFront(JobPages pages) const;
   // Asks the session for the current printer's page, then shows the preview of `job` on it.
-  void Preview(PrintJob job);
+  void Preview(Job job);
   // Shows the preview of `job` on the current printer's page; its print button prints the same
   // job on the current printer, on the page it shows.
-  void ShowPreview(const PrinterChoice& page, const PrintJob& job);
+  void ShowPreview(const PrinterChoice& page, const Job& job);
   // The File page's print buttons, and the previews while the File page is in front, can be
   // pressed only with a movement to print.
   void UpdateFileButtons();

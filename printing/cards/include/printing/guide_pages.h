@@ -7,7 +7,7 @@
 
 #include "movements/movement.h"
 #include "printing/canvas.h"
-#include "printing/card_job.h"
+#include "printing/job.h"
 
 namespace ostrana {
 
@@ -28,11 +28,5 @@ inline constexpr int kSheetSmallestPoints = 8;
 // PrinterError when the printer fails; a job that fails after it has begun is aborted, so no part
 // of it is sent.
 PrintedJob PrintGuideJob(Printer& printer, const Movement& movement, const std::string& title);
-
-// Prints the guides for the Howell settings of `values` (its Howell index, rounds to play and
-// boards per round, read once, so that the sheet and the cards show one movement), headed with
-// the set's title. Throws std::out_of_range for settings outside their ranges before the job
-// begins, otherwise as above.
-PrintedJob PrintGuideJob(Printer& printer, const RequestSource& values);
 
 }  // namespace ostrana

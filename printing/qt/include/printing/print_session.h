@@ -17,7 +17,7 @@
 #include <set>
 #include <vector>
 
-#include "printing/print_job.h"
+#include "printing/job.h"
 #include "printing/print_server.h"
 #include "printing/printer_choice.h"
 #include "printing/qt_canvas.h"
@@ -31,10 +31,10 @@ class PrintWorker;
 struct PrintReport {
   enum class To { Printer, File };
 
-  QString what;         // what the job printed, as the job names it: "cards", "guides"
-  int pages = 0;        // the pages printed
-  To to = To::Printer;  // where they went
-  QString where;        // the printer's name, or the file's path as chosen
+  JobPages what = JobPages::TableCards;  // what the job printed
+  int pages = 0;                         // the pages printed
+  To to = To::Printer;                   // where they went
+  QString where;                         // the printer's name, or the file's path as chosen
 };
 
 class PrintSession : public QObject {
@@ -57,7 +57,7 @@ class PrintSession : public QObject {
   // (kPrintingInProgress) while busy. The print server's address is the one libcups names on
   // this thread now, and every question of the job to it, from finding the printer to the
   // submission, shares one bound.
-  void Print(PrintJob job, std::optional<QPageLayout> page = std::nullopt);
+  void Print(Job job, std::optional<QPageLayout> page = std::nullopt);
 
   // Asks the print server within the bound whether it answers, for the setup dialog, which asks
   // Qt's printer support without a bound of its own; then `open` is called with how it answered
@@ -73,7 +73,7 @@ class PrintSession : public QObject {
   void NoteFonts(const std::vector<FontSubstitution>& found);
 
  signals:
-  void Started(const QString& what);
+  void Started(JobPages what);
   void Finished(const PrintReport& report);
   // The words the user reads, without the full stop.
   void Failed(const QString& words);

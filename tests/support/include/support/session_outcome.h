@@ -9,7 +9,7 @@
 #include <optional>
 #include <utility>
 
-#include "printing/print_job.h"
+#include "printing/job.h"
 #include "printing/print_session.h"
 
 namespace ostrana::testing {
@@ -41,7 +41,7 @@ inline SessionOutcome WaitForTheEnd(PrintSession& session,
 }
 
 // Prints `job` through the session and waits until it has printed or failed.
-inline SessionOutcome PrintAndWait(PrintSession& session, PrintJob job,
+inline SessionOutcome PrintAndWait(PrintSession& session, Job job,
                                    std::chrono::milliseconds limit = std::chrono::seconds(60)) {
   const auto start = std::chrono::steady_clock::now();
   session.Print(std::move(job));

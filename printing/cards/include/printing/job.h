@@ -1,0 +1,96 @@
+// A job as a plain value: the movement, its title, what to print, the card style, the paper and
+// which tables. Both front ends build one from their settings and hand it to the one dispatcher,
+// which prints it on a printer, a PDF file or a preview, or writes its movement file; the card
+// and guide loops below draw it on any printer. A job holds copies of all it prints, so nothing
+// done after it is made reaches it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "movements/mitchell_movement.h"
+#include "movements/movement.h"
+#include "printing/canvas.h"
+
+namespace ostrana {
+
+// What a job makes.
+enum class JobPages {
+  TableCards,    // a card for each table
+  Guides,        // for each section its master sheet, then a guide card for every pair
+  MovementFile,  // the movement for a scoring program; nothing is printed
+};
+
+// How a table card shows its table's movement.
+enum class CardStyle {
+  HowellSchedule,  // the Howell card: the table's schedule, each pair's move on its seat sides
+  SectionLetters,  // the Mitchell card: the section's letters, the fewer the larger
+  Moves,           // every round, with where its pairs and its boards go next
+};
+
+struct Job {
+  Movement movement;  // the whole movement
+  // The rounds played, from round 1: the movement is cut to them, or made up to them with rounds
+  // in which no one is seated; none: all of them. A Howell card tells its moves from the whole.
+  std::optional<int> rounds;
+  std::string title;  // heads the cards and guides (Latin-1)
+  JobPages pages = JobPages::TableCards;
+  CardStyle style = CardStyle::Moves;
+  std::string paper;        // a paper the program offers, by name; empty: the printer's own
+  std::vector<int> tables;  // the tables whose cards print, ascending; empty: every table
+
+  // The movement as played: cut to `rounds`, or whole.
+  Movement Played() const;
+};
+
+// The jobs of the movements the program makes, from their own numbers. Each throws
+// std::out_of_range, naming the value, for a number outside its bounds.
+
+// A Howell of `pairs` pairs (4 to 14: an odd number has a half table), `rounds` rounds of
+// `boardsPerRound` boards, headed with its name ("2\xBD Table Howell Movement"); its cards are
+// Howell cards.
+Job HowellJob(int pairs, int rounds, int boardsPerRound, JobPages pages);
+
+// The Mitchell cards of `tables` tables (kMinMitchellTables to kMaxMitchellTables) with the
+// section letters `letters` (at most kMaxSectionLength; none prints none), every table's or
+// the last table's alone. Two tables have no Mitchell movement: their job's movement seats no one.
+Job MitchellCardsJob(int tables, const std::string& letters, bool lastTableOnly);
+
+// The whole two-winner Mitchell of `tables` tables (kMinMitchellMovementTables to
+// kMaxMitchellMovementTables) in its even-table form, `boardsPerRound` boards a round, in one
+// section named `letters` (A without), for its guides or its movement file; `rounds`, when
+// given, cuts it short. Its cards give every move. Two tables are refused with
+// MitchellTablesRefusal.
+Job MitchellJob(int tables, std::optional<int> rounds, int boardsPerRound, EvenTables even,
+                const std::string& letters, JobPages pages);
+
+// The refusal of a Mitchell movement for a number of tables that has none, as both front ends
+// word it: "there is no Mitchell movement for 2 tables: use 3 to 18 tables" (the window begins it
+// with a capital).
+std::string MitchellTablesRefusal(int tables);
+
+// A movement of any kind (a file's), headed `title`; its cards give every move.
+Job MovementJob(Movement movement, std::string title, JobPages pages);
+
+// The table cards the job prints: one per table of each section in the job's tables.
+int TableCardCount(const Job& job);
+// The guide cards the job prints: one per pair of each section.
+int GuideCardCount(const Job& job);
+
+// What a job printed: its pages, and the cards on them (a table card fills a page; guide cards
+// are several to a page), for the front ends to say.
+struct PrintedJob {
+  int pages = 0;
+  int cards = 0;
+  friend bool operator==(const PrintedJob&, const PrintedJob&) = default;
+};
+
+// Prints the job's pages on `printer`: its table cards, one page a card in ascending table order
+// section by section, or its guides (guide_pages.h). Throws std::invalid_argument for a job that
+// cannot be printed (no sections, a section of no tables, a movement file's job, a Howell card's
+// moves that cannot be told once) before the job begins, and PrinterError when the printer fails;
+// a job that fails after it has begun is aborted, so no part of it is sent.
+PrintedJob PrintJob(Printer& printer, const Job& job);
+
+}  // namespace ostrana

@@ -1,0 +1,19 @@
+// What a movement file's rows may not do together: more than 26 sections, a round and table given
+// twice, a pair at two tables or against itself, two pairs without boards, a pair playing a board
+// again.
+#pragma once
+
+#include <vector>
+
+#include "movement_file_columns.h"
+#include "movement_file_problems.h"
+#include "movements/movement.h"
+
+namespace ostrana::movement_file {
+
+// The rows, in the order of their lines, as a movement: a section for each section name, in the
+// order of the names. Whatever the rows may not do is told; the movement is the file's only when
+// nothing is. `sectionColumn` says whether the file names its sections, and so its problems.
+Movement MovementOfRows(std::vector<Row> rows, bool sectionColumn, Problems& problems);
+
+}  // namespace ostrana::movement_file

@@ -239,7 +239,7 @@ std::vector<std::string> BoardPlaysRuns(const std::vector<BoardPlays>& plays) {
            plays[end].plays == plays[i].plays) {
       ++end;
     }
-    runs.push_back(BoardsText({{plays[i].board, plays[end - 1].board}}) + " (" +
+    runs.push_back(RangeText({plays[i].board, plays[end - 1].board}) + " (" +
                    std::to_string(plays[i].plays) + ")");
     i = end;
   }

@@ -286,7 +286,7 @@ SheetContent ContentOf(const SectionGuides& guides) {
     const auto facts = std::find_if(roundFacts.begin(), roundFacts.end(),
                                     [r](const RoundFacts& f) { return f.round == r; });
     for (const BoardRange& range : facts != roundFacts.end() ? facts->stand : Boards{}) {
-      row.stand.push_back(BoardsText({range}));
+      row.stand.push_back(RangeText(range));
     }
     content.stand = content.stand || !row.stand.empty();
     content.rows.push_back(std::move(row));

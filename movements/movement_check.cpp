@@ -125,13 +125,24 @@ SectionFindings CheckSection(const Section& section) {
     }
     i = end;
   }
+  std::vector<OpponentsMet> opponents(pairs.size());
   for (std::size_t a = 0; a < pairs.size(); ++a) {
+    opponents[a].pair = pairs[a];
     for (std::size_t b = a + 1; b < pairs.size(); ++b) {
-      if (!met[a * pairs.size() + b] && canMeet(a, b)) {
+      if (!canMeet(a, b)) {
+        continue;
+      }
+      ++opponents[a].of;
+      ++opponents[b].of;
+      if (met[a * pairs.size() + b]) {
+        ++opponents[a].met;
+        ++opponents[b].met;
+      } else {
         f.never.push_back({pairs[a], pairs[b], {}});
       }
     }
   }
+  f.opponents = std::move(opponents);
 
   int most = 0;
   for (const BoardRange& range : inPlayRanges) {

@@ -34,7 +34,11 @@ TEST(MovementCheck, TheSampleSectionFactByFact) {
   EXPECT_EQ(f.tables, 3);
   EXPECT_EQ(f.rounds, 3);
   EXPECT_EQ(f.boards, 10);
-  // 1 v 2 and 3 v 4, then 5 v 1 and 2 v 3, then 4 v 5 and 1 v 3: six of the ten meetings.
+  // 1 v 2 and 3 v 4, then 5 v 1 and 2 v 3, then 4 v 5 and 1 v 3: six of the ten meetings, each
+  // pair in two or three of them.
+  EXPECT_EQ(f.opponents,
+            (std::vector<OpponentsMet>{
+                {P(1), 3, 4}, {P(2), 2, 4}, {P(3), 3, 4}, {P(4), 2, 4}, {P(5), 2, 4}}));
   EXPECT_TRUE(f.repeated.empty());
   EXPECT_EQ(f.never, (std::vector<Meeting>{
                          {P(1), P(4), {}}, {P(2), P(4), {}}, {P(2), P(5), {}}, {P(3), P(5), {}}}));
@@ -86,6 +90,12 @@ TEST(MovementCheck, ATwoWinnerMitchellComparesOnlyPairsOfALine) {
   EXPECT_EQ(f.pairs, 6);
   EXPECT_EQ(f.northSouthPairs, 3);
   EXPECT_TRUE(f.never.empty());
+  EXPECT_EQ(f.opponents, (std::vector<OpponentsMet>{{P(1), 3, 3},
+                                                    {P(2), 3, 3},
+                                                    {P(3), 3, 3},
+                                                    {P(1, EW), 3, 3},
+                                                    {P(2, EW), 3, 3},
+                                                    {P(3, EW), 3, 3}}));
   EXPECT_TRUE(f.repeated.empty());
   EXPECT_TRUE(f.roundFacts.empty());
   EXPECT_EQ(f.comparisons, (std::vector<Comparison>{{P(1), P(2), 6},

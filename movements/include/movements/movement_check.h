@@ -46,6 +46,16 @@ struct BoardsPlayedAgain {
   friend bool operator==(const BoardsPlayedAgain&, const BoardsPlayedAgain&) = default;
 };
 
+// How many of the pairs a pair can meet it meets: the others, or in a two-winner section the pairs
+// of the other line.
+struct OpponentsMet {
+  PairId pair;
+  int met = 0;
+  int of = 0;
+
+  friend bool operator==(const OpponentsMet&, const OpponentsMet&) = default;
+};
+
 // On how many boards two pairs sat the same direction, and so are compared.
 struct Comparison {
   PairId first;
@@ -64,7 +74,8 @@ struct SectionFindings {
   int rounds = 0;
   int boards = 0;  // boards in play
 
-  std::vector<Meeting> repeated;  // pairs that meet more than once, with the rounds
+  std::vector<OpponentsMet> opponents;  // every pair, ascending
+  std::vector<Meeting> repeated;        // pairs that meet more than once, with the rounds
   // Pairs that never meet: in a two-winner section only an N/S pair and an E/W pair can meet.
   std::vector<Meeting> never;
   std::vector<BoardPlays> plays;               // every board in play, ascending

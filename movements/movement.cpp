@@ -14,16 +14,16 @@ namespace ostrana {
 
 namespace {
 
-std::string RangeText(const BoardRange& range) {
-  return range.first == range.last ? std::to_string(range.first)
-                                   : std::to_string(range.first) + "-" + std::to_string(range.last);
-}
-
 void CheckRound(const Section& section, int round) {
   CheckRange("Round", round, 1, section.rounds);
 }
 
 }  // namespace
+
+std::string RangeText(const BoardRange& range) {
+  return range.first == range.last ? std::to_string(range.first)
+                                   : std::to_string(range.first) + "-" + std::to_string(range.last);
+}
 
 std::string BoardsText(const Boards& boards) {
   std::string text;
@@ -42,6 +42,20 @@ int BoardCount(const Boards& boards) {
     count += range.last - range.first + 1;
   }
   return count;
+}
+
+Boards CommonBoards(const Boards& boards, const Boards& among) {
+  BoardSet held;
+  held.Add(among);
+  Boards common;
+  for (const BoardRange& range : boards) {
+    for (int board = range.first; board <= range.last; ++board) {
+      if (held.Contains(board)) {
+        Append(common, board);
+      }
+    }
+  }
+  return common;
 }
 
 std::string SeatText(Seat seat) {

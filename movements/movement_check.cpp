@@ -125,13 +125,24 @@ SectionFindings CheckSection(const Section& section) {
     }
     i = end;
   }
+  std::vector<OpponentsMet> opponents(pairs.size());
   for (std::size_t a = 0; a < pairs.size(); ++a) {
+    opponents[a].pair = pairs[a];
     for (std::size_t b = a + 1; b < pairs.size(); ++b) {
-      if (!met[a * pairs.size() + b] && canMeet(a, b)) {
+      if (!canMeet(a, b)) {
+        continue;
+      }
+      ++opponents[a].of;
+      ++opponents[b].of;
+      if (met[a * pairs.size() + b]) {
+        ++opponents[a].met;
+        ++opponents[b].met;
+      } else {
         f.never.push_back({pairs[a], pairs[b], {}});
       }
     }
   }
+  f.opponents = std::move(opponents);
 
   int most = 0;
   for (const BoardRange& range : inPlayRanges) {
@@ -174,59 +185,210 @@ SectionFindings CheckSection(const Section& section) {
 
 namespace {
 
-// Appends "3 v 5" (or "3 N/S v 5 E/W"): a list of meetings can be long.
-void AppendMeeting(std::string& text, const Meeting& m, bool twoWinner) {
-  for (const PairId* pair : {&m.first, &m.second}) {
-    if (pair == &m.second) {
-      text += " v ";
-    }
-    text += std::to_string(pair->number);
-    if (twoWinner) {
-      text += pair->line == Seat::NorthSouth ? " N/S" : " E/W";
-    }
-  }
+// "3 v 5" (or "3 N/S v 5 E/W"): one item of a list of meetings.
+std::string MeetingText(const Meeting& m, bool twoWinner) {
+  return PairName(m.first, twoWinner) + " v " + PairName(m.second, twoWinner);
 }
 
-std::string HeadLine(const SectionFindings& f) {
-  std::string line = "Section " + f.section + ": ";
+// "board 7" or "boards 5-6, 9".
+std::string BoardsNamed(const Boards& boards) {
+  const bool one = boards.size() == 1 && boards[0].first == boards[0].last;
+  return (one ? "board " : "boards ") + BoardsText(boards);
+}
+
+// "round 2" or "rounds 1 and 3".
+std::string RoundsNamed(const std::vector<int>& rounds) {
+  return (rounds.size() == 1 ? "round " : "rounds ") + NumbersListed(rounds);
+}
+
+Sentence CountsSentence(const SectionFindings& f) {
+  std::string pairs;
   if (f.twoWinner) {
-    line += std::to_string(f.northSouthPairs) + " N/S and " +
+    pairs = std::to_string(f.northSouthPairs) + " N/S and " +
             std::to_string(f.pairs - f.northSouthPairs) + " E/W pairs, two winners; ";
   } else {
-    line += Counted(f.pairs, "pair") + ", one winner; ";
+    pairs = Counted(f.pairs, "pair") + ", one winner; ";
   }
-  return line + Counted(f.tables, "table") + ", " + Counted(f.rounds, "round") + ", " +
-         Counted(f.boards, "board") + ".";
+  return {pairs + Counted(f.tables, "table") + ", " + Counted(f.rounds, "round") + ", " +
+          Counted(f.boards, "board") + "."};
 }
 
-std::string RoundLine(const RoundFacts& facts, bool twoWinner) {
-  std::vector<std::string> parts;
+Sentence OpponentsSentence(const SectionFindings& f) {
+  if (f.opponents.empty()) {
+    return {"No pair plays."};
+  }
+  const OpponentsMet& first = f.opponents.front();
+  const bool alike =
+      std::all_of(f.opponents.begin(), f.opponents.end(),
+                  [&](const OpponentsMet& o) { return o.met == first.met && o.of == first.of; });
+  if (alike) {
+    const std::string whom = f.twoWinner ? " pairs of the other line." : " others.";
+    return {first.met == first.of ? "Every pair meets all " + std::to_string(first.of) + whom
+                                  : "Every pair meets " + std::to_string(first.met) + " of the " +
+                                        std::to_string(first.of) + whom};
+  }
+  Sentence s{"Opponents met by each pair:"};
+  for (const OpponentsMet& o : f.opponents) {
+    s.items.push_back(PairName(o.pair, f.twoWinner) + " (" + std::to_string(o.met) + ")");
+  }
+  return s;
+}
+
+Sentence RepeatedSentence(const SectionFindings& f) {
+  if (f.repeated.empty()) {
+    return {"No two pairs meet more than once."};
+  }
+  Sentence s{"Pairs that meet more than once:"};
+  for (const Meeting& m : f.repeated) {
+    s.items.push_back(MeetingText(m, f.twoWinner) + " (" + RoundsNamed(m.rounds) + ")");
+  }
+  return s;
+}
+
+Sentence NeverSentence(const SectionFindings& f) {
+  if (f.never.empty()) {
+    return {f.twoWinner ? "Every N/S pair meets every E/W pair." : "Every two pairs meet."};
+  }
+  Sentence s{"Meetings that never happen (" + std::to_string(f.never.size()) + "):"};
+  for (const Meeting& m : f.never) {
+    s.items.push_back(MeetingText(m, f.twoWinner));
+  }
+  return s;
+}
+
+std::vector<Sentence> PlaysSentences(const SectionFindings& f) {
+  if (f.plays.empty()) {
+    return {{"No board is played."}};
+  }
+  if (f.playedFewer.empty()) {
+    return {{"Every board is played " + Times(f.plays.front().plays) + "."}};
+  }
+  return {{"Times each board is played:", BoardPlaysRuns(f.plays)},
+          {"Boards played fewer times than the rest: " + BoardsText(f.playedFewer) + "."}};
+}
+
+Sentence PlayedAgainSentence(const SectionFindings& f) {
+  if (f.playedAgain.empty()) {
+    return {"No pair plays a board more than once."};
+  }
+  Sentence s{"Pairs that play a board more than once:"};
+  for (const BoardsPlayedAgain& again : f.playedAgain) {
+    s.items.push_back(PairName(again.pair, f.twoWinner) + " (" + BoardsNamed(again.boards) + ")");
+  }
+  return s;
+}
+
+// Every fact of the round; the check keeps only the rounds with something to say.
+Sentence RoundSentence(const RoundFacts& facts, bool twoWinner) {
+  Sentence s{"Round " + std::to_string(facts.round) + ":", {}, ';'};
   if (facts.noPlay) {
-    parts.push_back("nobody plays");
+    s.items.push_back("nobody plays");
   }
   for (const SharedBoards& shared : facts.shared) {
-    parts.push_back(
-        (shared.boards.size() == 1 && shared.boards[0].first == shared.boards[0].last ? "board "
-                                                                                      : "boards ") +
-        BoardsText(shared.boards) + " shared by tables " + NumbersListed(shared.tables));
+    s.items.push_back(BoardsNamed(shared.boards) + " shared by tables " +
+                      NumbersListed(shared.tables));
   }
   if (!facts.stand.empty()) {
-    const bool one = facts.stand.size() == 1 && facts.stand[0].first == facts.stand[0].last;
-    parts.push_back((one ? "board " : "boards ") + BoardsText(facts.stand) + " on the stand");
+    s.items.push_back(BoardsNamed(facts.stand) + " on the stand");
   }
   if (!facts.sitOuts.empty()) {
     std::vector<std::string> names;
     for (const PairId& pair : facts.sitOuts) {
       names.push_back(PairName(pair, twoWinner));
     }
-    parts.push_back((names.size() == 1 ? "pair " : "pairs ") + Listed(names) +
-                    (names.size() == 1 ? " sits out" : " sit out"));
+    const bool one = names.size() == 1;
+    s.items.push_back((one ? "pair " : "pairs ") + Listed(names) +
+                      (one ? " sits out" : " sit out"));
   }
-  std::string line = "Round " + std::to_string(facts.round) + ": ";
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    line += (i > 0 ? "; " : "") + parts[i];
+  return s;
+}
+
+std::vector<Sentence> RoundsInSum(const SectionFindings& f) {
+  std::vector<int> noPlay;
+  std::vector<const RoundFacts*> played;  // the rounds in which pairs play, with facts
+  for (const RoundFacts& facts : f.roundFacts) {
+    if (facts.noPlay) {
+      noPlay.push_back(facts.round);
+    } else {
+      played.push_back(&facts);
+    }
   }
-  return line + ".";
+  const auto playedRounds = static_cast<std::size_t>(f.rounds) - noPlay.size();
+  // What holds in every round in which pairs play: "every round" when they play in all.
+  const std::string everyRound = noPlay.empty() ? " in every round." : " in every round played.";
+  std::vector<Sentence> sentences;
+  if (!noPlay.empty()) {
+    sentences.push_back({"Nobody plays in " + RoundsNamed(noPlay) + "."});
+  }
+
+  const bool sameSharers =
+      playedRounds > 0 && played.size() == playedRounds &&
+      std::all_of(played.begin(), played.end(), [&](const RoundFacts* facts) {
+        return facts->shared.size() == 1 &&
+               facts->shared.front().tables == played.front()->shared.front().tables;
+      });
+  if (sameSharers) {
+    sentences.push_back({"Tables " + NumbersListed(played.front()->shared.front().tables) +
+                         " share their boards" + everyRound});
+  } else {
+    Sentence shared{"Boards shared:"};
+    for (const RoundFacts* facts : played) {
+      for (const SharedBoards& group : facts->shared) {
+        shared.items.push_back(BoardsText(group.boards) + " by tables " +
+                               NumbersListed(group.tables) + " in round " +
+                               std::to_string(facts->round));
+      }
+    }
+    if (!shared.items.empty()) {
+      sentences.push_back(std::move(shared));
+    }
+  }
+
+  std::vector<int> standRounds;
+  std::vector<std::pair<PairId, int>> sitOuts;
+  for (const RoundFacts* facts : played) {
+    if (!facts->stand.empty()) {
+      standRounds.push_back(facts->round);
+    }
+    for (const PairId& pair : facts->sitOuts) {
+      sitOuts.emplace_back(pair, facts->round);
+    }
+  }
+  if (playedRounds > 0 && standRounds.size() == playedRounds) {
+    sentences.push_back({"Boards rest on the stand" + everyRound});
+  } else if (!standRounds.empty()) {
+    sentences.push_back({"Boards rest on the stand in " + RoundsNamed(standRounds) + "."});
+  }
+
+  // Pair by pair, each with the rounds it sits out.
+  std::sort(sitOuts.begin(), sitOuts.end());
+  Sentence sitting{"Pairs that sit out:"};
+  for (std::size_t i = 0; i < sitOuts.size();) {
+    std::vector<int> rounds;
+    std::size_t end = i;
+    for (; end < sitOuts.size() && sitOuts[end].first == sitOuts[i].first; ++end) {
+      rounds.push_back(sitOuts[end].second);
+    }
+    sitting.items.push_back(PairName(sitOuts[i].first, f.twoWinner) + " (" + RoundsNamed(rounds) +
+                            ")");
+    i = end;
+  }
+  if (!sitting.items.empty()) {
+    sentences.push_back(std::move(sitting));
+  }
+  return sentences;
+}
+
+Sentence ComparedSentence(const SectionFindings& f) {
+  const std::string pairsOf = f.twoWinner ? "two pairs of a line" : "two pairs";
+  if (f.comparisons.empty()) {
+    return {"No " + pairsOf + " to compare."};
+  }
+  if (f.fewestCompared == f.mostCompared) {
+    return {"Every " + pairsOf + " are compared on " + Counted(f.mostCompared, "board") + "."};
+  }
+  return {"T" + pairsOf.substr(1) + " are compared on " + std::to_string(f.fewestCompared) +
+          " to " + std::to_string(f.mostCompared) + " boards."};
 }
 
 }  // namespace
@@ -239,11 +401,35 @@ std::vector<std::string> BoardPlaysRuns(const std::vector<BoardPlays>& plays) {
            plays[end].plays == plays[i].plays) {
       ++end;
     }
-    runs.push_back(BoardsText({{plays[i].board, plays[end - 1].board}}) + " (" +
+    runs.push_back(RangeText({plays[i].board, plays[end - 1].board}) + " (" +
                    std::to_string(plays[i].plays) + ")");
     i = end;
   }
   return runs;
+}
+
+std::string Sentence::Text() const {
+  std::string text = lead;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    text += (i > 0 ? std::string{mark} : std::string()) + " " + items[i];
+  }
+  return items.empty() ? text : text + ".";
+}
+
+FindingsWords WordFindings(const SectionFindings& f) {
+  FindingsWords words;
+  words.counts = CountsSentence(f);
+  words.opponents = OpponentsSentence(f);
+  words.repeated = RepeatedSentence(f);
+  words.never = NeverSentence(f);
+  words.plays = PlaysSentences(f);
+  words.playedAgain = PlayedAgainSentence(f);
+  for (const RoundFacts& facts : f.roundFacts) {
+    words.rounds.push_back(RoundSentence(facts, f.twoWinner));
+  }
+  words.roundsInSum = RoundsInSum(f);
+  words.compared = ComparedSentence(f);
+  return words;
 }
 
 std::vector<SectionFindings> CheckMovement(const Movement& movement) {
@@ -260,72 +446,25 @@ std::string FindingsText(const std::vector<SectionFindings>& findings) {
     if (!text.empty()) {
       text += '\n';
     }
-    auto line = [&text](const std::string& l) { text += l + '\n'; };
-    line(HeadLine(f));
-
-    if (f.repeated.empty()) {
-      line("No two pairs meet more than once.");
-    } else {
-      std::string joined = "Pairs that meet more than once: ";
-      for (std::size_t i = 0; i < f.repeated.size(); ++i) {
-        joined += i > 0 ? ", " : "";
-        AppendMeeting(joined, f.repeated[i], f.twoWinner);
-        joined += " (rounds " + NumbersListed(f.repeated[i].rounds) + ")";
-      }
-      line(joined + ".");
+    const FindingsWords words = WordFindings(f);
+    auto line = [&text](const Sentence& s) { text += s.Text() + '\n'; };
+    text += "Section " + f.section + ": ";
+    line(words.counts);
+    line(words.repeated);
+    line(words.never);
+    for (const Sentence& s : words.plays) {
+      line(s);
     }
-
-    if (f.never.empty()) {
-      line(f.twoWinner ? "Every N/S pair meets every E/W pair." : "Every two pairs meet.");
-    } else {
-      std::string joined = "Meetings that never happen (" + std::to_string(f.never.size()) + "): ";
-      for (std::size_t i = 0; i < f.never.size(); ++i) {
-        joined += i > 0 ? ", " : "";
-        AppendMeeting(joined, f.never[i], f.twoWinner);
-      }
-      line(joined + ".");
-    }
-
-    if (f.plays.empty()) {
-      line("No board is played.");
-    } else if (f.playedFewer.empty()) {
-      line("Every board is played " + Times(f.plays.front().plays) + ".");
-    } else {
-      std::string runs;
-      for (const std::string& run : BoardPlaysRuns(f.plays)) {
-        runs += (runs.empty() ? "" : ", ") + run;
-      }
-      line("Times each board is played: " + runs + ".");
-      line("Boards played fewer times than the rest: " + BoardsText(f.playedFewer) + ".");
-    }
+    // Only in a movement made by hand does a pair play a board again: the check says so only then.
     if (!f.playedAgain.empty()) {
-      std::string joined;
-      for (const BoardsPlayedAgain& again : f.playedAgain) {
-        joined += (joined.empty() ? "" : ", ") + std::string("pair ") +
-                  PairName(again.pair, f.twoWinner) + " (" + BoardsText(again.boards) + ")";
-      }
-      line("Boards a pair plays more than once: " + joined + ".");
+      line(words.playedAgain);
     }
-
-    for (const RoundFacts& facts : f.roundFacts) {
-      line(RoundLine(facts, f.twoWinner));
+    for (const Sentence& s : words.rounds) {
+      line(s);
     }
-
-    line(ComparedSentence(f));
+    line(words.compared);
   }
   return text;
-}
-
-std::string ComparedSentence(const SectionFindings& f) {
-  const std::string pairsOf = f.twoWinner ? "two pairs of a line" : "two pairs";
-  if (f.comparisons.empty()) {
-    return "No " + pairsOf + " to compare.";
-  }
-  if (f.fewestCompared == f.mostCompared) {
-    return "Every " + pairsOf + " are compared on " + Counted(f.mostCompared, "board") + ".";
-  }
-  return "T" + pairsOf.substr(1) + " are compared on " + std::to_string(f.fewestCompared) + " to " +
-         std::to_string(f.mostCompared) + " boards.";
 }
 
 }  // namespace ostrana

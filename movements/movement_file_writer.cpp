@@ -21,7 +21,7 @@ std::string ListText(const Boards& boards) {
     if (!text.empty()) {
       text += ';';
     }
-    text += BoardsText({range});
+    text += RangeText(range);
   }
   return text;
 }

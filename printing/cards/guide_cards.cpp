@@ -55,7 +55,7 @@ std::vector<std::string> BoardsLines(Canvas& canvas, const RouteStep& step, bool
   }
   std::vector<std::string> ranges;
   for (const BoardRange& range : step.boards) {
-    ranges.push_back(BoardsText({range}));
+    ranges.push_back(RangeText(range));
   }
   ranges.back() += relay;
   return PackRanges(canvas, ranges, width);

@@ -26,175 +26,35 @@ constexpr Millipoints kMargin = 12 * kPoint;
 constexpr Millipoints kThickRule = kPoint;
 constexpr Millipoints kThinRule = kPoint / 2;
 
-// "lead item, item, item." with each item kept whole on its line.
-Paragraph Listing(const std::string& lead, const std::vector<std::string>& items) {
-  Paragraph words = WordsOf(lead);
+// A sentence as a paragraph: the words of its lead, then each item whole, as a line keeps it.
+Paragraph ParagraphOf(const Sentence& sentence) {
+  Paragraph words = WordsOf(sentence.lead);
+  const std::vector<std::string>& items = sentence.items;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    words.push_back(items[i] + (i + 1 < items.size() ? "," : "."));
+    words.push_back(items[i] + (i + 1 < items.size() ? sentence.mark : '.'));
   }
   return words;
-}
-
-std::string MeetingText(const Meeting& m, bool twoWinner) {
-  return PairName(m.first, twoWinner) + " v " + PairName(m.second, twoWinner);
 }
 
 }  // namespace
 
 std::vector<Paragraph> ProofParagraphs(const SectionGuides& guides) {
-  const SectionFindings& f = guides.findings;
+  // The check's own sentences, its rounds in sum: the grid above shows them one by one. That
+  // every two pairs meet goes without saying once every pair meets all it can.
+  const FindingsWords words = WordFindings(guides.findings);
+  std::vector<Sentence> sentences{words.counts, words.opponents, words.repeated};
+  if (!guides.findings.never.empty()) {
+    sentences.push_back(words.never);
+  }
+  sentences.insert(sentences.end(), words.plays.begin(), words.plays.end());
+  sentences.push_back(words.playedAgain);
+  sentences.insert(sentences.end(), words.roundsInSum.begin(), words.roundsInSum.end());
+  sentences.push_back(words.compared);
   std::vector<Paragraph> paragraphs;
-
-  const std::string boardsInPlay = Counted(f.boards, "board") + " in play.";
-  if (f.twoWinner) {
-    paragraphs.push_back(WordsOf(std::to_string(f.northSouthPairs) + " N/S and " +
-                                 std::to_string(f.pairs - f.northSouthPairs) + " E/W pairs at " +
-                                 Counted(f.tables, "table") + ", two winners; " + boardsInPlay));
-  } else {
-    paragraphs.push_back(WordsOf(Counted(f.pairs, "pair") + " at " + Counted(f.tables, "table") +
-                                 ", one winner; " + boardsInPlay));
+  paragraphs.reserve(sentences.size());
+  for (const Sentence& sentence : sentences) {
+    paragraphs.push_back(ParagraphOf(sentence));
   }
-
-  // Each pair meets all it can meet (the other pairs, or in a two-winner section the pairs of
-  // the other line) but those of the meetings that never happen.
-  std::vector<int> missed(guides.routes.size(), 0);
-  auto indexOf = [&](const PairId& pair) {
-    for (std::size_t i = 0; i < guides.routes.size(); ++i) {
-      if (guides.routes[i].pair == pair) {
-        return i;
-      }
-    }
-    return guides.routes.size();
-  };
-  for (const Meeting& m : f.never) {
-    for (const PairId& pair : {m.first, m.second}) {
-      const std::size_t i = indexOf(pair);
-      if (i < missed.size()) {
-        ++missed[i];
-      }
-    }
-  }
-  auto canMeet = [&](const Route& route) {
-    const int pairs = static_cast<int>(guides.routes.size());
-    if (!guides.findings.twoWinner) {
-      return pairs - 1;
-    }
-    const int sameLine =
-        route.pair.line == Seat::NorthSouth ? f.northSouthPairs : pairs - f.northSouthPairs;
-    return pairs - sameLine;
-  };
-  bool sameCount = true;
-  bool sameRoom = true;
-  for (std::size_t i = 0; i < guides.routes.size(); ++i) {
-    sameCount =
-        sameCount && canMeet(guides.routes[i]) - missed[i] == canMeet(guides.routes[0]) - missed[0];
-    sameRoom = sameRoom && canMeet(guides.routes[i]) == canMeet(guides.routes[0]);
-  }
-  if (guides.routes.empty()) {
-    paragraphs.push_back(WordsOf("No pair plays."));
-  } else if (sameCount && sameRoom) {
-    const int others = canMeet(guides.routes[0]);
-    const int met = others - missed[0];
-    const std::string whom = guides.findings.twoWinner ? " pairs of the other line." : " others.";
-    paragraphs.push_back(WordsOf(met == others
-                                     ? "Every pair meets all " + std::to_string(others) + whom
-                                     : "Every pair meets " + std::to_string(met) + " of the " +
-                                           std::to_string(others) + whom));
-  } else {
-    std::vector<std::string> items;
-    for (std::size_t i = 0; i < guides.routes.size(); ++i) {
-      items.push_back(PairName(guides.routes[i].pair, guides.findings.twoWinner) + " (" +
-                      std::to_string(canMeet(guides.routes[i]) - missed[i]) + ")");
-    }
-    paragraphs.push_back(Listing("Opponents met by each pair:", items));
-  }
-
-  if (f.repeated.empty()) {
-    paragraphs.push_back(WordsOf("No pair meets another twice."));
-  } else {
-    std::vector<std::string> items;
-    for (const Meeting& m : f.repeated) {
-      items.push_back(MeetingText(m, guides.findings.twoWinner) + " (rounds " +
-                      NumbersListed(m.rounds) + ")");
-    }
-    paragraphs.push_back(Listing("Pairs that meet more than once:", items));
-  }
-
-  if (f.never.empty()) {
-    paragraphs.push_back(WordsOf("Meetings that never happen: none."));
-  } else {
-    std::vector<std::string> items;
-    for (const Meeting& m : f.never) {
-      items.push_back(MeetingText(m, guides.findings.twoWinner));
-    }
-    paragraphs.push_back(
-        Listing("Meetings that never happen (" + std::to_string(f.never.size()) + "):", items));
-  }
-
-  if (f.plays.empty()) {
-    paragraphs.push_back(WordsOf("No board is played."));
-  } else if (f.playedFewer.empty()) {
-    paragraphs.push_back(WordsOf("Every board is played " + Times(f.plays.front().plays) + "."));
-  } else {
-    paragraphs.push_back(Listing("Times each board is played:", BoardPlaysRuns(f.plays)));
-    paragraphs.push_back(
-        WordsOf("Boards played fewer times than the rest: " + BoardsText(f.playedFewer) + "."));
-  }
-
-  if (f.playedAgain.empty()) {
-    paragraphs.push_back(WordsOf("No pair plays a board twice."));
-  } else {
-    std::vector<std::string> items;
-    for (const BoardsPlayedAgain& again : f.playedAgain) {
-      items.push_back(BoardsText(again.boards) + " by pair " +
-                      PairName(again.pair, guides.findings.twoWinner));
-    }
-    paragraphs.push_back(Listing("Boards that a pair plays twice:", items));
-  }
-
-  // What the grid shows round by round, in sum.
-  std::vector<std::string> shared;
-  std::vector<int> standRounds;
-  std::vector<std::string> sitOuts;
-  std::vector<std::vector<int>> sharingTables;
-  int playedRounds = f.rounds;
-  for (const RoundFacts& facts : f.roundFacts) {
-    playedRounds -= facts.noPlay ? 1 : 0;
-    for (const SharedBoards& group : facts.shared) {
-      shared.push_back(BoardsText(group.boards) + " at tables " + NumbersListed(group.tables) +
-                       " in round " + std::to_string(facts.round));
-      sharingTables.push_back(group.tables);
-    }
-    if (!facts.stand.empty()) {
-      standRounds.push_back(facts.round);
-    }
-    for (const PairId& pair : facts.sitOuts) {
-      sitOuts.push_back("pair " + PairName(pair, guides.findings.twoWinner) + " in round " +
-                        std::to_string(facts.round));
-    }
-  }
-  const bool sameSharers =
-      static_cast<int>(sharingTables.size()) == playedRounds && playedRounds > 0 &&
-      std::all_of(sharingTables.begin(), sharingTables.end(),
-                  [&](const std::vector<int>& t) { return t == sharingTables.front(); });
-  if (sameSharers) {
-    paragraphs.push_back(WordsOf("Tables " + NumbersListed(sharingTables.front()) +
-                                 " share their boards in every round."));
-  } else if (!shared.empty()) {
-    paragraphs.push_back(Listing("Boards shared by tables:", shared));
-  }
-  if (static_cast<int>(standRounds.size()) == playedRounds && playedRounds > 0) {
-    paragraphs.push_back(WordsOf("Boards rest on the stand in every round."));
-  } else if (!standRounds.empty()) {
-    paragraphs.push_back(WordsOf("Boards rest on the stand in " +
-                                 std::string(standRounds.size() == 1 ? "round " : "rounds ") +
-                                 NumbersListed(standRounds) + "."));
-  }
-  if (!sitOuts.empty()) {
-    paragraphs.push_back(Listing("Sit-outs:", sitOuts));
-  }
-
-  paragraphs.push_back(WordsOf(ComparedSentence(f)));
   return paragraphs;
 }
 
@@ -286,7 +146,7 @@ SheetContent ContentOf(const SectionGuides& guides) {
     const auto facts = std::find_if(roundFacts.begin(), roundFacts.end(),
                                     [r](const RoundFacts& f) { return f.round == r; });
     for (const BoardRange& range : facts != roundFacts.end() ? facts->stand : Boards{}) {
-      row.stand.push_back(BoardsText({range}));
+      row.stand.push_back(RangeText(range));
     }
     content.stand = content.stand || !row.stand.empty();
     content.rows.push_back(std::move(row));

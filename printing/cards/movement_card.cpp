@@ -10,30 +10,6 @@ namespace ostrana {
 
 namespace {
 
-std::string RangeText(const BoardRange& range) {
-  return BoardsText({range});
-}
-
-// The boards of `boards` that `among` holds too, in ranges.
-Boards Common(const Boards& boards, const Boards& among) {
-  Boards common;
-  for (const BoardRange& range : boards) {
-    for (int board = range.first; board <= range.last; ++board) {
-      const bool held = std::any_of(among.begin(), among.end(),
-                                    [board](const BoardRange& r) { return r.Contains(board); });
-      if (!held) {
-        continue;
-      }
-      if (!common.empty() && common.back().last == board - 1) {
-        common.back().last = board;
-      } else {
-        common.push_back({board, board});
-      }
-    }
-  }
-  return common;
-}
-
 bool BothPairs(const TablePlay& play) {
   return play.northSouth > 0 && play.eastWest > 0;
 }
@@ -203,7 +179,7 @@ MovementCard SectionCards::CardOf(int table) const {
     }
     if (r > 1) {
       RoundNote& stand = standNotes[static_cast<std::size_t>(r - 1)];
-      const Boards fromStand = Common(play.boards, stand_[static_cast<std::size_t>(r - 2)]);
+      const Boards fromStand = CommonBoards(play.boards, stand_[static_cast<std::size_t>(r - 2)]);
       if (!fromStand.empty()) {
         stand.whole = BoardCount(fromStand) == BoardCount(play.boards);
         stand.text = FromStandInRow(fromStand, stand.whole);

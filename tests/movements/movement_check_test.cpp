@@ -34,7 +34,11 @@ TEST(MovementCheck, TheSampleSectionFactByFact) {
   EXPECT_EQ(f.tables, 3);
   EXPECT_EQ(f.rounds, 3);
   EXPECT_EQ(f.boards, 10);
-  // 1 v 2 and 3 v 4, then 5 v 1 and 2 v 3, then 4 v 5 and 1 v 3: six of the ten meetings.
+  // 1 v 2 and 3 v 4, then 5 v 1 and 2 v 3, then 4 v 5 and 1 v 3: six of the ten meetings, each
+  // pair in two or three of them.
+  EXPECT_EQ(f.opponents,
+            (std::vector<OpponentsMet>{
+                {P(1), 3, 4}, {P(2), 2, 4}, {P(3), 3, 4}, {P(4), 2, 4}, {P(5), 2, 4}}));
   EXPECT_TRUE(f.repeated.empty());
   EXPECT_EQ(f.never, (std::vector<Meeting>{
                          {P(1), P(4), {}}, {P(2), P(4), {}}, {P(2), P(5), {}}, {P(3), P(5), {}}}));
@@ -86,6 +90,12 @@ TEST(MovementCheck, ATwoWinnerMitchellComparesOnlyPairsOfALine) {
   EXPECT_EQ(f.pairs, 6);
   EXPECT_EQ(f.northSouthPairs, 3);
   EXPECT_TRUE(f.never.empty());
+  EXPECT_EQ(f.opponents, (std::vector<OpponentsMet>{{P(1), 3, 3},
+                                                    {P(2), 3, 3},
+                                                    {P(3), 3, 3},
+                                                    {P(1, EW), 3, 3},
+                                                    {P(2, EW), 3, 3},
+                                                    {P(3, EW), 3, 3}}));
   EXPECT_TRUE(f.repeated.empty());
   EXPECT_TRUE(f.roundFacts.empty());
   EXPECT_EQ(f.comparisons, (std::vector<Comparison>{{P(1), P(2), 6},
@@ -132,6 +142,143 @@ TEST(FindingsText, RepeatsNoPlayRoundsAndOneBoardAreWordedAsSuch) {
             "Every board is played twice.\n"
             "Round 2: nobody plays.\n"
             "Two pairs are compared on 0 to 2 boards.\n");
+}
+
+TEST(FindingsText, BoardsAPairPlaysAgainAreSaidOnlyWhenThereAreAny) {
+  // Round 2 gives pairs 3 and 4 board 3 again, and boards 5-6 to pairs 1 and 2.
+  Section s = Section::Empty("A", 2, 2);
+  s.At(1, 1) = {1, 2, {{1, 2}}};
+  s.At(1, 2) = {3, 4, {{3, 4}}};
+  s.At(2, 1) = {1, 2, {{5, 6}}};
+  s.At(2, 2) = {4, 3, {{2, 3}}};
+  // Only 1 and 4 (board 2 N/S), 2 and 3 (board 2 E/W) and 3 and 4 (board 3 N/S and E/W) sat the
+  // same way on a board.
+  EXPECT_EQ(FindingsText(CheckMovement(MovementOf(s))),
+            "Section A: 4 pairs, one winner; 2 tables, 2 rounds, 6 boards.\n"
+            "Pairs that meet more than once: 1 v 2 (rounds 1 and 2), 3 v 4 (rounds 1 and 2).\n"
+            "Meetings that never happen (4): 1 v 3, 1 v 4, 2 v 3, 2 v 4.\n"
+            "Times each board is played: 1 (1), 2-3 (2), 4-6 (1).\n"
+            "Boards played fewer times than the rest: 1, 4-6.\n"
+            "Pairs that play a board more than once: 3 (board 3), 4 (board 3).\n"
+            "Round 1: boards 5-6 on the stand.\n"
+            "Round 2: boards 1, 4 on the stand.\n"
+            "Two pairs are compared on 0 to 2 boards.\n");
+}
+
+// The proof of the master sheet: the same sentences, the rounds in sum.
+TEST(WordFindings, TheProofSaysEachPairsOpponentsAndWhetherABoardIsPlayedAgain) {
+  // Pairs 1 and 2 meet in both rounds, and so do pairs 3 and 4, who play boards 3-4 again.
+  Section again = Section::Empty("A", 2, 2);
+  again.At(1, 1) = {1, 2, {{1, 2}}};
+  again.At(1, 2) = {3, 4, {{3, 4}}};
+  again.At(2, 1) = {1, 2, {{5, 6}}};
+  again.At(2, 2) = {4, 3, {{2, 4}}};
+  const struct {
+    const char* what;
+    Movement movement;
+    std::string opponents;
+    std::string playedAgain;
+  } cases[] = {
+      {"the sample section", MovementOf(SampleSection()),
+       "Opponents met by each pair: 1 (3), 2 (2), 3 (3), 4 (2), 5 (2).",
+       "No pair plays a board more than once."},
+      {"a two-winner Mitchell", MakeMitchellMovement(3, 3, 2, EvenTables::Skip),
+       "Every pair meets all 3 pairs of the other line.", "No pair plays a board more than once."},
+      {"a 4-table Mitchell cut to 3 rounds", MakeMitchellMovement(4, 3, 2, EvenTables::Skip),
+       "Every pair meets 3 of the 4 pairs of the other line.",
+       "No pair plays a board more than once."},
+      {"two pairs meeting twice, each side playing boards again", MovementOf(again),
+       "Every pair meets 1 of the 3 others.",
+       "Pairs that play a board more than once: 3 (boards 3-4), 4 (boards 3-4)."},
+      {"no pairs", MovementOf(Section::Empty("A", 2, 2)), "No pair plays.",
+       "No pair plays a board more than once."},
+  };
+  for (const auto& c : cases) {
+    const FindingsWords words = WordFindings(CheckMovement(c.movement).front());
+    EXPECT_EQ(words.opponents.Text(), c.opponents) << c.what;
+    EXPECT_EQ(words.playedAgain.Text(), c.playedAgain) << c.what;
+  }
+}
+
+TEST(WordFindings, TheProofSumsUpTheRoundsAKindOfFactAtATime) {
+  // Round 2 seats nobody; a board rests on the stand in each of the rounds that seat anybody;
+  // pairs 2 and 4, then 3 and 4, sit out rounds 3 and 4.
+  Section gaps = Section::Empty("A", 2, 4);
+  gaps.At(1, 1) = {1, 2, {{1, 1}}};
+  gaps.At(1, 2) = {3, 4, {{2, 2}}};
+  gaps.At(3, 1) = {1, 3, {{3, 3}}};
+  gaps.At(4, 1) = {2, 1, {{2, 2}}};
+  // Tables 1 and 2 share a set each round; all four boards are at tables.
+  Section relay = Section::Empty("A", 3, 2);
+  relay.At(1, 1) = {1, 2, {{1, 2}}};
+  relay.At(1, 2) = {3, 4, {{1, 2}}};
+  relay.At(1, 3) = {5, 6, {{3, 4}}};
+  relay.At(2, 1) = {1, 4, {{3, 4}}};
+  relay.At(2, 2) = {3, 2, {{3, 4}}};
+  relay.At(2, 3) = {5, 6, {{1, 2}}};
+  // A two-winner section in which pair 2 N/S waits alone at table 2 and pair 1 E/W is nowhere.
+  Section lines = Section::Empty("A", 2, 2);
+  lines.At(1, 1) = {1, 1, {{1, 1}}};
+  lines.At(1, 2) = {2, 2, {{2, 2}}};
+  lines.At(2, 1) = {1, 2, {{2, 2}}};
+  lines.At(2, 2) = {2, 0, {{1, 1}}};
+  Section noPlay = Section::Empty("A", 2, 3);
+  noPlay.At(1, 1) = {1, 2, {{1, 1}}};
+  noPlay.At(1, 2) = {3, 4, {{2, 2}}};
+  noPlay.At(3, 1) = {1, 2, {{2, 2}}};
+  noPlay.At(3, 2) = {3, 4, {{1, 1}}};
+  const struct {
+    const char* what;
+    Section section;
+    std::vector<std::string> rounds;  // as the check lists them
+    std::vector<std::string> inSum;   // as the proof sums them up
+  } cases[] = {
+      {"the sample section",
+       SampleSection(),
+       {"Round 1: boards 7-10 on the stand; pair 5 sits out.",
+        "Round 2: boards 5-6 shared by tables 1 and 2; boards 1-4, 7-10 on the stand; pair 4 sits "
+        "out.",
+        "Round 3: boards 2, 5-6 on the stand; pair 2 sits out."},
+       {"Boards shared: 5-6 by tables 1 and 2 in round 2.",
+        "Boards rest on the stand in every round.",
+        "Pairs that sit out: 2 (round 3), 4 (round 2), 5 (round 1)."}},
+      {"a round that seats nobody",
+       gaps,
+       {"Round 1: board 3 on the stand.", "Round 2: nobody plays.",
+        "Round 3: boards 1-2 on the stand; pairs 2 and 4 sit out.",
+        "Round 4: boards 1, 3 on the stand; pairs 3 and 4 sit out."},
+       {"Nobody plays in round 2.", "Boards rest on the stand in every round played.",
+        "Pairs that sit out: 2 (round 3), 3 (round 4), 4 (rounds 3 and 4)."}},
+      {"the same two tables sharing each round",
+       relay,
+       {"Round 1: boards 1-2 shared by tables 1 and 2.",
+        "Round 2: boards 3-4 shared by tables 1 and 2."},
+       {"Tables 1 and 2 share their boards in every round."}},
+      {"a two-winner section's sit-outs",
+       lines,
+       {"Round 2: pairs 2 N/S and 1 E/W sit out."},
+       {"Pairs that sit out: 2 N/S (round 2), 1 E/W (round 2)."}},
+      {"nothing but a round nobody plays",
+       noPlay,
+       {"Round 2: nobody plays."},
+       {"Nobody plays in round 2."}},
+      {"a two-winner Mitchell",
+       MakeMitchellMovement(3, 3, 2, EvenTables::Skip).sections.front(),
+       {},
+       {}},
+  };
+  auto texts = [](const std::vector<Sentence>& sentences) {
+    std::vector<std::string> all;
+    for (const Sentence& s : sentences) {
+      all.push_back(s.Text());
+    }
+    return all;
+  };
+  for (const auto& c : cases) {
+    const FindingsWords words = WordFindings(CheckSection(c.section));
+    EXPECT_EQ(texts(words.rounds), c.rounds) << c.what;
+    EXPECT_EQ(texts(words.roundsInSum), c.inSum) << c.what;
+  }
 }
 
 TEST(BoardPlaysRuns, BoardsOneAfterAnotherPlayedAsOftenRunTogether) {

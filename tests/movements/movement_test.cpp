@@ -37,8 +37,27 @@ TEST(BoardsText, RangesAndSingleBoardsInTheirOrder) {
   for (const auto& c : cases) {
     EXPECT_EQ(BoardsText(c.boards), c.text);
   }
+  EXPECT_EQ(RangeText({5, 5}), "5");
+  EXPECT_EQ(RangeText({17, 18}), "17-18");
   EXPECT_EQ(SeatText(NS), "N/S");
   EXPECT_EQ(SeatText(EW), "E/W");
+}
+
+TEST(CommonBoards, TheBoardsBothHoldInTheOrderOfTheFirst) {
+  const struct {
+    Boards boards;
+    Boards among;
+    Boards common;
+  } cases[] = {
+      {{{7, 10}, {1, 3}}, {{2, 8}}, {{7, 8}, {2, 3}}},
+      {{{1, 2}, {3, 4}}, {{1, 4}}, {{1, 4}}},  // ranges that follow on run together
+      {{{1, 6}}, {{2, 2}, {5, 5}}, {{2, 2}, {5, 5}}},
+      {{{1, 6}}, {}, {}},
+      {{}, {{1, 6}}, {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CommonBoards(c.boards, c.among), c.common) << BoardsText(c.boards);
+  }
 }
 
 TEST(Section, PlaysAreFoundByRoundAndTableWithinTheSection) {

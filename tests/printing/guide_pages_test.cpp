@@ -403,12 +403,11 @@ TEST(MasterSheet, TwoAndAHalfTablesShowWhoSitsOutWhereTheBoardsGoAndTheRelayRoun
   // The absent pair's table plays nothing, so each board is played at two tables. Pairs 1 and 2
   // never play a set the same way round; pairs 2 and 3 play sets 1 and 4 so.
   EXPECT_EQ(sheet.proof,
-            "5 pairs at 3 tables, one winner; 30 boards in play. Every pair meets all 4 others. "
-            "No pair meets another twice. Meetings that never happen: none. Every board is "
-            "played twice. No pair plays a board twice. Boards shared by tables: 25-30 at "
-            "tables 1, 2 and 3 in round 5. Boards rest on the stand in every round. Sit-outs: "
-            "pair 1 in round 1, pair 2 in round 2, pair 3 in round 3, pair 4 in round 4, pair 5 "
-            "in round 5. Two pairs are compared on 0 to 12 boards.");
+            "5 pairs, one winner; 3 tables, 5 rounds, 30 boards. Every pair meets all 4 others. "
+            "No two pairs meet more than once. Every board is played twice. No pair plays a "
+            "board more than once. Boards shared: 25-30 by tables 1, 2 and 3 in round 5. Boards "
+            "rest on the stand in every round. Pairs that sit out: 1 (round 1), 2 (round 2), "
+            "3 (round 3), 4 (round 4), 5 (round 5). Two pairs are compared on 0 to 12 boards.");
 }
 
 TEST(MasterSheet, FourTablesProveEveryMeetingAndEveryBoardAtFourTables) {
@@ -424,10 +423,10 @@ TEST(MasterSheet, FourTablesProveEveryMeetingAndEveryBoardAtFourTables) {
   EXPECT_EQ(sheet.grid[4], (std::vector<std::string>{"1-4", "13-16", "21-24", "25-28"}));
   EXPECT_EQ(sheet.grid[5], (std::vector<std::string>{"to 4", "to stand", "to stand", "to 3"}));
   EXPECT_EQ(sheet.proof,
-            "8 pairs at 4 tables, one winner; 28 boards in play. Every pair meets all 7 others. "
-            "No pair meets another twice. Meetings that never happen: none. Every board is "
-            "played 4 times. No pair plays a board twice. Boards rest on the stand in every "
-            "round. Every two pairs are compared on 12 boards.");
+            "8 pairs, one winner; 4 tables, 7 rounds, 28 boards. Every pair meets all 7 others. "
+            "No two pairs meet more than once. Every board is played 4 times. No pair plays a "
+            "board more than once. Boards rest on the stand in every round. Every two pairs are "
+            "compared on 12 boards.");
 }
 
 TEST(MasterSheet, SixTablesListTheTwelveMeetingsThatNeverHappen) {
@@ -440,11 +439,11 @@ TEST(MasterSheet, SixTablesListTheTwelveMeetingsThatNeverHappen) {
   EXPECT_EQ(sheet.grid[3 + 3 * 3], (std::vector<std::string>{"4", "12 v 4", "7 v 11", "2 v 10",
                                                              "5 v 1", "3 v 9", "8 v 6", "1-9"}));
   EXPECT_EQ(sheet.proof,
-            "12 pairs at 6 tables, one winner; 27 boards in play. Every pair meets 9 of the 11 "
-            "others. No pair meets another twice. Meetings that never happen (12): 1 v 2, "
+            "12 pairs, one winner; 6 tables, 9 rounds, 27 boards. Every pair meets 9 of the 11 "
+            "others. No two pairs meet more than once. Meetings that never happen (12): 1 v 2, "
             "1 v 9, 2 v 3, 3 v 4, 4 v 5, 5 v 6, 6 v 7, 7 v 8, 8 v 9, 10 v 11, 10 v 12, 11 v 12. "
-            "Every board is played 6 times. No pair plays a board twice. Boards rest on the "
-            "stand in every round. Two pairs are compared on 3 to 24 boards.");
+            "Every board is played 6 times. No pair plays a board more than once. Boards rest on "
+            "the stand in every round. Two pairs are compared on 3 to 24 boards.");
 }
 
 TEST(MasterSheet, FewerRoundsListWhatIsCutOffAndRoundsBeyondTheScheduleStayEmpty) {
@@ -468,14 +467,14 @@ TEST(MasterSheet, FewerRoundsListWhatIsCutOffAndRoundsBeyondTheScheduleStayEmpty
   // and the neighbours in the cycle of 1 to 9 never meet; table 1, the absent pair's, plays
   // nothing.
   EXPECT_EQ(sheet.proof,
-            "11 pairs at 6 tables, one winner; 27 boards in play. Opponents met by each pair: "
+            "11 pairs, one winner; 6 tables, 11 rounds, 27 boards. Opponents met by each pair: "
             "1 (8), 2 (8), 3 (8), 4 (8), 5 (8), 6 (8), 7 (8), 8 (8), 9 (8), 10 (9), 11 (9). No "
-            "pair meets another twice. Meetings that never happen (10): 1 v 2, 1 v 9, 2 v 3, "
-            "3 v 4, 4 v 5, 5 v 6, 6 v 7, 7 v 8, 8 v 9, 10 v 11. Every board is played 5 times. "
-            "No pair plays a board twice. Boards rest on the stand in every round. Sit-outs: "
-            "pair 1 in round 1, pair 2 in round 2, pair 3 in round 3, pair 4 in round 4, pair 5 "
-            "in round 5, pair 6 in round 6, pair 7 in round 7, pair 8 in round 8, pair 9 in "
-            "round 9. Two pairs are compared on 3 to 24 boards.");
+            "two pairs meet more than once. Meetings that never happen (10): 1 v 2, 1 v 9, "
+            "2 v 3, 3 v 4, 4 v 5, 5 v 6, 6 v 7, 7 v 8, 8 v 9, 10 v 11. Every board is played 5 "
+            "times. No pair plays a board more than once. Nobody plays in rounds 10 and 11. "
+            "Boards rest on the stand in every round played. Pairs that sit out: 1 (round 1), "
+            "2 (round 2), 3 (round 3), 4 (round 4), 5 (round 5), 6 (round 6), 7 (round 7), "
+            "8 (round 8), 9 (round 9). Two pairs are compared on 3 to 24 boards.");
 }
 
 TEST(MasterSheet, OneRoundListsThePlaysOfEachBoardInPlayAndWhoMeetsWhom) {
@@ -483,13 +482,13 @@ TEST(MasterSheet, OneRoundListsThePlaysOfEachBoardInPlayAndWhoMeetsWhom) {
   PrintJob(guides.printer, HowellGuides(7, 1, 2));  // 3 1/2 tables, round 1: 8 v 1 absent
   const Sheet sheet = SheetOf(guides.Recorder());
   EXPECT_EQ(sheet.proof,
-            "7 pairs at 4 tables, one winner; 8 boards in play. Opponents met by each pair: "
-            "1 (0), 2 (1), 3 (1), 4 (1), 5 (1), 6 (1), 7 (1). No pair meets another twice. "
+            "7 pairs, one winner; 4 tables, 1 round, 8 boards. Opponents met by each pair: "
+            "1 (0), 2 (1), 3 (1), 4 (1), 5 (1), 6 (1), 7 (1). No two pairs meet more than once. "
             "Meetings that never happen (18): 1 v 2, 1 v 3, 1 v 4, 1 v 5, 1 v 6, 1 v 7, 2 v 3, "
             "2 v 4, 2 v 5, 2 v 6, 3 v 4, 3 v 5, 3 v 7, 4 v 6, 4 v 7, 5 v 6, 5 v 7, 6 v 7. Times "
             "each board is played: 1-2 (0), 7-8 (1), 11-14 (1). Boards played fewer times than "
-            "the rest: 1-2. No pair plays a board twice. Sit-outs: pair 1 in round 1. Every two "
-            "pairs are compared on 0 boards.");
+            "the rest: 1-2. No pair plays a board more than once. Pairs that sit out: "
+            "1 (round 1). Every two pairs are compared on 0 boards.");
 }
 
 // ---------------------------------------------------------------------------------------------

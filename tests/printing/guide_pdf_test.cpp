@@ -64,13 +64,12 @@ TEST_P(GuidePdfTest, SixAndAHalfTablesPrintTheSheetThenThirteenCards) {
   // Pair 14 is absent: six of the thirteen sets rest on the stand each round, and the pair
   // seated against pair 14 sits out.
   EXPECT_TRUE(sheet.endsWith(QStringLiteral(
-      "Proof 13 pairs at 7 tables, one winner; 26 boards in play. Every pair meets all 12 "
-      "others. No pair meets another twice. Meetings that never happen: none. Every board is "
-      "played 6 times. No pair plays a board twice. Boards rest on the stand in every round. "
-      "Sit-outs: pair 1 in round 1, pair 2 in round 2, pair 3 in round 3, pair 4 in round 4, "
-      "pair 5 in round 5, pair 6 in round 6, pair 7 in round 7, pair 8 in round 8, pair 9 in "
-      "round 9, pair 10 in round 10, pair 11 in round 11, pair 12 in round 12, pair 13 in "
-      "round 13. Two pairs are compared on 6 to 12 boards.")))
+      "Proof 13 pairs, one winner; 7 tables, 13 rounds, 26 boards. Every pair meets all 12 "
+      "others. No two pairs meet more than once. Every board is played 6 times. No pair plays "
+      "a board more than once. Boards rest on the stand in every round. Pairs that sit out: "
+      "1 (round 1), 2 (round 2), 3 (round 3), 4 (round 4), 5 (round 5), 6 (round 6), "
+      "7 (round 7), 8 (round 8), 9 (round 9), 10 (round 10), 11 (round 11), 12 (round 12), "
+      "13 (round 13). Two pairs are compared on 6 to 12 boards.")))
       << sheet.toStdString();
 
   const QMap<int, QStringList> cards = testing::PdfGuideCards(pages.mid(1));

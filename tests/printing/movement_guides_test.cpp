@@ -330,11 +330,11 @@ TEST(MovementMasterSheet, TheRelayMitchellGivesWhereEachSetGoesAndWhatRestsOnThe
   }
   // Every pair of a line plays all four sets, each once, the same way round.
   EXPECT_EQ(proof,
-            "4 N/S and 4 E/W pairs at 4 tables, two winners; 12 boards in play. Every pair meets "
-            "all 4 pairs of the other line. No pair meets another twice. Meetings that never "
-            "happen: none. Every board is played 4 times. No pair plays a board twice. Tables 1 "
-            "and 4 share their boards in every round. Boards rest on the stand in every round. "
-            "Every two pairs of a line are compared on 12 boards.");
+            "4 N/S and 4 E/W pairs, two winners; 4 tables, 4 rounds, 12 boards. Every pair meets "
+            "all 4 pairs of the other line. No two pairs meet more than once. Every board is "
+            "played 4 times. No pair plays a board more than once. Tables 1 and 4 share their "
+            "boards in every round. Boards rest on the stand in every round. Every two pairs of "
+            "a line are compared on 12 boards.");
 }
 
 TEST(MovementMasterSheet, FifteenTablesAndTwentyNineRoundsTurnAQuarterOntoPagesThatSayWhichPart) {

@@ -226,7 +226,7 @@ TEST_P(MovementPdfTest, GuideCardsOfATwoWinnerSectionNameTheLines) {
   }
   // The sheet names the lines of the pairs and the boards' moves.
   const QString sheet = pages[0].simplified();
-  EXPECT_TRUE(sheet.contains(QStringLiteral("8 N/S and 8 E/W pairs at 8 tables, two winners")))
+  EXPECT_TRUE(sheet.contains(QStringLiteral("8 N/S and 8 E/W pairs, two winners; 8 tables")))
       << sheet.toStdString();
   EXPECT_TRUE(sheet.contains(QStringLiteral("to 8"))) << sheet.toStdString();
 }

@@ -31,11 +31,17 @@ struct BoardRange {
 // The boards at one table in one round, in the order given. No board appears twice.
 using Boards = std::vector<BoardRange>;
 
-// "5-6, 17-18": each range as "first-last", or "first" alone for a single board; "" for none.
+// "5-6" as "first-last", or "7" alone for a single board.
+std::string RangeText(const BoardRange& range);
+
+// "5-6, 17-18": each range as RangeText; "" for none.
 std::string BoardsText(const Boards& boards);
 
 // How many boards the ranges hold.
 int BoardCount(const Boards& boards);
+
+// The boards of `boards` that `among` holds too, in the order of `boards`, in ranges.
+Boards CommonBoards(const Boards& boards, const Boards& among);
 
 // The two lines a pair can sit in.
 enum class Seat { NorthSouth, EastWest };

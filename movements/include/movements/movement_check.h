@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "movements/movement.h"
@@ -46,6 +47,16 @@ struct BoardsPlayedAgain {
   friend bool operator==(const BoardsPlayedAgain&, const BoardsPlayedAgain&) = default;
 };
 
+// How many of the pairs a pair can meet it meets: the others, or in a two-winner section the pairs
+// of the other line.
+struct OpponentsMet {
+  PairId pair;
+  int met = 0;
+  int of = 0;
+
+  friend bool operator==(const OpponentsMet&, const OpponentsMet&) = default;
+};
+
 // On how many boards two pairs sat the same direction, and so are compared.
 struct Comparison {
   PairId first;
@@ -64,7 +75,8 @@ struct SectionFindings {
   int rounds = 0;
   int boards = 0;  // boards in play
 
-  std::vector<Meeting> repeated;  // pairs that meet more than once, with the rounds
+  std::vector<OpponentsMet> opponents;  // every pair, ascending
+  std::vector<Meeting> repeated;        // pairs that meet more than once, with the rounds
   // Pairs that never meet: in a two-winner section only an N/S pair and an E/W pair can meet.
   std::vector<Meeting> never;
   std::vector<BoardPlays> plays;               // every board in play, ascending
@@ -83,10 +95,45 @@ struct SectionFindings {
 // (plays)" or "board (plays)": "1-24 (9)", "25 (8)".
 std::vector<std::string> BoardPlaysRuns(const std::vector<BoardPlays>& plays);
 
-// The balance of the section in one sentence, as the check and the master sheet say it: "Every
-// two pairs are compared on 3 boards.", the spread ("Two pairs are compared on 3 to 24
-// boards."), or "No two pairs to compare."; "two pairs of a line" in a two-winner section.
-std::string ComparedSentence(const SectionFindings& f);
+// A finding in words: one sentence, a lead and what it lists, each item kept whole on a line of
+// a page.
+struct Sentence {
+  Sentence() = default;
+  Sentence(std::string whole) : lead(std::move(whole)) {}  // NOLINT: a sentence that lists nothing
+  Sentence(std::string leading, std::vector<std::string> listed, char between = ',')
+      : lead(std::move(leading)), items(std::move(listed)), mark(between) {}
+
+  std::string lead;                // the whole sentence, full stop and all, when it lists nothing
+  std::vector<std::string> items;  // what the lead lists: `mark` and a blank between two
+  char mark = ',';
+
+  // "lead item, item." (or "lead" alone).
+  std::string Text() const;
+
+  friend bool operator==(const Sentence&, const Sentence&) = default;
+};
+
+// The findings of a section in words, each worded once for the check and the master sheet's
+// proof: the check tells the rounds one by one, the proof sums them up.
+struct FindingsWords {
+  Sentence counts;              // "5 pairs, one winner; 3 tables, 3 rounds, 10 boards."
+  Sentence opponents;           // "Every pair meets all 4 others.", or each pair's count
+  Sentence repeated;            // "No two pairs meet more than once.", or the meetings
+  Sentence never;               // "Every two pairs meet.", or the meetings that never happen
+  std::vector<Sentence> plays;  // "Every board is played twice.", or the runs, then the fewer
+  Sentence playedAgain;         // "No pair plays a board more than once.", or the pairs
+  // Each round with something to say: "Round 2: board 7 on the stand; pair 4 sits out.".
+  std::vector<Sentence> rounds;
+  // The same in sum, a sentence for each kind of fact: the rounds nobody plays, the boards
+  // shared, the stand, the sit-outs ("Boards rest on the stand in every round.", "Pairs that sit
+  // out: 4 (round 2), 5 (round 1).").
+  std::vector<Sentence> roundsInSum;
+  // "Every two pairs are compared on 3 boards.", the spread ("Two pairs are compared on 3 to 24
+  // boards."), or "No two pairs to compare."; "two pairs of a line" in a two-winner section.
+  Sentence compared;
+};
+
+FindingsWords WordFindings(const SectionFindings& f);
 
 // The findings of one section.
 SectionFindings CheckSection(const Section& section);
@@ -94,7 +141,8 @@ SectionFindings CheckSection(const Section& section);
 // The findings of every section, in the movement's order.
 std::vector<SectionFindings> CheckMovement(const Movement& movement);
 
-// The findings as `ostrana movement FILE --check` prints them: plain lines ending in '\n', in
+// The findings as `ostrana movement FILE --check` prints them: for each section "Section A: " and
+// its counts, then its findings a line each, the rounds one by one; plain lines ending in '\n', in
 // Latin-1 as every text of the movements.
 std::string FindingsText(const std::vector<SectionFindings>& findings);
 

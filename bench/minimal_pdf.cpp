@@ -1,6 +1,7 @@
 // The floor for writing cards to PDF: a minimal Qt program that writes PAGES pages of TEXTS texts
 // each (in turn in each of the FACES, some turned), two filled triangles and, optionally, one box
-// per page, straight through QPdfWriter. Timed beside the program by bench/pdf_processes.sh.
+// per page, straight through QPdfWriter. Timed beside the program by bench/pdf_processes.sh, also
+// with one page of one text: the toolkit floor, the least any Qt program writing a PDF does.
 //   minimal_pdf FILE PAGES TEXTS BOXES FACES
 // FACES is a comma-separated list of families, each with " Bold" after it for its bold face, such
 // as "Arial,Arial Bold,Times New Roman": the faces a set of cards embeds.

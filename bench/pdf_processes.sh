@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Times, as whole processes, the program writing a set of cards to PDF against a minimal Qt
-# program that writes the same number of pages, texts and shapes in the faces the cards embed, and
-# prints the medians and their ratio; then the fixed cost of starting: `ostrana --version` against
-# the minimal program writing one empty page. Before timing, it checks with poppler-utils that the
-# two PDF files of a comparison have as many pages and embed the same faces.
+# Times, as whole processes, the program writing a set of cards to PDF against the toolkit floor: a
+# minimal Qt program (bench/minimal_pdf.cpp) writing a one-page PDF with one text through
+# QPdfWriter and QPainter, the least that any program writing a PDF with Qt does; the goal is a
+# ratio within 1.0. Then against the same minimal program writing the same number of pages, texts
+# and shapes in the faces the cards embed, which leaves only what the program does beyond drawing
+# them; and the fixed cost of starting: `ostrana --version` against the minimal program writing
+# one empty page. Prints the medians and their ratio for each. Before timing, it checks with
+# poppler-utils that the two PDF files of a same-work comparison have as many pages and embed the
+# same faces.
 #
 # Usage: bench/pdf_processes.sh [BUILD_DIR] [PAIRS]   (a release build with the benchmarks)
 #
@@ -53,18 +57,25 @@ pdf_shape() {
 }
 
 # Runs `ours` and `floor` (two commands, each one word list in the arrays named) as interleaved
-# pairs and prints the line of the comparison.
+# pairs and prints the line of the comparison; with a goal, whether the ratio is within it. The
+# shapes of the files are compared when the floor is to draw what the program draws; otherwise
+# the floor's file must hold one page in one face.
 compare() {
-  local what=$1
+  local what=$1 goal=${4:-} same_work=${5:-yes}
   local -n ours_cmd=$2 floor_cmd=$3
   local ours=() floor=() ratios=() a b i
   rm -f "$work"/*.pdf
   "${ours_cmd[@]}" >/dev/null 2>&1 || { echo "failed: ${ours_cmd[*]}" >&2; exit 1; }
   "${floor_cmd[@]}" >/dev/null 2>&1 || { echo "failed: ${floor_cmd[*]}" >&2; exit 1; }
-  if [ -e "$work/ours.pdf" ] &&
+  if [ "$same_work" = yes ] && [ -e "$work/ours.pdf" ] &&
     [ "$(pdf_shape "$work/ours.pdf")" != "$(pdf_shape "$work/floor.pdf")" ]; then
     echo "$what: the minimal program does not write the pages the program writes:" >&2
     diff <(pdf_shape "$work/ours.pdf") <(pdf_shape "$work/floor.pdf") >&2
+    exit 1
+  fi
+  if [ "$same_work" = no ] && [ "$(pdf_shape "$work/floor.pdf" | wc -l)" != 2 ]; then
+    echo "$what: the floor does not write one page with one face:" >&2
+    pdf_shape "$work/floor.pdf" >&2
     exit 1
   fi
   for ((i = 0; i < pairs; i++)); do
@@ -81,8 +92,11 @@ compare() {
   done
   awk -v w="$what" -v a="$(printf '%s\n' "${ours[@]}" | median)" \
     -v b="$(printf '%s\n' "${floor[@]}" | median)" \
-    -v r="$(printf '%s\n' "${ratios[@]}" | median)" \
-    'BEGIN { printf "%-34s ostrana %6.1f ms, minimal Qt %6.1f ms, ratio %.2f\n", w, a / 1000, b / 1000, r }'
+    -v r="$(printf '%s\n' "${ratios[@]}" | median)" -v g="$goal" 'BEGIN {
+      printf "%-34s ostrana %6.1f ms, minimal Qt %6.1f ms, ratio %.2f", w, a / 1000, b / 1000, r
+      if (g != "") printf " (goal %.2f: %s)", g, (r <= g) ? "met" : "NOT met"
+      printf "\n"
+    }'
 }
 
 echo "pinned to CPU $cpu, medians of $pairs interleaved pairs"
@@ -96,9 +110,15 @@ echo "pinned to CPU $cpu, medians of $pairs interleaved pairs"
   mitchell=("$program" mitchell 18 --pdf "$work/ours.pdf")
   mitchell_floor=("$minimal" "$work/floor.pdf" 18 14 0
     "Arial Bold,Times New Roman,Times New Roman Bold")
+  one_text=("$minimal" "$work/floor.pdf" 1 1 0 Arial)
   version=("$program" --version)
   empty_page=("$minimal" "$work/floor.pdf" 1 0 0 Arial)
 }
+echo "against the toolkit floor, one page with one text:"
+compare "howell 7 (7 cards) to PDF" howell one_text 1.00 no
+compare "mitchell 18 (18 cards) to PDF" mitchell one_text 1.00 no
+echo "against the same pages, texts and faces drawn by the minimal program:"
 compare "howell 7 (7 cards) to PDF" howell howell_floor
 compare "mitchell 18 (18 cards) to PDF" mitchell mitchell_floor
-compare "start: --version, one empty page" version empty_page
+echo "starting:"
+compare "--version, one empty page" version empty_page

@@ -10,7 +10,7 @@ packages=(
   g++-aarch64-linux-gnu qemu-user googletest
   poppler-utils
   cups cups-client cups-filters cups-ipp-utils libcups2-dev
-  xvfb xauth xdotool imagemagick dbus dbus-x11 at-spi2-core python3-pyatspi
+  xvfb xauth xdotool libxcb-damage0-dev imagemagick dbus dbus-x11 at-spi2-core python3-pyatspi
   desktop-file-utils appstream groff-base man-db
 )
 

@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "movements/movement_tables.h"
-#include "papers.h"
+#include "printing/papers.h"
 
 namespace ostrana::cli {
 
@@ -39,24 +39,6 @@ QString PaperChoices() {
     text += QLatin1String(kPapers[i].name);
   }
   return text;
-}
-
-std::optional<QPageSize::PageSizeId> PaperNamed(const QString& name) {
-  for (const Paper& paper : kPapers) {
-    if (name.compare(QLatin1String(paper.name), Qt::CaseInsensitive) == 0) {
-      return paper.id;
-    }
-  }
-  return std::nullopt;
-}
-
-QString PaperName(QPageSize::PageSizeId id) {
-  for (const Paper& paper : kPapers) {
-    if (paper.id == id) {
-      return QString::fromLatin1(paper.name);
-    }
-  }
-  return QPageSize::name(id);
 }
 
 }  // namespace ostrana::cli

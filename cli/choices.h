@@ -20,8 +20,4 @@ QString MitchellChoices();
 // "A4, Letter, Legal or A5": the paper sizes the command line offers.
 QString PaperChoices();
 
-// The paper size that a name (in any case) names, and the name of one.
-std::optional<QPageSize::PageSizeId> PaperNamed(const QString& name);
-QString PaperName(QPageSize::PageSizeId id);
-
 }  // namespace ostrana::cli

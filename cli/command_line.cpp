@@ -7,7 +7,7 @@
 
 #include "messages.h"
 #include "ostrana/program.h"
-#include "program/desktop_part.h"
+#include "printing/dispatch.h"
 
 namespace ostrana {
 
@@ -24,7 +24,7 @@ int RunCommandLine(const QStringList& args) {
       cli::WriteLine(stdout, QStringLiteral("ostrana ") + QLatin1String(kProgramVersion));
       return kExitPrinted;
     case CliAction::ListPrinters:
-      return desktop::ListPrinters();
+      return cli::ListPrinters();
     case CliAction::Print:
       return RunCliRequest(parse.request);
   }

@@ -46,20 +46,6 @@ std::optional<QString> ReadKitOptions(const KitOptions& given, CliRequest& reque
   return std::nullopt;
 }
 
-QString DescribeGuides(const Job& job, const QString& of) {
-  const int cards = GuideCardCount(job);
-  const auto sheets = static_cast<int>(job.movement.sections.size());
-  const QString sheetsText =
-      sheets == 1 ? QStringLiteral("Master sheet") : QStringLiteral("%1 master sheets").arg(sheets);
-  return sheetsText + QStringLiteral(" and ") +
-         QString::fromStdString(Counted(cards, "guide card")) + QStringLiteral(" for ") + of;
-}
-
-QString DescribeCards(const Job& job, const QString& of) {
-  return QString::fromStdString(Counted(TableCardCount(job), "card")) + QStringLiteral(" for ") +
-         of;
-}
-
 int WriteMovementFile(const CliRequest& request) {
   int status = kExitPrinted;
   const std::optional<RequestMovement> made = MovementOfRequest(request, status);

@@ -1,6 +1,5 @@
 // The director's kit on the command line: --guides prints the master sheet and the pair guide
-// cards instead of the table cards, --movement writes the movement file and prints nothing; and
-// what the line that says where a movement's cards or guides went calls them.
+// cards instead of the table cards, --movement writes the movement file and prints nothing.
 #pragma once
 
 #include <QString>
@@ -24,13 +23,6 @@ struct KitOptions {
 
 // Sets the request's job from the kit's options; what is wrong with them, if anything.
 std::optional<QString> ReadKitOptions(const KitOptions& given, CliRequest& request);
-
-// What a guides job of the movement printed, the set called `of`: "Master sheet and 13 guide
-// cards for 6½ tables", "2 master sheets and 38 guide cards for club".
-QString DescribeGuides(const Job& job, const QString& of);
-
-// What a table cards job of the movement printed: "15 cards for club".
-QString DescribeCards(const Job& job, const QString& of);
 
 // Writes the movement file of a MovementFile request, whole or not at all, or the movement to
 // standard output; says what it wrote, or why it did not, and returns the exit status.

@@ -66,40 +66,4 @@ void Interruption::EndIfStopped() const {
   std::raise(signal);
 }
 
-InterruptiblePrinter::InterruptiblePrinter(Printer& printer) : printer_(printer) {}
-
-void InterruptiblePrinter::StopIfInterrupted() const {
-  if (StoppedBy() != 0) {
-    throw std::runtime_error("interrupted");
-  }
-}
-
-void InterruptiblePrinter::BeginDoc() {
-  // Stoppable from before the job opens, so that nothing of it is ever left behind; a signal
-  // while the job opens stops it at the first page break.
-  interruption_.Stoppable(true);
-  try {
-    printer_.BeginDoc();
-  } catch (...) {
-    interruption_.Stoppable(false);
-    throw;
-  }
-}
-
-void InterruptiblePrinter::NewPage() {
-  printer_.NewPage();
-  StopIfInterrupted();
-}
-
-void InterruptiblePrinter::EndDoc() {
-  interruption_.Stoppable(false);
-  StopIfInterrupted();
-  printer_.EndDoc();
-}
-
-void InterruptiblePrinter::Abort() {
-  interruption_.Stoppable(false);
-  printer_.Abort();
-}
-
 }  // namespace ostrana::cli

@@ -9,8 +9,6 @@
 
 #include <csignal>
 
-#include "printing/canvas.h"
-
 namespace ostrana::cli {
 
 // SIGINT, SIGTERM and SIGHUP caught while this object lives, except those that are ignored.
@@ -32,37 +30,6 @@ class Interruption {
  private:
   struct sigaction saved_[3];
   bool caught_[3] = {};
-};
-
-// The job's printer, with the signals caught while this object lives: the job stops at its next
-// page break, or before it is finished.
-class InterruptiblePrinter : public Printer {
- public:
-  explicit InterruptiblePrinter(Printer& printer);
-  InterruptiblePrinter(const InterruptiblePrinter&) = delete;
-  InterruptiblePrinter& operator=(const InterruptiblePrinter&) = delete;
-
-  void BeginDoc() override;
-  Canvas& GetCanvas() override { return printer_.GetCanvas(); }
-  int PageWidth() const override { return printer_.PageWidth(); }
-  int PageHeight() const override { return printer_.PageHeight(); }
-  int DotsPerInch() const override { return printer_.DotsPerInch(); }
-  void NewPage() override;
-  void EndDoc() override;
-  void Abort() override;
-  bool Printing() const override { return printer_.Printing(); }
-
-  // The signal that stopped the job; 0 when none did.
-  int StoppedBy() const { return interruption_.StoppedBy(); }
-  // Ends the program as the signal that stopped the job would have; returns when none did.
-  void EndIfStopped() const { interruption_.EndIfStopped(); }
-
- private:
-  // Throws when a signal has come since the job opened.
-  void StopIfInterrupted() const;
-
-  Printer& printer_;
-  Interruption interruption_;
 };
 
 }  // namespace ostrana::cli

@@ -4,6 +4,7 @@
 
 #include "cli/command_line.h"
 #include "common/error_text.h"
+#include "printing/dispatch.h"
 #include "printing/failure_text.h"
 #include "printing/qt_canvas.h"
 
@@ -55,10 +56,23 @@ QString ErrorLine(const std::exception& error) {
   return ErrorBoxText(FailureText(error)).simplified();
 }
 
-void WarnOfSubstitutions(FontSubstitutions& substitutions) {
-  substitutions.SetOnFound([](const FontSubstitution& substitution) {
-    WriteLine(stderr, Prefixed(QStringLiteral("warning: ") + FontSubstitutionText(substitution)));
-  });
+int ListPrinters() {
+  const PrinterList printers = ::ostrana::ListPrinters();
+  if (!printers.failure.isEmpty()) {
+    return Failed(ErrorBoxText(printers.failure).simplified());
+  }
+  if (printers.names.isEmpty()) {
+    WriteLine(stderr, Prefixed(QStringLiteral("there are no printers")));
+    return kExitPrinted;
+  }
+  for (const QString& name : printers.names) {
+    WriteLine(stdout, name == printers.defaultName ? name + QStringLiteral(" (default)") : name);
+  }
+  return kExitPrinted;
+}
+
+void WarnOfSubstitution(const FontSubstitution& substitution) {
+  WriteLine(stderr, Prefixed(QStringLiteral("warning: ") + FontSubstitutionText(substitution)));
 }
 
 }  // namespace ostrana::cli

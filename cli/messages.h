@@ -7,7 +7,7 @@
 #include <exception>
 
 namespace ostrana {
-class FontSubstitutions;
+struct FontSubstitution;
 }
 
 #include "common/shown_text.h"
@@ -42,8 +42,11 @@ int NotWritten(const WholeFile& file, const QString& given, const WholeFile::Fai
 // The window's message for an error, on one line.
 QString ErrorLine(const std::exception& error);
 
-// Makes each face that stands in for one the cards ask for one warning line on standard error,
-// as it is found.
-void WarnOfSubstitutions(FontSubstitutions& substitutions);
+// The print server's printers on standard output, the default marked "(default)"; "there are no
+// printers" on standard error when it has none.
+int ListPrinters();
+
+// A face that stands in for one the cards ask for: one warning line on standard error.
+void WarnOfSubstitution(const FontSubstitution& substitution);
 
 }  // namespace ostrana::cli

@@ -15,6 +15,7 @@
 #include "movements/mitchell_movement.h"
 #include "movements/movement_tables.h"
 #include "printing/job.h"
+#include "printing/papers.h"
 
 namespace ostrana {
 namespace {
@@ -384,7 +385,7 @@ std::optional<QString> ReadOutput(const QCommandLineParser& parser, const Option
   }
   if (parser.isSet(options.paper)) {
     const QString size = parser.value(options.paper);
-    request.Paper = cli::PaperNamed(size);
+    request.Paper = PaperNamed(size);
     if (!request.Paper) {
       return QStringLiteral("unknown paper ") + Shown(size) + QStringLiteral(": use ") +
              cli::PaperChoices();

@@ -1,82 +1,52 @@
-// Printing a set: where the job goes (a PDF file through Qt's PDF writer alone, or a print queue
-// through the program's desktop part), the job itself, and what is said of it.
+// Printing a set: the job the request makes, where it goes, the dispatcher that prints it, and the
+// line that says what came of it.
 #include <unistd.h>
 
-#include <exception>
-#include <functional>
-#include <memory>
 #include <optional>
 
-#include "choices.h"
 #include "cli/command_line.h"
-#include "cli/print_queue.h"
+#include "common/error_text.h"
 #include "common/whole_file.h"
 #include "director_kit.h"
 #include "interruption.h"
 #include "messages.h"
 #include "movement_command.h"
-#include "movements/words.h"
-#include "printing/job.h"
-#include "printing/pdf_printer.h"
-#include "printing/pdf_target.h"
-#include "program/desktop_part.h"
+#include "printing/dispatch.h"
+#include "printing/papers.h"
 
 namespace ostrana {
 namespace {
 
 using cli::BadInput;
-using cli::ErrorLine;
 using cli::Failed;
-using cli::HowellLabel;
-using cli::Shown;
-using cli::WarnOfSubstitutions;
-using cli::WriteLine;
 
-// What the Howell and Mitchell cards printed: "3 Howell cards for 2½ tables", "1 Mitchell card
-// (table 8)".
-QString Describe(const CliRequest& request, const Job& job) {
-  const int cards = TableCardCount(job);
-  const bool howell = request.Source == CliMovement::Howell;
-  QString what = QString::fromStdString(Counted(cards, howell ? "Howell card" : "Mitchell card"));
-  if (howell) {
-    what += QStringLiteral(" for ") + HowellLabel(request.Pairs) + QStringLiteral(" tables");
-  } else if (request.LastTableOnly) {
-    what += QStringLiteral(" (table %1)").arg(request.Tables);
-  } else {
-    what += QStringLiteral(" for %1 tables").arg(request.Tables);
+// Where the request sends its job.
+JobTarget TargetOf(const CliRequest& request) {
+  JobTarget target;
+  switch (request.Output) {
+    case CliOutput::Pdf:
+      target.pdfFile = request.PdfPath;
+      break;
+    case CliOutput::NamedPrinter:
+      target.printer = request.PrinterName;
+      target.mustBeListed = true;
+      break;
+    case CliOutput::DefaultPrinter:
+      break;
   }
-  return what;
+  return target;
 }
 
-// Writes the job to the request's PDF file, or to standard output, never asking the print server
-// anything. Standard output carries the PDF alone: `where` stays empty.
-int PrintToPdf(const CliRequest& request, const ostrana::Job& job, QString& where) {
-  const WholeFile target(request.PdfPath);  // what the job's file will be; nothing is opened
-  if (target.IsStandardOutput() && ::isatty(STDOUT_FILENO) != 0) {
-    return BadInput(
-        QStringLiteral("standard output is a terminal: give --pdf a file name, or send standard "
-                       "output to a file or a program"));
+// The exit status of a job that did not print, with its words on standard error.
+int Unprinted(const CliRequest& request, const JobResult& result) {
+  if (result.fileFailure) {
+    return cli::NotWritten(WholeFile(request.PdfPath), request.PdfPath, *result.fileFailure,
+                           QStringLiteral("PDF"), QStringLiteral("the PDF"));
   }
-  PdfOutput output{request.PdfPath};
-  if (request.Paper) {
-    output.layout.setPageSize(QPageSize(*request.Paper));
-  }
-  PdfPrinter printer(output);
-  WarnOfSubstitutions(printer.Substitutions());
-  cli::InterruptiblePrinter interruptible(printer);
-  try {
-    PrintJob(interruptible, job);
-  } catch (const PdfTargetError& error) {
-    return cli::NotWritten(target, request.PdfPath, error.Failure(), QStringLiteral("PDF"),
-                           QStringLiteral("the PDF"));
-  } catch (const std::exception& error) {
-    interruptible.EndIfStopped();
-    return Failed(ErrorLine(error));
-  }
-  if (!target.IsStandardOutput()) {
-    where = QStringLiteral("written to ") + Shown(target.Path());
-  }
-  return kExitPrinted;
+  // A refusal is one clause after the program's name; a failure a sentence.
+  return result.fault == JobResult::Fault::Refused
+             ? BadInput(result.words)
+             : Failed(ErrorBoxText(result.words).simplified());
 }
 
 }  // namespace
@@ -88,24 +58,42 @@ int RunCliRequest(const CliRequest& request) {
   if (request.Job == CliJob::Check) {
     return cli::CheckMovementFile(request);
   }
+  if (request.Output == CliOutput::Pdf && WholeFile(request.PdfPath).IsStandardOutput() &&
+      ::isatty(STDOUT_FILENO) != 0) {
+    return BadInput(
+        QStringLiteral("standard output is a terminal: give --pdf a file name, or send standard "
+                       "output to a file or a program"));
+  }
   // The job is made, and its movement made or read, before anything else, so that a file that is
   // refused prints nothing.
   int status = kExitPrinted;
-  const std::optional<cli::RequestMovement> made = cli::MovementOfRequest(request, status);
+  std::optional<cli::RequestMovement> made = cli::MovementOfRequest(request, status);
   if (!made) {
     return status;
   }
-  QString where;
-  status = request.Output == CliOutput::Pdf ? PrintToPdf(request, made->job, where)
-                                            : desktop::PrintToQueue(request, made->job, where);
-  if (status == kExitPrinted && !where.isEmpty()) {
-    const QString what = request.Job == CliJob::Guides ? cli::DescribeGuides(made->job, made->of)
-                         : request.Source == CliMovement::File
-                             ? cli::DescribeCards(made->job, made->of)
-                             : Describe(request, made->job);
-    WriteLine(stdout, what + QLatin1Char(' ') + where);
+  if (request.Paper) {
+    made->job.paper = PaperName(*request.Paper).toStdString();
   }
-  return status;
+
+  // A signal while the job is drawn stops it at its next page break, or before it is sent; the
+  // program then ends as the signal would have ended it.
+  cli::Interruption interruption;
+  JobHooks hooks;
+  hooks.stop = [&interruption] { return interruption.StoppedBy() != 0; };
+  hooks.fontFound = &cli::WarnOfSubstitution;
+  interruption.Stoppable(true);
+  const JobResult result = RunJob(made->job, TargetOf(request), hooks);
+  interruption.Stoppable(false);
+  interruption.EndIfStopped();
+
+  if (!result.report) {
+    return Unprinted(request, result);
+  }
+  // Standard output carries the PDF alone.
+  if (!(request.Output == CliOutput::Pdf && WholeFile(request.PdfPath).IsStandardOutput())) {
+    cli::WriteLine(stdout, ReportText(*result.report));
+  }
+  return kExitPrinted;
 }
 
 }  // namespace ostrana

@@ -2,8 +2,8 @@
 // program starts here: the application with its title, the main window, then the event loop until
 // the window is closed. Nothing asks the print server before the window is shown: the window looks
 // the printer up when a button first needs it.
-#include "cli/print_queue.h"
 #include "ostrana/program.h"
+#include "printing/queue_job.h"
 #include "program/desktop_part.h"
 #include "window/application.h"
 #include "window/main_window.h"
@@ -20,8 +20,8 @@ int RunWindow(int& argc, char** argv) {
 constexpr ostrana::DesktopPart kPart{
     ostrana::kProgramVersion,
     &RunWindow,
-    &ostrana::cli::PrintToQueue,
-    &ostrana::cli::ListPrinters,
+    &ostrana::RunQueueJob,
+    &ostrana::ListQueues,
 };
 
 }  // namespace

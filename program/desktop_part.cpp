@@ -41,19 +41,16 @@ Loaded Load() {
   return {part, {}};
 }
 
-// The part, or null once its problem has been said.
-const DesktopPart* Part() {
+// The part once loaded, or why it could not be.
+const Loaded& Part() {
   static const Loaded loaded = Load();
-  if (loaded.part == nullptr) {
-    const QByteArray line = QStringLiteral(
-                                "ostrana: the window and the printers cannot be reached: %1; "
-                                "reinstall ostrana\n")
-                                .arg(loaded.problem)
-                                .toUtf8();
-    std::fputs(line.constData(), stderr);
-    std::fflush(stderr);
-  }
-  return loaded.part;
+  return loaded;
+}
+
+// Why the part is missing, in the user's words: a failure, with its full stop.
+QString MissingPart(const Loaded& loaded) {
+  return QStringLiteral("the window and the printers cannot be reached: %1; reinstall ostrana.")
+      .arg(loaded.problem);
 }
 
 // The exit status when the part is missing: as for a printer that failed.
@@ -69,18 +66,33 @@ QString PartPath() {
 }
 
 int RunWindow(int& argc, char** argv) {
-  const DesktopPart* part = Part();
-  return part != nullptr ? part->runWindow(argc, argv) : kPartMissing;
+  const Loaded& loaded = Part();
+  if (loaded.part == nullptr) {
+    const QByteArray line = (QStringLiteral("ostrana: ") + MissingPart(loaded) + u'\n').toUtf8();
+    std::fputs(line.constData(), stderr);
+    std::fflush(stderr);
+    return kPartMissing;
+  }
+  return loaded.part->runWindow(argc, argv);
 }
 
-int PrintToQueue(const CliRequest& request, const Job& job, QString& where) {
-  const DesktopPart* part = Part();
-  return part != nullptr ? part->printToQueue(request, job, where) : kPartMissing;
+JobResult RunQueueJob(const Job& job, const JobTarget& target, const JobHooks& hooks) {
+  const Loaded& loaded = Part();
+  if (loaded.part == nullptr) {
+    JobResult result;
+    result.fault = JobResult::Fault::Failed;
+    result.words = MissingPart(loaded);
+    return result;
+  }
+  return loaded.part->runQueueJob(job, target, hooks);
 }
 
-int ListPrinters() {
-  const DesktopPart* part = Part();
-  return part != nullptr ? part->listPrinters() : kPartMissing;
+PrinterList ListPrinters() {
+  const Loaded& loaded = Part();
+  if (loaded.part == nullptr) {
+    return {{}, {}, MissingPart(loaded)};
+  }
+  return loaded.part->listPrinters();
 }
 
 }  // namespace ostrana::desktop

@@ -552,8 +552,8 @@ void MainWindow::ConnectHandlers() {
               (what == JobPages::Guides ? QStringLiteral("guides") : QStringLiteral("cards")) +
               QStringLiteral("\u2026"));
   });
-  connect(session_.get(), &PrintSession::Finished, this, [this](const PrintReport& report) {
-    SetStatus(ReportText(report), report.to == PrintReport::To::File ? report.where : QString());
+  connect(session_.get(), &PrintSession::Finished, this, [this](const JobReport& report) {
+    SetStatus(ReportText(report), report.to == JobReport::To::File ? report.where : QString());
   });
   connect(session_.get(), &PrintSession::Failed, this, [this] { SetStatus(QString()); });
 }
@@ -732,17 +732,6 @@ void MainWindow::SetStatus(const QString& text, const QString& whole) {
   LStatus->setToolTip(whole.isEmpty() ? QString() : text + QStringLiteral(": ") + whole);
   // Assistive technology reads the line as "Status" and its text whole, told of each change.
   LStatus->setAccessibleDescription(text);
-}
-
-QString MainWindow::ReportText(const PrintReport& report) {
-  const bool toFile = report.to == PrintReport::To::File;
-  const QString where = (toFile ? QStringLiteral(" written to ") : QStringLiteral(" printed on ")) +
-                        Shown(toFile ? QFileInfo(report.where).fileName() : report.where);
-  if (report.what == JobPages::TableCards) {
-    // A table card fills a page.
-    return QString::fromStdString(Counted(report.pages, "card")) + where;
-  }
-  return QStringLiteral("Guides") + where;
 }
 
 // The file's folder is remembered first: a refused file's folder is where its corrected version

@@ -18,16 +18,16 @@ JobOptions JobOptionsOf(const PrinterChoice& choice) {
   // Without a choice of sides the queue prints on its own default ones.
   if (choice.duplex) {
     switch (*choice.duplex) {
-      case QPrinter::DuplexNone:
+      case Sides::OneSided:
         add("sides", "one-sided");
         break;
-      case QPrinter::DuplexAuto:
+      case Sides::Automatic:
         add("sides", portrait ? "two-sided-long-edge" : "two-sided-short-edge");
         break;
-      case QPrinter::DuplexLongSide:
+      case Sides::LongEdge:
         add("sides", "two-sided-long-edge");
         break;
-      case QPrinter::DuplexShortSide:
+      case Sides::ShortEdge:
         add("sides", "two-sided-short-edge");
         break;
     }

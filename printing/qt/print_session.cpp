@@ -11,78 +11,11 @@
 #include "printing/pdf_printer.h"
 #include "printing/qt_device.h"
 #include "printing/qt_printer.h"
+#include "printing/queue_job.h"
 
 namespace ostrana {
 
 namespace {
-
-// Thrown between pages when the worker is stopped: the job is discarded.
-class JobStopped : public std::exception {
- public:
-  const char* what() const noexcept override { return "the job was stopped"; }
-};
-
-// The queue that nobody chose: the user's default printer.
-QString DefaultPrinterOf(PrintServer& server) {
-  const DefaultPrinterReply found = server.DefaultPrinter();
-  server.ThrowIfFailed(found.status);
-  if (found.name.isEmpty()) {
-    throw PrinterError(kNoDefaultPrinter);
-  }
-  return found.name;
-}
-
-// What came of a job on the worker.
-struct JobOutcome {
-  std::optional<PrintReport> report;  // printed
-  QString failure;                    // the user's words, when it failed
-  std::vector<FontSubstitution> fonts;
-};
-
-// Draws the job on `printer` (a PDF file's or a queue's), watching the stop between pages; the
-// pages drawn.
-template <typename JobPrinter>
-int Draw(const Job& job, JobPrinter& printer, const CallStop& stop, JobOutcome& outcome) {
-  int pages = 1;
-  printer.SetBetweenPages([&] {
-    ++pages;
-    if (stop.Pulled()) {
-      throw JobStopped();
-    }
-  });
-  const auto noted = qScopeGuard([&] { outcome.fonts = printer.Substitutions().Found(); });
-  PrintJob(printer, job);
-  return pages;
-}
-
-// Prints the job on the worker: on the chosen PDF file, or on the chosen or default queue.
-JobOutcome PrintOn(const Job& job, const std::optional<PrinterChoice>& choice,
-                   const std::optional<QPageLayout>& page,
-                   const std::shared_ptr<PrintServer>& server, const CallStop& stop) {
-  JobOutcome outcome;
-  try {
-    if (choice && choice->IsPdfFile()) {
-      PdfPrinter printer(
-          PdfOutput{choice->pdfFile, page.value_or(choice->layout), choice->resolution});
-      const int pages = Draw(job, printer, stop, outcome);
-      outcome.report = PrintReport{job.pages, pages, PrintReport::To::File, choice->pdfFile};
-    } else {
-      const QString name = choice ? choice->printer : DefaultPrinterOf(*server);
-      const QueueReply queue = server->Queue(name);
-      server->ThrowIfFailed(queue.status);
-      PrinterChoice settings = choice ? *choice : DefaultChoiceFor(name, queue);
-      if (page) {
-        settings.layout = *page;
-      }
-      QtPrinter printer(QtPrinter::QueueOutputOf(settings, queue, server));
-      const int pages = Draw(job, printer, stop, outcome);
-      outcome.report = PrintReport{job.pages, pages, PrintReport::To::Printer, name};
-    }
-  } catch (const std::exception& error) {
-    outcome.failure = FailureText(error);
-  }
-  return outcome;
-}
 
 // The page the current printer prints on, found on the worker. Without a printer at all (no
 // default, or no print server running), the page Qt's own PDF printer has: the cards are shown,
@@ -110,7 +43,10 @@ PrinterChoice PageOf(const std::optional<PrinterChoice>& choice, PrintServer& se
 }  // namespace
 
 PrintSession::PrintSession(QObject* parent)
-    : QObject(parent), worker_(std::make_unique<PrintWorker>()) {}
+    : QObject(parent), worker_(std::make_unique<PrintWorker>()) {
+  // The session's jobs for print queues are run here, where the print server's client is.
+  SetQueueRunner(&RunQueueJob);
+}
 
 PrintSession::~PrintSession() {
   // Stops the task under way and joins the worker; what it answers is never delivered.
@@ -140,16 +76,21 @@ void PrintSession::Answer(std::function<void()> answer) {
 void PrintSession::Print(Job job, std::optional<QPageLayout> page) {
   BeginPress();
   const JobPages what = job.pages;
-  worker_->Post([this, job = std::move(job), choice = choice_, page = std::move(page),
+  JobTarget target = JobTarget::Of(choice_);
+  target.page = std::move(page);
+  worker_->Post([this, job = std::move(job), target = std::move(target),
                  server = NewServer()](const CallStop& stop) {
-    JobOutcome outcome = PrintOn(job, choice, page, server, stop);
-    Answer([this, outcome = std::move(outcome)] {
+    JobHooks hooks;
+    hooks.stop = [&stop] { return stop.Pulled(); };
+    hooks.server = server;
+    JobResult result = RunJob(job, target, hooks);
+    Answer([this, result = std::move(result)] {
       busy_ = false;
-      NoteFonts(outcome.fonts);
-      if (outcome.report) {
-        emit Finished(*outcome.report);
+      NoteFonts(result.fonts);
+      if (result.report) {
+        emit Finished(*result.report);
       } else {
-        emit Failed(outcome.failure);
+        emit Failed(result.words);
       }
     });
   });

@@ -1,5 +1,7 @@
 #include "printing/qt_device.h"
 
+#include <utility>
+
 #include <cups/cups.h>
 
 #include <QPrintEngine>
@@ -33,6 +35,32 @@ std::optional<QSizeF> PaperMillimetres(const QString& media) {
   return QSizeF(known->width / kPerMillimetre, known->length / kPerMillimetre);
 }
 
+// The dialog's duplex modes and the sides they print on, one for one.
+constexpr std::pair<QPrinter::DuplexMode, Sides> kDuplexSides[] = {
+    {QPrinter::DuplexNone, Sides::OneSided},
+    {QPrinter::DuplexAuto, Sides::Automatic},
+    {QPrinter::DuplexLongSide, Sides::LongEdge},
+    {QPrinter::DuplexShortSide, Sides::ShortEdge},
+};
+
+Sides SidesOf(QPrinter::DuplexMode mode) {
+  for (const auto& [duplex, sides] : kDuplexSides) {
+    if (duplex == mode) {
+      return sides;
+    }
+  }
+  return Sides::OneSided;
+}
+
+QPrinter::DuplexMode DuplexOf(Sides sides) {
+  for (const auto& [duplex, each] : kDuplexSides) {
+    if (each == sides) {
+      return duplex;
+    }
+  }
+  return QPrinter::DuplexNone;
+}
+
 }  // namespace
 
 PrinterChoice ChoiceOf(const QPrinter& device) {
@@ -46,7 +74,7 @@ PrinterChoice ChoiceOf(const QPrinter& device) {
   choice.resolution = device.resolution();
   choice.copies = device.copyCount();
   choice.collate = device.collateCopies();
-  choice.duplex = device.duplex();
+  choice.duplex = SidesOf(device.duplex());
   choice.dialogOptions = device.printEngine()->property(kDialogCupsOptionsKey).toStringList();
   return choice;
 }
@@ -64,7 +92,7 @@ void ApplyChoice(const PrinterChoice& choice, QPrinter& device) {
   device.setCopyCount(choice.copies);
   device.setCollateCopies(choice.collate);
   if (choice.duplex) {
-    device.setDuplex(*choice.duplex);
+    device.setDuplex(DuplexOf(*choice.duplex));
   }
 }
 

@@ -338,25 +338,15 @@ TEST_F(CommandLineProgram, WritesEachModeAsAPdfWithOneCardAPage) {
     int boards;
     QString said;  // what the program says it did
   } cases[] = {
-      {{"howell", "2½"}, {"1", "2", "3"}, "2½ Table", 5, 6, "3 Howell cards for 2½ tables"},
+      {{"howell", "2½"}, {"1", "2", "3"}, "2½ Table", 5, 6, "3 cards"},
       {{"howell", "4", "--rounds", "5", "--boards", "2"},
        {"1", "2", "3", "4"},
        "4 Table",
        5,
        2,
-       "4 Howell cards for 4 tables"},
-      {{"mitchell", "3", "--section", "nz"},
-       {"1", "2", "3"},
-       "NZ",
-       0,
-       0,
-       "3 Mitchell cards for 3 tables"},
-      {{"mitchell", "8", "--single", "--section", ""},
-       {"8"},
-       "Section",
-       0,
-       0,
-       "1 Mitchell card (table 8)"},
+       "4 cards"},
+      {{"mitchell", "3", "--section", "nz"}, {"1", "2", "3"}, "NZ", 0, 0, "3 cards"},
+      {{"mitchell", "8", "--single", "--section", ""}, {"8"}, "Section", 0, 0, "1 card"},
   };
   const QRegularExpression row("^\\s*(\\d+)\\s+\\d+\\s+\\d+\\s+(\\d+)-(\\d+)",
                                QRegularExpression::MultilineOption);
@@ -366,7 +356,7 @@ TEST_F(CommandLineProgram, WritesEachModeAsAPdfWithOneCardAPage) {
     const QString path = PathOf("cards.pdf");
     const ProgramRun run = RunOstrana(c.args + QStringList{"--pdf", path});
     ASSERT_EQ(run.status, kExitPrinted) << run.err.toStdString();
-    EXPECT_EQ(run.out, c.said + " written to " + path + "\n");
+    EXPECT_EQ(run.out, c.said + " written to cards.pdf\n");
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(FilesIn(folder_.path()), QStringList{"cards.pdf"});  // no temporary file left
 
@@ -509,8 +499,7 @@ TEST_F(CommandLineProgram, APdfNameOfTheLongestLengthIsWritten) {
     const ProgramRun run = RunOstrana({"mitchell", "2", "--pdf", path});
     ASSERT_EQ(run.status, kExitPrinted) << run.err.toStdString();
     EXPECT_EQ(run.err, "");
-    EXPECT_TRUE(run.out.startsWith("2 Mitchell cards for 2 tables written to "))
-        << run.out.toStdString();
+    EXPECT_TRUE(run.out.startsWith("2 cards written to ")) << run.out.toStdString();
     EXPECT_EQ(testing::PdfPageCount(path), 2);
     EXPECT_EQ(FilesIn(folder_.path()), QStringList{name});
   }

@@ -299,7 +299,7 @@ TEST_F(DirectorKitProgram, TheGuidesOfSixAndAHalfTablesPrintToAPdf) {
   const QString path = PathOf("guides.pdf");
   const ProgramRun run = RunOstrana({"howell", "6½", "--guides", "--pdf", path, "--paper", "A4"});
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
-  EXPECT_EQ(run.out, "Master sheet and 13 guide cards for 6½ tables written to " + path + "\n");
+  EXPECT_EQ(run.out, "Guides written to guides.pdf\n");
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(Entries(), QStringList{"guides.pdf"});
 

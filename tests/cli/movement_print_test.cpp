@@ -113,9 +113,7 @@ TEST_F(MovementPrinting, EveryTableCardOfAFileCarriesItsRows) {
     const QString pdf = PathOf("cards.pdf");
     const ProgramRun run = RunOstrana({"movement", Fixture(name), "--pdf", pdf});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, QStringLiteral("%1 cards for %2 written to %3\n")
-                           .arg(static_cast<int>(order.size()))
-                           .arg(QString(name).chopped(4), pdf));
+    EXPECT_EQ(run.out, QStringLiteral("%1 cards written to cards.pdf\n").arg(order.size()));
     const QStringList pages = testing::PdfPageTexts(pdf);
     ASSERT_EQ(static_cast<std::size_t>(pages.size()), order.size());
     for (const Row& row : rows) {
@@ -208,7 +206,7 @@ TEST_F(MovementPrinting, EveryPairsGuideCardCarriesItsRouteThroughTheFile) {
   const ProgramRun run =
       RunOstrana({"movement", Fixture(name), "--guides", "--title", "Club Pairs", "--pdf", pdf});
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
-  EXPECT_EQ(run.out, "Master sheet and 8 guide cards for 'Club Pairs' written to " + pdf + "\n");
+  EXPECT_EQ(run.out, "Guides written to guides.pdf\n");
   const QMap<int, QStringList> cards = testing::PdfGuideCards(testing::PdfPageTexts(pdf));
   EXPECT_EQ(cards.keys(), routes.keys());
   for (auto it = routes.begin(); it != routes.end(); ++it) {
@@ -259,7 +257,7 @@ TEST_F(MovementPrinting, TheMitchellKitHasACardForEveryPairOfEachLine) {
   const ProgramRun run = RunOstrana({"mitchell", "8", "--even", "relay", "--boards", "2",
                                      "--section", "b", "--guides", "--pdf", pdf});
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
-  EXPECT_EQ(run.out, "Master sheet and 16 guide cards for 8 tables written to " + pdf + "\n");
+  EXPECT_EQ(run.out, "Guides written to kit.pdf\n");
   const QStringList pages = testing::PdfPageTexts(pdf);
   ASSERT_GE(pages.size(), 2);
   EXPECT_TRUE(Squeezed(pages[0]).contains("8 Table Mitchell Movement, Section B"));

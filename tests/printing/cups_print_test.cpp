@@ -223,7 +223,7 @@ TEST_P(CupsModeTest, OnePressSpoolsOneJobWithOnePagePerCard) {
   ASSERT_TRUE(outcome.report) << outcome.failure.value_or("no end").toStdString();
   EXPECT_EQ(outcome.report->what, JobPages::TableCards);
   EXPECT_EQ(outcome.report->pages, static_cast<int>(c.tables.size()));
-  EXPECT_EQ(outcome.report->to, PrintReport::To::Printer);
+  EXPECT_EQ(outcome.report->to, JobReport::To::Printer);
   EXPECT_EQ(outcome.report->where, kQueue);
 
   const std::vector<CupsJob> jobs = SettledJobs();

@@ -75,7 +75,7 @@ TEST(PrintSessionTest, OnePressAtATimeAndAReportOfWhatWentWhere) {
   ASSERT_TRUE(outcome.report) << outcome.failure.value_or("no end").toStdString();
   EXPECT_EQ(outcome.report->what, JobPages::TableCards);
   EXPECT_EQ(outcome.report->pages, 14);
-  EXPECT_EQ(outcome.report->to, PrintReport::To::File);
+  EXPECT_EQ(outcome.report->to, JobReport::To::File);
   EXPECT_EQ(outcome.report->where, path);
   EXPECT_EQ(PdfPageCount(path), 14);
   EXPECT_FALSE(session.Busy());
@@ -192,7 +192,7 @@ TEST(PrintSessionTest, ThePreviewsPageIsTheCurrentPrintersOwn) {
   // A job on the queue goes there, and says so.
   const SessionOutcome outcome = PrintAndWait(session, MitchellCardsJob(3, "A", true));
   ASSERT_TRUE(outcome.report) << outcome.failure.value_or("no end").toStdString();
-  EXPECT_EQ(outcome.report->to, PrintReport::To::Printer);
+  EXPECT_EQ(outcome.report->to, JobReport::To::Printer);
   EXPECT_EQ(outcome.report->where, QStringLiteral("office"));
   EXPECT_EQ(outcome.report->pages, 1);
   ASSERT_TRUE(scheduler->WaitUntilJobsSettle());

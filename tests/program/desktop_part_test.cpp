@@ -128,7 +128,7 @@ TEST(DesktopPart, AMissingOrForeignPartIsSaidInOneLineAndPdfStillPrints) {
       ASSERT_TRUE(QFile::copy(qEnvironmentVariable(module), part));
     }
     const QString line = "ostrana: the window and the printers cannot be reached: " + part +
-                         c.problem + "; reinstall ostrana\n";
+                         c.problem + "; reinstall ostrana.\n";
     for (const QStringList& args : {QStringList{}, QStringList{"--list-printers"},
                                     QStringList{"mitchell", "3", "--printer", "nowhere"}}) {
       const ProgramRun run = RunProgram(program, args);

@@ -235,7 +235,7 @@ TEST_F(ProgramWindowTest, TheSetupChoiceTakesTheNextJobAndTheWindowStaysLiveWhil
   const testing::SessionOutcome outcome = ClickAndWait(w.MitchellPrintSet);  // three tables
   ASSERT_TRUE(outcome.report) << outcome.failure.value_or("no end").toStdString();
   EXPECT_EQ(outcome.report->pages, 3);
-  EXPECT_EQ(outcome.report->to, PrintReport::To::File);
+  EXPECT_EQ(outcome.report->to, JobReport::To::File);
   EXPECT_EQ(outcome.report->where, path);
   EXPECT_TRUE(pressedDuringJob);
   EXPECT_EQ(boxes.Texts(), QStringList{"Printing in progress."});

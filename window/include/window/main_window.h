@@ -37,7 +37,7 @@ class QTabWidget;
 namespace ostrana {
 
 class PrintSession;
-struct PrintReport;
+struct JobReport;
 class RadioGroup;
 class SectionEdit;
 class SpinEdit;
@@ -99,10 +99,6 @@ class MainWindow : public QWidget {
 
   // Design pixels (120 per inch) to this screen's pixels.
   int Scaled(int designPixels) const;
-
-  // What the status line says of a finished job: "14 cards printed on office", "Guides written
-  // to club.pdf".
-  static QString ReportText(const PrintReport& report);
 
  public slots:
   // Reads the movement file at `path` (the dialog's choice, or a file dropped on the window) and

@@ -17,7 +17,7 @@
 #include <set>
 #include <vector>
 
-#include "printing/job.h"
+#include "printing/dispatch.h"
 #include "printing/print_server.h"
 #include "printing/printer_choice.h"
 #include "printing/qt_canvas.h"
@@ -25,17 +25,6 @@
 namespace ostrana {
 
 class PrintWorker;
-
-// What a finished job did, for a line that says what went where: "14 cards printed on office",
-// "Guides written to club.pdf".
-struct PrintReport {
-  enum class To { Printer, File };
-
-  JobPages what = JobPages::TableCards;  // what the job printed
-  int pages = 0;                         // the pages printed
-  To to = To::Printer;                   // where they went
-  QString where;                         // the printer's name, or the file's path as chosen
-};
 
 class PrintSession : public QObject {
   Q_OBJECT
@@ -74,7 +63,7 @@ class PrintSession : public QObject {
 
  signals:
   void Started(JobPages what);
-  void Finished(const PrintReport& report);
+  void Finished(const JobReport& report);
   // The words the user reads, without the full stop.
   void Failed(const QString& words);
   // Faces that stood in for the cards' own, each named once while the session lives: the lines
@@ -98,4 +87,4 @@ class PrintSession : public QObject {
 
 }  // namespace ostrana
 
-Q_DECLARE_METATYPE(ostrana::PrintReport)
+Q_DECLARE_METATYPE(ostrana::JobReport)

@@ -4,7 +4,6 @@
 
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPrinter>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -12,6 +11,10 @@
 #include "printing/pdf_printer.h"
 
 namespace ostrana {
+
+// The sides a job prints on, as the setup dialog offers them: automatic is two-sided, turned on
+// the long edge of the page as it is read.
+enum class Sides { OneSided, Automatic, LongEdge, ShortEdge };
 
 struct PrinterChoice {
   // The queue ("queue" or "queue/instance"); empty for a PDF file.
@@ -25,7 +28,7 @@ struct PrinterChoice {
   int copies = 1;
   bool collate = false;
   // The sides chosen; none: the queue's own default, for a queue nobody chose settings for.
-  std::optional<QPrinter::DuplexMode> duplex;
+  std::optional<Sides> duplex;
   // The print dialog's own options for the queue, alternately a name and its value.
   QStringList dialogOptions;
 

@@ -15,8 +15,8 @@
 namespace ostrana::testing {
 
 struct SessionOutcome {
-  std::optional<PrintReport> report;  // the job printed
-  std::optional<QString> failure;     // the words of its failure
+  std::optional<JobReport> report;  // the job printed
+  std::optional<QString> failure;   // the words of its failure
   std::chrono::milliseconds took{};
 };
 
@@ -26,7 +26,7 @@ inline SessionOutcome WaitForTheEnd(PrintSession& session,
   SessionOutcome outcome;
   QEventLoop loop;
   const QMetaObject::Connection finished =
-      QObject::connect(&session, &PrintSession::Finished, &loop, [&](const PrintReport& report) {
+      QObject::connect(&session, &PrintSession::Finished, &loop, [&](const JobReport& report) {
         outcome.report = report;
         loop.quit();
       });

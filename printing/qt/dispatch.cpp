@@ -1,0 +1,120 @@
+#include "printing/dispatch.h"
+
+#include <QFileInfo>
+#include <exception>
+#include <stdexcept>
+
+#include "common/shown_text.h"
+#include "movements/words.h"
+#include "printing/failure_text.h"
+#include "printing/papers.h"
+#include "printing/pdf_printer.h"
+#include "printing/pdf_target.h"
+#include "stoppable_printer.h"
+
+namespace ostrana {
+namespace {
+
+QueueRunner gQueueRunner = nullptr;
+PrinterLister gPrinterLister = nullptr;
+
+// Only a program built without its desktop part goes without the printers.
+QString NoPrinters() {
+  return QString::fromLatin1(kProgramFault);
+}
+
+JobResult RunOnPdfFile(const Job& job, const JobTarget& target, const JobHooks& hooks) {
+  JobResult result;
+  PdfOutput output{target.pdfFile};
+  if (target.settings) {
+    output.layout = target.settings->layout;
+    output.resolution = target.settings->resolution;
+  }
+  if (target.page) {
+    output.layout = *target.page;
+  }
+  if (const std::optional<QPageSize::PageSizeId> paper =
+          PaperNamed(QString::fromStdString(job.paper))) {
+    output.layout.setPageSize(QPageSize(*paper));
+  }
+  PdfPrinter printer(output);
+  if (hooks.fontFound) {
+    printer.Substitutions().SetOnFound(hooks.fontFound);
+  }
+  StoppablePrinter stoppable(printer, hooks.stop);
+  try {
+    const PrintedJob printed = PrintJob(stoppable, job);
+    result.report =
+        JobReport{job.pages, printed.pages, printed.cards, JobReport::To::File, target.pdfFile};
+  } catch (const JobStopped& stopped) {
+    result.fault = JobResult::Fault::Stopped;
+    result.words = QString::fromLatin1(stopped.what());
+  } catch (const PdfTargetError& error) {
+    // A file that cannot be made is refused before anything is drawn; one that fails as it is
+    // written or replaced has failed.
+    using enum WholeFile::Problem;
+    const WholeFile::Problem problem = error.Failure().problem;
+    result.fault = problem == WriteFailed || problem == Incomplete || problem == ReplaceFailed
+                       ? JobResult::Fault::Failed
+                       : JobResult::Fault::Refused;
+    result.words = FailureText(error);
+    result.fileFailure = error.Failure();
+  } catch (const std::exception& error) {
+    result.fault = JobResult::Fault::Failed;
+    result.words = FailureText(error);
+  }
+  result.fonts = printer.Substitutions().Found();
+  return result;
+}
+
+}  // namespace
+
+JobTarget JobTarget::Of(const std::optional<PrinterChoice>& choice) {
+  JobTarget target;
+  if (choice) {
+    target.pdfFile = choice->pdfFile;
+    target.printer = choice->printer;
+    target.settings = choice;
+  }
+  return target;
+}
+
+QString ReportText(const JobReport& report) {
+  const bool toFile = report.to == JobReport::To::File;
+  const QString where = (toFile ? QStringLiteral(" written to ") : QStringLiteral(" printed on ")) +
+                        Shown(toFile ? QFileInfo(report.where).fileName() : report.where);
+  if (report.what == JobPages::TableCards) {
+    return QString::fromStdString(Counted(report.cards, "card")) + where;
+  }
+  return QStringLiteral("Guides") + where;
+}
+
+JobResult RunJob(const Job& job, const JobTarget& target, const JobHooks& hooks) {
+  if (!target.pdfFile.isEmpty()) {
+    return RunOnPdfFile(job, target, hooks);
+  }
+  if (gQueueRunner == nullptr) {
+    JobResult result;
+    result.fault = JobResult::Fault::Failed;
+    result.words = NoPrinters();
+    return result;
+  }
+  return gQueueRunner(job, target, hooks);
+}
+
+void SetQueueRunner(QueueRunner runner) {
+  gQueueRunner = runner;
+}
+
+void SetPrinterLister(PrinterLister lister) {
+  gPrinterLister = lister;
+}
+
+PrinterList ListPrinters() {
+  if (gPrinterLister == nullptr) {
+    return {{}, {}, NoPrinters()};
+  }
+  return gPrinterLister();
+}
+
+}  // namespace ostrana

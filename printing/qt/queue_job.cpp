@@ -1,0 +1,124 @@
+#include "printing/queue_job.h"
+
+#include <exception>
+#include <memory>
+#include <stdexcept>
+
+#include "common/shown_text.h"
+#include "printing/failure_text.h"
+#include "printing/papers.h"
+#include "printing/print_server.h"
+#include "printing/qt_device.h"
+#include "printing/qt_printer.h"
+#include "stoppable_printer.h"
+
+namespace ostrana {
+namespace {
+
+// The target cannot take the job: nothing is begun.
+class TargetRefused : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Whether the server offers the printer: a queue or class it lists, or an instance of one.
+bool Offers(const QStringList& names, const QString& printer) {
+  return names.contains(printer) ||
+         (printer.contains(u'/') && names.contains(printer.section(u'/', 0, 0)));
+}
+
+// The queue the job goes to: the one named, which the server must list when the user typed it,
+// or the user's default printer.
+QString QueueOf(const JobTarget& target, PrintServer& server) {
+  if (!target.printer.isEmpty()) {
+    if (target.mustBeListed) {
+      const PrinterListReply printers = server.Printers();
+      server.ThrowIfFailed(printers.status);
+      if (!Offers(printers.names, target.printer)) {
+        throw TargetRefused(
+            ("no printer is named " + Shown(target.printer) +
+             (printers.names.isEmpty() ? QStringLiteral(": there are no printers")
+                                       : QStringLiteral(" (see ostrana --list-printers)")))
+                .toStdString());
+      }
+    }
+    return target.printer;
+  }
+  const DefaultPrinterReply found = server.DefaultPrinter();
+  server.ThrowIfFailed(found.status);
+  if (found.name.isEmpty()) {
+    throw PrinterError(kNoDefaultPrinter);
+  }
+  return found.name;
+}
+
+}  // namespace
+
+JobResult RunQueueJob(const Job& job, const JobTarget& target, const JobHooks& hooks) {
+  JobResult result;
+  const std::shared_ptr<PrintServer> server =
+      hooks.server ? hooks.server : std::make_shared<PrintServer>();
+  std::unique_ptr<QtPrinter> printer;
+  try {
+    const QString name = QueueOf(target, *server);
+    const QueueReply queue = server->Queue(name);
+    server->ThrowIfFailed(queue.status);
+    PrinterChoice settings = target.settings ? *target.settings : DefaultChoiceFor(name, queue);
+    if (const std::optional<QPageSize::PageSizeId> paper =
+            PaperNamed(QString::fromStdString(job.paper))) {
+      if (!TakesPaper(queue, QPageSize(*paper))) {
+        throw TargetRefused(
+            ("the printer " + Shown(name) + " does not take " + PaperName(*paper) + " paper")
+                .toStdString());
+      }
+      settings.layout.setPageSize(QPageSize(*paper));
+    }
+    if (target.page) {
+      settings.layout = *target.page;
+    }
+    printer = std::make_unique<QtPrinter>(QtPrinter::QueueOutputOf(settings, queue, server));
+    if (hooks.fontFound) {
+      printer->Substitutions().SetOnFound(hooks.fontFound);
+    }
+    StoppablePrinter stoppable(*printer, hooks.stop);
+    const PrintedJob printed = PrintJob(stoppable, job);
+    result.report =
+        JobReport{job.pages, printed.pages, printed.cards, JobReport::To::Printer, name};
+  } catch (const JobStopped& stopped) {
+    result.fault = JobResult::Fault::Stopped;
+    result.words = QString::fromLatin1(stopped.what());
+  } catch (const TargetRefused& refused) {
+    result.fault = JobResult::Fault::Refused;
+    result.words = QString::fromStdString(refused.what());
+  } catch (const std::exception& error) {
+    result.fault = JobResult::Fault::Failed;
+    result.words = FailureText(error);
+  }
+  if (printer) {
+    result.fonts = printer->Substitutions().Found();
+  }
+  return result;
+}
+
+PrinterList ListQueues() {
+  PrintServer server;
+  PrinterList list;
+  const PrinterListReply printers = server.Printers();
+  if (!printers.status.Ok()) {
+    list.failure = ServerFailureText(printers.status, server.Host());
+    return list;
+  }
+  list.names = printers.names;
+  if (list.names.isEmpty()) {
+    return list;
+  }
+  const DefaultPrinterReply found = server.DefaultPrinter();
+  if (!found.status.Ok()) {
+    list.failure = ServerFailureText(found.status, server.Host());
+    return list;
+  }
+  list.defaultName = found.name;
+  return list;
+}
+
+}  // namespace ostrana

@@ -1,0 +1,52 @@
+// The one stop of a job, for both front ends: the front end is asked after each new page, and
+// once more before the job is sent, whether to go on. A job stopped is discarded whole.
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+
+#include "printing/canvas.h"
+
+namespace ostrana {
+
+// Thrown where the front end stops the job: the job is discarded whole.
+class JobStopped : public std::runtime_error {
+ public:
+  JobStopped() : std::runtime_error("The job was stopped") {}
+};
+
+// A job's printer, asking the front end after each new page and before the job is sent
+// whether to go on.
+class StoppablePrinter final : public Printer {
+ public:
+  StoppablePrinter(Printer& printer, const std::function<bool()>& stop)
+      : printer_(printer), stop_(stop) {}
+
+  void BeginDoc() override { printer_.BeginDoc(); }
+  Canvas& GetCanvas() override { return printer_.GetCanvas(); }
+  int PageWidth() const override { return printer_.PageWidth(); }
+  int PageHeight() const override { return printer_.PageHeight(); }
+  int DotsPerInch() const override { return printer_.DotsPerInch(); }
+  void NewPage() override {
+    printer_.NewPage();
+    StopIfAsked();
+  }
+  void EndDoc() override {
+    StopIfAsked();
+    printer_.EndDoc();
+  }
+  void Abort() override { printer_.Abort(); }
+  bool Printing() const override { return printer_.Printing(); }
+
+ private:
+  void StopIfAsked() const {
+    if (stop_ && stop_()) {
+      throw JobStopped();
+    }
+  }
+
+  Printer& printer_;
+  const std::function<bool()>& stop_;
+};
+
+}  // namespace ostrana

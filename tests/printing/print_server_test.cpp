@@ -66,6 +66,28 @@ const std::vector<LookUp>& LookUps() {
   return lookUps;
 }
 
+// --- The bound ------------------------------------------------------------------------------
+
+// A user action is bound by ten seconds, or by the whole number of milliseconds above 0 that the
+// program's variable gives; anything else there leaves the ten seconds.
+TEST(PrintServerBoundTest, TheVariableSetsTheBoundOfEachActionThatStartsAfterIt) {
+  const ScopedClientServer here(QStringLiteral("127.0.0.1:%1").arg(ClosedPort()));
+  const struct {
+    const char* value;  // null: not set
+    std::chrono::milliseconds bound;
+  } cases[] = {
+      {nullptr, 10s}, {"1500", 1500ms}, {"60000", 60s}, {"1", 1ms},   {"0", 10s},
+      {"-200", 10s},  {"", 10s},        {"2s", 10s},    {"1.5", 10s}, {"ten", 10s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value == nullptr ? "(not set)" : c.value);
+    const ScopedEnvironmentVariable variable("OSTRANA_PRINT_SERVER_BOUND_MS",
+                                             c.value ? QByteArray(c.value) : QByteArray());
+    EXPECT_EQ(PrintServerBound(), c.bound);
+    EXPECT_EQ(PrintServer().Remaining(), c.bound);
+  }
+}
+
 // --- A server that takes the connection and never answers ---------------------------------------
 
 // Every look-up, over TCP and over a Unix socket, all at once: each ends with "does not answer"

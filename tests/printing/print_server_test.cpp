@@ -3,8 +3,13 @@
 // a server that closes the connection, answers as something else or is not running is told
 // apart, at once; a late answer within the bound is still taken, the calls of one user action
 // share the bound, and nothing is sent once it has passed. A stop pulled from another thread ends
-// a call at once.
+// a call at once. The bound is the program's ten seconds unless its variable sets another; the
+// tests that wait it out set a shorter one.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -571,6 +576,55 @@ TEST_F(LateServerTest, OneActionSharesTheBoundAcrossItsCalls) {
   EXPECT_EQ(client.Printers().status.outcome, ServerOutcome::NoAnswer);
   std::this_thread::sleep_for(300ms);
   EXPECT_EQ(relay->Connections(), 2);
+}
+
+// --- The waits of the test servers, on which the tests above rest ---------------------------
+
+// A client of the test's own on the server's TCP port: it connects, sends each piece, and hangs
+// up; the bytes sent.
+long long SendAndHangUp(const FakePrintServer& server, const std::vector<QByteArray>& pieces) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  EXPECT_GE(fd, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(static_cast<uint16_t>(server.Address().section(':', 1).toInt()));
+  EXPECT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+  long long sent = 0;
+  for (const QByteArray& piece : pieces) {
+    EXPECT_EQ(::send(fd, piece.constData(), static_cast<size_t>(piece.size()), MSG_NOSIGNAL),
+              piece.size());
+    sent += piece.size();
+  }
+  ::close(fd);
+  return sent;
+}
+
+// Clients that have hung up the moment before the wait began are all counted once it ends, every
+// byte they sent with them, however quick they were.
+TEST(FakePrintServerTest, AfterTheWaitForIdleEveryClientThatHungUpIsCounted) {
+  const auto server = FakePrintServer::Silent(Transport::Tcp);
+  long long sent = 0;
+  for (int round = 1; round <= 20; ++round) {
+    SCOPED_TRACE(round);
+    sent += SendAndHangUp(*server, {QByteArray(100 * round, 'x')});
+    ASSERT_TRUE(server->WaitUntilIdle());
+    EXPECT_EQ(server->Connections(), round);
+    EXPECT_EQ(server->BytesReceived(), sent);
+  }
+}
+
+// Whole requests are counted by their Content-Length, however they are cut into pieces; one that
+// stops short is not.
+TEST(FakePrintServerTest, WholeRequestsAreCountedByTheirLength) {
+  const auto server = FakePrintServer::Silent(Transport::Tcp);
+  const QByteArray head = "POST / HTTP/1.1\r\nHost: localhost\r\nContent-Length: 12\r\n\r\n";
+  const QByteArray body = "twelve bytes";
+  SendAndHangUp(*server, {head.left(20), head.mid(20) + body.left(5), body.mid(5) + head, body,
+                          "POST / HTTP/1.1\r\ncontent-length: 0\r\n\r\n", head + "short"});
+  ASSERT_TRUE(server->WaitForRequests(3));
+  ASSERT_TRUE(server->WaitUntilIdle());
+  EXPECT_EQ(server->Requests(), 3);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -32,6 +33,7 @@
 #include "support/cups_environment.h"
 #include "support/cups_server.h"
 #include "support/fake_print_server.h"
+#include "support/print_server_bound.h"
 
 namespace ostrana::testing {
 namespace {
@@ -100,6 +102,8 @@ TEST(PrintServerBoundTest, TheVariableSetsTheBoundOfEachActionThatStartsAfterIt)
 // more.
 TEST(HungServerTest, EveryLookUpEndsWithNoAnswerWhenTheBoundHasPassed) {
   const NoLocalDefaultPrinter noDefaults;
+  constexpr auto kBound = 1500ms;
+  const PrintServerBoundForTest bound(kBound);
   struct Run {
     std::string what;
     FakePrintServer* server;
@@ -140,10 +144,13 @@ TEST(HungServerTest, EveryLookUpEndsWithNoAnswerWhenTheBoundHasPassed) {
     EXPECT_EQ(run.status.outcome, ServerOutcome::NoAnswer);
     EXPECT_EQ(UserTextOf(*run.client, run.status),
               "The print server at " + run.host.toStdString() + " does not answer");
-    EXPECT_GE(run.took, kPrintServerBound - 50ms);
-    EXPECT_LT(run.took, kPrintServerBound + 5s);
+    EXPECT_GE(run.took, kBound - 50ms);
+    EXPECT_LT(run.took, kBound + 5s);
     EXPECT_EQ(run.client->Remaining(), 0ms);
   }
+  // Every client has hung up: all it sent has been read.
+  ASSERT_TRUE(tcp->WaitUntilIdle());
+  ASSERT_TRUE(local->WaitUntilIdle());
   EXPECT_EQ(tcp->Connections(), 3);
   EXPECT_EQ(local->Connections(), 3);
 
@@ -157,7 +164,8 @@ TEST(HungServerTest, EveryLookUpEndsWithNoAnswerWhenTheBoundHasPassed) {
     EXPECT_EQ(run.lookUp->ask(*run.client).outcome, ServerOutcome::NoAnswer);
     EXPECT_LT(Since(start), 1s);
   }
-  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(tcp->WaitUntilIdle());
+  ASSERT_TRUE(local->WaitUntilIdle());
   EXPECT_EQ(tcp->Connections(), 3);
   EXPECT_EQ(local->Connections(), 3);
   EXPECT_EQ(tcp->BytesReceived(), tcpBytes);
@@ -171,20 +179,24 @@ TEST(HungServerTest, AStopPulledFromAnotherThreadEndsTheWaitAtOnce) {
   const auto hung = FakePrintServer::Silent(Transport::Tcp);
   const ScopedClientServer here(hung->Address());
   const auto stop = std::make_shared<CallStop>();
-  PrintServer client(kPrintServerBound, stop);
+  PrintServer client(10s, stop);
+  // Pulled once the server has the connection, the call waiting on its answer.
+  Clock::time_point pulled;
   std::thread puller([&] {
-    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(hung->WaitForConnections(1));
+    pulled = Clock::now();
     stop->Pull();
   });
   const Clock::time_point start = Clock::now();
   EXPECT_EQ(client.Printers().status.outcome, ServerOutcome::NoAnswer);
-  EXPECT_LT(Since(start), 1500ms);
+  const Clock::time_point ended = Clock::now();
   puller.join();
-  EXPECT_EQ(hung->Connections(), 1);
+  EXPECT_LT(Since(start), 1500ms);
+  EXPECT_LT(ended - pulled, 500ms);
   for (const LookUp& lookUp : LookUps()) {
     EXPECT_EQ(lookUp.ask(client).outcome, ServerOutcome::NoAnswer) << lookUp.name;
   }
-  std::this_thread::sleep_for(200ms);
+  ASSERT_TRUE(hung->WaitUntilIdle());
   EXPECT_EQ(hung->Connections(), 1);
 }
 
@@ -208,6 +220,12 @@ class MisbehavingServerTest : public ::testing::TestWithParam<MisbehaviourCase> 
 TEST_P(MisbehavingServerTest, EveryCallEndsInWordsThatSayWhatTheServerDid) {
   const NoLocalDefaultPrinter noDefaults;
   const MisbehaviourCase& c = GetParam();
+  // Those that end at once keep the real bound, which they would otherwise wait out.
+  constexpr auto kBound = 1500ms;
+  std::optional<PrintServerBoundForTest> bound;
+  if (c.waitsOutTheBound) {
+    bound.emplace(kBound);
+  }
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString document = dir.filePath(QStringLiteral("cards.pdf"));
@@ -259,8 +277,8 @@ TEST_P(MisbehavingServerTest, EveryCallEndsInWordsThatSayWhatTheServerDid) {
     EXPECT_EQ(UserTextOf(*run.client, run.status),
               "The print server at " + run.host.toStdString() + " " + c.words);
     if (c.waitsOutTheBound) {
-      EXPECT_GE(run.took, kPrintServerBound - 50ms);
-      EXPECT_LT(run.took, kPrintServerBound + 500ms);
+      EXPECT_GE(run.took, kBound - 50ms);
+      EXPECT_LT(run.took, kBound + 500ms);
     } else {
       EXPECT_LT(run.took, 2s);
     }
@@ -509,8 +527,8 @@ TEST_F(LateServerTest, TheCallersOwnTimeIsNotSpentFromTheBound) {
   EXPECT_EQ(client.DefaultPrinter().name, QStringLiteral("cards-b"));
   std::this_thread::sleep_for(kOwnWork);
   EXPECT_EQ(client.Queue(QStringLiteral("cards-a")).status.outcome, ServerOutcome::Ok);
-  EXPECT_GT(client.Remaining(), kPrintServerBound - kOwnWork);
-  EXPECT_LE(client.Remaining(), kPrintServerBound - 2 * kDelay);
+  EXPECT_GT(client.Remaining(), 10s - kOwnWork);
+  EXPECT_LE(client.Remaining(), 10s - 2 * kDelay);
 }
 
 // The user's own default is taken without asking the server, in libcups's order: LPDEST, then
@@ -554,27 +572,30 @@ TEST_F(LateServerTest, LocalDefaultComesBeforeTheServers) {
   EXPECT_EQ(client.DefaultPrinter().name, QStringLiteral("cards-b"));
 }
 
-// One user action's calls share the bound: a first answer 6 seconds late leaves 4 for the next,
-// which then ends with "does not answer" when the 10 are up; later calls send nothing.
+// One user action's calls share the bound: a first answer that comes when 60% of it has passed
+// leaves 40% for the next, which then ends with "does not answer" when the bound is up; later
+// calls send nothing.
 TEST_F(LateServerTest, OneActionSharesTheBoundAcrossItsCalls) {
-  constexpr auto kDelay = 6000ms;
+  constexpr auto kBound = 3000ms;
+  constexpr auto kDelay = 1800ms;
+  const PrintServerBoundForTest bound(kBound);
   const auto relay = FakePrintServer::Relay(scheduler_->SocketPath(), kDelay);
   const ScopedClientServer here(relay->Address());
   PrintServer client;
   const Clock::time_point start = Clock::now();
   EXPECT_EQ(client.Queue(QStringLiteral("cards-a")).status.outcome, ServerOutcome::Ok);
   EXPECT_GE(Since(start), kDelay);
-  EXPECT_LE(client.Remaining(), kPrintServerBound - kDelay);
+  EXPECT_LE(client.Remaining(), kBound - kDelay);
   EXPECT_GT(client.Remaining(), 0ms);
 
   const ServerStatus second = client.Queue(QStringLiteral("cards-b")).status;
   EXPECT_EQ(second.outcome, ServerOutcome::NoAnswer);
-  EXPECT_GE(Since(start), kPrintServerBound - 50ms);
-  EXPECT_LT(Since(start), kPrintServerBound + 5s);
+  EXPECT_GE(Since(start), kBound - 50ms);
+  EXPECT_LT(Since(start), kBound + 5s);
   EXPECT_EQ(client.Remaining(), 0ms);
 
   EXPECT_EQ(client.Printers().status.outcome, ServerOutcome::NoAnswer);
-  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(relay->WaitUntilIdle());
   EXPECT_EQ(relay->Connections(), 2);
 }
 

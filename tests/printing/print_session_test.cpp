@@ -14,7 +14,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "movements/mitchell_movement.h"
@@ -210,13 +209,15 @@ TEST(PrintSessionTest, ASessionEndedWhileItWaitsEndsAtOnceAndSendsNothingMore) {
   auto session = std::make_unique<PrintSession>();
   session->Choose(Queue(QStringLiteral("cards")));
   session->Print(TableCardsJob(Mode::MitchellSet, {}));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return hung->Connections() == 1; }));
-  QTest::qWait(300);
+  // The press's first request is all there, and waits on its answer.
+  ASSERT_TRUE(hung->WaitForRequests(1));
+  EXPECT_EQ(hung->Connections(), 1);
   const long long heard = hung->BytesReceived();
   const Clock::time_point ending = Clock::now();
   session.reset();
   EXPECT_LT(Clock::now() - ending, 1s);
-  std::this_thread::sleep_for(300ms);
+  // The worker is joined: what reaches the server now is all it ever will.
+  ASSERT_TRUE(hung->WaitUntilIdle());
   EXPECT_EQ(hung->Connections(), 1);
   EXPECT_EQ(hung->BytesReceived(), heard);
 }

@@ -258,9 +258,7 @@ class SchedulerPrinting : public CommandLinePrinting {
   }
   void SetUp() override {
     CommandLinePrinting::SetUp();
-    if (scheduler_ == nullptr) {
-      GTEST_SKIP() << "cupsd is not installed";
-    }
+    ASSERT_NE(scheduler_, nullptr) << "cupsd is not installed";
     scheduler_->Reset();
     scheduler_->Start();
     scheduler_->AddQueue(QStringLiteral("cards"));

@@ -84,9 +84,7 @@ using ostrana::testing::PrinterErrorOf;
 class CupsPrintTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!CupsServer::Installed()) {
-      GTEST_SKIP() << "cupsd is not installed";
-    }
+    ASSERT_TRUE(CupsServer::Installed()) << "cupsd is not installed";
     server_ = CupsEnvironment::Server();
     ASSERT_NE(server_, nullptr);
     server_->Reset();

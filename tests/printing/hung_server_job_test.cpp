@@ -90,9 +90,7 @@ TEST(HungServerPdfTest, APdfJobNeverAsksTheServer) {
 class QueueJobTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!CupsServer::Installed()) {
-      GTEST_SKIP() << "cupsd is not installed";
-    }
+    ASSERT_TRUE(CupsServer::Installed()) << "cupsd is not installed";
     scheduler_ = CupsEnvironment::Server();
     ASSERT_NE(scheduler_, nullptr);
     scheduler_->Reset();

@@ -404,9 +404,7 @@ TEST(NoServerTest, HostIsNamedAsLibcupsNamesIt) {
 class LateServerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!CupsServer::Installed()) {
-      GTEST_SKIP() << "cupsd is not installed";
-    }
+    ASSERT_TRUE(CupsServer::Installed()) << "cupsd is not installed";
     scheduler_ = CupsEnvironment::Server();
     ASSERT_NE(scheduler_, nullptr);
     scheduler_->Reset();

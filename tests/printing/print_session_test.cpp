@@ -158,9 +158,7 @@ TEST(PrintSessionTest, WithoutAServerEachPressSaysSoAndThePreviewHasADefaultPage
 // The preview's page is the current printer's: a PDF file's at once, with no question to any
 // server, and a queue's with its own resolution, on the paper chosen for it.
 TEST(PrintSessionTest, ThePreviewsPageIsTheCurrentPrintersOwn) {
-  if (!CupsServer::Installed()) {
-    GTEST_SKIP() << "cupsd is not installed";
-  }
+  ASSERT_TRUE(CupsServer::Installed()) << "cupsd is not installed";
   CupsServer* scheduler = CupsEnvironment::Server();
   ASSERT_NE(scheduler, nullptr);
   scheduler->Reset();

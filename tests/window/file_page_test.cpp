@@ -557,9 +557,7 @@ TEST_F(FilePageTest, TheStatusLineSaysWhatWentWhere) {
     EXPECT_EQ(w.LStatus->text(), "");
   }
 
-  if (!testing::CupsServer::Installed()) {
-    GTEST_SKIP() << "cupsd is not installed";
-  }
+  ASSERT_TRUE(testing::CupsServer::Installed()) << "cupsd is not installed";
   testing::CupsServer scheduler;
   scheduler.Start();
   scheduler.AddQueue("office");

@@ -405,9 +405,7 @@ class LateServerWindowTest : public ProgramWindowTest {
     scheduler_ = nullptr;
   }
   void SetUp() override {
-    if (scheduler_ == nullptr) {
-      GTEST_SKIP() << "cupsd is not installed";
-    }
+    ASSERT_NE(scheduler_, nullptr) << "cupsd is not installed";
     scheduler_->Reset();
     scheduler_->Start();
     scheduler_->AddQueue(QStringLiteral("cards"));
@@ -655,11 +653,9 @@ bool AskToClose(const QString& display, const QString& window) {
 // the program ends within a second, the job abandoned, and the server hears nothing more.
 TEST_F(RealProgramTest, ClosingTheWindowDuringAWaitEndsTheProgramWithinASecond) {
 #ifndef OSTRANA_TEST_XCB
-  GTEST_SKIP() << "built without the X client library that asks a window to close";
+  FAIL() << "built without the X client library that asks a window to close (libxcb1-dev)";
 #else
-  if (!CupsServer::Installed()) {
-    GTEST_SKIP() << "cupsd is not installed";
-  }
+  ASSERT_TRUE(CupsServer::Installed()) << "cupsd is not installed";
   const VirtualScreen& screen = screen_;
   CupsServer scheduler;
   scheduler.Start();

@@ -61,7 +61,8 @@ class Daemon {
   QString line_;
 };
 
-// A virtual screen for the test's life, under Xvfb; none when Xvfb or xdotool is missing.
+// A virtual screen for the test's life, under Xvfb; none when Xvfb or xdotool is missing, and the
+// tests that need it fail.
 class VirtualScreen {
  public:
   VirtualScreen() {
@@ -229,12 +230,8 @@ class RealProgram {
 class RealProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (screen_.Display().isEmpty()) {
-      GTEST_SKIP() << "Xvfb or xdotool is not installed";
-    }
-    if (bus_.Address().isEmpty()) {
-      GTEST_SKIP() << "dbus-daemon is not installed";
-    }
+    ASSERT_FALSE(screen_.Display().isEmpty()) << "Xvfb or xdotool is not installed";
+    ASSERT_FALSE(bus_.Address().isEmpty()) << "dbus-daemon is not installed";
     ASSERT_FALSE(qEnvironmentVariable("OSTRANA_BIN").isEmpty());
   }
 

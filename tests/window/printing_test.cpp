@@ -620,6 +620,8 @@ TEST_F(RealProgramTest, TheWindowIsShownAtOnceWhileTheServerHangs) {
 #ifdef OSTRANA_TEST_XCB
 // Asks the window to close as a window manager does when its close button is clicked: the
 // WM_DELETE_WINDOW message of the window's WM_PROTOCOLS. False when the display cannot be reached.
+// Returns once the display has passed the message on: a client that hangs up straight after
+// sending may have its last requests dropped unread, and the message would never arrive.
 bool AskToClose(const QString& display, const QString& window) {
   int screenNumber = 0;
   xcb_connection_t* connection = xcb_connect(display.toLocal8Bit().constData(), &screenNumber);
@@ -644,7 +646,12 @@ bool AskToClose(const QString& display, const QString& window) {
   message.data.data32[1] = XCB_CURRENT_TIME;
   xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
                  reinterpret_cast<const char*>(&message));
-  return xcb_flush(connection) > 0;
+  // Any request with a reply: the display answers it only after the message before it.
+  xcb_get_input_focus_reply_t* focus =
+      xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+  const bool sent = focus != nullptr;
+  std::free(focus);
+  return sent;
 }
 #endif
 

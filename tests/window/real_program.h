@@ -99,9 +99,10 @@ class VirtualScreen {
     return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
   }
 
-  // The names of the screen's windows, one a line, for a failure's message.
+  // The names of the screen's visible windows, one a line, for a failure's message. (The
+  // program's hidden windows, one named as its error boxes are, would mislead.)
   QString WindowNames() const {
-    return Tool({"search", "--name", ".", "getwindowname", "%@"})
+    return Tool({"search", "--onlyvisible", "--name", ".", "getwindowname", "%@"})
         .value_or("(none, or xdotool failed)");
   }
 

@@ -73,6 +73,46 @@ const std::vector<LookUp>& LookUps() {
   return lookUps;
 }
 
+// One call of a client of its own, run at once with others.
+struct ConcurrentCall {
+  std::string what;  // "Queue at 127.0.0.1:PORT"
+  QString host;
+  const LookUp* call;
+  std::unique_ptr<PrintServer> client;
+  ServerStatus status;
+  std::chrono::milliseconds took{};
+};
+
+// Each of `calls` at each of `servers`, every one with a client of its own for that server, all
+// at once on threads of their own: how each ended, and when.
+std::vector<ConcurrentCall> CallAllAtOnce(const std::vector<FakePrintServer*>& servers,
+                                          const std::vector<LookUp>& calls) {
+  std::vector<ConcurrentCall> runs;
+  for (FakePrintServer* server : servers) {
+    const ScopedClientServer here(server->Address());
+    for (const LookUp& call : calls) {
+      runs.push_back({std::string(call.name) + " at " + server->Address().toStdString(),
+                      server->Address(),
+                      &call,
+                      std::make_unique<PrintServer>(),
+                      {},
+                      {}});
+    }
+  }
+  std::vector<std::thread> threads;
+  for (ConcurrentCall& run : runs) {
+    threads.emplace_back([&run] {
+      const Clock::time_point start = Clock::now();
+      run.status = run.call->ask(*run.client);
+      run.took = Since(start);
+    });
+  }
+  for (std::thread& thread : threads) {
+    thread.join();
+  }
+  return runs;
+}
+
 // --- The bound ------------------------------------------------------------------------------
 
 // A user action is bound by ten seconds, or by the whole number of milliseconds above 0 that the
@@ -104,42 +144,10 @@ TEST(HungServerTest, EveryLookUpEndsWithNoAnswerWhenTheBoundHasPassed) {
   const NoLocalDefaultPrinter noDefaults;
   constexpr auto kBound = 1500ms;
   const PrintServerBoundForTest bound(kBound);
-  struct Run {
-    std::string what;
-    FakePrintServer* server;
-    QString host;
-    const LookUp* lookUp;
-    std::unique_ptr<PrintServer> client;
-    ServerStatus status;
-    std::chrono::milliseconds took{};
-  };
   const auto tcp = FakePrintServer::Silent(Transport::Tcp);
   const auto local = FakePrintServer::Silent(Transport::UnixSocket);
-  std::vector<Run> runs;
-  for (FakePrintServer* server : {tcp.get(), local.get()}) {
-    const ScopedClientServer here(server->Address());
-    for (const LookUp& lookUp : LookUps()) {
-      runs.push_back({std::string(lookUp.name) + " at " + server->Address().toStdString(),
-                      server,
-                      server->Address(),
-                      &lookUp,
-                      std::make_unique<PrintServer>(),
-                      {},
-                      {}});
-    }
-  }
-  std::vector<std::thread> threads;
-  for (Run& run : runs) {
-    threads.emplace_back([&run] {
-      const Clock::time_point start = Clock::now();
-      run.status = run.lookUp->ask(*run.client);
-      run.took = Since(start);
-    });
-  }
-  for (std::thread& thread : threads) {
-    thread.join();
-  }
-  for (const Run& run : runs) {
+  const std::vector<ConcurrentCall> runs = CallAllAtOnce({tcp.get(), local.get()}, LookUps());
+  for (const ConcurrentCall& run : runs) {
     SCOPED_TRACE(run.what);
     EXPECT_EQ(run.status.outcome, ServerOutcome::NoAnswer);
     EXPECT_EQ(UserTextOf(*run.client, run.status),
@@ -158,10 +166,10 @@ TEST(HungServerTest, EveryLookUpEndsWithNoAnswerWhenTheBoundHasPassed) {
   const long long tcpBytes = tcp->BytesReceived();
   const long long localBytes = local->BytesReceived();
   EXPECT_GT(tcpBytes, 0);
-  for (Run& run : runs) {
+  for (const ConcurrentCall& run : runs) {
     SCOPED_TRACE(run.what + ", asked again");
     const Clock::time_point start = Clock::now();
-    EXPECT_EQ(run.lookUp->ask(*run.client).outcome, ServerOutcome::NoAnswer);
+    EXPECT_EQ(run.call->ask(*run.client).outcome, ServerOutcome::NoAnswer);
     EXPECT_LT(Since(start), 1s);
   }
   ASSERT_TRUE(tcp->WaitUntilIdle());
@@ -238,40 +246,9 @@ TEST_P(MisbehavingServerTest, EveryCallEndsInWordsThatSayWhatTheServerDid) {
   calls.push_back({"Submit", [&](PrintServer& s) {
                      return s.Submit(QStringLiteral("cards"), document, JobOptions());
                    }});
-  struct Run {
-    std::string what;
-    QString host;
-    const LookUp* call;
-    std::unique_ptr<PrintServer> client;
-    ServerStatus status;
-    std::chrono::milliseconds took{};
-  };
   const auto tcp = c.start(Transport::Tcp);
   const auto local = c.start(Transport::UnixSocket);
-  std::vector<Run> runs;
-  for (FakePrintServer* server : {tcp.get(), local.get()}) {
-    const ScopedClientServer here(server->Address());
-    for (const LookUp& call : calls) {
-      runs.push_back({std::string(call.name) + " at " + server->Address().toStdString(),
-                      server->Address(),
-                      &call,
-                      std::make_unique<PrintServer>(),
-                      {},
-                      {}});
-    }
-  }
-  std::vector<std::thread> threads;
-  for (Run& run : runs) {
-    threads.emplace_back([&run] {
-      const Clock::time_point start = Clock::now();
-      run.status = run.call->ask(*run.client);
-      run.took = Since(start);
-    });
-  }
-  for (std::thread& thread : threads) {
-    thread.join();
-  }
-  for (const Run& run : runs) {
+  for (const ConcurrentCall& run : CallAllAtOnce({tcp.get(), local.get()}, calls)) {
     SCOPED_TRACE(run.what);
     EXPECT_EQ(run.status.outcome, c.outcome);
     EXPECT_EQ(UserTextOf(*run.client, run.status),

@@ -5,11 +5,8 @@
 // shorter one than the program's ten seconds.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <chrono>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -87,27 +84,16 @@ TEST(HungServerPdfTest, APdfJobNeverAsksTheServer) {
 
 // --- Jobs for a queue ----------------------------------------------------------------------------
 
-class QueueJobTest : public ::testing::Test {
+// The scheduler afresh, with the queue; the spool file goes to a folder of the test's own, to be
+// found empty after the job.
+class QueueJobTest : public SchedulerTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(CupsServer::Installed()) << "cupsd is not installed";
-    scheduler_ = CupsEnvironment::Server();
-    ASSERT_NE(scheduler_, nullptr);
-    scheduler_->Reset();
-    scheduler_->Start();
+    SchedulerTest::SetUp();
+    if (HasFatalFailure()) {
+      return;
+    }
     scheduler_->AddQueue(kQueue);
-    // The spool file goes to a folder of this test's own, to be found empty after the job.
-    ASSERT_TRUE(tempDir_.isValid());
-    tmpdir_ =
-        std::make_unique<ScopedEnvironmentVariable>("TMPDIR", QFile::encodeName(tempDir_.path()));
-  }
-
-  void TearDown() override {
-    tmpdir_.reset();
-    EXPECT_EQ(QDir(tempDir_.path())
-                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-              QStringList())
-        << "left in the temporary folder";
   }
 
   // After a failed job: the session is free, the server it asked has had all the session sent
@@ -117,10 +103,6 @@ class QueueJobTest : public ::testing::Test {
     ASSERT_TRUE(server.WaitUntilIdle());
     EXPECT_TRUE(scheduler_->Jobs().empty());
   }
-
-  CupsServer* scheduler_ = nullptr;
-  QTemporaryDir tempDir_;
-  std::unique_ptr<ScopedEnvironmentVariable> tmpdir_;
 };
 
 TEST_F(QueueJobTest, ServerThatNeverAnswersEndsTheJobWhenTheBoundHasPassed) {

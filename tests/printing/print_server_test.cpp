@@ -378,22 +378,19 @@ TEST(NoServerTest, HostIsNamedAsLibcupsNamesIt) {
 
 // --- A server that answers late ---------------------------------------------------------------
 
-class LateServerTest : public ::testing::Test {
+class LateServerTest : public SchedulerTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(CupsServer::Installed()) << "cupsd is not installed";
-    scheduler_ = CupsEnvironment::Server();
-    ASSERT_NE(scheduler_, nullptr);
-    scheduler_->Reset();
-    scheduler_->Start();
+    SchedulerTest::SetUp();
+    if (HasFatalFailure()) {
+      return;
+    }
     for (const char* queue : {"cards-b", "cards-a", "cards-stopped"}) {
       scheduler_->AddQueue(QString::fromLatin1(queue));
     }
     scheduler_->DisableQueue(QStringLiteral("cards-stopped"));
     scheduler_->SetDefault(QStringLiteral("cards-b"));
   }
-
-  CupsServer* scheduler_ = nullptr;
 };
 
 // Answers that come 1.5 seconds late, well within the bound, are taken as they are.

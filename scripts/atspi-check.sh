@@ -1,25 +1,24 @@
 #!/usr/bin/env bash
 # Starts the real window under Xvfb, in a private D-Bus session with accessibility on, and checks
 # through AT-SPI what a screen reader finds in it: the window as a frame with its caption, the
-# keyboard focus at start, the labels' texts and the spin edits' values. Exits 77 (skipped) when
-# Xvfb, xdotool or the AT-SPI Python bindings are missing.
+# keyboard focus at start, the labels' texts and the spin edits' values. Fails when Xvfb, xdotool
+# or the AT-SPI Python bindings are missing.
 # Usage: atspi-check.sh PATH-TO-OSTRANA
 set -euo pipefail
 
-readonly skip=77
 program=${1:?usage: atspi-check.sh PATH-TO-OSTRANA}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 python=/usr/bin/python3  # the system's interpreter, which has Debian's python3-pyatspi
 
 for tool in Xvfb xdotool; do
   if ! command -v "$tool" >/dev/null; then
-    echo "skipped: $tool is not installed" >&2
-    exit $skip
+    echo "FAIL: $tool is not installed" >&2
+    exit 1
   fi
 done
 if ! "$python" -c 'import pyatspi' 2>/dev/null; then
-  echo "skipped: python3-pyatspi is not installed" >&2
-  exit $skip
+  echo "FAIL: python3-pyatspi is not installed" >&2
+  exit 1
 fi
 [ -x "$program" ] || { echo "no program at $program" >&2; exit 2; }
 

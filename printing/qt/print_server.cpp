@@ -2,6 +2,7 @@
 
 #include <cups/cups.h>
 
+#include <QtGlobal>
 #include <algorithm>
 #include <iterator>
 
@@ -132,6 +133,12 @@ class CupsOptions {
 };
 
 }  // namespace
+
+std::chrono::milliseconds PrintServerBound() {
+  bool whole = false;
+  const int given = qEnvironmentVariable(kPrintServerBoundVariable).toInt(&whole, 10);
+  return whole && given > 0 ? std::chrono::milliseconds(given) : kPrintServerBound;
+}
 
 QString ServerFailureText(const ServerStatus& status, const QString& host) {
   switch (status.outcome) {

@@ -66,7 +66,7 @@ void PrintSession::BeginPress() {
 }
 
 std::shared_ptr<PrintServer> PrintSession::NewServer() const {
-  return std::make_shared<PrintServer>(kPrintServerBound, worker_->Stop());
+  return std::make_shared<PrintServer>(PrintServerBound(), worker_->Stop());
 }
 
 void PrintSession::Answer(std::function<void()> answer) {

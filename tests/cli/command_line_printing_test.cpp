@@ -1,6 +1,7 @@
 // The command line's printing as a user meets it, run as the real program: with a print server
 // that takes connections and never answers, one that answers late, one that refuses them, and
-// with the cards' faces missing from the system.
+// with the cards' faces missing from the system. The tests that wait the bound out set a shorter
+// one than the program's ten seconds, but for one that shows the ten seconds themselves.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -19,14 +20,15 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "printing/print_server.h"
 #include "support/cups_server.h"
 #include "support/fake_print_server.h"
 #include "support/pdf_reader.h"
+#include "support/print_server_bound.h"
 #include "support/program_run.h"
 
 namespace ostrana::testing {
@@ -35,6 +37,9 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using Transport = FakePrintServer::Transport;
+
+// The program's own bound on one action's talk with the print server.
+constexpr auto kRealBound = 10s;
 
 struct TimedRun {
   int status = -1;
@@ -121,11 +126,29 @@ TEST_F(CommandLinePrinting, APdfIsWrittenWithoutAskingAServerThatHangs) {
     const TimedRun run = RunOstrana(c.args + QStringList{"--pdf", path}, hung->Address());
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.err, "");
-    EXPECT_LT(run.took, kPrintServerBound / 2);
+    EXPECT_LT(run.took, kRealBound / 2);
     EXPECT_EQ(PdfPageCount(path), c.pages);
     EXPECT_EQ(FilesIn(), QStringList{"cards.pdf"});
   }
+  ASSERT_TRUE(hung->WaitUntilIdle());
   EXPECT_EQ(hung->Connections(), 0);
+}
+
+// --- The program's own bound ---------------------------------------------------------------
+
+// Without the variable that sets another, a server that never answers is given up on when the
+// program's ten seconds have passed, not before and not much later.
+TEST_F(CommandLinePrinting, AServerThatNeverAnswersIsGivenUpOnAfterTenSeconds) {
+  const ScopedEnvironmentVariable realBound("OSTRANA_PRINT_SERVER_BOUND_MS", QByteArray());
+  const auto hung = FakePrintServer::Silent(Transport::Tcp);
+  const TimedRun run = RunOstrana({"mitchell", "3"}, hung->Address());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "ostrana: The print server at " + hung->Address() + " does not answer.\n");
+  EXPECT_EQ(run.out, "");
+  EXPECT_GE(run.took, kRealBound - 50ms);
+  EXPECT_LT(run.took, kRealBound + 5s);
+  ASSERT_TRUE(hung->WaitUntilIdle());
+  EXPECT_EQ(hung->Connections(), 1);
 }
 
 // --- A server that refuses connections --------------------------------------------------------
@@ -142,7 +165,7 @@ TEST_F(CommandLinePrinting, WithoutAServerEveryActionSaysSoAtOnce) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, said);
     EXPECT_EQ(run.out, "");
-    EXPECT_LT(run.took, kPrintServerBound / 2);
+    EXPECT_LT(run.took, kRealBound / 2);
   }
 }
 
@@ -165,6 +188,12 @@ class MisbehavingServerPrinting : public CommandLinePrinting,
 // once, and nothing is printed.
 TEST_P(MisbehavingServerPrinting, EveryActionFailsWithALineThatSaysWhatTheServerDid) {
   const MisbehaviourCase& c = GetParam();
+  // Those that end at once keep the real bound, which they would otherwise wait out.
+  constexpr auto kBound = 1500ms;
+  std::optional<PrintServerBoundForTest> bound;
+  if (c.waitsOutTheBound) {
+    bound.emplace(kBound);
+  }
   const auto tcp = c.start(Transport::Tcp);
   const auto local = c.start(Transport::UnixSocket);
   struct Started {
@@ -188,12 +217,14 @@ TEST_P(MisbehavingServerPrinting, EveryActionFailsWithALineThatSaysWhatTheServer
     EXPECT_EQ(run.err, "ostrana: The print server at " + s.host + " " + c.words + ".\n");
     EXPECT_EQ(run.out, "");
     if (c.waitsOutTheBound) {
-      EXPECT_GE(run.took, kPrintServerBound - 50ms);
-      EXPECT_LT(run.took, kPrintServerBound + 5s);
+      EXPECT_GE(run.took, kBound - 50ms);
+      EXPECT_LT(run.took, kBound + 5s);
     } else {
-      EXPECT_LT(run.took, kPrintServerBound / 2);
+      EXPECT_LT(run.took, kRealBound / 2);
     }
   }
+  ASSERT_TRUE(tcp->WaitUntilIdle());
+  ASSERT_TRUE(local->WaitUntilIdle());
   EXPECT_EQ(tcp->Connections(), 3);
   EXPECT_EQ(local->Connections(), 3);
 }
@@ -227,9 +258,7 @@ class SchedulerPrinting : public CommandLinePrinting {
   }
   void SetUp() override {
     CommandLinePrinting::SetUp();
-    if (scheduler_ == nullptr) {
-      GTEST_SKIP() << "cupsd is not installed";
-    }
+    ASSERT_NE(scheduler_, nullptr) << "cupsd is not installed";
     scheduler_->Reset();
     scheduler_->Start();
     scheduler_->AddQueue(QStringLiteral("cards"));
@@ -310,7 +339,7 @@ TEST_F(LateServerPrinting, ListsAndPrintsWithinTheBound) {
     EXPECT_EQ(run.out, c.said);
     EXPECT_EQ(run.err, "");
     EXPECT_GE(run.took, kDelay);
-    EXPECT_LT(run.took, kPrintServerBound);
+    EXPECT_LT(run.took, kRealBound);
     ASSERT_TRUE(scheduler_->WaitUntilJobsSettle());
     const std::vector<CupsJob> sent = scheduler_->Jobs();
     ASSERT_EQ(static_cast<int>(sent.size()), ++jobs);

@@ -96,42 +96,10 @@ std::string JobList(const std::vector<CupsJob>& jobs) {
 
 using ostrana::testing::PrinterErrorOf;
 
-class CupsPrintTest : public ::testing::Test {
+// The scheduler afresh for each test, the printer's temporary files in a folder of the test's
+// own, to be found empty again after every job.
+class CupsPrintTest : public SchedulerTest {
  protected:
-  void SetUp() override {
-    if (!CupsServer::Installed()) {
-      GTEST_SKIP() << "cupsd is not installed";
-    }
-    server_ = CupsEnvironment::Server();
-    ASSERT_NE(server_, nullptr);
-    server_->Reset();
-    server_->Start();
-    // The printer's temporary files go to a folder of this test's own, to be found empty again
-    // after every job.
-    ASSERT_TRUE(tempDir_.isValid());
-    savedTempDir_ = qgetenv("TMPDIR");
-    hadTempDir_ = qEnvironmentVariableIsSet("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(tempDir_.path()));
-    ASSERT_EQ(QDir(QDir::tempPath()), QDir(tempDir_.path()));
-  }
-
-  void TearDown() override {
-    if (hadTempDir_) {
-      qputenv("TMPDIR", savedTempDir_);
-    } else {
-      qunsetenv("TMPDIR");
-    }
-    EXPECT_EQ(TempEntries(), QStringList()) << "left in the temporary folder";
-    if (HasFailure() && server_ != nullptr) {
-      std::string log = server_->Log().toStdString();
-      constexpr size_t kTail = 6000;
-      if (log.size() > kTail) {
-        log = "..." + log.substr(log.size() - kTail);
-      }
-      std::printf("scheduler log:\n%s\n", log.c_str());
-    }
-  }
-
   // The queue as "Set Up Printer" leaves it chosen.
   static PrinterChoice ChosenQueue(const QString& queue = kQueue) {
     PrinterChoice choice;
@@ -151,22 +119,16 @@ class CupsPrintTest : public ::testing::Test {
   // Every job the scheduler holds; cupsd is restarted to ask it when the test stopped it. A
   // submission is over when the print call returns, so nothing more can arrive.
   std::vector<CupsJob> JobsNow() {
-    if (!server_->Running()) {
-      server_->Start();
+    if (!scheduler_->Running()) {
+      scheduler_->Start();
     }
-    return server_->Jobs();
+    return scheduler_->Jobs();
   }
 
   // The jobs once the scheduler has finished printing them.
   std::vector<CupsJob> SettledJobs() {
-    EXPECT_TRUE(server_->WaitUntilJobsSettle()) << JobList(server_->Jobs());
-    return server_->Jobs();
-  }
-
-  // What is in the temporary folder now.
-  QStringList TempEntries() const {
-    return QDir(tempDir_.path())
-        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    EXPECT_TRUE(scheduler_->WaitUntilJobsSettle()) << JobList(scheduler_->Jobs());
+    return scheduler_->Jobs();
   }
 
   // The real program as a director runs it, its clients pointed at this scheduler by CUPS_SERVER,
@@ -191,14 +153,9 @@ class CupsPrintTest : public ::testing::Test {
   // A refusal's expected text, the scheduler's socket put in for %1.
   std::string Expected(const char* text) const {
     return QString::fromUtf8(text)
-        .replace(QStringLiteral("%1"), server_->SocketPath())
+        .replace(QStringLiteral("%1"), scheduler_->SocketPath())
         .toStdString();
   }
-
-  CupsServer* server_ = nullptr;
-  QTemporaryDir tempDir_;
-  QByteArray savedTempDir_;
-  bool hadTempDir_ = false;
 };
 
 // --- The three modes, each one press, one job --------------------------------------------------
@@ -216,7 +173,7 @@ class CupsModeTest : public CupsPrintTest, public ::testing::WithParamInterface<
 
 TEST_P(CupsModeTest, OnePressSpoolsOneJobWithOnePagePerCard) {
   const ModeCase& c = GetParam();
-  server_->AddQueue(kQueue);
+  scheduler_->AddQueue(kQueue);
   PrintSession session;
   session.Choose(ChosenQueue());
   const SessionOutcome outcome = PrintAndWait(session, c.job);
@@ -283,13 +240,13 @@ class CupsFaultTest : public CupsPrintTest, public ::testing::WithParamInterface
 TEST_P(CupsFaultTest, FailsWithPrinterErrorAndSpoolsNothing) {
   const FaultCase& c = GetParam();
   if (c.addQueue) {
-    server_->AddQueue(kQueue);
+    scheduler_->AddQueue(kQueue);
   }
   PrintSession session;
   if (c.addQueue) {
     session.Choose(ChosenQueue());
   }
-  c.fault(*server_);
+  c.fault(*scheduler_);
 
   const SessionOutcome outcome = PrintAndWait(session, MitchellCardsJob(2, "A", false));
   ASSERT_TRUE(outcome.failure) << "the job was printed";
@@ -331,9 +288,9 @@ class CupsMidJobFaultTest : public CupsPrintTest,
 // The faults are made from the card code's thread: the scheduler is this thread's to stop.
 TEST_P(CupsMidJobFaultTest, FailedSubmissionIsAPrinterErrorAndSpoolsNothing) {
   const FaultCase& c = GetParam();
-  server_->AddQueue(kQueue);
+  scheduler_->AddQueue(kQueue);
   const std::unique_ptr<QtPrinter> printer = QueuePrinter(ChosenQueue());
-  HookedPrinter hooked(*printer, 2, [&] { c.fault(*server_); });  // on the second card
+  HookedPrinter hooked(*printer, 2, [&] { c.fault(*scheduler_); });  // on the second card
 
   const std::string text =
       PrinterErrorOf([&] { PrintJob(hooked, MitchellCardsJob(2, "A", false)); });
@@ -377,7 +334,7 @@ class CupsOptionsTest : public CupsPrintTest, public ::testing::WithParamInterfa
 
 TEST_P(CupsOptionsTest, JobCarriesTheDevicesSettings) {
   const OptionsCase& c = GetParam();
-  server_->AddQueue(kQueue);
+  scheduler_->AddQueue(kQueue);
   // The device as the setup dialog leaves it, pointed at the queue.
   QPrinter device(QPrinter::HighResolution);
   device.setPrinterName(kQueue);
@@ -387,7 +344,7 @@ TEST_P(CupsOptionsTest, JobCarriesTheDevicesSettings) {
   PrintJob(*QueuePrinter(ChoiceOf(device)), MitchellCardsJob(3, "A", true));
   const std::vector<CupsJob> jobs = SettledJobs();
   ASSERT_EQ(jobs.size(), 1u) << JobList(jobs);
-  const QMap<QString, QString> attributes = server_->JobAttributes(jobs[0].id);
+  const QMap<QString, QString> attributes = scheduler_->JobAttributes(jobs[0].id);
   std::string all;
   for (auto it = attributes.begin(); it != attributes.end(); ++it) {
     all += it.key().toStdString() + " = " + it.value().toStdString() + "\n";
@@ -473,7 +430,7 @@ class CupsDuplexTest : public CupsPrintTest, public ::testing::WithParamInterfac
 // Two cards, so that the two sides of one sheet are both printed.
 TEST_P(CupsDuplexTest, JobCarriesTheChosenSides) {
   const DuplexCase& c = GetParam();
-  server_->AddDuplexQueue(kQueue);
+  scheduler_->AddDuplexQueue(kQueue);
   // The device as the setup dialog leaves it, pointed at the queue.
   QPrinter device(QPrinter::HighResolution);
   device.setPrinterName(kQueue);
@@ -486,7 +443,7 @@ TEST_P(CupsDuplexTest, JobCarriesTheChosenSides) {
   PrintJob(*QueuePrinter(ChoiceOf(device)), MitchellCardsJob(2, "A", false));
   const std::vector<CupsJob> jobs = SettledJobs();
   ASSERT_EQ(jobs.size(), 1u) << JobList(jobs);
-  const QMap<QString, QString> attributes = server_->JobAttributes(jobs[0].id);
+  const QMap<QString, QString> attributes = scheduler_->JobAttributes(jobs[0].id);
   EXPECT_EQ(attributes.value(QStringLiteral("sides")).toStdString(), c.sides);
   ASSERT_EQ(jobs[0].documents.size(), 1);
   EXPECT_EQ(PdfPageCount(jobs[0].documents[0]), 2);
@@ -516,15 +473,15 @@ INSTANTIATE_TEST_SUITE_P(
 // administrator set for it.
 TEST_F(CupsPrintTest, AJobWithNoChoiceOfSidesTakesTheQueuesOwn) {
   const NoLocalDefaultPrinter noDefault;
-  server_->AddDuplexQueue(kQueue);
-  server_->SetDefault(kQueue);
-  server_->SetQueueDefault(kQueue, QStringLiteral("sides-default=two-sided-long-edge"));
+  scheduler_->AddDuplexQueue(kQueue);
+  scheduler_->SetDefault(kQueue);
+  scheduler_->SetQueueDefault(kQueue, QStringLiteral("sides-default=two-sided-long-edge"));
   PrintSession session;
   const SessionOutcome outcome = PrintAndWait(session, MitchellCardsJob(2, "A", false));
   ASSERT_TRUE(outcome.report) << outcome.failure.value_or("no end").toStdString();
   const std::vector<CupsJob> jobs = SettledJobs();
   ASSERT_EQ(jobs.size(), 1u) << JobList(jobs);
-  EXPECT_EQ(server_->JobAttributes(jobs[0].id).value(QStringLiteral("sides")).toStdString(),
+  EXPECT_EQ(scheduler_->JobAttributes(jobs[0].id).value(QStringLiteral("sides")).toStdString(),
             "two-sided-long-edge");
 }
 
@@ -542,7 +499,7 @@ class CupsSpoolFileTest : public CupsPrintTest, public ::testing::WithParamInter
 
 TEST_P(CupsSpoolFileTest, SpoolFileIsPrivateWhileTheJobIsOpenAndGoneAfterIt) {
   const SpoolCase& c = GetParam();
-  server_->AddQueue(kQueue);
+  scheduler_->AddQueue(kQueue);
   const std::unique_ptr<QtPrinter> queuePrinter = QueuePrinter(ChosenQueue());
   QtPrinter& printer = *queuePrinter;
   printer.BeginDoc();
@@ -570,7 +527,7 @@ TEST_P(CupsSpoolFileTest, SpoolFileIsPrivateWhileTheJobIsOpenAndGoneAfterIt) {
       printer.EndDoc();
       break;
     case JobEnd::Failed:
-      server_->Stop();
+      scheduler_->Stop();
       EXPECT_EQ(PrinterErrorOf([&] { printer.EndDoc(); }), Expected(kServerDownText));
       break;
     case JobEnd::Aborted:
@@ -598,7 +555,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, CupsSpoolFileTest,
 // --- A second press while a job is open -------------------------------------------------------
 
 TEST_F(CupsPrintTest, SecondJobWhileOneIsOpenIsRefusedAndTheFirstArrivesWhole) {
-  server_->AddQueue(kQueue);
+  scheduler_->AddQueue(kQueue);
   const std::unique_ptr<QtPrinter> queuePrinter = QueuePrinter(ChosenQueue());
   QtPrinter& printer = *queuePrinter;
   std::string refusal;
@@ -633,7 +590,7 @@ TEST_F(CupsPrintTest, SecondJobWhileOneIsOpenIsRefusedAndTheFirstArrivesWhole) {
 // --- A job that fails after it has begun ---------------------------------------------------------
 
 TEST_F(CupsPrintTest, JobThatFailsAfterItBeganIsNeverSent) {
-  server_->AddQueue(kQueue);
+  scheduler_->AddQueue(kQueue);
   const std::unique_ptr<QtPrinter> printer = QueuePrinter(ChosenQueue());
   // The card code throws while the second card is drawn.
   HookedPrinter hooked(*printer, 2, [] { throw std::out_of_range("a fault in the card code"); });
@@ -670,7 +627,7 @@ class CupsCommandLineTest : public CupsPrintTest,
 // which it inherits.
 TEST_P(CupsCommandLineTest, ThePrinterOptionSendsOneJobToThatQueue) {
   const CommandLineCase& c = GetParam();
-  server_->AddQueue(kQueue);
+  scheduler_->AddQueue(kQueue);
   const auto [status, err] = RunProgram(c.arguments);
   EXPECT_EQ(status, c.status) << err.toStdString();
 
@@ -715,8 +672,8 @@ INSTANTIATE_TEST_SUITE_P(
 // when the queue takes it, and refused before anything is drawn when it does not. The paper of a
 // raw queue is Qt's PDF printer's, A4, and it takes any.
 TEST_F(CupsPrintTest, AJobOnAQueueIsDrawnOnThePaperTheQueueTakes) {
-  server_->AddQueue(kQueue);
-  server_->AddDuplexQueue(QStringLiteral("office"));  // A4 and Letter, A4 by default
+  scheduler_->AddQueue(kQueue);
+  scheduler_->AddDuplexQueue(QStringLiteral("office"));  // A4 and Letter, A4 by default
   const struct {
     QStringList arguments;
     int status;

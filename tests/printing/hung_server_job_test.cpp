@@ -1,16 +1,13 @@
 // Whole jobs through the print session while the print server hangs or answers late: a PDF file
 // never waits on it, a job for a queue ends with "does not answer" when the bound has passed and
 // sends nothing, a late answer within the bound still prints, and the bound covers the whole
-// press, from the default look-up to the submission.
+// press, from the default look-up to the submission. The tests that wait the bound out set a
+// shorter one than the program's ten seconds.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <chrono>
-#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "printing/canvas.h"
@@ -24,6 +21,7 @@
 #include "support/cups_server.h"
 #include "support/fake_print_server.h"
 #include "support/pdf_reader.h"
+#include "support/print_server_bound.h"
 #include "support/session_outcome.h"
 
 namespace ostrana::testing {
@@ -35,6 +33,9 @@ using Clock = std::chrono::steady_clock;
 using ostrana::testing::CupsEnvironment;
 
 const QString kQueue = QStringLiteral("cards");
+
+// The program's own bound on one press's talk with the print server.
+constexpr auto kRealBound = 10s;
 
 std::chrono::milliseconds Since(Clock::time_point start) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
@@ -63,7 +64,7 @@ TEST(HungServerPdfTest, APdfJobNeverAsksTheServer) {
   const Clock::time_point start = Clock::now();
   PdfPrinter printer(PdfOutput{path});
   PrintJob(printer, MitchellCardsJob(18, "A", false));
-  EXPECT_LT(Since(start), kPrintServerBound / 2);
+  EXPECT_LT(Since(start), kRealBound / 2);
   EXPECT_EQ(PdfPageCount(path), 18);
 
   PrintSession session;
@@ -72,51 +73,38 @@ TEST(HungServerPdfTest, APdfJobNeverAsksTheServer) {
   session.Choose(file);
   const SessionOutcome outcome = PrintAndWait(session, MitchellCardsJob(18, "A", false));
   ASSERT_TRUE(outcome.report) << outcome.failure.value_or("no end").toStdString();
-  EXPECT_LT(outcome.took, kPrintServerBound / 2);
+  EXPECT_LT(outcome.took, kRealBound / 2);
   EXPECT_EQ(PdfPageCount(file.pdfFile), 18);
+  ASSERT_TRUE(hung->WaitUntilIdle());
   EXPECT_EQ(hung->Connections(), 0);
 }
 
 // --- Jobs for a queue ----------------------------------------------------------------------------
 
-class QueueJobTest : public ::testing::Test {
+// The scheduler afresh, with the queue; the spool file goes to a folder of the test's own, to be
+// found empty after the job.
+class QueueJobTest : public SchedulerTest {
  protected:
   void SetUp() override {
-    if (!CupsServer::Installed()) {
-      GTEST_SKIP() << "cupsd is not installed";
+    SchedulerTest::SetUp();
+    if (HasFatalFailure()) {
+      return;
     }
-    scheduler_ = CupsEnvironment::Server();
-    ASSERT_NE(scheduler_, nullptr);
-    scheduler_->Reset();
-    scheduler_->Start();
     scheduler_->AddQueue(kQueue);
-    // The spool file goes to a folder of this test's own, to be found empty after the job.
-    ASSERT_TRUE(tempDir_.isValid());
-    tmpdir_ =
-        std::make_unique<ScopedEnvironmentVariable>("TMPDIR", QFile::encodeName(tempDir_.path()));
   }
 
-  void TearDown() override {
-    tmpdir_.reset();
-    EXPECT_EQ(QDir(tempDir_.path())
-                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-              QStringList())
-        << "left in the temporary folder";
-  }
-
-  // After a failed job: the session is free, and the scheduler has no job, now or a moment later.
-  void ExpectNothingSent(const PrintSession& session) {
+  // After a failed job: the session is free, the server it asked has had all the session sent
+  // it, and the scheduler has no job.
+  void ExpectNothingSent(const PrintSession& session, const FakePrintServer& server) {
     EXPECT_FALSE(session.Busy());
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(server.WaitUntilIdle());
     EXPECT_TRUE(scheduler_->Jobs().empty());
   }
-
-  CupsServer* scheduler_ = nullptr;
-  QTemporaryDir tempDir_;
-  std::unique_ptr<ScopedEnvironmentVariable> tmpdir_;
 };
 
 TEST_F(QueueJobTest, ServerThatNeverAnswersEndsTheJobWhenTheBoundHasPassed) {
+  constexpr auto kBound = 1500ms;
+  const PrintServerBoundForTest bound(kBound);
   const auto hung = FakePrintServer::Silent(FakePrintServer::Transport::Tcp);
   const ScopedClientServer here(hung->Address());
   PrintSession session;
@@ -124,17 +112,17 @@ TEST_F(QueueJobTest, ServerThatNeverAnswersEndsTheJobWhenTheBoundHasPassed) {
   const SessionOutcome outcome = PrintAndWait(session, MitchellCardsJob(3, "A", true));
   EXPECT_EQ(outcome.failure.value_or("(none)").toStdString(),
             "The print server at " + hung->Address().toStdString() + " does not answer");
-  EXPECT_GE(outcome.took, kPrintServerBound - 50ms);
-  EXPECT_LT(outcome.took, kPrintServerBound + 5s);
-  const int connections = hung->Connections();
-  EXPECT_EQ(connections, 1);
-  ExpectNothingSent(session);
-  EXPECT_EQ(hung->Connections(), connections);
+  EXPECT_GE(outcome.took, kBound - 50ms);
+  EXPECT_LT(outcome.took, kBound + 5s);
+  ExpectNothingSent(session, *hung);
+  EXPECT_EQ(hung->Connections(), 1);
 }
 
 // The queue answers when the job opens and falls silent when it is submitted: the job ends when
 // the bound has passed, and the scheduler never has it.
 TEST_F(QueueJobTest, SubmissionThatGetsNoAnswerIsNeverSent) {
+  constexpr auto kBound = 1500ms;
+  const PrintServerBoundForTest bound(kBound);
   const auto relay = FakePrintServer::Relay(scheduler_->SocketPath(), 0ms, 2);
   const ScopedClientServer here(relay->Address());
   PrintSession session;
@@ -142,10 +130,9 @@ TEST_F(QueueJobTest, SubmissionThatGetsNoAnswerIsNeverSent) {
   const SessionOutcome outcome = PrintAndWait(session, MitchellCardsJob(3, "A", false));
   EXPECT_EQ(outcome.failure.value_or("(none)").toStdString(),
             "The print server at " + relay->Address().toStdString() + " does not answer");
-  EXPECT_GE(outcome.took, kPrintServerBound - 50ms);
-  EXPECT_LT(outcome.took, kPrintServerBound + 5s);
-  EXPECT_EQ(relay->Connections(), 2);
-  ExpectNothingSent(session);
+  EXPECT_GE(outcome.took, kBound - 50ms);
+  EXPECT_LT(outcome.took, kBound + 5s);
+  ExpectNothingSent(session, *relay);
   EXPECT_EQ(relay->Connections(), 2);
 }
 
@@ -169,12 +156,14 @@ TEST_F(QueueJobTest, LateAnswersWithinTheBoundStillPrint) {
   EXPECT_EQ(PdfPageCount(jobs[0].documents[0]), 3);
 }
 
-// One press is one bound: answers 3.5 seconds late each would let a job for a chosen queue
-// through (two answers), but a press on the default printer asks for that first, and the third
-// answer would come after the bound, so the submission ends with "does not answer" and nothing is
-// printed.
+// One press is one bound: answers that each come when 35% of it has passed would let a job for a
+// chosen queue through (two answers), but a press on the default printer asks for that first, and
+// the third answer would come after the bound, so the submission ends with "does not answer" and
+// nothing is printed.
 TEST_F(QueueJobTest, TheBoundCoversThePressFromTheDefaultLookUpToTheSubmission) {
-  constexpr auto kDelay = 3500ms;
+  constexpr auto kBound = 5000ms;
+  constexpr auto kDelay = 1750ms;
+  const PrintServerBoundForTest bound(kBound);
   scheduler_->SetDefault(kQueue);
   const NoLocalDefaultPrinter noDefault;
   const auto relay = FakePrintServer::Relay(scheduler_->SocketPath(), kDelay);
@@ -184,9 +173,9 @@ TEST_F(QueueJobTest, TheBoundCoversThePressFromTheDefaultLookUpToTheSubmission) 
   const SessionOutcome outcome = PrintAndWait(session, MitchellCardsJob(3, "A", true));
   EXPECT_EQ(outcome.failure.value_or("(none)").toStdString(),
             "The print server at " + relay->Address().toStdString() + " does not answer");
-  EXPECT_GE(outcome.took, kPrintServerBound - 50ms);
-  EXPECT_LT(outcome.took, kPrintServerBound + 5s);
-  ExpectNothingSent(session);
+  EXPECT_GE(outcome.took, kBound - 50ms);
+  EXPECT_LT(outcome.took, kBound + 5s);
+  ExpectNothingSent(session, *relay);
 
   // The client was the press's alone: the next press has a bound of its own, and on the queue
   // chosen it prints.

@@ -3,8 +3,13 @@
 // a server that closes the connection, answers as something else or is not running is told
 // apart, at once; a late answer within the bound is still taken, the calls of one user action
 // share the bound, and nothing is sent once it has passed. A stop pulled from another thread ends
-// a call at once.
+// a call at once. The bound is the program's ten seconds unless its variable sets another; the
+// tests that wait it out set a shorter one.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +19,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -27,6 +33,7 @@
 #include "support/cups_environment.h"
 #include "support/cups_server.h"
 #include "support/fake_print_server.h"
+#include "support/print_server_bound.h"
 
 namespace ostrana::testing {
 namespace {
@@ -66,6 +73,68 @@ const std::vector<LookUp>& LookUps() {
   return lookUps;
 }
 
+// One call of a client of its own, run at once with others.
+struct ConcurrentCall {
+  std::string what;  // "Queue at 127.0.0.1:PORT"
+  QString host;
+  const LookUp* call;
+  std::unique_ptr<PrintServer> client;
+  ServerStatus status;
+  std::chrono::milliseconds took{};
+};
+
+// Each of `calls` at each of `servers`, every one with a client of its own for that server, all
+// at once on threads of their own: how each ended, and when.
+std::vector<ConcurrentCall> CallAllAtOnce(const std::vector<FakePrintServer*>& servers,
+                                          const std::vector<LookUp>& calls) {
+  std::vector<ConcurrentCall> runs;
+  for (FakePrintServer* server : servers) {
+    const ScopedClientServer here(server->Address());
+    for (const LookUp& call : calls) {
+      runs.push_back({std::string(call.name) + " at " + server->Address().toStdString(),
+                      server->Address(),
+                      &call,
+                      std::make_unique<PrintServer>(),
+                      {},
+                      {}});
+    }
+  }
+  std::vector<std::thread> threads;
+  for (ConcurrentCall& run : runs) {
+    threads.emplace_back([&run] {
+      const Clock::time_point start = Clock::now();
+      run.status = run.call->ask(*run.client);
+      run.took = Since(start);
+    });
+  }
+  for (std::thread& thread : threads) {
+    thread.join();
+  }
+  return runs;
+}
+
+// --- The bound ------------------------------------------------------------------------------
+
+// A user action is bound by ten seconds, or by the whole number of milliseconds above 0 that the
+// program's variable gives; anything else there leaves the ten seconds.
+TEST(PrintServerBoundTest, TheVariableSetsTheBoundOfEachActionThatStartsAfterIt) {
+  const ScopedClientServer here(QStringLiteral("127.0.0.1:%1").arg(ClosedPort()));
+  const struct {
+    const char* value;  // null: not set
+    std::chrono::milliseconds bound;
+  } cases[] = {
+      {nullptr, 10s}, {"1500", 1500ms}, {"60000", 60s}, {"1", 1ms},   {"0", 10s},
+      {"-200", 10s},  {"", 10s},        {"2s", 10s},    {"1.5", 10s}, {"ten", 10s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value == nullptr ? "(not set)" : c.value);
+    const ScopedEnvironmentVariable variable("OSTRANA_PRINT_SERVER_BOUND_MS",
+                                             c.value ? QByteArray(c.value) : QByteArray());
+    EXPECT_EQ(PrintServerBound(), c.bound);
+    EXPECT_EQ(PrintServer().Remaining(), c.bound);
+  }
+}
+
 // --- A server that takes the connection and never answers ---------------------------------------
 
 // Every look-up, over TCP and over a Unix socket, all at once: each ends with "does not answer"
@@ -73,50 +142,23 @@ const std::vector<LookUp>& LookUps() {
 // more.
 TEST(HungServerTest, EveryLookUpEndsWithNoAnswerWhenTheBoundHasPassed) {
   const NoLocalDefaultPrinter noDefaults;
-  struct Run {
-    std::string what;
-    FakePrintServer* server;
-    QString host;
-    const LookUp* lookUp;
-    std::unique_ptr<PrintServer> client;
-    ServerStatus status;
-    std::chrono::milliseconds took{};
-  };
+  constexpr auto kBound = 1500ms;
+  const PrintServerBoundForTest bound(kBound);
   const auto tcp = FakePrintServer::Silent(Transport::Tcp);
   const auto local = FakePrintServer::Silent(Transport::UnixSocket);
-  std::vector<Run> runs;
-  for (FakePrintServer* server : {tcp.get(), local.get()}) {
-    const ScopedClientServer here(server->Address());
-    for (const LookUp& lookUp : LookUps()) {
-      runs.push_back({std::string(lookUp.name) + " at " + server->Address().toStdString(),
-                      server,
-                      server->Address(),
-                      &lookUp,
-                      std::make_unique<PrintServer>(),
-                      {},
-                      {}});
-    }
-  }
-  std::vector<std::thread> threads;
-  for (Run& run : runs) {
-    threads.emplace_back([&run] {
-      const Clock::time_point start = Clock::now();
-      run.status = run.lookUp->ask(*run.client);
-      run.took = Since(start);
-    });
-  }
-  for (std::thread& thread : threads) {
-    thread.join();
-  }
-  for (const Run& run : runs) {
+  const std::vector<ConcurrentCall> runs = CallAllAtOnce({tcp.get(), local.get()}, LookUps());
+  for (const ConcurrentCall& run : runs) {
     SCOPED_TRACE(run.what);
     EXPECT_EQ(run.status.outcome, ServerOutcome::NoAnswer);
     EXPECT_EQ(UserTextOf(*run.client, run.status),
               "The print server at " + run.host.toStdString() + " does not answer");
-    EXPECT_GE(run.took, kPrintServerBound - 50ms);
-    EXPECT_LT(run.took, kPrintServerBound + 5s);
+    EXPECT_GE(run.took, kBound - 50ms);
+    EXPECT_LT(run.took, kBound + 5s);
     EXPECT_EQ(run.client->Remaining(), 0ms);
   }
+  // Every client has hung up: all it sent has been read.
+  ASSERT_TRUE(tcp->WaitUntilIdle());
+  ASSERT_TRUE(local->WaitUntilIdle());
   EXPECT_EQ(tcp->Connections(), 3);
   EXPECT_EQ(local->Connections(), 3);
 
@@ -124,13 +166,14 @@ TEST(HungServerTest, EveryLookUpEndsWithNoAnswerWhenTheBoundHasPassed) {
   const long long tcpBytes = tcp->BytesReceived();
   const long long localBytes = local->BytesReceived();
   EXPECT_GT(tcpBytes, 0);
-  for (Run& run : runs) {
+  for (const ConcurrentCall& run : runs) {
     SCOPED_TRACE(run.what + ", asked again");
     const Clock::time_point start = Clock::now();
-    EXPECT_EQ(run.lookUp->ask(*run.client).outcome, ServerOutcome::NoAnswer);
+    EXPECT_EQ(run.call->ask(*run.client).outcome, ServerOutcome::NoAnswer);
     EXPECT_LT(Since(start), 1s);
   }
-  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(tcp->WaitUntilIdle());
+  ASSERT_TRUE(local->WaitUntilIdle());
   EXPECT_EQ(tcp->Connections(), 3);
   EXPECT_EQ(local->Connections(), 3);
   EXPECT_EQ(tcp->BytesReceived(), tcpBytes);
@@ -144,20 +187,24 @@ TEST(HungServerTest, AStopPulledFromAnotherThreadEndsTheWaitAtOnce) {
   const auto hung = FakePrintServer::Silent(Transport::Tcp);
   const ScopedClientServer here(hung->Address());
   const auto stop = std::make_shared<CallStop>();
-  PrintServer client(kPrintServerBound, stop);
+  PrintServer client(10s, stop);
+  // Pulled once the server has the connection, the call waiting on its answer.
+  Clock::time_point pulled;
   std::thread puller([&] {
-    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(hung->WaitForConnections(1));
+    pulled = Clock::now();
     stop->Pull();
   });
   const Clock::time_point start = Clock::now();
   EXPECT_EQ(client.Printers().status.outcome, ServerOutcome::NoAnswer);
-  EXPECT_LT(Since(start), 1500ms);
+  const Clock::time_point ended = Clock::now();
   puller.join();
-  EXPECT_EQ(hung->Connections(), 1);
+  EXPECT_LT(Since(start), 1500ms);
+  EXPECT_LT(ended - pulled, 500ms);
   for (const LookUp& lookUp : LookUps()) {
     EXPECT_EQ(lookUp.ask(client).outcome, ServerOutcome::NoAnswer) << lookUp.name;
   }
-  std::this_thread::sleep_for(200ms);
+  ASSERT_TRUE(hung->WaitUntilIdle());
   EXPECT_EQ(hung->Connections(), 1);
 }
 
@@ -181,6 +228,12 @@ class MisbehavingServerTest : public ::testing::TestWithParam<MisbehaviourCase> 
 TEST_P(MisbehavingServerTest, EveryCallEndsInWordsThatSayWhatTheServerDid) {
   const NoLocalDefaultPrinter noDefaults;
   const MisbehaviourCase& c = GetParam();
+  // Those that end at once keep the real bound, which they would otherwise wait out.
+  constexpr auto kBound = 1500ms;
+  std::optional<PrintServerBoundForTest> bound;
+  if (c.waitsOutTheBound) {
+    bound.emplace(kBound);
+  }
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString document = dir.filePath(QStringLiteral("cards.pdf"));
@@ -193,47 +246,16 @@ TEST_P(MisbehavingServerTest, EveryCallEndsInWordsThatSayWhatTheServerDid) {
   calls.push_back({"Submit", [&](PrintServer& s) {
                      return s.Submit(QStringLiteral("cards"), document, JobOptions());
                    }});
-  struct Run {
-    std::string what;
-    QString host;
-    const LookUp* call;
-    std::unique_ptr<PrintServer> client;
-    ServerStatus status;
-    std::chrono::milliseconds took{};
-  };
   const auto tcp = c.start(Transport::Tcp);
   const auto local = c.start(Transport::UnixSocket);
-  std::vector<Run> runs;
-  for (FakePrintServer* server : {tcp.get(), local.get()}) {
-    const ScopedClientServer here(server->Address());
-    for (const LookUp& call : calls) {
-      runs.push_back({std::string(call.name) + " at " + server->Address().toStdString(),
-                      server->Address(),
-                      &call,
-                      std::make_unique<PrintServer>(),
-                      {},
-                      {}});
-    }
-  }
-  std::vector<std::thread> threads;
-  for (Run& run : runs) {
-    threads.emplace_back([&run] {
-      const Clock::time_point start = Clock::now();
-      run.status = run.call->ask(*run.client);
-      run.took = Since(start);
-    });
-  }
-  for (std::thread& thread : threads) {
-    thread.join();
-  }
-  for (const Run& run : runs) {
+  for (const ConcurrentCall& run : CallAllAtOnce({tcp.get(), local.get()}, calls)) {
     SCOPED_TRACE(run.what);
     EXPECT_EQ(run.status.outcome, c.outcome);
     EXPECT_EQ(UserTextOf(*run.client, run.status),
               "The print server at " + run.host.toStdString() + " " + c.words);
     if (c.waitsOutTheBound) {
-      EXPECT_GE(run.took, kPrintServerBound - 50ms);
-      EXPECT_LT(run.took, kPrintServerBound + 500ms);
+      EXPECT_GE(run.took, kBound - 50ms);
+      EXPECT_LT(run.took, kBound + 500ms);
     } else {
       EXPECT_LT(run.took, 2s);
     }
@@ -356,24 +378,19 @@ TEST(NoServerTest, HostIsNamedAsLibcupsNamesIt) {
 
 // --- A server that answers late ---------------------------------------------------------------
 
-class LateServerTest : public ::testing::Test {
+class LateServerTest : public SchedulerTest {
  protected:
   void SetUp() override {
-    if (!CupsServer::Installed()) {
-      GTEST_SKIP() << "cupsd is not installed";
+    SchedulerTest::SetUp();
+    if (HasFatalFailure()) {
+      return;
     }
-    scheduler_ = CupsEnvironment::Server();
-    ASSERT_NE(scheduler_, nullptr);
-    scheduler_->Reset();
-    scheduler_->Start();
     for (const char* queue : {"cards-b", "cards-a", "cards-stopped"}) {
       scheduler_->AddQueue(QString::fromLatin1(queue));
     }
     scheduler_->DisableQueue(QStringLiteral("cards-stopped"));
     scheduler_->SetDefault(QStringLiteral("cards-b"));
   }
-
-  CupsServer* scheduler_ = nullptr;
 };
 
 // Answers that come 1.5 seconds late, well within the bound, are taken as they are.
@@ -482,8 +499,8 @@ TEST_F(LateServerTest, TheCallersOwnTimeIsNotSpentFromTheBound) {
   EXPECT_EQ(client.DefaultPrinter().name, QStringLiteral("cards-b"));
   std::this_thread::sleep_for(kOwnWork);
   EXPECT_EQ(client.Queue(QStringLiteral("cards-a")).status.outcome, ServerOutcome::Ok);
-  EXPECT_GT(client.Remaining(), kPrintServerBound - kOwnWork);
-  EXPECT_LE(client.Remaining(), kPrintServerBound - 2 * kDelay);
+  EXPECT_GT(client.Remaining(), 10s - kOwnWork);
+  EXPECT_LE(client.Remaining(), 10s - 2 * kDelay);
 }
 
 // The user's own default is taken without asking the server, in libcups's order: LPDEST, then
@@ -527,28 +544,80 @@ TEST_F(LateServerTest, LocalDefaultComesBeforeTheServers) {
   EXPECT_EQ(client.DefaultPrinter().name, QStringLiteral("cards-b"));
 }
 
-// One user action's calls share the bound: a first answer 6 seconds late leaves 4 for the next,
-// which then ends with "does not answer" when the 10 are up; later calls send nothing.
+// One user action's calls share the bound: a first answer that comes when 60% of it has passed
+// leaves 40% for the next, which then ends with "does not answer" when the bound is up; later
+// calls send nothing.
 TEST_F(LateServerTest, OneActionSharesTheBoundAcrossItsCalls) {
-  constexpr auto kDelay = 6000ms;
+  constexpr auto kBound = 3000ms;
+  constexpr auto kDelay = 1800ms;
+  const PrintServerBoundForTest bound(kBound);
   const auto relay = FakePrintServer::Relay(scheduler_->SocketPath(), kDelay);
   const ScopedClientServer here(relay->Address());
   PrintServer client;
   const Clock::time_point start = Clock::now();
   EXPECT_EQ(client.Queue(QStringLiteral("cards-a")).status.outcome, ServerOutcome::Ok);
   EXPECT_GE(Since(start), kDelay);
-  EXPECT_LE(client.Remaining(), kPrintServerBound - kDelay);
+  EXPECT_LE(client.Remaining(), kBound - kDelay);
   EXPECT_GT(client.Remaining(), 0ms);
 
   const ServerStatus second = client.Queue(QStringLiteral("cards-b")).status;
   EXPECT_EQ(second.outcome, ServerOutcome::NoAnswer);
-  EXPECT_GE(Since(start), kPrintServerBound - 50ms);
-  EXPECT_LT(Since(start), kPrintServerBound + 5s);
+  EXPECT_GE(Since(start), kBound - 50ms);
+  EXPECT_LT(Since(start), kBound + 5s);
   EXPECT_EQ(client.Remaining(), 0ms);
 
   EXPECT_EQ(client.Printers().status.outcome, ServerOutcome::NoAnswer);
-  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(relay->WaitUntilIdle());
   EXPECT_EQ(relay->Connections(), 2);
+}
+
+// --- The waits of the test servers, on which the tests above rest ---------------------------
+
+// A client of the test's own on the server's TCP port: it connects, sends each piece, and hangs
+// up; the bytes sent.
+long long SendAndHangUp(const FakePrintServer& server, const std::vector<QByteArray>& pieces) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  EXPECT_GE(fd, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(static_cast<uint16_t>(server.Address().section(':', 1).toInt()));
+  EXPECT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+  long long sent = 0;
+  for (const QByteArray& piece : pieces) {
+    EXPECT_EQ(::send(fd, piece.constData(), static_cast<size_t>(piece.size()), MSG_NOSIGNAL),
+              piece.size());
+    sent += piece.size();
+  }
+  ::close(fd);
+  return sent;
+}
+
+// Clients that have hung up the moment before the wait began are all counted once it ends, every
+// byte they sent with them, however quick they were.
+TEST(FakePrintServerTest, AfterTheWaitForIdleEveryClientThatHungUpIsCounted) {
+  const auto server = FakePrintServer::Silent(Transport::Tcp);
+  long long sent = 0;
+  for (int round = 1; round <= 20; ++round) {
+    SCOPED_TRACE(round);
+    sent += SendAndHangUp(*server, {QByteArray(100 * round, 'x')});
+    ASSERT_TRUE(server->WaitUntilIdle());
+    EXPECT_EQ(server->Connections(), round);
+    EXPECT_EQ(server->BytesReceived(), sent);
+  }
+}
+
+// Whole requests are counted by their Content-Length, however they are cut into pieces; one that
+// stops short is not.
+TEST(FakePrintServerTest, WholeRequestsAreCountedByTheirLength) {
+  const auto server = FakePrintServer::Silent(Transport::Tcp);
+  const QByteArray head = "POST / HTTP/1.1\r\nHost: localhost\r\nContent-Length: 12\r\n\r\n";
+  const QByteArray body = "twelve bytes";
+  SendAndHangUp(*server, {head.left(20), head.mid(20) + body.left(5), body.mid(5) + head, body,
+                          "POST / HTTP/1.1\r\ncontent-length: 0\r\n\r\n", head + "short"});
+  ASSERT_TRUE(server->WaitForRequests(3));
+  ASSERT_TRUE(server->WaitUntilIdle());
+  EXPECT_EQ(server->Requests(), 3);
 }
 
 }  // namespace

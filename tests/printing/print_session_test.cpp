@@ -14,7 +14,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "movements/mitchell_movement.h"
@@ -157,9 +156,7 @@ TEST(PrintSessionTest, WithoutAServerEachPressSaysSoAndThePreviewHasADefaultPage
 // The preview's page is the current printer's: a PDF file's at once, with no question to any
 // server, and a queue's with its own resolution, on the paper chosen for it.
 TEST(PrintSessionTest, ThePreviewsPageIsTheCurrentPrintersOwn) {
-  if (!CupsServer::Installed()) {
-    GTEST_SKIP() << "cupsd is not installed";
-  }
+  ASSERT_TRUE(CupsServer::Installed()) << "cupsd is not installed";
   CupsServer* scheduler = CupsEnvironment::Server();
   ASSERT_NE(scheduler, nullptr);
   scheduler->Reset();
@@ -208,13 +205,15 @@ TEST(PrintSessionTest, ASessionEndedWhileItWaitsEndsAtOnceAndSendsNothingMore) {
   auto session = std::make_unique<PrintSession>();
   session->Choose(Queue(QStringLiteral("cards")));
   session->Print(MitchellCardsJob(3, "A", false));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return hung->Connections() == 1; }));
-  QTest::qWait(300);
+  // The press's first request is all there, and waits on its answer.
+  ASSERT_TRUE(hung->WaitForRequests(1));
+  EXPECT_EQ(hung->Connections(), 1);
   const long long heard = hung->BytesReceived();
   const Clock::time_point ending = Clock::now();
   session.reset();
   EXPECT_LT(Clock::now() - ending, 1s);
-  std::this_thread::sleep_for(300ms);
+  // The worker is joined: what reaches the server now is all it ever will.
+  ASSERT_TRUE(hung->WaitUntilIdle());
   EXPECT_EQ(hung->Connections(), 1);
   EXPECT_EQ(hung->BytesReceived(), heard);
 }

@@ -11,10 +11,15 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <list>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -136,6 +141,24 @@ class FakePrintServer::Loop {
   const QString& Address() const { return address_; }
   int Connections() const { return connections_; }
   long long BytesReceived() const { return bytes_; }
+  int Requests() const { return requests_; }
+
+  // Waits until `done` holds, looking again after each pass of the loop; false when `timeout`
+  // passes first.
+  template <typename Condition>
+  bool WaitFor(std::chrono::milliseconds timeout, Condition done) const {
+    std::unique_lock lock(mutex_);
+    return passed_.wait_for(lock, timeout, done);
+  }
+
+  // Waits for a pass of the loop that began after this call and ended with no connection open
+  // and none waiting to be taken.
+  bool WaitUntilIdle(std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(mutex_);
+    // The pass under way may have looked at the sockets before this call.
+    const long long after = passes_ + 1;
+    return passed_.wait_for(lock, timeout, [&] { return idlePass_ > after; });
+  }
 
  private:
   struct Link {
@@ -143,7 +166,43 @@ class FakePrintServer::Loop {
     int server = -1;  // -1: silent
     Clock::time_point release;
     std::size_t trickled = 0;  // the bytes of the trickled reply sent so far
+    std::string head;          // the head of the client's request under way, as far as it came
+    long long bodyLeft = -1;   // the bytes of its body still to come; -1: in the head
   };
+
+  // Counts the whole requests in what a client sent: each an HTTP head, then as many bytes as
+  // its Content-Length says.
+  void CountRequests(Link& link, const char* data, std::size_t size) {
+    while (size > 0) {
+      if (link.bodyLeft < 0) {
+        link.head.push_back(*data++);
+        --size;
+        if (link.head.size() >= 4 && link.head.compare(link.head.size() - 4, 4, "\r\n\r\n") == 0) {
+          link.bodyLeft = ContentLength(link.head);
+          link.head.clear();
+        }
+      } else {
+        const auto taken = static_cast<std::size_t>(
+            std::min<long long>(link.bodyLeft, static_cast<long long>(size)));
+        link.bodyLeft -= static_cast<long long>(taken);
+        data += taken;
+        size -= taken;
+      }
+      if (link.bodyLeft == 0) {
+        ++requests_;
+        link.bodyLeft = -1;
+      }
+    }
+  }
+
+  // The Content-Length of an HTTP head; 0 without one.
+  static long long ContentLength(std::string head) {
+    std::transform(head.begin(), head.end(), head.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string field = "\r\ncontent-length:";
+    const std::size_t at = head.find(field);
+    return at == std::string::npos ? 0 : std::atoll(head.c_str() + at + field.size());
+  }
 
   static void CloseLink(const Link& link) {
     ::close(link.client);
@@ -159,7 +218,9 @@ class FakePrintServer::Loop {
         return;
       }
       const int number = ++connections_;
-      Link link{client, -1, Clock::now() + delay_};
+      Link link;
+      link.client = client;
+      link.release = Clock::now() + delay_;
       switch (behaviour_) {
         case Behaviour::Close:
           ::close(client);
@@ -205,8 +266,8 @@ class FakePrintServer::Loop {
   }
 
   // Moves what is waiting on `from` to `to` (dropped when `to` is -1); false when the
-  // connection is over.
-  bool Pass(int from, int to, bool countIt) {
+  // connection is over. What the client sends is counted.
+  bool Pass(Link& link, int from, int to) {
     char buffer[65536];
     const ssize_t got = ::recv(from, buffer, sizeof(buffer), MSG_DONTWAIT);
     if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
@@ -215,8 +276,9 @@ class FakePrintServer::Loop {
     if (got < 0) {
       return true;
     }
-    if (countIt) {
+    if (from == link.client) {
       bytes_ += got;
+      CountRequests(link, buffer, static_cast<std::size_t>(got));
     }
     return to < 0 || SendAll(to, buffer, got);
   }
@@ -249,8 +311,8 @@ class FakePrintServer::Loop {
         }
         Link& link = *owners[i];
         const bool fromClient = fds[i].fd == link.client;
-        bool open = fromClient ? Pass(link.client, link.server, true)
-                               : Pass(link.server, link.client, false);
+        bool open = fromClient ? Pass(link, link.client, link.server)
+                               : Pass(link, link.server, link.client);
         if (open && fromClient && behaviour_ == Behaviour::Answer) {
           // The canned answer to the first of the request, and the end of the connection.
           SendAll(link.client, answer_.constData(), answer_.size());
@@ -272,6 +334,14 @@ class FakePrintServer::Loop {
       if (fds[0].revents != 0) {
         Accept();
       }
+      {
+        const std::lock_guard lock(mutex_);
+        ++passes_;
+        if (links_.empty() && fds[0].revents == 0) {
+          idlePass_ = passes_;
+        }
+      }
+      passed_.notify_all();
     }
   }
 
@@ -286,7 +356,12 @@ class FakePrintServer::Loop {
   std::list<Link> links_;  // only the loop's thread touches these
   std::atomic<int> connections_{0};
   std::atomic<long long> bytes_{0};
+  std::atomic<int> requests_{0};
   std::atomic<bool> stop_{false};
+  mutable std::mutex mutex_;
+  mutable std::condition_variable passed_;  // after each pass of the loop
+  long long passes_ = 0;                    // the passes ended so far
+  long long idlePass_ = 0;                  // the last of them that ended idle
   std::thread thread_;
 };
 
@@ -339,6 +414,22 @@ int FakePrintServer::Connections() const {
 
 long long FakePrintServer::BytesReceived() const {
   return loop_->BytesReceived();
+}
+
+int FakePrintServer::Requests() const {
+  return loop_->Requests();
+}
+
+bool FakePrintServer::WaitForConnections(int count, std::chrono::milliseconds timeout) const {
+  return loop_->WaitFor(timeout, [&] { return loop_->Connections() >= count; });
+}
+
+bool FakePrintServer::WaitForRequests(int count, std::chrono::milliseconds timeout) const {
+  return loop_->WaitFor(timeout, [&] { return loop_->Requests() >= count; });
+}
+
+bool FakePrintServer::WaitUntilIdle(std::chrono::milliseconds timeout) const {
+  return loop_->WaitUntilIdle(timeout);
 }
 
 int ClosedPort() {

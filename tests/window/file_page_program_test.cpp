@@ -48,9 +48,7 @@ std::optional<QString> ThroughAtSpi(const VirtualScreen& screen, const SessionBu
 }
 
 TEST_F(RealProgramTest, AFileOpenedOnTheFilePagePrintsAndTheStatusLineSaysWhere) {
-  if (!CupsServer::Installed()) {
-    GTEST_SKIP() << "cupsd is not installed";
-  }
+  ASSERT_TRUE(CupsServer::Installed()) << "cupsd is not installed";
   CupsServer scheduler;
   scheduler.Start();
   scheduler.AddQueue("office");
@@ -87,9 +85,7 @@ TEST_F(RealProgramTest, AFileOpenedOnTheFilePagePrintsAndTheStatusLineSaysWhere)
 
   // Print Set, pressed as a screen reader presses it: the one showing, on the File page.
   const std::optional<QString> pressed = ThroughAtSpi(screen_, bus_, "press", "Print Set");
-  if (!pressed) {
-    GTEST_SKIP() << "python3-pyatspi is not installed: the page's buttons cannot be pressed";
-  }
+  ASSERT_TRUE(pressed) << "python3-pyatspi is not installed: the page's buttons cannot be pressed";
   ASSERT_EQ(*pressed, "") << program.Account();
   QElapsedTimer printing;
   printing.start();

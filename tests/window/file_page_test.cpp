@@ -307,7 +307,9 @@ TEST_F(FilePageTest, BeforeAnyFileAPressIsRefusedInWords) {
 }
 
 // Opens through Qt's file dialog as a user does: the dialog is checked as it opens (its folder and
-// its filters), then `choose` is selected in it and confirmed; none cancels it.
+// its filters), then, once it is active with the focus in its file-name field, `choose` is typed
+// there and confirmed; none cancels it. (The dialog's selectFile() leaves a field that has the
+// focus as it was: a choice made that way is lost whenever the dialog is active first.)
 class FileDialogTest : public FilePageTest {
  protected:
   struct Seen {
@@ -328,10 +330,14 @@ class FileDialogTest : public FilePageTest {
         EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
         if (choose.isEmpty()) {
           dialog->reject();
-        } else {
-          dialog->selectFile(choose);
-          static_cast<QDialog*>(dialog)->accept();  // the dialog's own check of the choice
+          return;
         }
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        ASSERT_TRUE(name->hasFocus());
+        name->setText(choose);
+        static_cast<QDialog*>(dialog)->accept();  // the dialog's own check of the choice
       });
       QTest::mouseClick(Window().BOpen, Qt::LeftButton);
       EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
@@ -557,9 +563,7 @@ TEST_F(FilePageTest, TheStatusLineSaysWhatWentWhere) {
     EXPECT_EQ(w.LStatus->text(), "");
   }
 
-  if (!testing::CupsServer::Installed()) {
-    GTEST_SKIP() << "cupsd is not installed";
-  }
+  ASSERT_TRUE(testing::CupsServer::Installed()) << "cupsd is not installed";
   testing::CupsServer scheduler;
   scheduler.Start();
   scheduler.AddQueue("office");

@@ -150,9 +150,7 @@ TEST_F(GuidesButtonTest, ARoundsFieldBeingEditedIsClampedBeforeTheGuidesPrint) {
 // guides go to the private scheduler behind a relay that holds each answer back for a second, so
 // the presses land while the job is under way.
 TEST_F(GuidesButtonTest, APressWhilePrintingIsRefusedAndTheFirstJobGoesOn) {
-  if (!testing::CupsServer::Installed()) {
-    GTEST_SKIP() << "cupsd is not installed";
-  }
+  ASSERT_TRUE(testing::CupsServer::Installed()) << "cupsd is not installed";
   testing::CupsServer scheduler;
   scheduler.Start();
   scheduler.AddQueue("cards");

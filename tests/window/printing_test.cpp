@@ -3,7 +3,8 @@
 // never answers, the private scheduler behind a relay that answers late, and none at all. The
 // printer is looked up only when a button needs it, every wait on the server is bounded and off
 // the window's thread, a job prints the settings of its press, and a PDF file chosen in the setup
-// is written without the server and replaced only by a finished job.
+// is written without the server and replaced only by a finished job. The tests that wait the bound
+// out set a shorter one than the program's ten seconds.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -24,7 +25,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 #include <chrono>
 #include <cstdlib>
@@ -45,6 +45,7 @@
 #include "support/fake_print_server.h"
 #include "support/file_size_limit.h"
 #include "support/pdf_reader.h"
+#include "support/print_server_bound.h"
 #include "support/scratch_folder.h"
 #include "window/application.h"
 #include "window/main_window.h"
@@ -68,6 +69,9 @@ using Transport = FakePrintServer::Transport;
 
 using ostrana::testing::FileSizeLimit;
 
+// The program's own bound on one press's talk with the print server.
+constexpr auto kRealBound = 10s;
+
 // The words of a page's text, without the layout's blanks.
 QStringList Words(const QString& page) {
   return page.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
@@ -76,16 +80,25 @@ QStringList Words(const QString& page) {
 // --- Start-up ---------------------------------------------------------------------------------
 
 // The window is made and shown without a word to the print server: a server that hangs hears
-// nothing until a button needs the printer.
+// nothing until a button needs the printer. A question asked while the window was made, on the
+// window's own thread or on the session's one worker ahead of the press, would have made a
+// connection of its own before the press's ended.
 TEST_F(ProgramWindowTest, TheWindowIsShownWithoutAskingTheServer) {
+  constexpr auto kBound = 1500ms;
+  const PrintServerBoundForTest bound(kBound);
   const auto hung = FakePrintServer::Silent(Transport::Tcp);
   const ClientsAt here(hung->Address());
   QElapsedTimer shown;
   shown.start();
   Open();
   EXPECT_LT(Elapsed(shown), 2s);
-  QTest::qWait(200);
-  EXPECT_EQ(hung->Connections(), 0);
+  MessageBoxes boxes;
+  const testing::SessionOutcome press = ClickAndWait(Window().BOneCard);
+  EXPECT_GE(press.took, kBound - 50ms);
+  EXPECT_EQ(boxes.Texts(),
+            QStringList{"The print server at " + hung->Address() + " does not answer."});
+  ASSERT_TRUE(hung->WaitUntilIdle());
+  EXPECT_EQ(hung->Connections(), 1);
 }
 
 // --- A server that never answers --------------------------------------------------------------
@@ -94,6 +107,8 @@ TEST_F(ProgramWindowTest, TheWindowIsShownWithoutAskingTheServer) {
 // changed, every other press is refused as during a job, and the press ends with the message in
 // the error box; nothing is printed.
 TEST_F(ProgramWindowTest, APressWhileTheServerHangsEndsWhenTheBoundHasPassedAndTheWindowIsLive) {
+  constexpr auto kBound = 3000ms;
+  const PrintServerBoundForTest bound(kBound);
   const auto hung = FakePrintServer::Silent(Transport::Tcp);
   const ClientsAt here(hung->Address());
   MainWindow& w = Window();
@@ -132,23 +147,24 @@ TEST_F(ProgramWindowTest, APressWhileTheServerHangsEndsWhenTheBoundHasPassedAndT
   const auto took = outcome.took;
   during.stop();
 
-  EXPECT_GE(took, kPrintServerBound - 50ms);
-  EXPECT_LT(took, kPrintServerBound + 5s);
+  EXPECT_GE(took, kBound - 50ms);
+  EXPECT_LT(took, kBound + 5s);
   EXPECT_TRUE(busyWhenPressed);
-  // Ticks and repaints all through the wait, not after it.
-  EXPECT_GT(ticks, 200);
-  EXPECT_GT(paints, 100);
+  // Ticks and repaints all through the wait, not after it: more than 40% of the ticks the wait
+  // holds, and of half as many repaints.
+  EXPECT_GT(ticks, kBound / 50ms);
+  EXPECT_GT(paints, kBound / 100ms);
   EXPECT_EQ(w.LNCards->text(), "2 Cards");
   const QString noAnswer = "The print server at " + hung->Address() + " does not answer.";
   EXPECT_EQ(boxes.Texts(), QStringList({"Printing in progress.", "Printing in progress.",
                                         "Printing in progress.", noAnswer}));
   ASSERT_EQ(boxes.seen.size(), 4u);
   EXPECT_EQ(boxes.seen.back().title, "Ostrana Printer");
-  EXPECT_GE(boxes.seen.back().at, kPrintServerBound - 50ms);
+  EXPECT_GE(boxes.seen.back().at, kBound - 50ms);
   EXPECT_FALSE(w.Busy());
 
   // The next press is a new one, with a bound of its own.
-  EXPECT_GE(ClickAndWait(w.BOneCard).took, kPrintServerBound - 50ms);
+  EXPECT_GE(ClickAndWait(w.BOneCard).took, kBound - 50ms);
   EXPECT_EQ(boxes.Texts().last(), noAnswer);
 }
 
@@ -156,6 +172,7 @@ TEST_F(ProgramWindowTest, APressWhileTheServerHangsEndsWhenTheBoundHasPassedAndT
 // passed, then opens offering a PDF file alone, and the file chosen there takes the next job at
 // once, with no word to the server.
 TEST_F(ProgramWindowTest, TheSetupWhileTheServerHangsSaysSoThenOffersAPdfFile) {
+  constexpr auto kBound = 1500ms;
   const auto hung = FakePrintServer::Silent(Transport::UnixSocket);
   const ClientsAt here(hung->Address());
   MainWindow& w = Window();
@@ -165,6 +182,7 @@ TEST_F(ProgramWindowTest, TheSetupWhileTheServerHangsSaysSoThenOffersAPdfFile) {
   std::chrono::milliseconds openedAt{};
   QElapsedTimer pressed;
   {
+    const PrintServerBoundForTest bound(kBound);
     ModalWatcher watcher([&](QWidget* modal) {
       if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
         openedAt = Elapsed(pressed);
@@ -183,19 +201,22 @@ TEST_F(ProgramWindowTest, TheSetupWhileTheServerHangsSaysSoThenOffersAPdfFile) {
   }
   ASSERT_EQ(boxes.seen.size(), 1u);
   EXPECT_EQ(boxes.seen[0].text, "The print server at " + hung->Address() + " does not answer.");
-  EXPECT_GE(boxes.seen[0].at, kPrintServerBound - 50ms);
-  EXPECT_LT(boxes.seen[0].at, kPrintServerBound + 5s);
+  EXPECT_GE(boxes.seen[0].at, kBound - 50ms);
+  EXPECT_LT(boxes.seen[0].at, kBound + 5s);
   EXPECT_GE(openedAt, boxes.seen[0].at);
   ASSERT_EQ(offered.size(), 1) << offered.join(", ").toStdString();
   EXPECT_TRUE(offered[0].contains("PDF")) << offered[0].toStdString();
+  ASSERT_TRUE(hung->WaitUntilIdle());
   const int connections = hung->Connections();
 
+  // With the real bound again, which a job that asked the server would wait out.
   const testing::SessionOutcome outcome = ClickAndWait(w.MitchellPrintSet);
   ASSERT_TRUE(outcome.report) << outcome.failure.value_or("no end").toStdString();
-  EXPECT_LT(outcome.took, kPrintServerBound / 2);
+  EXPECT_LT(outcome.took, kRealBound / 2);
   EXPECT_EQ(boxes.seen.size(), 1u);
   EXPECT_EQ(PdfPageCount(path), 3);
   EXPECT_EQ(Entries(), QStringList{"cards.pdf"});
+  ASSERT_TRUE(hung->WaitUntilIdle());
   EXPECT_EQ(hung->Connections(), connections);
 }
 
@@ -213,10 +234,11 @@ TEST_F(ProgramWindowTest, APdfFileChosenInTheSetupIsWrittenWithoutAskingTheServe
   MessageBoxes boxes;
   const testing::SessionOutcome outcome = ClickAndWait(w.MitchellPrintSet);
   ASSERT_TRUE(outcome.report) << outcome.failure.value_or("no end").toStdString();
-  EXPECT_LT(outcome.took, kPrintServerBound / 2);
+  EXPECT_LT(outcome.took, kRealBound / 2);
   EXPECT_TRUE(boxes.seen.empty()) << boxes.Texts().join(", ").toStdString();
   EXPECT_EQ(PdfPageCount(path), 18);
   EXPECT_EQ(Entries(), QStringList{"cards.pdf"});
+  ASSERT_TRUE(hung->WaitUntilIdle());
   EXPECT_EQ(hung->Connections(), 0);
 }
 
@@ -347,8 +369,8 @@ TEST_F(ProgramWindowTest, WithoutAServerAPressSaysNoPrintServerIsRunning) {
   const QString refused = QStringLiteral("127.0.0.1:%1").arg(ClosedPort());
   const ClientsAt none(refused);
   MessageBoxes boxes;
-  EXPECT_LT(ClickAndWait(Window().MitchellPrintSet).took, kPrintServerBound / 2);
-  EXPECT_LT(ClickAndWait(Window().HowellPrintSet).took, kPrintServerBound / 2);
+  EXPECT_LT(ClickAndWait(Window().MitchellPrintSet).took, kRealBound / 2);
+  EXPECT_LT(ClickAndWait(Window().HowellPrintSet).took, kRealBound / 2);
   const QString said = "No print server is running at " + refused + ".";
   EXPECT_EQ(boxes.Texts(), QStringList({said, said}));
 }
@@ -370,9 +392,7 @@ class LateServerWindowTest : public ProgramWindowTest {
     scheduler_ = nullptr;
   }
   void SetUp() override {
-    if (scheduler_ == nullptr) {
-      GTEST_SKIP() << "cupsd is not installed";
-    }
+    ASSERT_NE(scheduler_, nullptr) << "cupsd is not installed";
     scheduler_->Reset();
     scheduler_->Start();
     scheduler_->AddQueue(QStringLiteral("cards"));
@@ -407,7 +427,7 @@ TEST_F(LateServerWindowTest, APressPrintsOnTheDefaultPrinterAndASecondIsRefused)
   EXPECT_EQ(outcome.report->where, "cards");
   EXPECT_TRUE(busyWhenPressed);
   EXPECT_GT(ticks, 50);
-  EXPECT_LT(outcome.took, kPrintServerBound);
+  EXPECT_LT(outcome.took, kRealBound);
   EXPECT_EQ(boxes.Texts(), QStringList{"Printing in progress."});
   ASSERT_TRUE(scheduler_->WaitUntilJobsSettle());
   const std::vector<CupsJob> jobs = scheduler_->Jobs();
@@ -540,14 +560,16 @@ TEST_F(LateServerWindowTest, ClosingTheWindowWhileAPressWaitsEndsItAndSendsNothi
   QTest::mouseClick(w.MitchellPrintSet, Qt::LeftButton);
   ASSERT_TRUE(w.Busy());
   ASSERT_TRUE(QTest::qWaitFor([&] { return relay->Connections() == 1; }));
-  QTest::qWait(500);
+  // The press's request is all there, its answer held back.
+  ASSERT_TRUE(relay->WaitForRequests(1));
   const long long sent = relay->BytesReceived();
   QElapsedTimer closed;
   closed.start();
   ASSERT_TRUE(w.close());
   window_.reset();
   EXPECT_LT(Elapsed(closed), 1s);
-  QTest::qWait(500);
+  // The session is gone with its worker: what reaches the relay now is all it ever will.
+  ASSERT_TRUE(relay->WaitUntilIdle());
   EXPECT_EQ(relay->Connections(), 1);
   EXPECT_EQ(relay->BytesReceived(), sent);
   EXPECT_TRUE(scheduler_->Jobs().empty());
@@ -558,6 +580,8 @@ TEST_F(LateServerWindowTest, ClosingTheWindowWhileAPressWaitsEndsItAndSendsNothi
 // The real program, its print server hanging: the window appears at once, and a press on "Print
 // Set" from the keyboard ends with the error box once the bound has passed.
 TEST_F(RealProgramTest, TheWindowIsShownAtOnceWhileTheServerHangs) {
+  constexpr auto kBound = 3000ms;
+  const PrintServerBoundForTest bound(kBound);
   const VirtualScreen& screen = screen_;
   const auto hung = FakePrintServer::Silent(Transport::Tcp);
   RealProgram program(screen, bus_, hung->Address());
@@ -571,12 +595,11 @@ TEST_F(RealProgramTest, TheWindowIsShownAtOnceWhileTheServerHangs) {
   QElapsedTimer pressed;
   pressed.start();
   ASSERT_TRUE(program.PressPrintSet(window));
-  const QString box =
-      screen.WaitForWindow("Ostrana Printer", program.Process(), kPrintServerBound + 10s);
+  const QString box = screen.WaitForWindow("Ostrana Printer", program.Process(), kBound + 10s);
   const auto boxAfter = Elapsed(pressed);
   ASSERT_FALSE(box.isEmpty()) << "no error box";
-  EXPECT_GE(boxAfter, kPrintServerBound - 50ms);
-  EXPECT_LT(boxAfter, kPrintServerBound + 5s);
+  EXPECT_GE(boxAfter, kBound - 50ms);
+  EXPECT_LT(boxAfter, kBound + 5s);
   EXPECT_EQ(hung->Connections(), 1);
   EXPECT_EQ(program.Process().state(), QProcess::Running);
 }
@@ -584,6 +607,8 @@ TEST_F(RealProgramTest, TheWindowIsShownAtOnceWhileTheServerHangs) {
 #ifdef OSTRANA_TEST_XCB
 // Asks the window to close as a window manager does when its close button is clicked: the
 // WM_DELETE_WINDOW message of the window's WM_PROTOCOLS. False when the display cannot be reached.
+// Returns once the display has passed the message on: a client that hangs up straight after
+// sending may have its last requests dropped unread, and the message would never arrive.
 bool AskToClose(const QString& display, const QString& window) {
   int screenNumber = 0;
   xcb_connection_t* connection = xcb_connect(display.toLocal8Bit().constData(), &screenNumber);
@@ -608,7 +633,12 @@ bool AskToClose(const QString& display, const QString& window) {
   message.data.data32[1] = XCB_CURRENT_TIME;
   xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
                  reinterpret_cast<const char*>(&message));
-  return xcb_flush(connection) > 0;
+  // Any request with a reply: the display answers it only after the message before it.
+  xcb_get_input_focus_reply_t* focus =
+      xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+  const bool sent = focus != nullptr;
+  std::free(focus);
+  return sent;
 }
 #endif
 
@@ -617,11 +647,9 @@ bool AskToClose(const QString& display, const QString& window) {
 // the program ends within a second, the job abandoned, and the server hears nothing more.
 TEST_F(RealProgramTest, ClosingTheWindowDuringAWaitEndsTheProgramWithinASecond) {
 #ifndef OSTRANA_TEST_XCB
-  GTEST_SKIP() << "built without the X client library that asks a window to close";
+  FAIL() << "built without the X client library that asks a window to close (libxcb1-dev)";
 #else
-  if (!CupsServer::Installed()) {
-    GTEST_SKIP() << "cupsd is not installed";
-  }
+  ASSERT_TRUE(CupsServer::Installed()) << "cupsd is not installed";
   const VirtualScreen& screen = screen_;
   CupsServer scheduler;
   scheduler.Start();
@@ -633,13 +661,10 @@ TEST_F(RealProgramTest, ClosingTheWindowDuringAWaitEndsTheProgramWithinASecond) 
   ASSERT_FALSE(window.isEmpty()) << "the window did not appear; " << program.Account();
 
   ASSERT_TRUE(program.PressPrintSet(window));
-  QElapsedTimer waiting;
-  waiting.start();
-  while (relay->Connections() == 0 && Elapsed(waiting) < 20s) {
-    QThread::msleep(10);
-  }
-  ASSERT_EQ(relay->Connections(), 1) << program.Account();
-  QThread::msleep(300);
+  ASSERT_TRUE(relay->WaitForConnections(1)) << program.Account();
+  // The press's request is all there, its answer held back.
+  ASSERT_TRUE(relay->WaitForRequests(1)) << program.Account();
+  EXPECT_EQ(relay->Connections(), 1);
   const long long heard = relay->BytesReceived();
 
   QElapsedTimer closed;
@@ -651,7 +676,8 @@ TEST_F(RealProgramTest, ClosingTheWindowDuringAWaitEndsTheProgramWithinASecond) 
   EXPECT_LT(took, 1s) << program.Account();
   EXPECT_EQ(program.Process().exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program.Process().exitCode(), 0);
-  QThread::msleep(300);
+  // The program has ended: what reaches the relay now is all it ever will.
+  ASSERT_TRUE(relay->WaitUntilIdle());
   EXPECT_EQ(relay->Connections(), 1);
   EXPECT_EQ(relay->BytesReceived(), heard);
   EXPECT_TRUE(scheduler.Jobs().empty());

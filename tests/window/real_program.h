@@ -61,7 +61,8 @@ class Daemon {
   QString line_;
 };
 
-// A virtual screen for the test's life, under Xvfb; none when Xvfb or xdotool is missing.
+// A virtual screen for the test's life, under Xvfb; none when Xvfb or xdotool is missing, and the
+// tests that need it fail.
 class VirtualScreen {
  public:
   VirtualScreen() {
@@ -98,9 +99,10 @@ class VirtualScreen {
     return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
   }
 
-  // The names of the screen's windows, one a line, for a failure's message.
+  // The names of the screen's visible windows, one a line, for a failure's message. (The
+  // program's hidden windows, one named as its error boxes are, would mislead.)
   QString WindowNames() const {
-    return Tool({"search", "--name", ".", "getwindowname", "%@"})
+    return Tool({"search", "--onlyvisible", "--name", ".", "getwindowname", "%@"})
         .value_or("(none, or xdotool failed)");
   }
 
@@ -229,12 +231,8 @@ class RealProgram {
 class RealProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (screen_.Display().isEmpty()) {
-      GTEST_SKIP() << "Xvfb or xdotool is not installed";
-    }
-    if (bus_.Address().isEmpty()) {
-      GTEST_SKIP() << "dbus-daemon is not installed";
-    }
+    ASSERT_FALSE(screen_.Display().isEmpty()) << "Xvfb or xdotool is not installed";
+    ASSERT_FALSE(bus_.Address().isEmpty()) << "dbus-daemon is not installed";
     ASSERT_FALSE(qEnvironmentVariable("OSTRANA_BIN").isEmpty());
   }
 

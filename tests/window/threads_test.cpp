@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "printing/print_server.h"
 #include "support/fake_print_server.h"
+#include "support/print_server_bound.h"
 #include "window_fixture.h"
 
 namespace ostrana {
@@ -41,9 +41,11 @@ QStringList Threads() {
   return names;
 }
 
-// Ten presses, each waiting out the bound (the setup dialog then opens without printers, and is
-// cancelled): after them the process has as many threads as after the first.
+// Ten presses, each waiting out the bound, here a second (the setup dialog then opens without
+// printers, and is cancelled): after them the process has as many threads as after the first.
 TEST_F(WindowTest, TenPressesAgainstAHungServerLeaveNoThreadBehind) {
+  constexpr auto kBound = 1000ms;
+  const testing::PrintServerBoundForTest bound(kBound);
   const auto hung = testing::FakePrintServer::Silent(testing::FakePrintServer::Transport::Tcp);
   clients_.reset();
   clients_.emplace(hung->Address());
@@ -76,7 +78,7 @@ TEST_F(WindowTest, TenPressesAgainstAHungServerLeaveNoThreadBehind) {
     QTest::mouseClick(presses[i].button, Qt::LeftButton);
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return !w.Busy() && QApplication::activeModalWidget() == nullptr; },
-                        static_cast<int>((kPrintServerBound + 10s).count())));
+                        static_cast<int>((kBound + 10s).count())));
     ASSERT_EQ(boxes.seen.size(), boxesBefore + 1);
     EXPECT_EQ(boxes.seen.back().text, noAnswer);
     if (i == 0) {

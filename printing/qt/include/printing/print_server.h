@@ -4,7 +4,7 @@
 // worded from what happened (ServerFailureText).
 //
 // One PrintServer is one user action: all it says to the server, over every call, shares one
-// budget (kPrintServerBound unless told otherwise), which holds for each whole call, however the
+// budget (PrintServerBound() unless told otherwise), which holds for each whole call, however the
 // server answers (a reply that comes a byte at a time included). A call that finds the budget
 // spent, or spends it waiting, ends with NoAnswer; later calls on the same object send nothing at
 // all. Each call waits on the calling thread: the window asks from its print worker, never from
@@ -29,6 +29,14 @@ class IppSession;
 
 // How long one user action may talk to the print server in all.
 inline constexpr std::chrono::milliseconds kPrintServerBound{10000};
+
+// The environment variable that sets another bound for the program: a whole number of
+// milliseconds. The tests of servers that hang set it so as not to wait out the real bound.
+inline constexpr char kPrintServerBoundVariable[] = "OSTRANA_PRINT_SERVER_BOUND_MS";
+
+// The bound for a user action that starts now: the milliseconds kPrintServerBoundVariable gives,
+// where it holds a whole number above 0, else kPrintServerBound.
+std::chrono::milliseconds PrintServerBound();
 
 enum class ServerOutcome {
   Ok,
@@ -83,7 +91,7 @@ class PrintServer {
  public:
   // The server that libcups names on the calling thread now (CUPS_SERVER, client.conf, or the
   // local scheduler), with the whole budget ahead, its calls ended at once by `stop` when given.
-  explicit PrintServer(std::chrono::milliseconds budget = kPrintServerBound,
+  explicit PrintServer(std::chrono::milliseconds budget = PrintServerBound(),
                        std::shared_ptr<const CallStop> stop = nullptr);
   ~PrintServer();
   PrintServer(const PrintServer&) = delete;

@@ -35,7 +35,7 @@ class CupsServer {
   CupsServer(const CupsServer&) = delete;
   CupsServer& operator=(const CupsServer&) = delete;
 
-  // Whether cupsd is installed at all; without it the tests that need it are skipped.
+  // Whether cupsd is installed at all; without it the tests that need it fail.
   static bool Installed();
 
   // Where clients reach the scheduler. The socket path is fixed for the object's life.

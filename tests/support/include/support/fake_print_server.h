@@ -50,6 +50,21 @@ class FakePrintServer {
   // The connections taken so far, and the bytes clients sent on them.
   int Connections() const;
   long long BytesReceived() const;
+  // The whole requests clients sent on them: each an HTTP head and the body its Content-Length
+  // announces.
+  int Requests() const;
+
+  // Each wait ends as soon as its condition holds; false when `timeout` passes first.
+  // Until `count` connections have been taken.
+  bool WaitForConnections(int count, std::chrono::milliseconds timeout = kWait) const;
+  // Until clients have sent `count` whole requests.
+  bool WaitForRequests(int count, std::chrono::milliseconds timeout = kWait) const;
+  // Until every connection taken so far, and every one still waiting to be taken, is over, all
+  // that its client sent read. Once the clients are done, Connections() and BytesReceived() then
+  // say all they ever sent.
+  bool WaitUntilIdle(std::chrono::milliseconds timeout = kWait) const;
+
+  static constexpr std::chrono::milliseconds kWait{20000};
 
   class Loop;
 

@@ -17,26 +17,19 @@ class JobStopped : public std::runtime_error {
 
 // A job's printer, asking the front end after each new page and before the job is sent
 // whether to go on.
-class StoppablePrinter final : public Printer {
+class StoppablePrinter final : public PrinterInFront {
  public:
   StoppablePrinter(Printer& printer, const std::function<bool()>& stop)
-      : printer_(printer), stop_(stop) {}
+      : PrinterInFront(printer), stop_(stop) {}
 
-  void BeginDoc() override { printer_.BeginDoc(); }
-  Canvas& GetCanvas() override { return printer_.GetCanvas(); }
-  int PageWidth() const override { return printer_.PageWidth(); }
-  int PageHeight() const override { return printer_.PageHeight(); }
-  int DotsPerInch() const override { return printer_.DotsPerInch(); }
   void NewPage() override {
-    printer_.NewPage();
+    PrinterInFront::NewPage();
     StopIfAsked();
   }
   void EndDoc() override {
     StopIfAsked();
-    printer_.EndDoc();
+    PrinterInFront::EndDoc();
   }
-  void Abort() override { printer_.Abort(); }
-  bool Printing() const override { return printer_.Printing(); }
 
  private:
   void StopIfAsked() const {
@@ -45,7 +38,6 @@ class StoppablePrinter final : public Printer {
     }
   }
 
-  Printer& printer_;
   const std::function<bool()>& stop_;
 };
 

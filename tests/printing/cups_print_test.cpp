@@ -50,34 +50,26 @@ constexpr const char* kServerDownText = "No print server is running at %1";
 
 // A printer that runs a hook once the n-th page of its job has opened, while that page is drawn:
 // the moment a card after the first is on its way.
-class HookedPrinter final : public Printer {
+class HookedPrinter final : public PrinterInFront {
  public:
   HookedPrinter(Printer& printer, int hookAtPage, std::function<void()> hook)
-      : printer_(printer), hookAtPage_(hookAtPage), hook_(std::move(hook)) {}
+      : PrinterInFront(printer), hookAtPage_(hookAtPage), hook_(std::move(hook)) {}
 
   void BeginDoc() override {
-    printer_.BeginDoc();
+    PrinterInFront::BeginDoc();
     page_ = 1;
   }
-  Canvas& GetCanvas() override { return printer_.GetCanvas(); }
-  int PageWidth() const override { return printer_.PageWidth(); }
-  int PageHeight() const override { return printer_.PageHeight(); }
-  int DotsPerInch() const override { return printer_.DotsPerInch(); }
   void NewPage() override {
-    printer_.NewPage();
+    PrinterInFront::NewPage();
     if (++page_ == hookAtPage_) {
       ++hooks_;
       hook_();
     }
   }
-  void EndDoc() override { printer_.EndDoc(); }
-  void Abort() override { printer_.Abort(); }
-  bool Printing() const override { return printer_.Printing(); }
   // How often the hook ran.
   int Hooks() const { return hooks_; }
 
  private:
-  Printer& printer_;
   int hookAtPage_;
   std::function<void()> hook_;
   int page_ = 0;

@@ -97,4 +97,24 @@ class Printer {
   virtual bool Printing() const = 0;
 };
 
+// A printer in front of another: every call goes on to it. A class that watches or steers a job
+// overrides the calls it is about.
+class PrinterInFront : public Printer {
+ public:
+  explicit PrinterInFront(Printer& printer) : printer_(printer) {}
+
+  void BeginDoc() override { printer_.BeginDoc(); }
+  Canvas& GetCanvas() override { return printer_.GetCanvas(); }
+  int PageWidth() const override { return printer_.PageWidth(); }
+  int PageHeight() const override { return printer_.PageHeight(); }
+  int DotsPerInch() const override { return printer_.DotsPerInch(); }
+  void NewPage() override { printer_.NewPage(); }
+  void EndDoc() override { printer_.EndDoc(); }
+  void Abort() override { printer_.Abort(); }
+  bool Printing() const override { return printer_.Printing(); }
+
+ private:
+  Printer& printer_;
+};
+
 }  // namespace ostrana

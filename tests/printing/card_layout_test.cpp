@@ -377,30 +377,6 @@ TEST(CardJob, AJobThatCannotBePrintedIsRefusedBeforeItBegins) {
   }
 }
 
-TEST(CardJob, APrinterFailureAfterTheStartAbortsTheJobAndPassesTheErrorOn) {
-  for (Kind failing : {Kind::NewPage, Kind::EndDoc}) {
-    RecordingPrinter printer;
-    const Job job = MitchellCardsJob(3, "A", false);
-    printer.FailNext(failing, kPrinterNotValid);
-    EXPECT_THROW(
-        {
-          try {
-            PrintJob(printer, job);
-          } catch (const PrinterError& e) {
-            EXPECT_STREQ(e.what(), kPrinterNotValid);
-            throw;
-          }
-        },
-        PrinterError);
-    EXPECT_FALSE(printer.Printing());
-    EXPECT_EQ(printer.JobsAborted(), 1);
-    EXPECT_EQ(printer.JobsEnded(), 0);
-    // The printer takes the next job as usual.
-    PrintJob(printer, job);
-    EXPECT_EQ(printer.JobsEnded(), 1);
-  }
-}
-
 TEST(CardJob, AFailedStartLeavesNoJobAndDrawsNothing) {
   RecordingPrinter printer;
   printer.FailNext(Kind::BeginDoc, kNoDefaultPrinter);

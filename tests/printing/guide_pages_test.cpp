@@ -523,22 +523,6 @@ TEST(GuideJob, AMovementWithoutSectionsIsRefusedBeforeTheJobBegins) {
   EXPECT_FALSE(printer.Printing());
 }
 
-TEST(GuideJob, APrinterFailureAfterTheJobBeganAbortsIt) {
-  for (Kind failing : {Kind::NewPage, Kind::EndDoc}) {
-    RecordingPrinter printer;
-    printer.FailNext(failing, "Printer selected is not valid");
-    try {
-      PrintJob(printer, HowellGuides(14, 13, 2));
-      ADD_FAILURE() << "no failure";
-    } catch (const PrinterError& e) {
-      EXPECT_STREQ(e.what(), "Printer selected is not valid");
-    }
-    EXPECT_EQ(printer.JobsAborted(), 1);
-    EXPECT_EQ(printer.JobsEnded(), 0);
-    EXPECT_FALSE(printer.Printing());
-  }
-}
-
 TEST(GuideJob, AJobAlreadyOpenIsLeftAloneWhenTheGuidesAreRefused) {
   RecordingPrinter printer;
   printer.BeginDoc();

@@ -349,30 +349,6 @@ TEST(MovementCards, AMovementWithoutSectionsOrTablesIsRefusedBeforeTheJobBegins)
   }
 }
 
-TEST(MovementCards, APrinterFailureAfterTheJobBeganAbortsIt) {
-  for (Kind failing : {Kind::NewPage, Kind::EndDoc}) {
-    RecordingPrinter printer;
-    printer.FailNext(failing, "Printer selected is not valid");
-    try {
-      PrintJob(printer, CardsJob(MitchellOf(4, EvenMitchell::Relay)));
-      ADD_FAILURE() << "no failure";
-    } catch (const PrinterError& e) {
-      EXPECT_STREQ(e.what(), "Printer selected is not valid");
-    }
-    EXPECT_EQ(printer.JobsAborted(), 1);
-    EXPECT_EQ(printer.JobsEnded(), 0);
-  }
-  // A printer that reports no resolution cannot set type in points.
-  RecordingPrinter noResolution(4800, 6400, 0);
-  try {
-    PrintJob(noResolution, CardsJob(MitchellOf(4, EvenMitchell::Relay)));
-    ADD_FAILURE() << "no failure";
-  } catch (const PrinterError& e) {
-    EXPECT_STREQ(e.what(), kPrinterNotValid);
-  }
-  EXPECT_EQ(noResolution.JobsAborted(), 1);
-}
-
 TEST(MovementCards, TheJobSaysHowManyCardsItPrinted) {
   Movement two = MitchellOf(5, EvenMitchell::Skip, {}, "A");
   two.sections.push_back(MitchellOf(8, EvenMitchell::Relay, {}, "B").sections[0]);

@@ -17,6 +17,23 @@ constexpr double kRightColumn = 0.9;
 constexpr Extended kArrowOffset = 0.03_ext;
 constexpr Extended kArrowWidth = 0.06_ext;
 
+// Selects the corner number's type for `side` and gives the number's width: the table number's
+// type, made smaller where a long number ("B10") would run past the page's edge from its column's
+// centre.
+int SelectNumberFont(const CardJob& job, const std::string& table, Side side) {
+  Canvas& canvas = *job.Canvas;
+  const FontSlot& font = job.TableNumberFont;
+  SelectCardFont(canvas, font.face, font.height, side, font.weight);
+  const int nw = canvas.TextWidth(table);
+  const int room = 2 * RoundLength(Extended::FromDouble(kLeftColumn) * job.PageWidth);
+  if (nw <= room || nw <= 0) {
+    return nw;
+  }
+  const int height = static_cast<int>(static_cast<long long>(font.height) * room / nw);
+  SelectCardFont(canvas, font.face, height, side, font.weight);
+  return canvas.TextWidth(table);
+}
+
 }  // namespace
 
 void DrawTableCorner(const CardJob& job, int corner, const std::string& table) {
@@ -42,9 +59,7 @@ void DrawTableCorner(const CardJob& job, int corner, const std::string& table) {
     canvas.TextOut(xc - Half(tw), RoundLength(Extended::FromDouble(0.8) * h), "Table");
   }
 
-  SelectCardFont(canvas, job.TableNumberFont.face, job.TableNumberFont.height, side,
-                 job.TableNumberFont.weight);
-  const int nw = canvas.TextWidth(table);
+  const int nw = SelectNumberFont(job, table, side);
   if (upper) {
     canvas.TextOut(xc + Half(nw), RoundLength(Extended::FromDouble(0.2) * h) - th, table);
   } else {
@@ -83,9 +98,7 @@ CornerReach CornersReach(const CardJob& job, const std::string& table) {
   SelectCardFont(canvas, job.TableWordFont.face, job.TableWordFont.height, Side::South,
                  job.TableWordFont.weight);
   const int tw = canvas.TextWidth("Table");
-  SelectCardFont(canvas, job.TableNumberFont.face, job.TableNumberFont.height, Side::South,
-                 job.TableNumberFont.weight);
-  const int nw = canvas.TextWidth(table);
+  const int nw = SelectNumberFont(job, table, Side::South);
   const int arrowWidth = RoundLength(kArrowWidth * job.PageWidth);
   CornerReach reach;
   for (const double f : {kLeftColumn, kRightColumn}) {

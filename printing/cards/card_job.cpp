@@ -47,7 +47,7 @@ using Centre = std::variant<HowellCard, std::string, MovementCard>;
 
 // One card: its centre, then the four seat sides with what each direction's sides say (a
 // Mitchell card's say nothing), then the corners.
-void DrawCard(const CardJob& job, int table, const Centre& centre,
+void DrawCard(const CardJob& job, const std::string& corner, const Centre& centre,
               const std::array<std::string, 2>* sides) {
   if (const auto* howell = std::get_if<HowellCard>(&centre)) {
     DrawHowellCentre(job, *howell);
@@ -61,9 +61,8 @@ void DrawCard(const CardJob& job, int table, const Centre& centre,
         job, side,
         sides != nullptr ? &(*sides)[static_cast<std::size_t>(SideNumber(side) % 2)] : nullptr);
   }
-  const std::string number = std::to_string(table);
-  for (int corner = 0; corner < 4; ++corner) {
-    DrawTableCorner(job, corner, number);
+  for (int place = 0; place < 4; ++place) {
+    DrawTableCorner(job, place, corner);
   }
 }
 
@@ -80,7 +79,7 @@ class SectionCardSource {
       case CardStyle::SectionLetters:
         break;
       case CardStyle::Moves:
-        moves_.emplace(section, job.title, SectionWords(played, section));
+        moves_.emplace(played, section, job.title);
         break;
     }
   }
@@ -89,15 +88,16 @@ class SectionCardSource {
     switch (style_) {
       case CardStyle::HowellSchedule: {
         const Centre card = howell_->CardOf(table);
-        DrawCard(job, table, card, &std::get<HowellCard>(card).sides);
+        DrawCard(job, std::to_string(table), card, &std::get<HowellCard>(card).sides);
         return;
       }
       case CardStyle::SectionLetters:
-        DrawCard(job, table, Centre(section_->name), nullptr);
+        DrawCard(job, std::to_string(table), Centre(section_->name), nullptr);
         return;
       case CardStyle::Moves: {
         const Centre card = moves_->CardOf(table);
-        DrawCard(job, table, card, &std::get<MovementCard>(card).sides);
+        DrawCard(job, std::get<MovementCard>(card).corner, card,
+                 &std::get<MovementCard>(card).sides);
         return;
       }
     }

@@ -135,7 +135,7 @@ SheetContent ContentOf(const SectionGuides& guides) {
         cell = {"", BoardsText(play.boards)};
       }
       if (!play.boards.empty()) {
-        for (std::string& way : BoardsMoveOnSheet(next)) {
+        for (std::string& way : BoardsMoveOnSheet(next, t)) {
           cell.push_back(std::move(way));
         }
       }

@@ -14,6 +14,16 @@ bool Stays(const PairMove& move, int table, Seat seat) {
   return move.table == table && move.seat == seat;
 }
 
+// The pair stays at its table and turns round to the other seat.
+bool TurnsRound(const PairMove& move, int table, Seat seat) {
+  return move.table == table && move.seat != seat;
+}
+
+// The boards go to the table they are at: the next round plays them there again.
+bool BoardsStay(const BoardsMove& move, int table) {
+  return move.kind == BoardsMove::Kind::ToTables && move.tables == std::vector<int>{table};
+}
+
 // "7", "the stand", "1 and 8": where one way of the boards leads.
 std::string Destination(const BoardsMove& move) {
   return move.kind == BoardsMove::Kind::Stand ? "the stand" : NumbersListed(move.tables);
@@ -26,6 +36,9 @@ std::string PairMoveInRow(const PairMove& move, int table, Seat seat) {
     case PairMove::Kind::None:
       return {};
     case PairMove::Kind::ToTable:
+      if (TurnsRound(move, table, seat)) {
+        return "Stay, sit " + SeatText(move.seat);
+      }
       return Stays(move, table, seat) ? "Stay" : Place(move.table, move.seat);
     case PairMove::Kind::SitsOut:
       if (move.table == 0) {
@@ -46,6 +59,9 @@ std::string PairMoveOnSide(const PairMove& move, int table, Seat seat) {
     case PairMove::Kind::None:
       return {};
     case PairMove::Kind::ToTable:
+      if (TurnsRound(move, table, seat)) {
+        return "Remain Here and Sit " + SeatText(move.seat);
+      }
       return Stays(move, table, seat) ? kRemainStationary
                                       : GoNextToTable(move.table) + " " + SeatText(move.seat);
     case PairMove::Kind::SitsOut:
@@ -58,28 +74,37 @@ std::string PairMoveOnSide(const PairMove& move, int table, Seat seat) {
   return {};
 }
 
-std::vector<std::string> BoardsMoveInRow(const std::vector<BoardsMove>& moves) {
+std::vector<std::string> BoardsMoveInRow(const std::vector<BoardsMove>& moves, int table) {
   if (moves.size() == 1) {
+    if (BoardsStay(moves[0], table)) {
+      return {"Boards stay"};
+    }
     return {moves[0].kind == BoardsMove::Kind::Stand ? "Stand" : NumbersListed(moves[0].tables)};
   }
   std::vector<std::string> parts;
   for (const BoardsMove& move : moves) {
-    parts.push_back(BoardsText(move.boards) + " to " + Destination(move));
+    parts.push_back(BoardsText(move.boards) +
+                    (BoardsStay(move, table) ? " stay" : " to " + Destination(move)));
   }
   return parts;
 }
 
-std::vector<std::string> BoardsMoveOnSheet(const std::vector<BoardsMove>& moves) {
+std::vector<std::string> BoardsMoveOnSheet(const std::vector<BoardsMove>& moves, int table) {
   std::vector<std::string> parts;
   for (const BoardsMove& move : moves) {
-    const std::string to =
-        move.kind == BoardsMove::Kind::Stand ? "to stand" : "to " + NumbersListed(move.tables);
+    const std::string to = BoardsStay(move, table) ? "stay"
+                           : move.kind == BoardsMove::Kind::Stand
+                               ? "to stand"
+                               : "to " + NumbersListed(move.tables);
     parts.push_back(moves.size() == 1 ? to : BoardsText(move.boards) + " " + to);
   }
   return parts;
 }
 
-std::string BoardsMoveOnce(const BoardsMove& move) {
+std::string BoardsMoveOnce(const BoardsMove& move, int table) {
+  if (BoardsStay(move, table)) {
+    return "The boards stay at this table.";
+  }
   if (move.kind == BoardsMove::Kind::Stand) {
     return "After each round the boards go to the stand.";
   }

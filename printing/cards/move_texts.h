@@ -9,13 +9,13 @@
 
 namespace ostrana {
 
-// Where the pair seated `seat` at `table` goes next, in a round's row: "Stay", "5 E/W",
-// "Sit out", "Sit out at 1 E/W"; "" for no move.
+// Where the pair seated `seat` at `table` goes next, in a round's row: "Stay", "Stay, sit E/W"
+// (the same table, the other way round), "5 E/W", "Sit out", "Sit out at 1 E/W"; "" for no move.
 std::string PairMoveInRow(const PairMove& move, int table, Seat seat);
 
 // The same told once, on the seat sides of its direction, as a Howell card tells it: "Remain
-// Stationary", "Go Next to Table 5 E/W", "Sit Out Next at Table 1 E/W". Short enough to keep
-// clear of the arrows on the East and West sides.
+// Stationary", "Go Next to Table 5 E/W", "Remain Here and Sit E/W", "Sit Out Next at Table 1
+// E/W". Short enough to keep clear of the arrows on the East and West sides.
 std::string PairMoveOnSide(const PairMove& move, int table, Seat seat);
 
 // A pair that stays where it sits, told once on its seat sides.
@@ -30,18 +30,19 @@ std::string GoNextToTable(int table);
 // What the seat sides of a direction say when its move is not the same after every round.
 inline constexpr const char* kMoveByRound = "Next Table: See Each Round";
 
-// Where a table's boards go next, in a round's row: "7", "Stand", "1 and 8" (shared there), or
-// for boards that go more than one way, each way with its boards ("5-6 to 7", "17-18 to the
-// stand"), one part each.
-std::vector<std::string> BoardsMoveInRow(const std::vector<BoardsMove>& moves);
+// Where `table`'s boards go next, in a round's row: "7", "Stand", "1 and 8" (shared there),
+// "Boards stay" (never the table's own number), or for boards that go more than one way, each way
+// with its boards ("5-6 to 7", "17-18 to the stand", "1-2 stay"), one part each.
+std::vector<std::string> BoardsMoveInRow(const std::vector<BoardsMove>& moves, int table);
 
 // The same on the master sheet, under the boards, as short as a chart's cell needs: "to 7", "to
-// stand", "to 1 and 8"; each way with its boards ("5-6 to 7") when they go more than one way.
-std::vector<std::string> BoardsMoveOnSheet(const std::vector<BoardsMove>& moves);
+// stand", "to 1 and 8", "stay"; each way with its boards ("5-6 to 7") when they go more than one
+// way.
+std::vector<std::string> BoardsMoveOnSheet(const std::vector<BoardsMove>& moves, int table);
 
 // The same told once in a card's centre when it is the same after every round: "After each round
-// the boards go to Table 7."
-std::string BoardsMoveOnce(const BoardsMove& move);
+// the boards go to Table 7.", "The boards stay at this table."
+std::string BoardsMoveOnce(const BoardsMove& move, int table);
 
 // A round's boards shared with other tables: "Shared with table 6", or with the boards named when
 // only some of them are: "5-6 shared with tables 5 and 6"; and told once, "Every round the boards

@@ -80,8 +80,15 @@ std::string SectionWords(const Movement& movement, const Section& section) {
   return named ? "Section " + section.name : std::string();
 }
 
-SectionCards::SectionCards(const Section& section, std::string title, std::string sectionWords)
-    : section_(&section), title_(std::move(title)), sectionWords_(std::move(sectionWords)) {
+std::string CornerText(const Movement& movement, const Section& section, int table) {
+  return (movement.sections.size() > 1 ? section.name : std::string()) + std::to_string(table);
+}
+
+SectionCards::SectionCards(const Movement& movement, const Section& section, std::string title)
+    : movement_(&movement),
+      section_(&section),
+      title_(std::move(title)),
+      sectionWords_(SectionWords(movement, section)) {
   for (int r = 1; r <= section.rounds; ++r) {
     moves_.push_back(MovesAfter(section, r));
     shared_.push_back(SharedBoardsOf(section, r));
@@ -128,7 +135,7 @@ bool SectionCards::TellBoardsMove(int table, MovementCard& card) const {
   BoardsMove once;
   once.kind = ways[0][0].first;
   once.tables = ways[0][0].second;
-  card.notes.push_back(BoardsMoveOnce(once));
+  card.notes.push_back(BoardsMoveOnce(once, table));
   return false;
 }
 
@@ -138,6 +145,7 @@ MovementCard SectionCards::CardOf(int table) const {
   card.table = table;
   card.title = title_;
   card.section = sectionWords_;
+  card.corner = CornerText(*movement_, s, table);
 
   // A direction whose move is the same after every round is told it once, on its seat sides;
   // so are the boards, in the centre. What changes is given on each round's row.
@@ -256,7 +264,7 @@ MovementCard SectionCards::CardOf(int table) const {
           break;
         case CardColumn::BoardsNext:
           if (!play.boards.empty() && !moves.boards.empty()) {
-            cell = BoardsMoveInRow(moves.boards);
+            cell = BoardsMoveInRow(moves.boards, table);
           }
           break;
       }

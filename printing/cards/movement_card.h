@@ -40,6 +40,7 @@ struct MovementCard {
   int table = 0;
   std::string title;
   std::string section;               // "Section B"; empty when the movement does not name it
+  std::string corner;                // the corners' number: "5", or "B5" in a game of sections
   std::array<std::string, 2> sides;  // what the N/S seat sides and the E/W seat sides say
   std::vector<std::string> notes;    // told once in the centre, each a sentence
   std::vector<CardColumn> columns;
@@ -50,10 +51,15 @@ struct MovementCard {
 // section is not A), else "".
 std::string SectionWords(const Movement& movement, const Section& section);
 
+// What the corners of a table's card give: its number, after the section's name in a game of
+// more than one section, so that two tables of one number in one room are told apart ("B5").
+std::string CornerText(const Movement& movement, const Section& section, int table);
+
 // The cards of one section, from its moves worked out once for all its tables.
 class SectionCards {
  public:
-  SectionCards(const Section& section, std::string title, std::string sectionWords);
+  // `section` is one of `movement`'s; both outlive the cards.
+  SectionCards(const Movement& movement, const Section& section, std::string title);
   MovementCard CardOf(int table) const;
 
  private:
@@ -65,6 +71,7 @@ class SectionCards {
   // round; gives whether it changes.
   bool TellBoardsMove(int table, MovementCard& card) const;
 
+  const Movement* movement_;
   const Section* section_;
   std::string title_;
   std::string sectionWords_;

@@ -407,7 +407,7 @@ void Draw(const ReadingFrame& frame, const CardJob& job, const MovementCard& car
 void DrawMovementCentre(const CardJob& job, const MovementCard& card) {
   const PointPage page{job.Canvas, job.PageWidth, job.PageHeight, job.DotsPerInch};
   // Between the seat names, clear of the corners and their arrows.
-  const CornerReach reach = CornersReach(job, std::to_string(card.table));
+  const CornerReach reach = CornersReach(job, card.corner);
   const int clearance = page.Units(kClearance);
   const int m = SeatNameDistance(job);
   const ReadingFrame frame{&page,

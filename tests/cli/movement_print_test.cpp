@@ -156,7 +156,7 @@ TEST_F(MovementPrinting, TheMovesOfChosenCardsAreSaidInWords) {
         "From round 2 on, the boards come from the stand."}},
       {"three_quarter_howell_4_tables.csv",
        3,
-       {"Go Next to Table 4 E/W", "Go Next to Table 3 E/W",
+       {"Remain Here and Sit E/W", "Go Next to Table 3 E/W",
         "After each round the boards go to Table 1."}},
       // Section B, table 2: pages 1 to 9 are section A's.
       {"two_sections.csv",

@@ -373,15 +373,15 @@ TEST(MasterSheet, TwoAndAHalfTablesShowWhoSitsOutWhereTheBoardsGoAndTheRelayRoun
   PrintJob(guides.printer, HowellGuides(5, 5, 6));
   const Sheet sheet = SheetOf(guides.Recorder());
   // The 3-table schedule without pair 6: each table's cell gives its pairs, its boards and where
-  // they go next; the sit-out table's set is named and goes on too; the stand holds the sets no
-  // table plays.
+  // they go next (table 3 keeps its set after rounds 1 and 3); the sit-out table's set is named
+  // and goes on too; the stand holds the sets no table plays.
   const Rows grid{
       {"2\xBD Table Howell Movement"},
       {"Master Sheet: 5 rounds of 6 boards, pairs N/S v E/W"},
       {"Round", "Table 1", "Table 2", "Table 3", "Stand"},
       {"1", "Pair 1", "4 v 3", "2 v 5", "13-18, 25-30"},
       {"sits out", "7-12", "19-24"},
-      {"1-6", "to 1", "to 3"},
+      {"1-6", "to 1", "stay"},
       {"to stand"},
       {"2", "Pair 2", "5 v 4", "3 v 1", "1-6, 25-30"},
       {"sits out", "13-18", "19-24"},
@@ -389,7 +389,7 @@ TEST(MasterSheet, TwoAndAHalfTablesShowWhoSitsOutWhereTheBoardsGoAndTheRelayRoun
       {"to 2"},
       {"3", "Pair 3", "1 v 5", "4 v 2", "19-30"},
       {"sits out", "7-12", "1-6"},
-      {"13-18", "to stand", "to 3"},
+      {"13-18", "to stand", "stay"},
       {"to 2"},
       {"4", "Pair 4", "2 v 1", "5 v 3", "7-12, 25-30"},
       {"sits out", "13-18", "1-6"},

@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"4", "2", "1", "13-18", "Stand"},
                       {"5", "3", "2", "25-30"}},
                      {"", "From the stand", "", "", "Shared with tables 1 and 3 From the stand"},
-                     Sides("Go Next to Table 2 E/W", "Go Next to Table 3 N/S")}},
+                     Sides("Remain Here and Sit E/W", "Go Next to Table 3 N/S")}},
         // 6 tables: table 5's N/S pair goes to table 3, where it sits N/S or E/W by turns.
         LiteralCard{"SixTableHowellTableFiveNorthSouthChangesDirection",
                     [] { return MakeHowellMovement(12, 9, 3); },
@@ -283,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
                      kPlainHeader,
                      {{"1", "3", "2", "1-8"}, {"2", "1", "3", "9-16"}, {"3", "2", "1", "17-24"}},
                      std::vector<std::string>(3),
-                     Sides("Go Next to Table 2 E/W", "Go Next to Table 1 E/W")}}),
+                     Sides("Remain Here and Sit E/W", "Go Next to Table 1 E/W")}}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // ---------------------------------------------------------------------------------------------

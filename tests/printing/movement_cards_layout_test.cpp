@@ -86,20 +86,24 @@ TEST_P(MovementCardLayout, APageForEveryTableOfEachSectionWithItsNumberInTheCorn
   std::vector<std::string> expected;
   for (const Section& section : movement_.sections) {
     tables += section.tables;
+    // In a game of sections each number follows its section's name, so that two tables of one
+    // number are told apart: "B5".
+    const std::string prefix = movement_.sections.size() > 1 ? section.name : "";
     for (int t = 1; t <= section.tables; ++t) {
-      expected.push_back(std::to_string(t));
+      expected.push_back(prefix + std::to_string(t));
     }
   }
   EXPECT_EQ(printer_.JobsEnded(), 1);
   EXPECT_EQ(printer_.PagesEnded(), tables);
   EXPECT_EQ(printed_, (PrintedJob{tables, tables}));
   EXPECT_EQ(TableCardCount(MovementJob(movement_, "Club Pairs", JobPages::TableCards)), tables);
-  // The corners: the four texts of the table number's font on each page, all the same number.
+  // The corners: the four texts of the table number's font on each page, all the same.
   const int numberHeight = RoundLength(0.12_ext * paper().height);
   for (int page = 1; page <= tables; ++page) {
     std::vector<std::string> corners;
     for (const RecordedOp& op : TextsOnPage(printer_.Recorder(), page)) {
-      if (op.font.height == numberHeight) {
+      // The number's type, made smaller only where a long number would run past the page's edge.
+      if (op.font.height <= numberHeight && op.font.height > numberHeight / 2) {
         corners.push_back(op.text);
       }
     }

@@ -486,3 +486,52 @@ NoLocalDefaultPrinter::NoLocalDefaultPrinter()
       serverRoot_("CUPS_SERVERROOT", QFile::encodeName(empty_.path())) {}
 
 }  // namespace ostrana::testing
+
+namespace ostrana::testing {
+
+QByteArray IppAnswer::Reply() const {
+  ipp_t* response = ippNew();
+  ippSetVersion(response, 2, 0);
+  ippSetStatusCode(response, static_cast<ipp_status_t>(status));
+  ippSetRequestId(response, 1);
+  ippAddString(response, IPP_TAG_OPERATION, IPP_TAG_CHARSET, "attributes-charset", nullptr,
+               "utf-8");
+  ippAddString(response, IPP_TAG_OPERATION, IPP_TAG_LANGUAGE, "attributes-natural-language",
+               nullptr, "en");
+  if (!statusMessage.isNull()) {
+    ippAddString(response, IPP_TAG_OPERATION, IPP_TAG_TEXT, "status-message", nullptr,
+                 statusMessage.constData());
+  }
+  for (const QByteArray& name : printerNames) {
+    ippAddSeparator(response);
+    ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_NAME, "printer-name", nullptr,
+                 name.constData());
+    ippAddInteger(response, IPP_TAG_PRINTER, IPP_TAG_ENUM, "printer-state", printerState);
+    if (!stateMessage.isNull()) {
+      ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_TEXT, "printer-state-message", nullptr,
+                   stateMessage.constData());
+    }
+    if (!mediaDefault.isEmpty()) {
+      ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_KEYWORD, "media-default", nullptr,
+                   mediaDefault.constData());
+    }
+  }
+  QByteArray body;
+  const auto append = [](void* context, ipp_uchar_t* buffer, size_t length) -> ssize_t {
+    static_cast<QByteArray*>(context)->append(reinterpret_cast<const char*>(buffer),
+                                              static_cast<qsizetype>(length));
+    return static_cast<ssize_t>(length);
+  };
+  ipp_state_t state = IPP_STATE_IDLE;
+  do {
+    state = ippWriteIO(&body, append, 1, nullptr, response);
+  } while (state != IPP_STATE_DATA && state != IPP_STATE_ERROR);
+  ippDelete(response);
+  if (state != IPP_STATE_DATA) {
+    throw std::runtime_error("cannot encode the IPP answer");
+  }
+  return "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: " +
+         QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+}
+
+}  // namespace ostrana::testing

@@ -340,13 +340,11 @@ IppReply IppSession::Ask(IppMessage request, const QByteArray& resource, const Q
   const QByteArray head = RequestHead(address_, resource, message.size() + documentSize) + message;
   // A connection kept from the last reply may have been closed by the server since: the request
   // goes once more on a new one when the old one ends without a word of reply.
-  if (!document.isEmpty()) {
-    connection_.reset();
-  }
   const bool reused = connection_ != nullptr;
   IppReply reply = Exchange(head, document);
+  // A document sent whole is never sent again: the server may have taken it.
   if (reused && reply.failure.outcome == ServerOutcome::Closed && connection_ == nullptr &&
-      !heardOnLast_) {
+      !heardOnLast_ && !(reply.sentWhole && !document.isEmpty())) {
     reply = Exchange(head, document);
   }
   return reply;

@@ -41,8 +41,8 @@ class IppSession {
   // of options kept by the client), from the user; without a printer, about the server.
   IppMessage NewRequest(ipp_op_t operation, const QString& printerName = {}) const;
   // Posts `request` to `resource` ("/", or "/printers/QUEUE" for a job), followed by the
-  // contents of `document` when one is named, and reads the reply. A request with a document goes
-  // on a new connection, and never twice: one that ends without a reply may have been taken.
+  // contents of `document` when one is named, and reads the reply. A request whose document was
+  // sent whole is never sent twice: one that ends without a reply may have been taken.
   IppReply Ask(IppMessage request, const QByteArray& resource, const QString& document = {});
 
   // Whether the deadline has passed or the stop was pulled.

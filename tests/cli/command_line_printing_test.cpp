@@ -535,11 +535,11 @@ TEST_F(SchedulerPrinting, APausedQueueTakesTheJobAndTheReportSaysItIsPaused) {
 
 // A job that the server took whole and then never confirmed is said to be so, not as a server
 // that does not answer, so that nobody prints it twice unawares. The relay falls silent from the
-// job's own connection on (the fourth: the list, the queue, the queue again, the job).
+// job's own request on (the fourth: the list, the queue, the queue again, the job).
 TEST_F(SchedulerPrinting, AJobSentWholeButNotConfirmedIsSaidToBeSo) {
   constexpr auto kBound = 2000ms;
   const PrintServerBoundForTest bound(kBound);
-  const auto relay = FakePrintServer::Relay(scheduler_->SocketPath(), 0ms, 4);
+  const auto relay = FakePrintServer::Relay(scheduler_->SocketPath(), 0ms, 0, 4);
   const TimedRun run = RunOstrana({"howell", "2.5", "--printer", "office"}, relay->Address());
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
@@ -548,8 +548,8 @@ TEST_F(SchedulerPrinting, AJobSentWholeButNotConfirmedIsSaidToBeSo) {
             "the queue before printing again.\n");
   EXPECT_LT(run.took, kBound + 5s);
   ASSERT_TRUE(relay->WaitUntilIdle());
-  EXPECT_EQ(relay->Connections(), 4);
   EXPECT_EQ(relay->Requests(), 4);  // the job's request came whole
+  EXPECT_TRUE(scheduler_->Jobs().empty());
 }
 
 // --- Faces missing from the system ----------------------------------------------------------

@@ -315,7 +315,13 @@ INSTANTIATE_TEST_SUITE_P(
                    ServerOutcome::Refused,
                    "takes only encrypted connections, which this program cannot make"},
         AnswerCase{"IsBusy", "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\n\r\n",
-                   ServerOutcome::Refused, "refused: Service Unavailable"},
+                   ServerOutcome::Refused, "is busy or not available now (HTTP 503)"},
+        AnswerCase{"Redirects",
+                   "HTTP/1.1 301 Moved Permanently\r\nLocation: http://elsewhere/\r\n"
+                   "Content-Length: 0\r\n\r\n",
+                   ServerOutcome::Refused,
+                   "sent this program to another address (a redirect, HTTP 301), which it does "
+                   "not follow"},
         AnswerCase{"IsAWebServer",
                    "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 6\r\n\r\n<html>",
                    ServerOutcome::NotAPrintServer,

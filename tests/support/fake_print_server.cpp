@@ -139,6 +139,8 @@ class FakePrintServer::Loop {
   Loop& operator=(const Loop&) = delete;
 
   const QString& Address() const { return address_; }
+  // Set before the first connection is taken.
+  void SilentFromRequest(int request) { silentFromRequest_ = request; }
   int Connections() const { return connections_; }
   long long BytesReceived() const { return bytes_; }
   int Requests() const { return requests_; }
@@ -277,6 +279,10 @@ class FakePrintServer::Loop {
       return true;
     }
     if (from == link.client) {
+      // A client sends its next request once the last is answered: no piece holds two.
+      if (silentFromRequest_ > 0 && requests_ + 1 >= silentFromRequest_) {
+        to = -1;
+      }
       bytes_ += got;
       CountRequests(link, buffer, static_cast<std::size_t>(got));
     }
@@ -352,6 +358,7 @@ class FakePrintServer::Loop {
   const QString relayTarget_;  // for a relay
   const std::chrono::milliseconds delay_;
   const int silentFrom_;
+  int silentFromRequest_ = 0;
   int listener_ = -1;
   std::list<Link> links_;  // only the loop's thread touches these
   std::atomic<int> connections_{0};
@@ -395,9 +402,10 @@ std::unique_ptr<FakePrintServer> FakePrintServer::Answering(Transport transport,
 
 std::unique_ptr<FakePrintServer> FakePrintServer::Relay(const QString& target,
                                                         std::chrono::milliseconds delay,
-                                                        int silentFrom) {
-  return std::unique_ptr<FakePrintServer>(new FakePrintServer(
-      std::make_unique<Loop>(Transport::Tcp, Behaviour::Relay, target, delay, silentFrom)));
+                                                        int silentFrom, int silentFromRequest) {
+  auto loop = std::make_unique<Loop>(Transport::Tcp, Behaviour::Relay, target, delay, silentFrom);
+  loop->SilentFromRequest(silentFromRequest);
+  return std::unique_ptr<FakePrintServer>(new FakePrintServer(std::move(loop)));
 }
 
 FakePrintServer::FakePrintServer(std::unique_ptr<Loop> loop) : loop_(std::move(loop)) {}

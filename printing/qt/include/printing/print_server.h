@@ -95,10 +95,10 @@ class PrintServer {
   // Whether the printer ("queue" or "queue/instance") is there (Ok, NotFound, or a failure to
   // ask), whether it is paused, and its paper.
   QueueReply Queue(const QString& printerName);
-  // Hands the PDF file to the printer's queue as one job with no name, on a connection of its
-  // own, asking first whether the queue is paused; the server takes it whole or not at all. A
-  // job sent whole that the server then does not confirm is Unconfirmed: it may have been
-  // taken. The queue's state, as asked just before, in `paused` and `pausedWhy`.
+  // Hands the PDF file to the printer's queue as one job with no name, asking first whether the
+  // queue is paused; the server takes it whole or not at all. A job sent whole that the server then
+  // does not confirm is Unconfirmed: it may have been taken. The queue's state, as asked just
+  // before, in `paused` and `pausedWhy`.
   struct SubmitReply {
     ServerStatus status;
     bool paused = false;

@@ -37,9 +37,11 @@ class FakePrintServer {
   // Relays each connection on 127.0.0.1 to the Unix socket `target`, holding the replies back
   // for `delay` from the moment the connection is taken. From connection number `silentFrom` on
   // (the first is 1; 0: never) a connection is taken and read but neither relayed nor answered.
+  // From whole request number `silentFromRequest` on (counted over all connections; 0: never),
+  // what clients send is read but not relayed, so it is never answered.
   static std::unique_ptr<FakePrintServer> Relay(const QString& target,
-                                                std::chrono::milliseconds delay,
-                                                int silentFrom = 0);
+                                                std::chrono::milliseconds delay, int silentFrom = 0,
+                                                int silentFromRequest = 0);
 
   ~FakePrintServer();
   FakePrintServer(const FakePrintServer&) = delete;

@@ -65,8 +65,10 @@ int ListPrinters() {
     WriteLine(stderr, Prefixed(QStringLiteral("there are no printers")));
     return kExitPrinted;
   }
+  // The server's names are shown as the report line shows a printer: escaped, on one line each.
   for (const QString& name : printers.names) {
-    WriteLine(stdout, name == printers.defaultName ? name + QStringLiteral(" (default)") : name);
+    WriteLine(stdout, name == printers.defaultName ? Shown(name) + QStringLiteral(" (default)")
+                                                   : Shown(name));
   }
   return kExitPrinted;
 }

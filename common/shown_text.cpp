@@ -8,10 +8,14 @@ bool MustEscape(char32_t c) {
          c == 0x200F || c == 0xFEFF || (c >= 0xD800 && c <= 0xDFFF);
 }
 
-QString Shown(const QString& value) {
-  constexpr int kMaxShown = 200;
+namespace {
+
+constexpr int kMaxShown = 200;
+
+// The value with what must not reach a terminal escaped, the backslash doubled and, when
+// `quotes`, the quote escaped; `escaped` tells whether anything was, or a blank is in it.
+QString EscapedText(const QString& value, bool quotes, bool& escaped) {
   QString out;
-  bool quote = value.isEmpty();
   int count = 0;
   for (qsizetype i = 0; i < value.size(); ++i) {
     char32_t c = value[i].unicode();
@@ -27,19 +31,32 @@ QString Shown(const QString& value) {
       const int width = c <= 0xFF ? 2 : 4;
       out += (c <= 0xFF ? QStringLiteral("\\x") : QStringLiteral("\\u")) +
              QStringLiteral("%1").arg(static_cast<uint>(c), width, 16, QLatin1Char('0')).toUpper();
-      quote = true;
-    } else if (c == u'\'' || c == u'\\') {
+      escaped = true;
+    } else if ((quotes && c == u'\'') || c == u'\\') {
       out += QLatin1Char('\\');
       out += QChar(c);
-      quote = true;
+      escaped = true;
     } else {
       if (QChar::isSpace(c)) {
-        quote = true;
+        escaped = true;
       }
       out += QString::fromUcs4(&c, 1);
     }
   }
+  return out;
+}
+
+}  // namespace
+
+QString Shown(const QString& value) {
+  bool quote = value.isEmpty();
+  const QString out = EscapedText(value, true, quote);
   return quote ? QLatin1Char('\'') + out + QLatin1Char('\'') : out;
+}
+
+QString Escaped(const QString& text) {
+  bool escaped = false;
+  return EscapedText(text, false, escaped);
 }
 
 QString OneLine(const QString& text) {

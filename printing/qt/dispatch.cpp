@@ -45,7 +45,7 @@ JobResult RunOnPdfFile(const Job& job, const JobTarget& target, const JobHooks& 
   try {
     const PrintedJob printed = PrintJob(stoppable, job);
     result.report =
-        JobReport{job.pages, printed.pages, printed.cards, JobReport::To::File, target.pdfFile};
+        JobReport{job.pages, printed.pages, printed.cards, JobReport::To::File, target.pdfFile, {}};
   } catch (const JobStopped& stopped) {
     result.fault = JobResult::Fault::Stopped;
     result.words = QString::fromLatin1(stopped.what());
@@ -81,8 +81,15 @@ JobTarget JobTarget::Of(const std::optional<PrinterChoice>& choice) {
 
 QString ReportText(const JobReport& report) {
   const bool toFile = report.to == JobReport::To::File;
-  const QString where = (toFile ? QStringLiteral(" written to ") : QStringLiteral(" printed on ")) +
-                        Shown(toFile ? QFileInfo(report.where).fileName() : report.where);
+  QString where = (toFile          ? QStringLiteral(" written to ")
+                   : report.paused ? QStringLiteral(" sent to ")
+                                   : QStringLiteral(" printed on ")) +
+                  Shown(toFile ? QFileInfo(report.where).fileName() : report.where);
+  if (report.paused) {
+    where += report.paused->isEmpty()
+                 ? QStringLiteral(" (the queue is paused)")
+                 : QStringLiteral(" (the queue is paused: ") + Escaped(*report.paused) + u')';
+  }
   if (report.what == JobPages::TableCards) {
     return QString::fromStdString(Counted(report.cards, "card")) + where;
   }

@@ -122,7 +122,6 @@ class ReplyReader {
   }
 
   int Status() const { return status_; }
-  const QString& Reason() const { return reason_; }
   const QByteArray& ContentType() const { return contentType_; }
   // Whether anything of a reply came at all.
   bool HeardAnything() const { return heard_; }
@@ -196,7 +195,6 @@ class ReplyReader {
       return NotHttp();
     }
     status_ = status;
-    reason_ = QString::fromLatin1(line.mid(parts[0].size() + parts[1].size() + 2)).trimmed();
     length_.reset();
     chunked_ = false;
     contentType_.clear();
@@ -276,7 +274,6 @@ class ReplyReader {
   QByteArray buffer_;
   bool atStatusLine_ = false;
   int status_ = 0;
-  QString reason_;
   std::optional<qint64> length_;
   bool chunked_ = false;
   QByteArray contentType_;
@@ -293,40 +290,14 @@ QByteArray RequestHead(const ServerAddress& address, const QByteArray& resource,
          "\r\n\r\n";
 }
 
-// A refusal of the whole request, before IPP, in words the user can act on.
-ServerStatus HttpRefusal(int status, const QString& reason, const QString& host) {
-  QString said;
-  switch (status) {
-    case 401:
-      said = QStringLiteral(
-                 "The print server at %1 asks for a password, which this program "
-                 "cannot give")
-                 .arg(host);
-      break;
-    case 403:
-      said = QStringLiteral("The print server at %1 does not let this computer print").arg(host);
-      break;
-    case 426:
-      said = QStringLiteral(
-                 "The print server at %1 takes only encrypted connections, which this "
-                 "program cannot make")
-                 .arg(host);
-      break;
-    default:
-      said = QStringLiteral("The print server at %1 refused: %2")
-                 .arg(host, reason.isEmpty() ? QString::number(status) : reason);
-      break;
-  }
-  return StatusOf(ServerOutcome::Refused, said);
-}
-
 }  // namespace
 
-QString IppReply::Said() const {
+ServerStatus IppReply::Refusal() const {
+  ServerStatus refusal{ServerOutcome::Refused, {}, static_cast<int>(Status()), 0};
   if (ipp_attribute_t* message = ippFindAttribute(response.get(), "status-message", IPP_TAG_TEXT)) {
-    return QString::fromUtf8(ippGetString(message, 0, nullptr));
+    refusal.said = QString::fromUtf8(ippGetString(message, 0, nullptr));
   }
-  return QString::fromUtf8(ippErrorString(Status()));
+  return refusal;
 }
 
 QByteArray QueueOf(const QString& printerName) {
@@ -371,8 +342,9 @@ IppReply IppSession::Ask(IppMessage request, const QByteArray& resource, const Q
   // goes once more on a new one when the old one ends without a word of reply.
   const bool reused = connection_ != nullptr;
   IppReply reply = Exchange(head, document);
+  // A document sent whole is never sent again: the server may have taken it.
   if (reused && reply.failure.outcome == ServerOutcome::Closed && connection_ == nullptr &&
-      !heardOnLast_) {
+      !heardOnLast_ && !(reply.sentWhole && !document.isEmpty())) {
     reply = Exchange(head, document);
   }
   return reply;
@@ -408,6 +380,7 @@ IppReply IppSession::Exchange(const QByteArray& head, const QString& document) {
     reply.failure = FailureOf(connection->Failure());
     return reply;
   }
+  reply.sentWhole = sent;
 
   ReplyReader reader(*connection);
   const auto failed = [&](ServerStatus failure) {
@@ -420,7 +393,7 @@ IppReply IppSession::Exchange(const QByteArray& head, const QString& document) {
   }
   // A refusal of the whole request is told by its status alone; its body is not waited for.
   if (reader.Status() != 200) {
-    return failed(HttpRefusal(reader.Status(), reader.Reason(), address_.Shown()));
+    return failed({ServerOutcome::Refused, {}, 0, reader.Status()});
   }
   if (!reader.ContentType().startsWith("application/ipp")) {
     return failed(StatusOf(ServerOutcome::NotAPrintServer));

@@ -23,11 +23,13 @@ using IppMessage = std::unique_ptr<ipp_t, decltype(&ippDelete)>;
 struct IppReply {
   ServerStatus failure;  // Ok when `response` holds the reply
   IppMessage response{nullptr, &ippDelete};
+  // Whether the whole request (with its document) was sent before the exchange ended.
+  bool sentWhole = false;
 
   ipp_status_t Status() const { return ippGetStatusCode(response.get()); }
   bool Succeeded() const { return Status() <= IPP_STATUS_OK_EVENTS_COMPLETE; }
-  // The server's words for its status: its status message, else the status's name.
-  QString Said() const;
+  // The server's refusal: its status with its status message, where it sent one.
+  ServerStatus Refusal() const;
 };
 
 class IppSession {
@@ -39,7 +41,8 @@ class IppSession {
   // of options kept by the client), from the user; without a printer, about the server.
   IppMessage NewRequest(ipp_op_t operation, const QString& printerName = {}) const;
   // Posts `request` to `resource` ("/", or "/printers/QUEUE" for a job), followed by the
-  // contents of `document` when one is named, and reads the reply.
+  // contents of `document` when one is named, and reads the reply. A request whose document was
+  // sent whole is never sent twice: one that ends without a reply may have been taken.
   IppReply Ask(IppMessage request, const QByteArray& resource, const QString& document = {});
 
   // Whether the deadline has passed or the stop was pulled.

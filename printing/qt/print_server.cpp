@@ -37,7 +37,7 @@ IppMessage AskPrinterNames(IppSession& session, ipp_op_t operation, ServerStatus
     return IppMessage(nullptr, &ippDelete);
   }
   if (!reply.Succeeded()) {
-    status = {ServerOutcome::Refused, reply.Said()};
+    status = reply.Refusal();
     return IppMessage(nullptr, &ippDelete);
   }
   return std::move(reply.response);
@@ -57,6 +57,7 @@ int Widest(ipp_t* response, const char* name) {
 // What the queue is set up with, as the printer's state and paper attributes say.
 constexpr const char* kQueueAttributes[] = {
     "printer-state",
+    "printer-state-message",
     "media-default",
     "media-supported",
     "media-left-margin-supported",
@@ -66,7 +67,8 @@ constexpr const char* kQueueAttributes[] = {
     "printer-resolution-default",
 };
 
-// The queue's state now (Ok, NotFound, Stopped, or the failure to ask) and its paper.
+// Whether the queue is there (Ok, NotFound, or the failure to ask), whether it is paused, and its
+// paper.
 QueueReply LookUpQueue(IppSession& session, const QString& printerName) {
   IppMessage request = session.NewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES, printerName);
   ippAddStrings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
@@ -82,14 +84,18 @@ QueueReply LookUpQueue(IppSession& session, const QString& printerName) {
     return queue;
   }
   if (!reply.Succeeded()) {
-    queue.status = {ServerOutcome::Refused, reply.Said()};
+    queue.status = reply.Refusal();
     return queue;
   }
   ipp_t* response = reply.response.get();
-  // A stopped queue takes jobs and holds them unprinted, without a word to the client.
+  // A stopped queue takes jobs and holds them until it is resumed, without a word to the client
+  // that sends one: the user is told so when the job has gone.
   ipp_attribute_t* state = ippFindAttribute(response, "printer-state", IPP_TAG_ENUM);
   if (state != nullptr && ippGetInteger(state, 0) == IPP_PSTATE_STOPPED) {
-    queue.status = {ServerOutcome::Stopped, {}};
+    queue.paused = true;
+    if (ipp_attribute_t* why = ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT)) {
+      queue.pausedWhy = QString::fromUtf8(ippGetString(why, 0, nullptr));
+    }
   }
   if (ipp_attribute_t* media = ippFindAttribute(response, "media-default", IPP_TAG_ZERO)) {
     queue.media = QString::fromUtf8(ippGetString(media, 0, nullptr));
@@ -132,36 +138,34 @@ class CupsOptions {
   cups_option_t* options_ = nullptr;
 };
 
+// The port of an address that libcups could not read as a port number ("abc" of
+// "127.0.0.1:abc", "99999" of "127.0.0.1:99999"); null for a good address. libcups takes a port
+// off the server's name only where it begins with a digit, and leaves the rest in the name.
+QString BadPortOf(const ServerAddress& address) {
+  if (address.IsSocket()) {
+    return {};
+  }
+  const std::string& name = address.server;
+  const std::size_t bracket = name.rfind(']');
+  const std::size_t hostEnd = bracket == std::string::npos ? 0 : bracket;
+  const std::size_t colon = name.find(':', hostEnd);
+  // A bare IPv6 address holds colons of its own.
+  const bool bareIpv6 = bracket == std::string::npos && name.find(':') != name.rfind(':');
+  if (colon != std::string::npos && !bareIpv6) {
+    return QString::fromLocal8Bit(name.substr(colon + 1));
+  }
+  if (address.port < 1 || address.port > 65535) {
+    return QString::number(address.port);
+  }
+  return {};
+}
+
 }  // namespace
 
 std::chrono::milliseconds PrintServerBound() {
   bool whole = false;
   const int given = qEnvironmentVariable(kPrintServerBoundVariable).toInt(&whole, 10);
   return whole && given > 0 ? std::chrono::milliseconds(given) : kPrintServerBound;
-}
-
-QString ServerFailureText(const ServerStatus& status, const QString& host) {
-  switch (status.outcome) {
-    case ServerOutcome::Ok:
-      return {};
-    case ServerOutcome::NotFound:
-    case ServerOutcome::Stopped:
-      return QString::fromLatin1(kPrinterNotValid);
-    case ServerOutcome::Refused:
-      return status.said.isEmpty() ? QString::fromLatin1(kPrinterNotValid) : status.said;
-    case ServerOutcome::NotRunning:
-      return QStringLiteral("No print server is running at %1").arg(host);
-    case ServerOutcome::NoAnswer:
-      return QStringLiteral("The print server at %1 does not answer").arg(host);
-    case ServerOutcome::Closed:
-      return QStringLiteral("The print server at %1 closed the connection").arg(host);
-    case ServerOutcome::NotAPrintServer:
-      return QStringLiteral(
-                 "The print server at %1 answered with something that is not a print server's "
-                 "reply")
-          .arg(host);
-  }
-  return {};
 }
 
 PrintServer::PrintServer(std::chrono::milliseconds budget, std::shared_ptr<const CallStop> stop)
@@ -173,7 +177,11 @@ PrintServer::PrintServer(std::chrono::milliseconds budget, std::shared_ptr<const
   address->server.encryptedOnly =
       encryption == HTTP_ENCRYPTION_REQUIRED || encryption == HTTP_ENCRYPTION_ALWAYS;
   address->user = cupsUser();
-  host_ = address->server.Shown();
+  badPort_ = BadPortOf(address->server);
+  // A port left in the name is shown as it was given; one out of range after the name.
+  const bool portInName =
+      !badPort_.isNull() && address->server.port >= 1 && address->server.port <= 65535;
+  host_ = portInName ? QString::fromLocal8Bit(address->server.server) : address->server.Shown();
   address_ = std::move(address);
 }
 
@@ -181,6 +189,9 @@ PrintServer::~PrintServer() = default;
 
 ServerStatus PrintServer::Spend(const std::function<ServerStatus(IppSession&)>& call) {
   using std::chrono::milliseconds;
+  if (!badPort_.isNull()) {
+    return {ServerOutcome::BadPort, badPort_};
+  }
   if (remaining_ <= milliseconds::zero()) {
     return {ServerOutcome::NoAnswer, {}};
   }
@@ -191,7 +202,10 @@ ServerStatus PrintServer::Spend(const std::function<ServerStatus(IppSession&)>& 
                         milliseconds::zero());
   if (session.Over() || status.outcome == ServerOutcome::NoAnswer) {
     remaining_ = milliseconds::zero();
-    status = {ServerOutcome::NoAnswer, {}};
+    // A job sent whole may have been taken: that is not lost in "does not answer".
+    if (status.outcome != ServerOutcome::Unconfirmed) {
+      status = {ServerOutcome::NoAnswer, {}};
+    }
   }
   return status;
 }
@@ -240,19 +254,25 @@ QueueReply PrintServer::Queue(const QString& printerName) {
     queue = LookUpQueue(session, printerName);
     return queue.status;
   });
+  if (!status.Ok()) {
+    queue = QueueReply();
+  }
   queue.status = status;
   return queue;
 }
 
-ServerStatus PrintServer::Submit(const QString& printerName, const QString& pdfFile,
-                                 const JobOptions& options) {
-  return Spend([&](IppSession& session) -> ServerStatus {
-    // A queue stopped while the job was drawn would hold it unprinted; a server that fails to
-    // answer gets no job. A queue that refuses it says so to the submission itself.
-    const ServerStatus queueState = LookUpQueue(session, printerName).status;
-    if (!queueState.Ok() && queueState.outcome != ServerOutcome::Refused) {
-      return queueState;
+PrintServer::SubmitReply PrintServer::Submit(const QString& printerName, const QString& pdfFile,
+                                             const JobOptions& options) {
+  SubmitReply submitted;
+  submitted.status = Spend([&](IppSession& session) -> ServerStatus {
+    // Whether the queue is paused now, for the user's report; a server that fails to answer
+    // gets no job. A queue that refuses it says so to the submission itself.
+    const QueueReply queue = LookUpQueue(session, printerName);
+    if (!queue.status.Ok() && queue.status.outcome != ServerOutcome::Refused) {
+      return queue.status;
     }
+    submitted.paused = queue.paused;
+    submitted.pausedWhy = queue.pausedWhy;
     // One Print-Job request with the whole document: the spooler takes the job whole or not at
     // all. The job carries no document name.
     IppMessage request = session.NewRequest(IPP_OP_PRINT_JOB, printerName);
@@ -268,16 +288,26 @@ ServerStatus PrintServer::Submit(const QString& printerName, const QString& pdfF
     const IppReply reply =
         session.Ask(std::move(request), "/printers/" + QueueOf(printerName), pdfFile);
     if (!reply.failure.Ok()) {
+      // Sent whole, the job may be in the queue though no answer came.
+      if (reply.sentWhole && (reply.failure.outcome == ServerOutcome::NoAnswer ||
+                              reply.failure.outcome == ServerOutcome::Closed)) {
+        return {ServerOutcome::Unconfirmed, printerName};
+      }
       return reply.failure;
     }
     if (reply.Status() == IPP_STATUS_ERROR_NOT_FOUND) {
       return {ServerOutcome::NotFound, {}};
     }
     if (!reply.Succeeded()) {
-      return {ServerOutcome::Refused, reply.Said()};
+      return reply.Refusal();
     }
     return {};
   });
+  if (!submitted.status.Ok()) {
+    submitted.paused = false;
+    submitted.pausedWhy.clear();
+  }
+  return submitted;
 }
 
 void PrintServer::ThrowIfFailed(const ServerStatus& status) const {

@@ -171,8 +171,9 @@ void QtPrinter::EndDoc() {
       }
       spoolFile_->close();
       PrintServer& server = *queueOutput_->server;
-      server.ThrowIfFailed(
-          server.Submit(queueOutput_->printer, spoolFile_->fileName(), queueOutput_->options));
+      submitted_ =
+          server.Submit(queueOutput_->printer, spoolFile_->fileName(), queueOutput_->options);
+      server.ThrowIfFailed(submitted_->status);
     }
   } catch (...) {
     EndJob();

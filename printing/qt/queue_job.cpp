@@ -1,10 +1,14 @@
 #include "printing/queue_job.h"
 
+#include <QPageLayout>
+#include <QSizeF>
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <stdexcept>
 
 #include "common/shown_text.h"
+#include "movements/words.h"
 #include "printing/failure_text.h"
 #include "printing/papers.h"
 #include "printing/print_server.h"
@@ -52,6 +56,33 @@ QString QueueOf(const JobTarget& target, PrintServer& server) {
   return found.name;
 }
 
+// The smallest paper a card fits on: A6.
+constexpr double kSmallestPaperMillimetres[] = {105.0, 148.0};
+// Within this much of A6 a paper is A6.
+constexpr double kPaperSlackMillimetres = 0.5;
+
+// Refuses a page smaller than A6 either way, with its size named.
+void RefuseSmallPaper(const QString& printer, const QPageLayout& layout) {
+  const QSizeF paper = layout.pageSize().size(QPageSize::Millimeter);
+  const double shorter = std::min(paper.width(), paper.height());
+  const double longer = std::max(paper.width(), paper.height());
+  if (shorter + kPaperSlackMillimetres >= kSmallestPaperMillimetres[0] &&
+      longer + kPaperSlackMillimetres >= kSmallestPaperMillimetres[1]) {
+    return;
+  }
+  const auto mm = [](double length) { return QString::number(length, 'g', 5); };
+  throw TargetRefused(("the printer " + Shown(printer) + "'s paper (" + mm(paper.width()) + " x " +
+                       mm(paper.height()) + " mm) is smaller than A6")
+                          .toStdString());
+}
+
+// What the job sends, as its report says it: "14 cards", "Guides".
+QString WhatIsSent(const Job& job) {
+  return job.pages == JobPages::TableCards
+             ? QString::fromStdString(Counted(TableCardCount(job), "card"))
+             : QStringLiteral("Guides");
+}
+
 }  // namespace
 
 JobResult RunQueueJob(const Job& job, const JobTarget& target, const JobHooks& hooks) {
@@ -76,6 +107,7 @@ JobResult RunQueueJob(const Job& job, const JobTarget& target, const JobHooks& h
     if (target.page) {
       settings.layout = *target.page;
     }
+    RefuseSmallPaper(name, settings.layout);
     printer = std::make_unique<QtPrinter>(QtPrinter::QueueOutputOf(settings, queue, server));
     if (hooks.fontFound) {
       printer->Substitutions().SetOnFound(hooks.fontFound);
@@ -83,7 +115,10 @@ JobResult RunQueueJob(const Job& job, const JobTarget& target, const JobHooks& h
     StoppablePrinter stoppable(*printer, hooks.stop);
     const PrintedJob printed = PrintJob(stoppable, job);
     result.report =
-        JobReport{job.pages, printed.pages, printed.cards, JobReport::To::Printer, name};
+        JobReport{job.pages, printed.pages, printed.cards, JobReport::To::Printer, name, {}};
+    if (printer->LastSubmission() && printer->LastSubmission()->paused) {
+      result.report->paused = printer->LastSubmission()->pausedWhy;
+    }
   } catch (const JobStopped& stopped) {
     result.fault = JobResult::Fault::Stopped;
     result.words = QString::fromLatin1(stopped.what());
@@ -93,6 +128,10 @@ JobResult RunQueueJob(const Job& job, const JobTarget& target, const JobHooks& h
   } catch (const std::exception& error) {
     result.fault = JobResult::Fault::Failed;
     result.words = FailureText(error);
+    if (printer && printer->LastSubmission() &&
+        printer->LastSubmission()->status.outcome == ServerOutcome::Unconfirmed) {
+      result.words = UnconfirmedJobText(WhatIsSent(job), printer->LastSubmission()->status.said);
+    }
   }
   if (printer) {
     result.fonts = printer->Substitutions().Found();

@@ -349,6 +349,209 @@ TEST_F(LateServerPrinting, ListsAndPrintsWithinTheBound) {
   }
 }
 
+// --- What the server says, as the terminal shows it -------------------------------------------
+
+struct ServerWordsCase {
+  const char* name;
+  IppAnswer answer;  // what the server answers every request with, unless `http` is set
+  QByteArray http;   // a whole HTTP answer instead
+  QStringList args;
+  QString said;  // the line on standard output, or empty
+  QString err;   // the line on standard error, "HOST" standing for the server
+  int status;
+  friend void PrintTo(const ServerWordsCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ServerWordsPrinting : public CommandLinePrinting,
+                            public ::testing::WithParamInterface<ServerWordsCase> {};
+
+// Every answer reaches the terminal in plain words, on one line, with nothing in it that moves
+// the cursor or breaks the line: the server's names and texts are escaped as the report escapes a
+// printer's name, a status without words of the server's own is told in words, and nothing is
+// printed where the server refused or its paper cannot take a card.
+TEST_P(ServerWordsPrinting, EachAnswerIsOneEscapedLineInPlainWords) {
+  const ServerWordsCase& c = GetParam();
+  const auto server = FakePrintServer::Answering(Transport::UnixSocket,
+                                                 c.http.isEmpty() ? c.answer.Reply() : c.http);
+  const TimedRun run = RunOstrana(c.args, server->Address());
+  EXPECT_EQ(run.status, c.status);
+  EXPECT_EQ(run.out, c.said);
+  EXPECT_EQ(run.err, QString(c.err).replace(QStringLiteral("HOST"), server->Address()));
+  EXPECT_LT(run.took, kRealBound / 2);
+  // No job was handed over: every request was a question.
+  ASSERT_TRUE(server->WaitUntilIdle());
+  EXPECT_LE(server->Requests(), 2);
+}
+
+IppAnswer Refusal(int status, QByteArray message = {}) {
+  IppAnswer answer;
+  answer.status = status;
+  answer.statusMessage = std::move(message);
+  return answer;
+}
+
+IppAnswer Queues(QList<QByteArray> names, QByteArray media = {}) {
+  IppAnswer answer;
+  answer.printerNames = std::move(names);
+  answer.mediaDefault = std::move(media);
+  return answer;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ServerWordsPrinting,
+    ::testing::Values(
+        ServerWordsCase{"NamesWithEscapesAndNewlines",
+                        Queues({"office\x1b[2J", "cards\nrm -rf", "plain"}),
+                        {},
+                        {"--list-printers"},
+                        "'office\\x1B[2J' (default)\n'cards\\x0Arm -rf'\nplain\n",
+                        "",
+                        0},
+        ServerWordsCase{"ARefusalWithEscapes",
+                        Refusal(0x0507, "Busy\x1b]0;owned\x07 now\nreally"),
+                        {},
+                        {"mitchell", "3"},
+                        "",
+                        "ostrana: Busy\\x1B]0;owned\\x07 now\\x0Areally.\n",
+                        1},
+        ServerWordsCase{"AnInternalErrorWithoutWords",
+                        Refusal(0x0500),
+                        {},
+                        {"mitchell", "3"},
+                        "",
+                        "ostrana: The print server at HOST failed inside (internal error).\n",
+                        1},
+        ServerWordsCase{"BusyWithoutWords",
+                        Refusal(0x0507),
+                        {},
+                        {"--list-printers"},
+                        "",
+                        "ostrana: The print server at HOST is busy: try again later (busy).\n",
+                        1},
+        ServerWordsCase{"AStatusOfNoKnownName",
+                        Refusal(0x0444),
+                        {},
+                        {"mitchell", "3", "--printer", "cards"},
+                        "",
+                        "ostrana: The print server at HOST refused the request (IPP status "
+                        "0x0444).\n",
+                        1},
+        ServerWordsCase{"ARedirect",
+                        {},
+                        "HTTP/1.1 302 Found\r\nLocation: http://elsewhere/\r\n"
+                        "Content-Length: 0\r\n\r\n",
+                        {"mitchell", "3"},
+                        "",
+                        "ostrana: The print server at HOST sent this program to another address "
+                        "(a redirect, HTTP 302), which it does not follow.\n",
+                        1},
+        ServerWordsCase{"ServiceUnavailable",
+                        {},
+                        "HTTP/1.1 503 Service \x1b[2JUnavailable\r\nContent-Length: 0\r\n\r\n",
+                        {"--list-printers"},
+                        "",
+                        "ostrana: The print server at HOST is busy or not available now (HTTP "
+                        "503).\n",
+                        1},
+        ServerWordsCase{"APaperSmallerThanA6OnTheNamedQueue",
+                        Queues({"office"}, "custom_tiny_1x1mm"),
+                        {},
+                        {"mitchell", "3", "--printer", "office"},
+                        "",
+                        "ostrana: the printer office's paper (1 x 1 mm) is smaller than A6\n",
+                        2},
+        ServerWordsCase{"APaperSmallerThanA6OnTheDefault",
+                        Queues({"office"}, "custom_card_100x140mm"),
+                        {},
+                        {"howell", "3"},
+                        "",
+                        "ostrana: the printer office's paper (100 x 140 mm) is smaller than A6\n",
+                        2}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// A print server's address whose port is no port number is said to be so, at once, for every
+// action, rather than named as a host that does not exist.
+TEST_F(CommandLinePrinting, AnAddressWithABadPortIsSaidToBeSo) {
+  const struct {
+    QString address;
+    QString err;
+  } cases[] = {
+      {"127.0.0.1:abc",
+       "ostrana: The print server is set to 127.0.0.1:abc, whose port abc is not a port number (1 "
+       "to 65535).\n"},
+      {"127.0.0.1:99999",
+       "ostrana: The print server is set to 127.0.0.1:99999, whose port 99999 is not a port number "
+       "(1 to 65535).\n"},
+      {"printhost:",
+       "ostrana: The print server is set to printhost:, whose port '' is not a port number (1 to "
+       "65535).\n"},
+  };
+  for (const auto& c : cases) {
+    for (const QStringList& args : {QStringList{"--list-printers"}, QStringList{"mitchell", "3"}}) {
+      SCOPED_TRACE((c.address + ' ' + args.join(' ')).toStdString());
+      const TimedRun run = RunOstrana(args, c.address);
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(run.err, c.err);
+      EXPECT_EQ(run.out, "");
+      EXPECT_LT(run.took, kRealBound / 2);
+    }
+  }
+}
+
+// A paused queue takes the job, as lp does, and holds it; the report says so, and why, in the
+// server's words escaped.
+TEST_F(SchedulerPrinting, APausedQueueTakesTheJobAndTheReportSaysItIsPaused) {
+  const struct {
+    QStringList args;
+    QString queue;
+    QString reason;
+    QString said;
+  } cases[] = {
+      {{"howell", "2.5", "--printer", "office"},
+       "office",
+       "Out of toner",
+       "3 cards sent to office (the queue is paused: Out of toner)\n"},
+      {{"mitchell", "3"},
+       "cards",
+       "Back at 9\x1b[2J\nsoon",
+       "3 cards sent to cards (the queue is paused: Back at 9\\x1B[2J\\x0Asoon)\n"},
+  };
+  int jobs = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    scheduler_->DisableQueue(c.queue, c.reason);
+    const TimedRun run = RunOstrana(c.args, scheduler_->SocketPath());
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, c.said);
+    EXPECT_EQ(run.err, "");
+    const std::vector<CupsJob> held = scheduler_->Jobs();
+    ASSERT_EQ(static_cast<int>(held.size()), ++jobs);
+    EXPECT_EQ(held.back().queue, c.queue);
+    EXPECT_EQ(held.back().state, "pending");
+    ASSERT_EQ(held.back().documents.size(), 1);
+    EXPECT_EQ(PdfPageCount(held.back().documents[0]), 3);
+  }
+}
+
+// A job that the server took whole and then never confirmed is said to be so, not as a server
+// that does not answer, so that nobody prints it twice unawares. The relay falls silent from the
+// job's own request on (the fourth: the list, the queue, the queue again, the job).
+TEST_F(SchedulerPrinting, AJobSentWholeButNotConfirmedIsSaidToBeSo) {
+  constexpr auto kBound = 2000ms;
+  const PrintServerBoundForTest bound(kBound);
+  const auto relay = FakePrintServer::Relay(scheduler_->SocketPath(), 0ms, 0, 4);
+  const TimedRun run = RunOstrana({"howell", "2.5", "--printer", "office"}, relay->Address());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err,
+            "ostrana: 3 cards sent to office, but the print server did not confirm it: look at "
+            "the queue before printing again.\n");
+  EXPECT_LT(run.took, kBound + 5s);
+  ASSERT_TRUE(relay->WaitUntilIdle());
+  EXPECT_EQ(relay->Requests(), 4);  // the job's request came whole
+  EXPECT_TRUE(scheduler_->Jobs().empty());
+}
+
 // --- Faces missing from the system ----------------------------------------------------------
 
 // A font configuration with the DejaVu faces alone: the cards' faces are missing under it.

@@ -21,6 +21,7 @@
 
 #include "printing/canvas.h"
 #include "printing/card_job.h"
+#include "printing/dispatch.h"
 #include "printing/job.h"
 #include "printing/print_session.h"
 #include "printing/qt_device.h"
@@ -263,9 +264,6 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"NoPrinterAtAll", false, [](CupsServer&) {}, kNoPrinterText},
         FaultCase{"QueueDeletedAfterSetup", true, [](CupsServer& s) { s.DeleteQueue(kQueue); },
                   kNotValidText},
-        // A stopped queue would hold the job unprinted without a word.
-        FaultCase{"QueueStopped", true, [](CupsServer& s) { s.DisableQueue(kQueue); },
-                  kNotValidText},
         // Refused when the finished job is handed over, in the spooler's own words.
         FaultCase{"QueueRejectsJobs", true, [](CupsServer& s) { s.RejectJobs(kQueue); }, nullptr,
                   "not accepting jobs"},
@@ -305,12 +303,49 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FaultCase{"QueueDeleted", true, [](CupsServer& s) { s.DeleteQueue(kQueue); },
                   kNotValidText},
-        FaultCase{"QueueStopped", true, [](CupsServer& s) { s.DisableQueue(kQueue); },
-                  kNotValidText},
         FaultCase{"QueueRejectsJobs", true, [](CupsServer& s) { s.RejectJobs(kQueue); }, nullptr,
                   "not accepting jobs"},
         FaultCase{"SchedulerStopped", true, [](CupsServer& s) { s.Stop(); }, kServerDownText}),
     [](const ::testing::TestParamInfo<FaultCase>& param) { return std::string(param.param.name); });
+
+// --- A paused queue ----------------------------------------------------------------------------
+
+// A queue paused before the press, or while the job is drawn, takes the job and holds it, as lp
+// does; the report says it is paused, and why, in the server's words.
+TEST_F(CupsPrintTest, APausedQueueTakesTheJobAndTheReportSaysWhy) {
+  const struct {
+    const char* name;
+    bool whileDrawn;
+  } cases[] = {{"BeforeThePress", false}, {"WhileTheJobIsDrawn", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    scheduler_->Reset();
+    scheduler_->Start();
+    scheduler_->AddQueue(kQueue);
+    if (c.whileDrawn) {
+      const std::unique_ptr<QtPrinter> printer = QueuePrinter(ChosenQueue());
+      HookedPrinter hooked(*printer, 2,
+                           [&] { scheduler_->DisableQueue(kQueue, QStringLiteral("Jammed")); });
+      EXPECT_EQ(PrintJob(hooked, MitchellCardsJob(2, "A", false)).cards, 2);
+      ASSERT_TRUE(printer->LastSubmission());
+      EXPECT_TRUE(printer->LastSubmission()->paused);
+      EXPECT_EQ(printer->LastSubmission()->pausedWhy, QStringLiteral("Jammed"));
+    } else {
+      scheduler_->DisableQueue(kQueue, QStringLiteral("Out of paper"));
+      PrintSession session;
+      session.Choose(ChosenQueue());
+      const SessionOutcome outcome = PrintAndWait(session, MitchellCardsJob(2, "A", false));
+      ASSERT_TRUE(outcome.report) << outcome.failure.value_or("no end").toStdString();
+      EXPECT_EQ(ReportText(*outcome.report),
+                QStringLiteral("2 cards sent to cards (the queue is paused: Out of paper)"));
+    }
+    const std::vector<CupsJob> held = JobsNow();
+    ASSERT_EQ(held.size(), 1u) << JobList(held);
+    EXPECT_EQ(held.back().state, "pending");
+    ASSERT_EQ(held.back().documents.size(), 1);
+    EXPECT_EQ(PdfPageCount(held.back().documents[0]), 2);
+  }
+}
 
 // --- What the setup dialog chose reaches the spooler with the job -----------------------------
 

@@ -244,7 +244,7 @@ TEST_P(MisbehavingServerTest, EveryCallEndsInWordsThatSayWhatTheServerDid) {
   }
   std::vector<LookUp> calls = LookUps();
   calls.push_back({"Submit", [&](PrintServer& s) {
-                     return s.Submit(QStringLiteral("cards"), document, JobOptions());
+                     return s.Submit(QStringLiteral("cards"), document, JobOptions()).status;
                    }});
   const auto tcp = c.start(Transport::Tcp);
   const auto local = c.start(Transport::UnixSocket);
@@ -315,7 +315,13 @@ INSTANTIATE_TEST_SUITE_P(
                    ServerOutcome::Refused,
                    "takes only encrypted connections, which this program cannot make"},
         AnswerCase{"IsBusy", "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\n\r\n",
-                   ServerOutcome::Refused, "refused: Service Unavailable"},
+                   ServerOutcome::Refused, "is busy or not available now (HTTP 503)"},
+        AnswerCase{"Redirects",
+                   "HTTP/1.1 301 Moved Permanently\r\nLocation: http://elsewhere/\r\n"
+                   "Content-Length: 0\r\n\r\n",
+                   ServerOutcome::Refused,
+                   "sent this program to another address (a redirect, HTTP 301), which it does "
+                   "not follow"},
         AnswerCase{"IsAWebServer",
                    "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 6\r\n\r\n<html>",
                    ServerOutcome::NotAPrintServer,
@@ -419,16 +425,20 @@ TEST_F(LateServerTest, AnswersWithinTheBoundAreTaken) {
     EXPECT_TRUE(reply.status.Ok());
     EXPECT_EQ(reply.name, QStringLiteral("cards-b"));
   });
+  // A paused queue is there, and says so.
   const struct {
     const char* queue;
     ServerOutcome outcome;
-  } queues[] = {{"cards-a", ServerOutcome::Ok},
-                {"cards-a/duplex", ServerOutcome::Ok},  // an instance is its queue's
-                {"cards-stopped", ServerOutcome::Stopped},
-                {"no-such-queue", ServerOutcome::NotFound}};
+    bool paused;
+  } queues[] = {{"cards-a", ServerOutcome::Ok, false},
+                {"cards-a/duplex", ServerOutcome::Ok, false},  // an instance is its queue's
+                {"cards-stopped", ServerOutcome::Ok, true},
+                {"no-such-queue", ServerOutcome::NotFound, false}};
   for (const auto& q : queues) {
     timed(q.queue, [&](PrintServer& client) {
-      EXPECT_EQ(client.Queue(QString::fromLatin1(q.queue)).status.outcome, q.outcome);
+      const QueueReply reply = client.Queue(QString::fromLatin1(q.queue));
+      EXPECT_EQ(reply.status.outcome, q.outcome);
+      EXPECT_EQ(reply.paused, q.paused);
     });
   }
   EXPECT_EQ(relay->Connections(), 2 + 4);

@@ -404,8 +404,12 @@ void CupsServer::SetQueueDefault(const QString& name, const QString& option) {
           {QStringLiteral("-p"), name, QStringLiteral("-o"), option});
 }
 
-void CupsServer::DisableQueue(const QString& name) {
-  RunTool(Program("OSTRANA_CUPSDISABLE", QStringLiteral("cupsdisable")), {name});
+void CupsServer::DisableQueue(const QString& name, const QString& reason) {
+  QStringList arguments;
+  if (!reason.isEmpty()) {
+    arguments << QStringLiteral("-r") << reason;
+  }
+  RunTool(Program("OSTRANA_CUPSDISABLE", QStringLiteral("cupsdisable")), arguments << name);
 }
 
 void CupsServer::RejectJobs(const QString& name) {

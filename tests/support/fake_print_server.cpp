@@ -139,6 +139,8 @@ class FakePrintServer::Loop {
   Loop& operator=(const Loop&) = delete;
 
   const QString& Address() const { return address_; }
+  // Set before the first connection is taken.
+  void SilentFromRequest(int request) { silentFromRequest_ = request; }
   int Connections() const { return connections_; }
   long long BytesReceived() const { return bytes_; }
   int Requests() const { return requests_; }
@@ -277,6 +279,10 @@ class FakePrintServer::Loop {
       return true;
     }
     if (from == link.client) {
+      // A client sends its next request once the last is answered: no piece holds two.
+      if (silentFromRequest_ > 0 && requests_ + 1 >= silentFromRequest_) {
+        to = -1;
+      }
       bytes_ += got;
       CountRequests(link, buffer, static_cast<std::size_t>(got));
     }
@@ -352,6 +358,7 @@ class FakePrintServer::Loop {
   const QString relayTarget_;  // for a relay
   const std::chrono::milliseconds delay_;
   const int silentFrom_;
+  int silentFromRequest_ = 0;
   int listener_ = -1;
   std::list<Link> links_;  // only the loop's thread touches these
   std::atomic<int> connections_{0};
@@ -395,9 +402,10 @@ std::unique_ptr<FakePrintServer> FakePrintServer::Answering(Transport transport,
 
 std::unique_ptr<FakePrintServer> FakePrintServer::Relay(const QString& target,
                                                         std::chrono::milliseconds delay,
-                                                        int silentFrom) {
-  return std::unique_ptr<FakePrintServer>(new FakePrintServer(
-      std::make_unique<Loop>(Transport::Tcp, Behaviour::Relay, target, delay, silentFrom)));
+                                                        int silentFrom, int silentFromRequest) {
+  auto loop = std::make_unique<Loop>(Transport::Tcp, Behaviour::Relay, target, delay, silentFrom);
+  loop->SilentFromRequest(silentFromRequest);
+  return std::unique_ptr<FakePrintServer>(new FakePrintServer(std::move(loop)));
 }
 
 FakePrintServer::FakePrintServer(std::unique_ptr<Loop> loop) : loop_(std::move(loop)) {}
@@ -484,5 +492,54 @@ NoLocalDefaultPrinter::NoLocalDefaultPrinter()
       printer_("PRINTER", QByteArray()),
       home_("HOME", QFile::encodeName(empty_.path())),
       serverRoot_("CUPS_SERVERROOT", QFile::encodeName(empty_.path())) {}
+
+}  // namespace ostrana::testing
+
+namespace ostrana::testing {
+
+QByteArray IppAnswer::Reply() const {
+  ipp_t* response = ippNew();
+  ippSetVersion(response, 2, 0);
+  ippSetStatusCode(response, static_cast<ipp_status_t>(status));
+  ippSetRequestId(response, 1);
+  ippAddString(response, IPP_TAG_OPERATION, IPP_TAG_CHARSET, "attributes-charset", nullptr,
+               "utf-8");
+  ippAddString(response, IPP_TAG_OPERATION, IPP_TAG_LANGUAGE, "attributes-natural-language",
+               nullptr, "en");
+  if (!statusMessage.isNull()) {
+    ippAddString(response, IPP_TAG_OPERATION, IPP_TAG_TEXT, "status-message", nullptr,
+                 statusMessage.constData());
+  }
+  for (const QByteArray& name : printerNames) {
+    ippAddSeparator(response);
+    ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_NAME, "printer-name", nullptr,
+                 name.constData());
+    ippAddInteger(response, IPP_TAG_PRINTER, IPP_TAG_ENUM, "printer-state", printerState);
+    if (!stateMessage.isNull()) {
+      ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_TEXT, "printer-state-message", nullptr,
+                   stateMessage.constData());
+    }
+    if (!mediaDefault.isEmpty()) {
+      ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_KEYWORD, "media-default", nullptr,
+                   mediaDefault.constData());
+    }
+  }
+  QByteArray body;
+  const auto append = [](void* context, ipp_uchar_t* buffer, size_t length) -> ssize_t {
+    static_cast<QByteArray*>(context)->append(reinterpret_cast<const char*>(buffer),
+                                              static_cast<qsizetype>(length));
+    return static_cast<ssize_t>(length);
+  };
+  ipp_state_t state = IPP_STATE_IDLE;
+  do {
+    state = ippWriteIO(&body, append, 1, nullptr, response);
+  } while (state != IPP_STATE_DATA && state != IPP_STATE_ERROR);
+  ippDelete(response);
+  if (state != IPP_STATE_DATA) {
+    throw std::runtime_error("cannot encode the IPP answer");
+  }
+  return "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: " +
+         QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+}
 
 }  // namespace ostrana::testing

@@ -541,10 +541,6 @@ INSTANTIATE_TEST_SUITE_P(
                          false, "There is no default printer currently selected."},
         QueueFailureCase{"QueueGone", [](CupsServer& s) { s.DeleteQueue(QStringLiteral("cards")); },
                          true, "Printer selected is not valid."},
-        // A stopped queue would hold the job unprinted without a word.
-        QueueFailureCase{"QueueStopped",
-                         [](CupsServer& s) { s.DisableQueue(QStringLiteral("cards")); }, true,
-                         "Printer selected is not valid."},
         QueueFailureCase{"QueueRejectsJobs",
                          [](CupsServer& s) { s.RejectJobs(QStringLiteral("cards")); }, true,
                          "Destination \"cards\" is not accepting jobs."}),

@@ -15,6 +15,11 @@ bool MustEscape(char32_t c);
 // empty or holds a blank, a quote or an escaped character.
 QString Shown(const QString& value);
 
+// A text from outside the program (a printer's name, a print server's words) as a message
+// carries it: every character that MustEscape names, and the backslash, escaped as Shown escapes
+// them, cut after 200 characters, and never quoted, for a text that is a sentence of its own.
+QString Escaped(const QString& text);
+
 // The text with every character that MustEscape names replaced by a blank.
 QString OneLine(const QString& text);
 

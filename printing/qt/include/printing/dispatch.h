@@ -46,10 +46,14 @@ struct JobReport {
   int cards = 0;        // the cards on them
   To to = To::Printer;  // where they went
   QString where;        // the printer's name, or the file's path as given
+  // For a queue that is paused (it holds the job until it is resumed): why, in the server's
+  // words, empty where it gave none; none for a queue that prints.
+  std::optional<QString> paused;
 };
 
 // The line that says what a job did, for the status line and the command line: "14 cards printed
-// on office", "Guides written to club.pdf".
+// on office", "Guides written to club.pdf", "14 cards sent to office (the queue is paused:
+// REASON)".
 QString ReportText(const JobReport& report);
 
 // What came of a job.

@@ -8,6 +8,8 @@
 #include <QString>
 #include <exception>
 
+#include "printing/server_status.h"
+
 namespace ostrana {
 
 // The words shown for a fault of the program's own, rather than of the printer or the file.
@@ -15,5 +17,17 @@ inline constexpr const char* kProgramFault =
     "The cards could not be made because of a fault in this program";
 
 QString FailureText(const std::exception& error);
+
+// A failed call to the print server as the user reads it, the server named by `host` (the error
+// box adds the full stop): "The print server at HOST does not answer", "No print server is
+// running at HOST", "The print server at HOST failed inside (internal error)", ...; a queue the
+// server lacks as kPrinterNotValid. Whatever came from outside (the host as the user's settings
+// give it, the server's own words) is shown escaped. Empty for Ok.
+QString ServerFailureText(const ServerStatus& status, const QString& host);
+
+// A job that the print server received whole and then did not confirm: "14 cards sent to office,
+// but the print server did not confirm it: look at the queue before printing again". `what` says
+// what was sent ("14 cards", "Guides").
+QString UnconfirmedJobText(const QString& what, const QString& printer);
 
 }  // namespace ostrana

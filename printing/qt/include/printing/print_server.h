@@ -20,7 +20,9 @@
 #include <functional>
 #include <memory>
 
+#include "printing/failure_text.h"
 #include "printing/job_options.h"
+#include "printing/server_status.h"
 
 namespace ostrana {
 
@@ -38,29 +40,6 @@ inline constexpr char kPrintServerBoundVariable[] = "OSTRANA_PRINT_SERVER_BOUND_
 // where it holds a whole number above 0, else kPrintServerBound.
 std::chrono::milliseconds PrintServerBound();
 
-enum class ServerOutcome {
-  Ok,
-  NotFound,         // the server has no such queue
-  Stopped,          // the queue would take a job and hold it unprinted
-  Refused,          // the server said no, in its own words
-  NotRunning,       // nothing takes the connection: refused, no socket, no such host
-  NoAnswer,         // the budget passed without an answer
-  Closed,           // the server closed the connection before it had answered
-  NotAPrintServer,  // what answered is not a print server's reply
-};
-
-struct ServerStatus {
-  ServerOutcome outcome = ServerOutcome::Ok;
-  QString said;  // the server's words, for Refused
-
-  bool Ok() const { return outcome == ServerOutcome::Ok; }
-};
-
-// A failed status as the user reads it, the server named by `host` (the error box adds the full
-// stop): "The print server at HOST does not answer", "No print server is running at HOST", ...;
-// a queue the server lacks, or one that is stopped, as kPrinterNotValid. Empty for Ok.
-QString ServerFailureText(const ServerStatus& status, const QString& host);
-
 struct PrinterListReply {
   ServerStatus status;
   QStringList names;  // the server's queues and classes, in its order
@@ -71,9 +50,13 @@ struct DefaultPrinterReply {
   QString name;  // empty: there is no default
 };
 
-// What the server says of one queue: whether a job for it would be printed now, and its paper.
+// What the server says of one queue: whether it is there, whether it is paused, and its paper.
 struct QueueReply {
-  ServerStatus status;  // Ok, NotFound, Stopped, or a failure to ask
+  ServerStatus status;  // Ok, NotFound, or a failure to ask
+  // A paused queue (stopped, as `cupsdisable` leaves it) takes jobs and holds them until it is
+  // resumed; `pausedWhy` is its printer-state-message, as the server sent it (empty without one).
+  bool paused = false;
+  QString pausedWhy;
   // Its default media by its PWG name ("iso_a4_210x297mm"), and the media it takes; empty where
   // it says nothing of them.
   QString media;
@@ -97,7 +80,9 @@ class PrintServer {
   PrintServer(const PrintServer&) = delete;
   PrintServer& operator=(const PrintServer&) = delete;
 
-  // The server as the user reads it: its socket path, or its host and port ("localhost:631").
+  // The server as the user reads it: its socket path, or its host and port ("localhost:631");
+  // an address whose port is no port number as it was given ("127.0.0.1:abc"), and every call
+  // then fails with BadPort at once.
   const QString& Host() const { return host_; }
   // What is left of the budget.
   std::chrono::milliseconds Remaining() const { return remaining_; }
@@ -107,13 +92,19 @@ class PrintServer {
   // The user's default printer: LPDEST or PRINTER, else the lpoptions files, else the server's
   // own default. Without one the name is empty and the status Ok.
   DefaultPrinterReply DefaultPrinter();
-  // Whether a job for the printer ("queue" or "queue/instance") would be printed now (Ok,
-  // NotFound, Stopped, or a failure to ask), and its paper.
+  // Whether the printer ("queue" or "queue/instance") is there (Ok, NotFound, or a failure to
+  // ask), whether it is paused, and its paper.
   QueueReply Queue(const QString& printerName);
-  // Hands the PDF file to the printer's queue as one job with no name, checking first that the
-  // queue is not stopped; the server takes it whole or not at all.
-  ServerStatus Submit(const QString& printerName, const QString& pdfFile,
-                      const JobOptions& options);
+  // Hands the PDF file to the printer's queue as one job with no name, asking first whether the
+  // queue is paused; the server takes it whole or not at all. A job sent whole that the server then
+  // does not confirm is Unconfirmed: it may have been taken. The queue's state, as asked just
+  // before, in `paused` and `pausedWhy`.
+  struct SubmitReply {
+    ServerStatus status;
+    bool paused = false;
+    QString pausedWhy;
+  };
+  SubmitReply Submit(const QString& printerName, const QString& pdfFile, const JobOptions& options);
   // Throws the PrinterError that the user sees for a failed status, in ServerFailureText's
   // words. Does nothing for Ok.
   void ThrowIfFailed(const ServerStatus& status) const;
@@ -129,6 +120,7 @@ class PrintServer {
   std::shared_ptr<const Address> address_;
   std::shared_ptr<const CallStop> stop_;
   QString host_;
+  QString badPort_;  // null for an address whose port is a port number
   std::chrono::milliseconds remaining_;
 };
 

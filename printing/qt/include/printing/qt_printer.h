@@ -29,8 +29,8 @@ namespace ostrana {
 // - a print queue (QueueOutput): all or nothing. The pages are drawn by Qt's PDF writer, on the
 //   queue's paper at its resolution, into a private spool file, and EndDoc hands the file to the
 //   queue through the print server with the job's options. A refusal is a PrinterError in the
-//   server's words; a stopped queue, which would hold the job unprinted without a word, is refused
-//   as kPrinterNotValid. Abort sends nothing. The spool file is removed on every path. Qt's
+//   server's words; a paused queue takes the job and holds it, which LastSubmission tells. Abort
+//   sends nothing. The spool file is removed on every path. Qt's
 //   printer plugin is never asked anything;
 // - the device that Qt's print preview paints: the preview's pages, with none of a printer's
 //   checks, and nothing sent.
@@ -85,6 +85,10 @@ class QtPrinter : public Printer {
   // The faces that stood in for the ones the cards asked for, in every job of this printer.
   FontSubstitutions& Substitutions() { return substitutions_; }
 
+  // What the print server said of the last job handed to it: taken, on a paused queue or not,
+  // or how it failed; none before a job was handed over.
+  const std::optional<PrintServer::SubmitReply>& LastSubmission() const { return submitted_; }
+
  private:
   // Opens the job's spool file for the queue; throws PrinterError when it cannot be made.
   void OpenSpool(const QueueOutput& output);
@@ -106,6 +110,7 @@ class QtPrinter : public Printer {
   std::unique_ptr<QPainter> painter_;
   std::unique_ptr<QtCanvas> canvas_;
   bool jobOpen_ = false;
+  std::optional<PrintServer::SubmitReply> submitted_;
 };
 
 }  // namespace ostrana

@@ -59,9 +59,11 @@ class CupsServer {
   // and short edge), so that clients offer duplex for it; documents pass to it unfiltered.
   void AddDuplexQueue(const QString& name);
   void DeleteQueue(const QString& name);
-  void DisableQueue(const QString& name);  // stopped: jobs are held, not printed
-  void RejectJobs(const QString& name);    // refuses new jobs
-  void SetDefault(const QString& name);    // the server's default destination
+  // Stopped ("paused"): jobs are taken and held, not printed; `reason`, when given, is its
+  // printer-state-message, as `cupsdisable -r` sets it.
+  void DisableQueue(const QString& name, const QString& reason = {});
+  void RejectJobs(const QString& name);  // refuses new jobs
+  void SetDefault(const QString& name);  // the server's default destination
   // A default of the queue's own, as its administrator sets it: "sides-default=one-sided".
   void SetQueueDefault(const QString& name, const QString& option);
 

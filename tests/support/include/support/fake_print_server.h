@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QTemporaryDir>
 #include <chrono>
@@ -36,9 +37,11 @@ class FakePrintServer {
   // Relays each connection on 127.0.0.1 to the Unix socket `target`, holding the replies back
   // for `delay` from the moment the connection is taken. From connection number `silentFrom` on
   // (the first is 1; 0: never) a connection is taken and read but neither relayed nor answered.
+  // From whole request number `silentFromRequest` on (counted over all connections; 0: never),
+  // what clients send is read but not relayed, so it is never answered.
   static std::unique_ptr<FakePrintServer> Relay(const QString& target,
-                                                std::chrono::milliseconds delay,
-                                                int silentFrom = 0);
+                                                std::chrono::milliseconds delay, int silentFrom = 0,
+                                                int silentFromRequest = 0);
 
   ~FakePrintServer();
   FakePrintServer(const FakePrintServer&) = delete;
@@ -72,6 +75,21 @@ class FakePrintServer {
   explicit FakePrintServer(std::unique_ptr<Loop> loop);
 
   std::unique_ptr<Loop> loop_;
+};
+
+// A print server's whole HTTP reply carrying one IPP response, for FakePrintServer::Answering: its
+// status, its status message (none when null), and one printer group for each name with the
+// queue's state, its state message (none when null) and its default paper. The texts go as
+// bytes, whatever they hold.
+struct IppAnswer {
+  int status = 0x0000;  // successful-ok
+  QByteArray statusMessage;
+  QList<QByteArray> printerNames;
+  int printerState = 3;  // idle
+  QByteArray stateMessage;
+  QByteArray mediaDefault;  // a PWG media name; none when empty
+
+  QByteArray Reply() const;
 };
 
 // A port on 127.0.0.1 that nothing listens on, free again once this returns: a print server that

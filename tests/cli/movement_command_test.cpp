@@ -341,6 +341,11 @@ TEST_F(MovementProgram, ARefusedFileSaysWhereOnEachLineAndWritesNothing) {
       Written("club night.csv", "round,table,ns_pair,ew_pair,boards\n1,1,3,3,1\n1,2,1,2,2\n");
   const QString big = Written("big.csv", QByteArray(1024 * 1024 + 1, '1'));
   const QString empty = Written("empty.csv", "");
+  // A table, or every table and round, named only by a row with nothing in it.
+  const QString emptyTable = Written(
+      "table5.csv", "round,table,ns_pair,ew_pair,first_board,last_board\n1,1,1,2,1,2\n1,5\n");
+  const QString emptyRows =
+      Written("nothing.csv", "round,table,ns_pair,ew_pair,first_board,last_board\n1,5\n");
   ASSERT_TRUE(QDir(folder_.path()).mkdir("folder"));
   const QStringList before = Entries();
 
@@ -356,6 +361,10 @@ TEST_F(MovementProgram, ARefusedFileSaysWhereOnEachLineAndWritesNothing) {
       {spaced, {"'" + spaced + "':2: pair 3 plays against itself"}},
       {big, {big + ": the file is larger than 1 MiB, the most a movement file can be"}},
       {empty, {empty + ": the file is empty"}},
+      {emptyTable, {emptyTable + ":3: table 5 has no pairs and no boards in any row"}},
+      {emptyRows,
+       {emptyRows + ":2: table 5 has no pairs and no boards in any row",
+        emptyRows + ":2: round 1 has no pairs and no boards in any row"}},
       {PathOf("none.csv"), {PathOf("none.csv") + ": cannot read it: No such file or directory"}},
       {PathOf("folder"), {PathOf("folder") + ": cannot read it: Is a directory"}},
   };
@@ -371,6 +380,28 @@ TEST_F(MovementProgram, ARefusedFileSaysWhereOnEachLineAndWritesNothing) {
       EXPECT_EQ(Entries(), before);
     }
   }
+}
+
+// An empty row where other rows fill its table and its round is nothing there: the check counts
+// the tables and rounds that the file written back holds, and that file reads the same.
+TEST_F(MovementProgram, AnEmptyRowAmongFilledOnesIsWrittenBackAsTheCheckCountsIt) {
+  const QString file = Written("gaps.csv",
+                               "round,table,ns_pair,ew_pair,first_board,last_board\n"
+                               "1,1,1,2,1,2\n1,2,3,4,3,4\n2,1,3,2,5,6\n2,2,,,0,0\n");
+  const ProgramRun check = RunOstrana({"movement", file, "--check"});
+  EXPECT_EQ(check.status, 0) << check.err.toStdString();
+  EXPECT_TRUE(
+      check.out.startsWith("Section A: 4 pairs, one winner; 2 tables, 2 rounds, 6 boards.\n"))
+      << check.out.toStdString();
+  const QString back = PathOf("back.csv");
+  const ProgramRun written = RunOstrana({"movement", file, "--movement", back});
+  EXPECT_EQ(written.status, 0) << written.err.toStdString();
+  EXPECT_EQ(Contents(back),
+            "round,table,ns_pair,ew_pair,first_board,last_board,relay\n"
+            "1,1,1,2,1,2,0\n1,2,3,4,3,4,0\n2,1,3,2,5,6,0\n");
+  const ProgramRun again = RunOstrana({"movement", back, "--check"});
+  EXPECT_EQ(again.status, 0) << again.err.toStdString();
+  EXPECT_EQ(again.out, check.out);
 }
 
 TEST_F(MovementProgram, AFileThatCannotBeReadIsToldInTheSystemsWords) {

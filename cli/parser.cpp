@@ -179,15 +179,9 @@ std::optional<QString> ReadHowell(const QCommandLineParser& parser, const Option
 
 // The section letters as the cards print them: capitals, in Latin-1.
 std::optional<QString> ReadSection(const QString& text, std::string& section) {
-  const QList<uint> chars = text.toUcs4();
-  if (std::optional<QString> why = UnprintableText(chars, kMaxSectionLength, Shown)) {
+  if (std::optional<QString> why = SectionLetters(text, Shown, section)) {
     return QStringLiteral("--section ") + Shown(text) + u' ' + *why;
   }
-  QString upper;
-  for (const uint c : chars) {
-    upper += SectionCapital(QChar(static_cast<char16_t>(c)));
-  }
-  section = upper.toLatin1().toStdString();
   return std::nullopt;
 }
 

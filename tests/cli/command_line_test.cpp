@@ -217,13 +217,13 @@ TEST(CommandLineParse, MitchellTakesEachTableCountWithSectionAndSingleCard) {
     EXPECT_TRUE(one.request.LastTableOnly);
   }
 
-  // Letters become capitals where Latin-1 has the capital; the text goes to the cards in Latin-1.
+  // Letters become capitals; the text goes to the cards in Latin-1.
   const struct {
     QString given;
     std::string printed;
   } sections[] = {
-      {"b", "B"},    {"ab", "AB"},  {"n1z", "N1Z"}, {"", ""},       {"é", "\xC9"},
-      {"ÿ", "\xFF"}, {"ß", "\xDF"}, {"µ", "\xB5"},  {"a b", "A B"}, {"½", "\xBD"},
+      {"b", "B"},    {"ab", "AB"},   {"n1z", "N1Z"}, {"", ""},
+      {"é", "\xC9"}, {"a b", "A B"}, {"½", "\xBD"},  {" a", " A"},
   };
   for (const auto& s : sections) {
     SCOPED_TRACE(s.given.toStdString());
@@ -434,6 +434,38 @@ TEST_F(CommandLineProgram, BadInputPrintsOneLineAndLeavesFilesAlone) {
 
 // A pipe or a device named as the PDF, directly or through a link, is refused and left as it is:
 // the finished file would otherwise be renamed over it.
+// What the cards or the movement cannot show, refused by the program in one line before anything
+// is written: section letters with no Latin-1 capital or blanks alone.
+TEST_F(CommandLineProgram, RefusesWhatTheMovementCannotShowInOneLine) {
+  const QString pdf = PathOf("cards.pdf");
+  const QString capitals = "section letters are printed as capitals\n";
+  const QString blank = "is blank: give the section letters, or '' for none\n";
+  const struct {
+    QStringList args;
+    QString error;
+  } cases[] = {
+      {{"mitchell", "3", "--section", "ß", "--pdf", pdf},
+       "ostrana: --section ß has a letter with no Latin-1 capital (ß): " + capitals},
+      {{"mitchell", "3", "--section", "aÿ", "--guides", "--pdf", pdf},
+       "ostrana: --section aÿ has a letter with no Latin-1 capital (ÿ): " + capitals},
+      {{"mitchell", "3", "--section", "µ", "--movement", "-"},
+       "ostrana: --section µ has a letter with no Latin-1 capital (µ): " + capitals},
+      {{"mitchell", "3", "--section", " ", "--movement", "-"}, "ostrana: --section ' ' " + blank},
+      {{"mitchell", "3", "--section", "   ", "--guides", "--pdf", pdf},
+       "ostrana: --section '   ' " + blank},
+      {{"mitchell", "3", "--section", "\u00A0", "--pdf", pdf},
+       "ostrana: --section '\u00A0' " + blank},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    const ProgramRun run = RunOstrana(c.args);
+    EXPECT_EQ(run.status, kExitBadInput);
+    EXPECT_EQ(run.err, c.error);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(FilesIn(folder_.path()), QStringList{});
+  }
+}
+
 TEST_F(CommandLineProgram, APdfPathThatIsNoRegularFileIsBadInput) {
   QTemporaryDir other;
   ASSERT_TRUE(other.isValid());

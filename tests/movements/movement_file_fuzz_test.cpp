@@ -47,6 +47,8 @@ const std::vector<std::regex>& ProblemKinds() {
              "first board [0-9]+ is above last board [0-9]+ in \\S+ \".*\"",
              "\\S+ \".*\" has more than 3 characters",
              "\\S+ \".*\" has a character that cannot be printed: \".*\"",
+             "\\S+ \".*\" has a letter with no Latin-1 capital: \".*\"",
+             "\\S+ \".*\" is blank: leave the cell empty for section A",
              "section \".*\" is one more than 26, the most sections a file can hold",
              "(section .{1,6}, )?round [0-9]+, table [0-9]+ is given twice \\(also on line "
              "[0-9]+\\)",
@@ -151,6 +153,7 @@ class Random {
                                                   "-",         "B",
                                                   "ABCD",      "\xE2\x82\xAC",
                                                   "\xE9",      "99999999999999999999",
+                                                  "\xC3\x9F",  "\" \"",
                                                   "round",     "Section",
                                                   "boards",    "low_board"};
     return kTokens[Below(static_cast<int>(kTokens.size()))];

@@ -66,7 +66,7 @@ TEST(CommandLineParse, RefusesBadInputWithOneLineThatNamesTheValueAndWhatIsAllow
       {{"howell", "02"}, "ostrana: 02 is not a number of tables for howell: use " + howellTables},
       {{"howell", ""}, "ostrana: '' is not a number of tables for howell: use " + howellTables},
       // Mitchell table counts.
-      {{"mitchell", "1"}, "ostrana: 1 tables is outside 2 to 18 for mitchell"},
+      {{"mitchell", "1"}, "ostrana: 1 table is outside 2 to 18 for mitchell"},
       {{"mitchell", "19"}, "ostrana: 19 tables is outside 2 to 18 for mitchell"},
       {{"mitchell", "99999999999999999999999"},
        "ostrana: 99999999999999999999999 tables is outside 2 to 18 for mitchell"},
@@ -435,7 +435,8 @@ TEST_F(CommandLineProgram, BadInputPrintsOneLineAndLeavesFilesAlone) {
 // A pipe or a device named as the PDF, directly or through a link, is refused and left as it is:
 // the finished file would otherwise be renamed over it.
 // What the cards or the movement cannot show, refused by the program in one line before anything
-// is written: section letters with no Latin-1 capital or blanks alone.
+// is written: section letters with no Latin-1 capital or blanks alone, an even tables' form for
+// an odd number of tables, and counts in their number.
 TEST_F(CommandLineProgram, RefusesWhatTheMovementCannotShowInOneLine) {
   const QString pdf = PathOf("cards.pdf");
   const QString capitals = "section letters are printed as capitals\n";
@@ -455,6 +456,13 @@ TEST_F(CommandLineProgram, RefusesWhatTheMovementCannotShowInOneLine) {
        "ostrana: --section '   ' " + blank},
       {{"mitchell", "3", "--section", "\u00A0", "--pdf", pdf},
        "ostrana: --section '\u00A0' " + blank},
+      {{"mitchell", "5", "--even", "relay", "--movement", "-"},
+       "ostrana: --even is for an even number of tables: 5 tables have no skip or relay\n"},
+      {{"mitchell", "7", "--even", "skip", "--guides", "--pdf", pdf},
+       "ostrana: --even is for an even number of tables: 7 tables have no skip or relay\n"},
+      {{"mitchell", "1", "--pdf", pdf}, "ostrana: 1 table is outside 2 to 18 for mitchell\n"},
+      {{"mitchell", "1", "--guides", "--pdf", pdf},
+       "ostrana: 1 table is outside 3 to 18 for a Mitchell movement\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());

@@ -324,6 +324,58 @@ TEST_F(MovementProgram, TheCheckPrintsTheFindings) {
       << named.out.toStdString();
 }
 
+// Movements of few pairs: each count in its number, and no sentence about pairs that are not there.
+TEST_F(MovementProgram, TheCheckOfFewPairsSaysWhatTheyDo) {
+  const QByteArray header = "round,table,ns_pair,ew_pair,first_board,last_board\n";
+  const struct {
+    const char* what;
+    QByteArray rows;
+    QString findings;
+  } cases[] = {
+      {"boards and no pairs", "1,1,0,0,1,2\n",
+       "Section A: 0 pairs, one winner; 1 table, 1 round, 2 boards.\n"
+       "No two pairs meet more than once.\n"
+       "No pair plays.\n"
+       "No board is played.\n"
+       "Round 1: nobody plays.\n"
+       "No two pairs to compare.\n"},
+      {"one pair", "1,1,1,0,1,2\n",
+       "Section A: 1 pair, one winner; 1 table, 1 round, 2 boards.\n"
+       "No two pairs meet more than once.\n"
+       "No two pairs to meet.\n"
+       "No board is played.\n"
+       "Round 1: pair 1 sits out.\n"
+       "No two pairs to compare.\n"},
+      {"two pairs", "1,1,1,2,1,1\n",
+       "Section A: 2 pairs, one winner; 1 table, 1 round, 1 board.\n"
+       "No two pairs meet more than once.\n"
+       "Every two pairs meet.\n"
+       "Every board is played once.\n"
+       "Every two pairs are compared on 0 boards.\n"},
+      {"one pair of each line", "1,1,1,1,1,1\n",
+       "Section A: 1 N/S pair and 1 E/W pair, two winners; 1 table, 1 round, 1 board.\n"
+       "No two pairs meet more than once.\n"
+       "Every N/S pair meets every E/W pair.\n"
+       "Every board is played once.\n"
+       "No two pairs of a line to compare.\n"},
+      {"two N/S pairs and one E/W pair", "1,1,1,1,1,1\n1,2,2,0,2,2\n",
+       "Section A: 2 N/S pairs and 1 E/W pair, two winners; 2 tables, 1 round, 2 boards.\n"
+       "No two pairs meet more than once.\n"
+       "Meetings that never happen (1): 2 N/S v 1 E/W.\n"
+       "Times each board is played: 1 (1), 2 (0).\n"
+       "Board 2 is played fewer times than the rest.\n"
+       "Round 1: pair 2 N/S sits out.\n"
+       "Every two pairs of a line are compared on 0 boards.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ProgramRun run = RunOstrana({"movement", Written("few.csv", header + c.rows), "--check"});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, c.findings);
+  }
+}
+
 // Each refusal: exit status 2, nothing on standard output, no file written, and each problem on
 // a line of its own that names the file and the line.
 TEST_F(MovementProgram, ARefusedFileSaysWhereOnEachLineAndWritesNothing) {

@@ -177,17 +177,16 @@ std::optional<QString> ReadHowell(const QCommandLineParser& parser, const Option
   return ReadRoundsAndBoards(parser, options, kMinRoundsToPlay, config.MaxRounds, where, request);
 }
 
+// " table" after a count of one, " tables" after any other.
+QString TablesWord(long long count) {
+  return count == 1 ? QStringLiteral(" table") : QStringLiteral(" tables");
+}
+
 // The section letters as the cards print them: capitals, in Latin-1.
 std::optional<QString> ReadSection(const QString& text, std::string& section) {
-  const QList<uint> chars = text.toUcs4();
-  if (std::optional<QString> why = UnprintableText(chars, kMaxSectionLength, Shown)) {
+  if (std::optional<QString> why = SectionLetters(text, Shown, section)) {
     return QStringLiteral("--section ") + Shown(text) + u' ' + *why;
   }
-  QString upper;
-  for (const uint c : chars) {
-    upper += SectionCapital(QChar(static_cast<char16_t>(c)));
-  }
-  section = upper.toLatin1().toStdString();
   return std::nullopt;
 }
 
@@ -202,7 +201,7 @@ std::optional<QString> ReadMitchellMovement(const QCommandLineParser& parser,
     if (tables >= kMinMitchellTables && tables < kMinMitchellMovementTables) {
       return QString::fromStdString(MitchellTablesRefusal(tables));
     }
-    return Shown(given) + QStringLiteral(" tables is outside ") + allowed +
+    return Shown(given) + TablesWord(tables) + QStringLiteral(" is outside ") + allowed +
            QStringLiteral(" for a Mitchell movement");
   }
   request.Source = CliMovement::Mitchell;
@@ -211,6 +210,10 @@ std::optional<QString> ReadMitchellMovement(const QCommandLineParser& parser,
     if (form != QStringLiteral("skip") && form != QStringLiteral("relay")) {
       return QStringLiteral("--even ") + Shown(parser.value(options.even)) +
              QStringLiteral(" is not a form of the even-table Mitchell: use skip or relay");
+    }
+    if (tables % 2 != 0) {
+      return QStringLiteral("--even is for an even number of tables: ") +
+             QStringLiteral("%1 tables have no skip or relay").arg(tables);
     }
     request.Even = form == QStringLiteral("skip") ? EvenTables::Skip : EvenTables::Relay;
   }
@@ -241,8 +244,8 @@ std::optional<QString> ReadMitchell(const QCommandLineParser& parser, const Opti
     }
   }
   if (*count < kMinMitchellTables || *count > kMaxMitchellTables) {
-    return Shown(tables) + QStringLiteral(" tables is outside ") + cli::MitchellChoices() +
-           QStringLiteral(" for mitchell");
+    return Shown(tables) + TablesWord(*count) + QStringLiteral(" is outside ") +
+           cli::MitchellChoices() + QStringLiteral(" for mitchell");
   }
   request.Source = CliMovement::Mitchell;
   request.Tables = *count;

@@ -204,8 +204,14 @@ std::string RoundsNamed(const std::vector<int>& rounds) {
 Sentence CountsSentence(const SectionFindings& f) {
   std::string pairs;
   if (f.twoWinner) {
-    pairs = std::to_string(f.northSouthPairs) + " N/S and " +
-            std::to_string(f.pairs - f.northSouthPairs) + " E/W pairs, two winners; ";
+    const int northSouth = f.northSouthPairs;
+    const int eastWest = f.pairs - f.northSouthPairs;
+    // "9 N/S and 9 E/W pairs", but "1 N/S pair and 2 E/W pairs".
+    pairs =
+        (northSouth == 1 || eastWest == 1
+             ? Counted(northSouth, "N/S pair") + " and " + Counted(eastWest, "E/W pair")
+             : std::to_string(northSouth) + " N/S and " + std::to_string(eastWest) + " E/W pairs") +
+        ", two winners; ";
   } else {
     pairs = Counted(f.pairs, "pair") + ", one winner; ";
   }
@@ -222,6 +228,10 @@ Sentence OpponentsSentence(const SectionFindings& f) {
       std::all_of(f.opponents.begin(), f.opponents.end(),
                   [&](const OpponentsMet& o) { return o.met == first.met && o.of == first.of; });
   if (alike) {
+    if (first.of == 1) {
+      const std::string whom = f.twoWinner ? "the pair of the other line." : "the other.";
+      return {(first.met == 1 ? "Every pair meets " : "No pair meets ") + whom};
+    }
     const std::string whom = f.twoWinner ? " pairs of the other line." : " others.";
     return {first.met == first.of ? "Every pair meets all " + std::to_string(first.of) + whom
                                   : "Every pair meets " + std::to_string(first.met) + " of the " +
@@ -246,6 +256,12 @@ Sentence RepeatedSentence(const SectionFindings& f) {
 }
 
 Sentence NeverSentence(const SectionFindings& f) {
+  if (f.pairs == 0) {
+    return {"No pair plays."};
+  }
+  if (f.pairs == 1) {
+    return {"No two pairs to meet."};
+  }
   if (f.never.empty()) {
     return {f.twoWinner ? "Every N/S pair meets every E/W pair." : "Every two pairs meet."};
   }
@@ -257,14 +273,16 @@ Sentence NeverSentence(const SectionFindings& f) {
 }
 
 std::vector<Sentence> PlaysSentences(const SectionFindings& f) {
-  if (f.plays.empty()) {
+  if (f.plays.empty() || (f.playedFewer.empty() && f.plays.front().plays == 0)) {
     return {{"No board is played."}};
   }
   if (f.playedFewer.empty()) {
     return {{"Every board is played " + Times(f.plays.front().plays) + "."}};
   }
+  const bool one = f.playedFewer.size() == 1 && f.playedFewer[0].first == f.playedFewer[0].last;
   return {{"Times each board is played:", BoardPlaysRuns(f.plays)},
-          {"Boards played fewer times than the rest: " + BoardsText(f.playedFewer) + "."}};
+          {one ? "Board " + BoardsText(f.playedFewer) + " is played fewer times than the rest."
+               : "Boards played fewer times than the rest: " + BoardsText(f.playedFewer) + "."}};
 }
 
 Sentence PlayedAgainSentence(const SectionFindings& f) {

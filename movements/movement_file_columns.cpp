@@ -235,20 +235,26 @@ class RowReader {
     }
     std::string latin1;
     for (const char32_t c : points) {
+      std::string bad;
+      AppendUtf8(bad, c);
       if (!IsPrintableLatin1(c)) {
-        std::string bad;
-        AppendUtf8(bad, c);
         Refuse(Name(Column::Section) + " " + Quoted(text) +
                " has a character that cannot be printed: " + Quoted(bad));
         return {};
       }
-      // Capitals, as the cards print the section: a-z and the Latin-1 small letters but the
-      // sharp s and y with diaeresis, whose capitals are not Latin-1.
-      char32_t capital = c;
-      if ((c >= U'a' && c <= U'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) {
-        capital = c - 0x20;
+      // Capitals, as the cards print the section.
+      const char32_t capital = SectionLetterCapital(c);
+      if (capital == 0) {
+        Refuse(Name(Column::Section) + " " + Quoted(text) +
+               " has a letter with no Latin-1 capital: " + Quoted(bad));
+        return {};
       }
       latin1 += static_cast<char>(capital);
+    }
+    if (std::all_of(points.begin(), points.end(), IsLatin1Blank)) {
+      Refuse(Name(Column::Section) + " " + Quoted(text) +
+             " is blank: leave the cell empty for section A");
+      return {};
     }
     return latin1;
   }

@@ -22,6 +22,45 @@ std::string PairText(const PairId& pair, bool twoWinner) {
   return "pair " + PairName(pair, twoWinner);
 }
 
+// "section B, " where the file names its sections.
+std::string SectionPrefix(const SectionRows& rows, bool sectionColumn) {
+  return sectionColumn ? "section " + Latin1ToUtf8(rows.name) + ", " : std::string();
+}
+
+// A table or a round that only rows with no pairs and no boards name is told on the first of
+// them: the section would count it, and a card would be printed for it, with nothing on it, and
+// a file written back would hold no row for it.
+void CheckNamedOnlyByEmptyRows(const SectionRows& rows, bool sectionColumn, int tables, int rounds,
+                               Problems& problems) {
+  struct Named {
+    int firstEmptyLine = 0;  // the first row with nothing that names it
+    bool holdsPlay = false;  // a row with a pair or a board names it
+  };
+  std::vector<Named> table(static_cast<std::size_t>(tables) + 1);
+  std::vector<Named> round(static_cast<std::size_t>(rounds) + 1);
+  for (const Row& row : rows.rows) {
+    for (Named* named : {&table[static_cast<std::size_t>(row.table)],
+                         &round[static_cast<std::size_t>(row.round)]}) {
+      if (!row.play.IsEmpty()) {
+        named->holdsPlay = true;
+      } else if (named->firstEmptyLine == 0) {
+        named->firstEmptyLine = row.line;
+      }
+    }
+  }
+  const std::string prefix = SectionPrefix(rows, sectionColumn);
+  auto tell = [&](const std::vector<Named>& list, const char* what) {
+    for (std::size_t n = 1; n < list.size(); ++n) {
+      if (!list[n].holdsPlay && list[n].firstEmptyLine != 0) {
+        problems.Add(list[n].firstEmptyLine, prefix + what + " " + std::to_string(n) +
+                                                 " has no pairs and no boards in any row");
+      }
+    }
+  };
+  tell(table, "table");
+  tell(round, "round");
+}
+
 // The section of the rows, with the clashes between two rows told; `placed` says which rows it
 // holds.
 Section Assemble(const SectionRows& rows, bool sectionColumn, Problems& problems,
@@ -32,6 +71,7 @@ Section Assemble(const SectionRows& rows, bool sectionColumn, Problems& problems
     tables = std::max(tables, row.table);
     rounds = std::max(rounds, row.round);
   }
+  CheckNamedOnlyByEmptyRows(rows, sectionColumn, tables, rounds, problems);
   Section section = Section::Empty(rows.name, tables, rounds);
   std::vector<int> lineOf(section.plays.size(), 0);
   placed.assign(rows.rows.size(), false);
@@ -39,11 +79,10 @@ Section Assemble(const SectionRows& rows, bool sectionColumn, Problems& problems
     const Row& row = rows.rows[i];
     const std::size_t at = static_cast<std::size_t>(row.round - 1) * tables + (row.table - 1);
     if (lineOf[at] != 0) {
-      problems.Add(row.line,
-                   (sectionColumn ? "section " + Latin1ToUtf8(rows.name) + ", " : std::string()) +
-                       "round " + std::to_string(row.round) + ", table " +
-                       std::to_string(row.table) + " is given twice (also on line " +
-                       std::to_string(lineOf[at]) + ")");
+      problems.Add(row.line, SectionPrefix(rows, sectionColumn) + "round " +
+                                 std::to_string(row.round) + ", table " +
+                                 std::to_string(row.table) + " is given twice (also on line " +
+                                 std::to_string(lineOf[at]) + ")");
       continue;
     }
     lineOf[at] = row.line;

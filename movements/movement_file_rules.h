@@ -1,6 +1,6 @@
 // What a movement file's rows may not do together: more than 26 sections, a round and table given
-// twice, a pair at two tables or against itself, two pairs without boards, a pair playing a board
-// again.
+// twice, a table or a round named only by rows with nothing in them, a pair at two tables or
+// against itself, two pairs without boards, a pair playing a board again.
 #pragma once
 
 #include <vector>

@@ -8,18 +8,20 @@ namespace ostrana {
 namespace {
 
 // Turns letters into capitals and refuses any edit that brings in a character the cards cannot
-// print. The length limit is the line edit's own: it cuts a
-// paste to the room left before this runs.
+// print, or a small letter with no Latin-1 capital. The length limit is the line edit's own: it
+// cuts a paste to the room left before this runs.
 class SectionValidator : public QValidator {
  public:
   using QValidator::QValidator;
 
   State validate(QString& input, int&) const override {
     for (QChar& c : input) {
-      if (!IsPrintableLatin1(c.unicode())) {
+      const char32_t capital =
+          IsPrintableLatin1(c.unicode()) ? SectionLetterCapital(c.unicode()) : 0;
+      if (capital == 0) {
         return Invalid;
       }
-      c = SectionCapital(c);
+      c = QChar(static_cast<char16_t>(capital));
     }
     return Acceptable;
   }

@@ -66,7 +66,7 @@ TEST(CommandLineParse, RefusesBadInputWithOneLineThatNamesTheValueAndWhatIsAllow
       {{"howell", "02"}, "ostrana: 02 is not a number of tables for howell: use " + howellTables},
       {{"howell", ""}, "ostrana: '' is not a number of tables for howell: use " + howellTables},
       // Mitchell table counts.
-      {{"mitchell", "1"}, "ostrana: 1 tables is outside 2 to 18 for mitchell"},
+      {{"mitchell", "1"}, "ostrana: 1 table is outside 2 to 18 for mitchell"},
       {{"mitchell", "19"}, "ostrana: 19 tables is outside 2 to 18 for mitchell"},
       {{"mitchell", "99999999999999999999999"},
        "ostrana: 99999999999999999999999 tables is outside 2 to 18 for mitchell"},
@@ -217,13 +217,13 @@ TEST(CommandLineParse, MitchellTakesEachTableCountWithSectionAndSingleCard) {
     EXPECT_TRUE(one.request.LastTableOnly);
   }
 
-  // Letters become capitals where Latin-1 has the capital; the text goes to the cards in Latin-1.
+  // Letters become capitals; the text goes to the cards in Latin-1.
   const struct {
     QString given;
     std::string printed;
   } sections[] = {
-      {"b", "B"},    {"ab", "AB"},  {"n1z", "N1Z"}, {"", ""},       {"é", "\xC9"},
-      {"ÿ", "\xFF"}, {"ß", "\xDF"}, {"µ", "\xB5"},  {"a b", "A B"}, {"½", "\xBD"},
+      {"b", "B"},    {"ab", "AB"},   {"n1z", "N1Z"}, {"", ""},
+      {"é", "\xC9"}, {"a b", "A B"}, {"½", "\xBD"},  {" a", " A"},
   };
   for (const auto& s : sections) {
     SCOPED_TRACE(s.given.toStdString());
@@ -434,6 +434,46 @@ TEST_F(CommandLineProgram, BadInputPrintsOneLineAndLeavesFilesAlone) {
 
 // A pipe or a device named as the PDF, directly or through a link, is refused and left as it is:
 // the finished file would otherwise be renamed over it.
+// What the cards or the movement cannot show, refused by the program in one line before anything
+// is written: section letters with no Latin-1 capital or blanks alone, an even tables' form for
+// an odd number of tables, and counts in their number.
+TEST_F(CommandLineProgram, RefusesWhatTheMovementCannotShowInOneLine) {
+  const QString pdf = PathOf("cards.pdf");
+  const QString capitals = "section letters are printed as capitals\n";
+  const QString blank = "is blank: give the section letters, or '' for none\n";
+  const struct {
+    QStringList args;
+    QString error;
+  } cases[] = {
+      {{"mitchell", "3", "--section", "ß", "--pdf", pdf},
+       "ostrana: --section ß has a letter with no Latin-1 capital (ß): " + capitals},
+      {{"mitchell", "3", "--section", "aÿ", "--guides", "--pdf", pdf},
+       "ostrana: --section aÿ has a letter with no Latin-1 capital (ÿ): " + capitals},
+      {{"mitchell", "3", "--section", "µ", "--movement", "-"},
+       "ostrana: --section µ has a letter with no Latin-1 capital (µ): " + capitals},
+      {{"mitchell", "3", "--section", " ", "--movement", "-"}, "ostrana: --section ' ' " + blank},
+      {{"mitchell", "3", "--section", "   ", "--guides", "--pdf", pdf},
+       "ostrana: --section '   ' " + blank},
+      {{"mitchell", "3", "--section", "\u00A0", "--pdf", pdf},
+       "ostrana: --section '\u00A0' " + blank},
+      {{"mitchell", "5", "--even", "relay", "--movement", "-"},
+       "ostrana: --even is for an even number of tables: 5 tables have no skip or relay\n"},
+      {{"mitchell", "7", "--even", "skip", "--guides", "--pdf", pdf},
+       "ostrana: --even is for an even number of tables: 7 tables have no skip or relay\n"},
+      {{"mitchell", "1", "--pdf", pdf}, "ostrana: 1 table is outside 2 to 18 for mitchell\n"},
+      {{"mitchell", "1", "--guides", "--pdf", pdf},
+       "ostrana: 1 table is outside 3 to 18 for a Mitchell movement\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    const ProgramRun run = RunOstrana(c.args);
+    EXPECT_EQ(run.status, kExitBadInput);
+    EXPECT_EQ(run.err, c.error);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(FilesIn(folder_.path()), QStringList{});
+  }
+}
+
 TEST_F(CommandLineProgram, APdfPathThatIsNoRegularFileIsBadInput) {
   QTemporaryDir other;
   ASSERT_TRUE(other.isValid());

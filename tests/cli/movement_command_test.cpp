@@ -76,6 +76,8 @@ TEST(MovementCommandParse, RefusesWhatCannotBeDoneInOneLine) {
        "ostrana: x is not a number of tables: use 2 to 18 for mitchell"},
       {{"mitchell", "8", "--even", "both", "--movement", "-"},
        "ostrana: --even both is not a form of the even-table Mitchell: use skip or relay"},
+      {{"mitchell", "9", "--even", "relay", "--movement", "-"},
+       "ostrana: --even is for an even number of tables: 9 tables have no skip or relay"},
       {{"mitchell", "8", "--rounds", "8", "--movement", "-"},
        "ostrana: --rounds 8 is outside 1 to 7 for 8 tables with a skip"},
       {{"mitchell", "8", "--even", "relay", "--rounds", "9", "--movement", "-"},
@@ -141,12 +143,6 @@ TEST(MovementCommandParse, ReadsTheMovementAndItsSettings) {
       {{"mitchell", "8", "--movement", "-"}, 8, std::nullopt, 3, EvenTables::Skip, "A"},
       {{"mitchell", "8", "--even", "RELAY", "--movement", "-"},
        8,
-       std::nullopt,
-       3,
-       EvenTables::Relay,
-       "A"},
-      {{"mitchell", "9", "--even", "relay", "--movement", "-"},
-       9,
        std::nullopt,
        3,
        EvenTables::Relay,
@@ -328,6 +324,58 @@ TEST_F(MovementProgram, TheCheckPrintsTheFindings) {
       << named.out.toStdString();
 }
 
+// Movements of few pairs: each count in its number, and no sentence about pairs that are not there.
+TEST_F(MovementProgram, TheCheckOfFewPairsSaysWhatTheyDo) {
+  const QByteArray header = "round,table,ns_pair,ew_pair,first_board,last_board\n";
+  const struct {
+    const char* what;
+    QByteArray rows;
+    QString findings;
+  } cases[] = {
+      {"boards and no pairs", "1,1,0,0,1,2\n",
+       "Section A: 0 pairs, one winner; 1 table, 1 round, 2 boards.\n"
+       "No two pairs meet more than once.\n"
+       "No pair plays.\n"
+       "No board is played.\n"
+       "Round 1: nobody plays.\n"
+       "No two pairs to compare.\n"},
+      {"one pair", "1,1,1,0,1,2\n",
+       "Section A: 1 pair, one winner; 1 table, 1 round, 2 boards.\n"
+       "No two pairs meet more than once.\n"
+       "No two pairs to meet.\n"
+       "No board is played.\n"
+       "Round 1: pair 1 sits out.\n"
+       "No two pairs to compare.\n"},
+      {"two pairs", "1,1,1,2,1,1\n",
+       "Section A: 2 pairs, one winner; 1 table, 1 round, 1 board.\n"
+       "No two pairs meet more than once.\n"
+       "Every two pairs meet.\n"
+       "Every board is played once.\n"
+       "Every two pairs are compared on 0 boards.\n"},
+      {"one pair of each line", "1,1,1,1,1,1\n",
+       "Section A: 1 N/S pair and 1 E/W pair, two winners; 1 table, 1 round, 1 board.\n"
+       "No two pairs meet more than once.\n"
+       "Every N/S pair meets every E/W pair.\n"
+       "Every board is played once.\n"
+       "No two pairs of a line to compare.\n"},
+      {"two N/S pairs and one E/W pair", "1,1,1,1,1,1\n1,2,2,0,2,2\n",
+       "Section A: 2 N/S pairs and 1 E/W pair, two winners; 2 tables, 1 round, 2 boards.\n"
+       "No two pairs meet more than once.\n"
+       "Meetings that never happen (1): 2 N/S v 1 E/W.\n"
+       "Times each board is played: 1 (1), 2 (0).\n"
+       "Board 2 is played fewer times than the rest.\n"
+       "Round 1: pair 2 N/S sits out.\n"
+       "Every two pairs of a line are compared on 0 boards.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ProgramRun run = RunOstrana({"movement", Written("few.csv", header + c.rows), "--check"});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, c.findings);
+  }
+}
+
 // Each refusal: exit status 2, nothing on standard output, no file written, and each problem on
 // a line of its own that names the file and the line.
 TEST_F(MovementProgram, ARefusedFileSaysWhereOnEachLineAndWritesNothing) {
@@ -341,6 +389,11 @@ TEST_F(MovementProgram, ARefusedFileSaysWhereOnEachLineAndWritesNothing) {
       Written("club night.csv", "round,table,ns_pair,ew_pair,boards\n1,1,3,3,1\n1,2,1,2,2\n");
   const QString big = Written("big.csv", QByteArray(1024 * 1024 + 1, '1'));
   const QString empty = Written("empty.csv", "");
+  // A table, or every table and round, named only by a row with nothing in it.
+  const QString emptyTable = Written(
+      "table5.csv", "round,table,ns_pair,ew_pair,first_board,last_board\n1,1,1,2,1,2\n1,5\n");
+  const QString emptyRows =
+      Written("nothing.csv", "round,table,ns_pair,ew_pair,first_board,last_board\n1,5\n");
   ASSERT_TRUE(QDir(folder_.path()).mkdir("folder"));
   const QStringList before = Entries();
 
@@ -356,6 +409,10 @@ TEST_F(MovementProgram, ARefusedFileSaysWhereOnEachLineAndWritesNothing) {
       {spaced, {"'" + spaced + "':2: pair 3 plays against itself"}},
       {big, {big + ": the file is larger than 1 MiB, the most a movement file can be"}},
       {empty, {empty + ": the file is empty"}},
+      {emptyTable, {emptyTable + ":3: table 5 has no pairs and no boards in any row"}},
+      {emptyRows,
+       {emptyRows + ":2: table 5 has no pairs and no boards in any row",
+        emptyRows + ":2: round 1 has no pairs and no boards in any row"}},
       {PathOf("none.csv"), {PathOf("none.csv") + ": cannot read it: No such file or directory"}},
       {PathOf("folder"), {PathOf("folder") + ": cannot read it: Is a directory"}},
   };
@@ -371,6 +428,28 @@ TEST_F(MovementProgram, ARefusedFileSaysWhereOnEachLineAndWritesNothing) {
       EXPECT_EQ(Entries(), before);
     }
   }
+}
+
+// An empty row where other rows fill its table and its round is nothing there: the check counts
+// the tables and rounds that the file written back holds, and that file reads the same.
+TEST_F(MovementProgram, AnEmptyRowAmongFilledOnesIsWrittenBackAsTheCheckCountsIt) {
+  const QString file = Written("gaps.csv",
+                               "round,table,ns_pair,ew_pair,first_board,last_board\n"
+                               "1,1,1,2,1,2\n1,2,3,4,3,4\n2,1,3,2,5,6\n2,2,,,0,0\n");
+  const ProgramRun check = RunOstrana({"movement", file, "--check"});
+  EXPECT_EQ(check.status, 0) << check.err.toStdString();
+  EXPECT_TRUE(
+      check.out.startsWith("Section A: 4 pairs, one winner; 2 tables, 2 rounds, 6 boards.\n"))
+      << check.out.toStdString();
+  const QString back = PathOf("back.csv");
+  const ProgramRun written = RunOstrana({"movement", file, "--movement", back});
+  EXPECT_EQ(written.status, 0) << written.err.toStdString();
+  EXPECT_EQ(Contents(back),
+            "round,table,ns_pair,ew_pair,first_board,last_board,relay\n"
+            "1,1,1,2,1,2,0\n1,2,3,4,3,4,0\n2,1,3,2,5,6,0\n");
+  const ProgramRun again = RunOstrana({"movement", back, "--check"});
+  EXPECT_EQ(again.status, 0) << again.err.toStdString();
+  EXPECT_EQ(again.out, check.out);
 }
 
 TEST_F(MovementProgram, AFileThatCannotBeReadIsToldInTheSystemsWords) {

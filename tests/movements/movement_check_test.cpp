@@ -173,6 +173,14 @@ TEST(WordFindings, TheProofSaysEachPairsOpponentsAndWhetherABoardIsPlayedAgain) 
   again.At(1, 2) = {3, 4, {{3, 4}}};
   again.At(2, 1) = {1, 2, {{5, 6}}};
   again.At(2, 2) = {4, 3, {{2, 4}}};
+  // Two pairs, or a pair of each line, with one opponent each.
+  Section two = Section::Empty("A", 1, 1);
+  two.At(1, 1) = {1, 2, {{1, 2}}};
+  Section twoLines = Section::Empty("A", 1, 1);
+  twoLines.At(1, 1) = {1, 1, {{1, 2}}};
+  Section apart = Section::Empty("A", 2, 1);
+  apart.At(1, 1) = {1, 0, {{1, 2}}};
+  apart.At(1, 2) = {0, 2, {{3, 4}}};
   const struct {
     const char* what;
     Movement movement;
@@ -191,6 +199,12 @@ TEST(WordFindings, TheProofSaysEachPairsOpponentsAndWhetherABoardIsPlayedAgain) 
        "Every pair meets 1 of the 3 others.",
        "Pairs that play a board more than once: 3 (boards 3-4), 4 (boards 3-4)."},
       {"no pairs", MovementOf(Section::Empty("A", 2, 2)), "No pair plays.",
+       "No pair plays a board more than once."},
+      {"two pairs that meet", MovementOf(two), "Every pair meets the other.",
+       "No pair plays a board more than once."},
+      {"a pair of each line", MovementOf(twoLines), "Every pair meets the pair of the other line.",
+       "No pair plays a board more than once."},
+      {"two pairs that never meet", MovementOf(apart), "No pair meets the other.",
        "No pair plays a board more than once."},
   };
   for (const auto& c : cases) {

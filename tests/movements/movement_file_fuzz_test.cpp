@@ -47,11 +47,14 @@ const std::vector<std::regex>& ProblemKinds() {
              "first board [0-9]+ is above last board [0-9]+ in \\S+ \".*\"",
              "\\S+ \".*\" has more than 3 characters",
              "\\S+ \".*\" has a character that cannot be printed: \".*\"",
+             "\\S+ \".*\" has a letter with no Latin-1 capital: \".*\"",
+             "\\S+ \".*\" is blank: leave the cell empty for section A",
              "section \".*\" is one more than 26, the most sections a file can hold",
              "(section .{1,6}, )?round [0-9]+, table [0-9]+ is given twice \\(also on line "
              "[0-9]+\\)",
              "pair [0-9]+( N/S| E/W)? is at two tables in round [0-9]+: tables [0-9]+ and [0-9]+ "
              "\\(also on line [0-9]+\\)",
+             "(section .{1,6}, )?(table|round) [0-9]+ has no pairs and no boards in any row",
              "pair [0-9]+ plays against itself",
              "pairs [0-9]+( N/S| E/W)? and [0-9]+( N/S| E/W)? meet with no boards",
              "pair [0-9]+( N/S| E/W)? plays board [0-9]+ again \\(it plays it in round [0-9]+\\)",
@@ -98,12 +101,16 @@ void ExpectSound(const std::string& text) {
   }
   EXPECT_TRUE(read.problems.empty());
   const Movement& movement = *read.movement;
-  // What is written reads back to itself, and every derived fact can be asked for.
+  // What is written reads back to the same movement, whose check counts what was read, and
+  // every derived fact can be asked for.
   const std::string written = MovementFileText(movement);
   const MovementRead again = ReadMovementFile(written);
   ASSERT_TRUE(again.movement.has_value()) << again.problems.front().text << "\n" << written;
+  EXPECT_EQ(*again.movement, movement) << written;
   EXPECT_EQ(MovementFileText(*again.movement), written);
-  EXPECT_FALSE(FindingsText(CheckMovement(movement)).empty());
+  const std::string findings = FindingsText(CheckMovement(movement));
+  EXPECT_FALSE(findings.empty());
+  EXPECT_EQ(FindingsText(CheckMovement(*again.movement)), findings);
   for (const Section& section : movement.sections) {
     EXPECT_GE(section.tables, 1);
     EXPECT_LE(section.tables, kMaxSectionTables);
@@ -146,6 +153,7 @@ class Random {
                                                   "-",         "B",
                                                   "ABCD",      "\xE2\x82\xAC",
                                                   "\xE9",      "99999999999999999999",
+                                                  "\xC3\x9F",  "\" \"",
                                                   "round",     "Section",
                                                   "boards",    "low_board"};
     return kTokens[Below(static_cast<int>(kTokens.size()))];
@@ -195,7 +203,7 @@ TEST(MovementFileFuzz, MutatedRowsOfRealMovementsAreReadOrRefusedInKind) {
     const int mutations = 1 + random.Below(4);
     for (int m = 0; m < mutations; ++m) {
       std::string& line = lines[random.Below(static_cast<int>(lines.size()))];
-      switch (random.Below(7)) {
+      switch (random.Below(8)) {
         case 0:  // a cell replaced
         {
           std::vector<std::string> cells;
@@ -233,6 +241,14 @@ TEST(MovementFileFuzz, MutatedRowsOfRealMovementsAreReadOrRefusedInKind) {
         case 5:  // the row cut short
           line.resize(random.Below(static_cast<int>(line.size()) + 1));
           break;
+        case 6: {  // the row's first cells alone: a place with nothing in it
+          std::size_t end = 0;
+          for (int cells = 2 + random.Below(2); cells > 0 && end != std::string::npos; --cells) {
+            end = line.find(',', end == 0 ? 0 : end + 1);
+          }
+          line = line.substr(0, end);
+          break;
+        }
         default:  // a column added
           line += "," + random.Token();
           break;

@@ -92,6 +92,12 @@ TEST(ReadMovementFile, AcceptsOurFilesTheirAliasesAndRfc4180Text) {
                               {1, 2, {0, 3, {}}},
                               {1, 3, {2, 4, {{3, 4}}}},
                               {1, 4, {5, 0, {}}}})})},
+      {"an empty row at a table and round that other rows fill is nothing there",
+       "round,table,ns_pair,ew_pair,first_board,last_board\n1,1,1,2,1,2\n1,2,3,4,3,4\n"
+       "2,1,3,2,5,6\n2,2\n",
+       MovementOf({SectionOf(
+           "A", 2, 2,
+           {{1, 1, {1, 2, {{1, 2}}}}, {1, 2, {3, 4, {{3, 4}}}}, {2, 1, {3, 2, {{5, 6}}}}})})},
       {"rounds and tables missing from the file are empty tables",
        "round,table,ns_pair,ew_pair,first_board,last_board\n2,3,1,2,1,2\n1,1,3,4,3,4\n",
        MovementOf({SectionOf("A", 3, 2, {{2, 3, {1, 2, {{1, 2}}}}, {1, 1, {3, 4, {{3, 4}}}}})})},
@@ -106,8 +112,13 @@ TEST(ReadMovementFile, AcceptsOurFilesTheirAliasesAndRfc4180Text) {
                    SectionOf("B", 1, 1, {{1, 1, {1, 2, {{1, 1}}}}}),
                    SectionOf("\xC9", 1, 1, {{1, 1, {1, 2, {{1, 1}}}}})})},
       {"a file that is not UTF-8 is Latin-1",
-       "section,round,table,ns_pair,ew_pair,boards\n\xE9\xDF,1,1,1,2,1\n",
-       MovementOf({SectionOf("\xC9\xDF", 1, 1, {{1, 1, {1, 2, {{1, 1}}}}})})},
+       "section,round,table,ns_pair,ew_pair,boards\n\xE9\xE8,1,1,1,2,1\n",
+       MovementOf({SectionOf("\xC9\xC8", 1, 1, {{1, 1, {1, 2, {{1, 1}}}}})})},
+      {"blanks and signs among section letters as they are",
+       "section,round,table,ns_pair,ew_pair,boards\n\"a "
+       "b\",1,1,1,2,1\n\xC2\xA0\xC2\xBD,1,1,1,2,1\n",
+       MovementOf({SectionOf("A B", 1, 1, {{1, 1, {1, 2, {{1, 1}}}}}),
+                   SectionOf("\xA0\xBD", 1, 1, {{1, 1, {1, 2, {{1, 1}}}}})})},
       {"a two-winner section may seat N/S pair 1 against E/W pair 1",
        "round,table,ns_pair,ew_pair,boards\n1,1,1,1,1\n1,2,2,2,2\n2,1,1,2,3\n2,2,2,1,4\n",
        MovementOf({SectionOf("A", 2, 2,
@@ -244,6 +255,22 @@ TEST(ReadMovementFile, RefusesWhatIsNotAMovementOnTheLineThatSaysSo) {
       {"a section the cards cannot print",
        HS + "A\xE2\x82\xAC,1,1,1,2,1\n",
        {{2, "section \"A\xE2\x82\xAC\" has a character that cannot be printed: \"\xE2\x82\xAC\""}}},
+      // Small letters whose capitals are not one Latin-1 character, in UTF-8 and in Latin-1.
+      {"a sharp s",
+       HS + "\xC3\x9F,1,1,1,2,1\n",
+       {{2, "section \"\xC3\x9F\" has a letter with no Latin-1 capital: \"\xC3\x9F\""}}},
+      {"a y with diaeresis in a Latin-1 file",
+       HS + "A\xFF,1,1,1,2,1\n",
+       {{2, "section \"A\xC3\xBF\" has a letter with no Latin-1 capital: \"\xC3\xBF\""}}},
+      {"a micro sign",
+       HS + "\xC2\xB5,1,1,1,2,1\n",
+       {{2, "section \"\xC2\xB5\" has a letter with no Latin-1 capital: \"\xC2\xB5\""}}},
+      {"a blank section",
+       HS + "\" \",1,1,1,2,1\n",
+       {{2, "section \" \" is blank: leave the cell empty for section A"}}},
+      {"a section of no-break spaces",
+       HS + "\xC2\xA0\xC2\xA0,1,1,1,2,1\n",
+       {{2, "section \"\xC2\xA0\xC2\xA0\" is blank: leave the cell empty for section A"}}},
       {"every wrong cell of a row",
        H + "x,0,1,2,3,1\n",
        {{2, "round \"x\" is not a whole number"},
@@ -271,6 +298,21 @@ TEST(ReadMovementFile, RefusesWhatIsNotAMovementOnTheLineThatSaysSo) {
       {"two pairs without boards",
        H + "1,1,1,2,,\n1,2,3,4,0,0\n",
        {{2, "pairs 1 and 2 meet with no boards"}, {3, "pairs 3 and 4 meet with no boards"}}},
+      // A table or a round that only rows with nothing in them name: told on the first of them.
+      {"a table named by an empty row alone",
+       H + "1,1,1,2,1,2\n1,5\n",
+       {{3, "table 5 has no pairs and no boards in any row"}}},
+      {"a file of empty rows alone",
+       H + "1,5\n2,5,0,0,0,0\n",
+       {{2, "table 5 has no pairs and no boards in any row"},
+        {2, "round 1 has no pairs and no boards in any row"},
+        {3, "round 2 has no pairs and no boards in any row"}}},
+      {"a round named by empty rows alone",
+       H + "1,1,1,2,1,2\n1,2,3,4,3,4\n2,1,,,,\n2,2,0,0,0,0\n",
+       {{4, "round 2 has no pairs and no boards in any row"}}},
+      {"a middle table of a named section",
+       HS + "B,1,1,1,2,1\nB,1,3,3,4,2\nb,1,2,,,\n",
+       {{4, "section B, table 2 has no pairs and no boards in any row"}}},
       {"a board played again, told on the later round",
        H + "2,1,1,3,2,3\n1,1,1,2,1,2\n",
        {{2, "pair 1 plays board 2 again (it plays it in round 1)"}}},
@@ -310,13 +352,13 @@ TEST(ReadMovementFile, QuotesALongCellCutAndOnOneLine) {
 TEST(ReadMovementFile, TheBoundsThemselvesAreAccepted) {
   std::string text = "section,round,table,ns_pair,ew_pair,boards\n";
   text += "Z,60,60,999,998,999\n";
-  text += "\xC3\xBF\xC3\x9F,1,1,1,2,1-998\n";  // ÿß: capitals that are not Latin-1 stay small
+  text += "\xC3\xBE\xC3\xA0,1,1,1,2,1-998\n";  // þà: the last and first small letters with capitals
   const MovementRead read = ReadMovementFile(text);
   ASSERT_TRUE(read.movement.has_value()) << read.problems.front().text;
   ASSERT_EQ(read.movement->sections.size(), 2u);
   EXPECT_EQ(read.movement->sections[0].name, "Z");
   EXPECT_EQ(read.movement->sections[0].At(60, 60), (TablePlay{999, 998, {{999, 999}}}));
-  EXPECT_EQ(read.movement->sections[1].name, "\xFF\xDF");
+  EXPECT_EQ(read.movement->sections[1].name, "\xDE\xC0");
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -38,9 +38,9 @@ TEST(SectionEdit, TypedLettersBecomeCapitalsUpToThreeLatin1Characters) {
       {"a full field takes nothing", "ABC", "d", "ABC"},
       {"digits and blanks as they are", "", "1 a", "1 A"},
       {"accented letters", "", Latin1({0xE9, 0xF1}), Latin1({0xC9, 0xD1})},
-      // Their capitals are not Latin-1 characters ('Ÿ', 'Μ') or not one character ("SS").
-      {"letters without a Latin-1 capital", "", Latin1({0xFF, 0xB5, 0xDF}),
-       Latin1({0xFF, 0xB5, 0xDF})},
+      // Their capitals are not Latin-1 characters ('Ÿ', 'Μ') or not one character ("SS"): each
+      // is refused as the command line and the movement file refuse it.
+      {"letters without a Latin-1 capital refused", "", Latin1({0xFF, u'a', 0xB5, 0xDF}), "A"},
       {"upper half symbols", "", Latin1({0xBD, 0xA0}), Latin1({0xBD, 0xA0})},
       {"euro sign refused", "", Latin1({u'a', 0x20AC, u'b'}), "AB"},
       {"Latin Extended letter refused", "", Latin1({0x0105}), ""},

@@ -7,8 +7,9 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <string>
 
-#include "movements/movement_tables.h"  // kMaxSectionLength, IsPrintableLatin1
+#include "movements/movement_tables.h"  // the section letters' rule
 
 namespace ostrana {
 
@@ -18,8 +19,11 @@ namespace ostrana {
 std::optional<QString> UnprintableText(const QList<uint>& chars, qsizetype most,
                                        const std::function<QString(const QString&)>& shown);
 
-// The letter's capital; the letter itself when its capital lies outside Latin-1 ('ÿ', 'µ') or is
-// two letters ('ß'), so that the text stays printable.
-QChar SectionCapital(QChar letter);
+// The section letters of `text` as the cards print them (capitals, in Latin-1) in `letters`; or,
+// leaving `letters` alone, why `text` cannot be them: UnprintableText's reasons, a small letter
+// with no Latin-1 capital ('\u00DF', '\u00FF', '\u00B5'), or blanks alone.
+std::optional<QString> SectionLetters(const QString& text,
+                                      const std::function<QString(const QString&)>& shown,
+                                      std::string& letters);
 
 }  // namespace ostrana

@@ -116,10 +116,12 @@ struct Sentence {
 // The findings of a section in words, each worded once for the check and the master sheet's
 // proof: the check tells the rounds one by one, the proof sums them up.
 struct FindingsWords {
-  Sentence counts;              // "5 pairs, one winner; 3 tables, 3 rounds, 10 boards."
-  Sentence opponents;           // "Every pair meets all 4 others.", or each pair's count
-  Sentence repeated;            // "No two pairs meet more than once.", or the meetings
-  Sentence never;               // "Every two pairs meet.", or the meetings that never happen
+  Sentence counts;     // "5 pairs, one winner; 3 tables, 3 rounds, 10 boards."
+  Sentence opponents;  // "Every pair meets all 4 others.", or each pair's count
+  Sentence repeated;   // "No two pairs meet more than once.", or the meetings
+  // "Every two pairs meet.", or the meetings that never happen; "No pair plays." or "No two pairs
+  // to meet." where there are fewer than two pairs.
+  Sentence never;
   std::vector<Sentence> plays;  // "Every board is played twice.", or the runs, then the fewer
   Sentence playedAgain;         // "No pair plays a board more than once.", or the pairs
   // Each round with something to say: "Round 2: board 7 on the stand; pair 4 sits out.".

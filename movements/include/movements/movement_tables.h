@@ -55,6 +55,26 @@ constexpr bool IsPrintableLatin1(char32_t c) {
   return (c >= 0x20 && c <= 0x7E) || (c >= 0xA0 && c <= 0xFF);
 }
 
+// The capital a section letter is printed as: a to z and the Latin-1 small letters as their
+// capitals, any other printable character as it is; 0 for the three small letters whose capital
+// is not one Latin-1 character ('\xDF' sharp s, '\xFF' y with diaeresis, '\xB5' micro sign), which
+// section letters cannot hold: mapped to another letter they could name another section.
+constexpr char32_t SectionLetterCapital(char32_t c) {
+  if (c == 0xDF || c == 0xFF || c == 0xB5) {
+    return 0;
+  }
+  if ((c >= U'a' && c <= U'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) {
+    return c - 0x20;
+  }
+  return c;
+}
+
+// A blank: the space or the no-break space. Section letters may not be blanks alone: they would
+// name a section that prints as none.
+constexpr bool IsLatin1Blank(char32_t c) {
+  return c == U' ' || c == 0xA0;
+}
+
 // Seat names, indexed by Side.
 inline constexpr std::array<const char*, 4> SeatNames{"SOUTH", "EAST", "NORTH", "WEST"};
 

@@ -556,6 +556,90 @@ TEST(HesitationMitchell, TheMovingPairsHesitateAtTheHighestTable) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Published movements (tests/fixtures/movements/README.md names their sources).
+
+Movement Fixture(const std::string& name) {
+  const char* folder = std::getenv("OSTRANA_MOVEMENT_FIXTURES");
+  if (folder == nullptr) {
+    ADD_FAILURE() << "OSTRANA_MOVEMENT_FIXTURES is not set";
+    return {};
+  }
+  std::ifstream in(std::string(folder) + "/" + name, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  const MovementRead read = ReadMovementFile(text.str());
+  if (!read.movement) {
+    ADD_FAILURE() << name << ": " << (read.problems.empty() ? "unread" : read.problems[0].text);
+    return {};
+  }
+  // Written back, the same bytes.
+  EXPECT_EQ(MovementFileText(*read.movement), text.str()) << name;
+  return *read.movement;
+}
+
+TEST(PublishedMovements, TheHesitationMitchellIsThePublishedOne) {
+  const Movement published = Fixture("hesitation_mitchell_7_tables.csv");
+  EXPECT_EQ(MakeLibraryMitchell(Hesitation(7)), published);
+  // As the source counts it: pairs 1 to 6 stay at their tables; 8 rounds of 3 boards, 24 boards.
+  const Section& s = published.sections.at(0);
+  for (int r = 1; r <= 8; ++r) {
+    for (int t = 1; t <= 6; ++t) {
+      EXPECT_EQ(s.At(r, t).northSouth, t);
+    }
+  }
+  const Facts f = Count(s, false);
+  for (int pair = 1; pair <= 14; ++pair) {
+    EXPECT_EQ(f.playedBy.at(pair).size(), 24U) << "pair " << pair;
+  }
+}
+
+TEST(PublishedMovements, TheHalfTableMitchellIsThePublishedOne) {
+  const Movement published = Fixture("half_table_mitchell_8_and_a_half_tables.csv");
+  EXPECT_EQ(MakeLibraryMitchell(Plain(9, EvenTables::Skip, MissingPair::NorthSouth)), published);
+  // "All the N-S pairs will have played 27 boards while all the E-W pairs will have played 24."
+  const Facts f = Count(published.sections.at(0), true);
+  for (int pair = 1; pair <= 8; ++pair) {
+    EXPECT_EQ(f.playedBy.at(pair).size(), 27U);
+  }
+  for (int pair = 1; pair <= 9; ++pair) {
+    EXPECT_EQ(f.playedBy.at(pair + 1000).size(), 24U);
+  }
+}
+
+// The published file seats the switched round's pairs the other way round; the library keeps
+// them in their seats and marks the round switched, which compares them the same.
+TEST(PublishedMovements, TheArrowSwitchedMitchellIsThePublishedOne) {
+  const Movement published = Fixture("arrow_switched_mitchell_7_tables.csv");
+  MitchellForm form = Plain(7);
+  form.boardsPerRound = 4;
+  form.arrowSwitch = {ArrowSwitch::Kind::Rounds, {7}};
+  const Movement library = MakeLibraryMitchell(form);
+  Movement seated = library;
+  for (TablePlay& play : seated.sections[0].plays) {
+    if (play.switched) {
+      std::swap(play.northSouth, play.eastWest);
+      play.switched = false;
+    }
+  }
+  EXPECT_EQ(seated, published);
+  EXPECT_EQ(Comparisons(Count(library.sections[0], false), false),
+            Comparisons(Count(published.sections.at(0), false), false));
+}
+
+// The endless Howell as published, all tables sharing each round's boards, against the library's
+// complete Howell of 8 tables.
+TEST(PublishedMovements, TheEightTableHowellIsAtLeastAsBalancedAsThePublishedOne) {
+  const Movement published = Fixture("howell_8_tables.csv");
+  const std::vector<int> theirs = Comparisons(Count(published.sections.at(0), false), false);
+  const std::vector<int> ours =
+      Comparisons(Count(MakeLibraryHowell(16, 15, 2).sections[0], false), false);
+  std::cout << "8 tables: published spread " << Spread(theirs) << " boards, the library's "
+            << Spread(ours) << '\n';
+  EXPECT_LE(Spread(ours), Spread(theirs));
+  EXPECT_EQ(Spread(ours), 0);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Sections and the listing.
 
 TEST(LibrarySections, SectionsKeepTheirMovementsUnderTheirLetters) {

@@ -43,11 +43,15 @@ LibraryEntry HowellEntry(int pairs) {
     e.description = "The classic Howell schedule";
   } else {
     const int sets = 2 * tables - 1;
-    e.description =
-        "Complete Howell, " + std::to_string(sets) + " sets; every two pairs compared on " +
-        (tables % 2 == 0 ? std::to_string(tables - 1)
-                         : std::to_string(tables - 2) + " to " + std::to_string(tables)) +
-        " sets; " + CompleteHowellConstruction(tables);
+    e.description = "Complete Howell, " + std::to_string(sets) + " sets; ";
+    if (!half) {  // the balance of the full table; a half table's sit-outs change it
+      e.description +=
+          "every two pairs compared on " +
+          (tables % 2 == 0 ? std::to_string(tables - 1)
+                           : std::to_string(tables - 2) + " to " + std::to_string(tables)) +
+          " sets; ";
+    }
+    e.description += CompleteHowellConstruction(tables);
   }
   if (half) {
     e.description += "; pair " + std::to_string(pairs + 1) + " absent, its opponent sits out";
@@ -89,7 +93,7 @@ LibraryEntry MitchellEntry(const MitchellForm& form) {
     if (half) {
       e.description += "; no N/S pair " + std::to_string(form.tables) + ", its E/W pairs sit out";
     }
-    e.description += "; one winner with an arrow-switch";
+    e.description += "; an arrow-switch makes one winner";
   }
   return e;
 }

@@ -25,6 +25,8 @@ int RunCommandLine(const QStringList& args) {
       return kExitPrinted;
     case CliAction::ListPrinters:
       return cli::ListPrinters();
+    case CliAction::ListMovements:
+      return cli::ListMovements();
     case CliAction::Print:
       return RunCliRequest(parse.request);
   }

@@ -39,6 +39,7 @@ QString CommandLineHelp() {
              "  ostrana movement FILE [--guides] [--title TEXT] [--pdf FILE | --printer NAME]\n"
              "                        [--paper SIZE]\n"
              "  ostrana movement FILE --check | --movement FILE\n"
+             "  ostrana movements\n"
              "  ostrana --list-printers | --help | --version\n"
              "\n"
              "Without arguments, opens the window. With them, prints the table cards without a\n"

@@ -4,6 +4,7 @@
 
 #include "cli/command_line.h"
 #include "common/error_text.h"
+#include "movements/library.h"
 #include "printing/dispatch.h"
 #include "printing/failure_text.h"
 #include "printing/qt_canvas.h"
@@ -69,6 +70,20 @@ int ListPrinters() {
   for (const QString& name : printers.names) {
     WriteLine(stdout, name == printers.defaultName ? Shown(name) + QStringLiteral(" (default)")
                                                    : Shown(name));
+  }
+  return kExitPrinted;
+}
+
+int ListMovements() {
+  for (const LibraryEntry& e : LibraryListing()) {
+    WriteLine(
+        stdout,
+        QString::fromLatin1(e.name) + QStringLiteral(": ") + QString::number(e.tables) +
+            QStringLiteral(" tables, ") + QString::number(e.pairs) + QStringLiteral(" pairs, ") +
+            QString::number(e.rounds) + QStringLiteral(" rounds of ") +
+            QString::number(e.boardsPerRound) + QStringLiteral(" boards, ") +
+            (e.winners == 1 ? QStringLiteral("one winner. ") : QStringLiteral("two winners. ")) +
+            QString::fromLatin1(e.description) + QLatin1Char('.'));
   }
   return kExitPrinted;
 }

@@ -46,6 +46,10 @@ QString ErrorLine(const std::exception& error);
 // printers" on standard error when it has none.
 int ListPrinters();
 
+// The movement library on standard output, an entry a line: its name, tables, pairs, rounds,
+// boards a round and winners, then its description.
+int ListMovements();
+
 // A face that stands in for one the cards ask for: one warning line on standard error.
 void WarnOfSubstitution(const FontSubstitution& substitution);
 

@@ -427,6 +427,12 @@ CliParse ParseCommandLine(const QStringList& given) {
     }
     return Act(CliAction::ListPrinters);
   }
+  if (!positional.isEmpty() && positional[0].toLower() == QStringLiteral("movements")) {
+    if (positional.size() > 1 || !parser.optionNames().isEmpty()) {
+      return Refuse(QStringLiteral("movements takes no other arguments"));
+    }
+    return Act(CliAction::ListMovements);
+  }
 
   if (positional.isEmpty()) {
     return Refuse(QStringLiteral(

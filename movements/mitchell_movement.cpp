@@ -31,6 +31,10 @@ std::string MitchellSetTitle(int tables) {
 
 int MitchellRounds(int tables, EvenTables even) {
   CheckRange("Mitchell tables", tables, kMinMitchellMovementTables, kMaxMitchellMovementTables);
+  return MitchellRuleRounds(tables, even);
+}
+
+int MitchellRuleRounds(int tables, EvenTables even) {
   if (tables % 2 == 1) {
     return tables;
   }
@@ -39,7 +43,13 @@ int MitchellRounds(int tables, EvenTables even) {
 
 Movement MakeMitchellMovement(int tables, int rounds, int boardsPerRound, EvenTables even,
                               const std::string& section) {
-  const int most = MitchellRounds(tables, even);
+  CheckRange("Mitchell tables", tables, kMinMitchellMovementTables, kMaxMitchellMovementTables);
+  return MakeMitchellByRule(tables, rounds, boardsPerRound, even, section);
+}
+
+Movement MakeMitchellByRule(int tables, int rounds, int boardsPerRound, EvenTables even,
+                            const std::string& section) {
+  const int most = MitchellRuleRounds(tables, even);
   CheckRange("Rounds", rounds, 1, most);
   CheckRange("Boards per round", boardsPerRound, kMinBoardsPerRound, kMaxBoardsPerRound);
 

@@ -86,8 +86,9 @@ SectionFindings CheckSection(const Section& section) {
           }
         }
       }
-      playedNorthSouth[ns].Add(play.boards);
-      playedEastWest[ew].Add(play.boards);
+      // An arrow-switch puts the N/S pair's result among the E/W hands', and the other way.
+      (play.switched ? playedEastWest : playedNorthSouth)[ns].Add(play.boards);
+      (play.switched ? playedNorthSouth : playedEastWest)[ew].Add(play.boards);
     }
     facts.shared = SharedBoardsOf(section, r);
     // The boards on the stand as StandBoardsOf gives them, from the boards in play worked out once

@@ -17,9 +17,9 @@ namespace {
 // The header.
 
 // The name we write for each column, by Column.
-constexpr std::array<const char*, kColumns> kOurNames{"section",    "round",   "table",
-                                                      "ns_pair",    "ew_pair", "first_board",
-                                                      "last_board", "boards",  "relay"};
+constexpr std::array<const char*, kColumns> kOurNames{
+    "section",     "round",      "table",  "ns_pair", "ew_pair",
+    "first_board", "last_board", "boards", "relay",   "switch"};
 
 struct Alias {
   const char* name;  // in lower case
@@ -27,7 +27,7 @@ struct Alias {
 };
 
 // Our names and the names scoring programs write, compared in lower case.
-constexpr std::array<Alias, 21> kAliases{{
+constexpr std::array<Alias, 22> kAliases{{
     {"section", Column::Section},      {"round", Column::Round},
     {"roundnumber", Column::Round},    {"table", Column::Table},
     {"tablenumber", Column::Table},    {"ns_pair", Column::NorthSouth},
@@ -38,7 +38,7 @@ constexpr std::array<Alias, 21> kAliases{{
     {"low_board", Column::FirstBoard}, {"last_board", Column::LastBoard},
     {"highboard", Column::LastBoard},  {"highboardnumber", Column::LastBoard},
     {"high_board", Column::LastBoard}, {"boards", Column::Boards},
-    {"relay", Column::Relay},
+    {"relay", Column::Relay},          {"switch", Column::Switch},
 }};
 
 std::size_t IndexOf(Column column) {
@@ -159,6 +159,7 @@ class RowReader {
     row.play.northSouth = PairOf(Column::NorthSouth);
     row.play.eastWest = PairOf(Column::EastWest);
     row.play.boards = BoardsOf();
+    row.play.switched = Switched();
     if (!ok_) {
       return std::nullopt;
     }
@@ -257,6 +258,21 @@ class RowReader {
       return {};
     }
     return latin1;
+  }
+
+  // The `switch` cell: 1 where the N/S pair plays the E/W hands; 0, empty or no column where not.
+  bool Switched() {
+    if (!Has(Column::Switch)) {
+      return false;
+    }
+    const std::string& text = CellOf(Column::Switch).text;
+    if (text.empty() || text == "0") {
+      return false;
+    }
+    if (text != "1") {
+      Refuse(Name(Column::Switch) + " " + Quoted(text) + " is not 0 or 1");
+    }
+    return text == "1";
   }
 
   // The boards of the `boards` cell, or of first and last board.

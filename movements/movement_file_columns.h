@@ -24,9 +24,10 @@ enum class Column {
   FirstBoard,
   LastBoard,
   Boards,
-  Relay
+  Relay,
+  Switch
 };
-inline constexpr int kColumns = 9;
+inline constexpr int kColumns = 10;
 
 // Where the header has each column, and the name it gives it there.
 struct Columns {

@@ -31,15 +31,18 @@ std::string ListText(const Boards& boards) {
 std::string MovementFileText(const Movement& movement) {
   bool sectionColumn = false;
   bool boardsColumn = false;
+  bool switchColumn = false;
   for (const Section& section : movement.sections) {
     sectionColumn = sectionColumn || section.name != "A";
     for (const TablePlay& play : section.plays) {
       boardsColumn = boardsColumn || play.boards.size() > 1;
+      switchColumn = switchColumn || play.switched;
     }
   }
   std::string text = sectionColumn ? "section," : "";
   text += "round,table,ns_pair,ew_pair,first_board,last_board,";
-  text += boardsColumn ? "boards,relay\n" : "relay\n";
+  text += boardsColumn ? "boards,relay" : "relay";
+  text += switchColumn ? ",switch\n" : "\n";
   for (const Section& section : movement.sections) {
     const std::string name = movement_file::CsvCell(movement_file::Latin1ToUtf8(section.name));
     std::vector<int> holders(static_cast<std::size_t>(HighestBoard(section)) + 1, 0);
@@ -70,7 +73,11 @@ std::string MovementFileText(const Movement& movement) {
         if (boardsColumn) {
           text += ListText(play.boards) + ',';
         }
-        text += sharing[static_cast<std::size_t>(t)] ? "1\n" : "0\n";
+        text += sharing[static_cast<std::size_t>(t)] ? "1" : "0";
+        if (switchColumn) {
+          text += play.switched ? ",1" : ",0";
+        }
+        text += '\n';
       }
     }
   }

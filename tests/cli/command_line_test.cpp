@@ -57,6 +57,8 @@ TEST(CommandLineParse, RefusesBadInputWithOneLineThatNamesTheValueAndWhatIsAllow
        "ostrana: unexpected argument --single after mitchell 3"},
       {{"--list-printers", "howell", "3"}, "ostrana: --list-printers takes no other arguments"},
       {{"--list-printers", "--paper", "A4"}, "ostrana: --list-printers takes no other arguments"},
+      {{"movements", "8"}, "ostrana: movements takes no other arguments"},
+      {{"movements", "--pdf", "x.pdf"}, "ostrana: movements takes no other arguments"},
       // Howell table counts: only the listed ones, in either spelling of the half.
       {{"howell", "8"}, "ostrana: 8 is not a number of tables for howell: use " + howellTables},
       {{"howell", "1"}, "ostrana: 1 is not a number of tables for howell: use " + howellTables},
@@ -268,6 +270,8 @@ TEST(CommandLineParse, HelpVersionAndPrinterListAreActions) {
       {{"howell", "3", "--help"}, CliAction::Help},  // asking for help wins over the rest
       {{"--version"}, CliAction::Version},
       {{"--list-printers"}, CliAction::ListPrinters},
+      {{"movements"}, CliAction::ListMovements},
+      {{"Movements"}, CliAction::ListMovements},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -729,6 +733,7 @@ constexpr const char* kHelp = R"help(Usage:
   ostrana movement FILE [--guides] [--title TEXT] [--pdf FILE | --printer NAME]
                         [--paper SIZE]
   ostrana movement FILE --check | --movement FILE
+  ostrana movements
   ostrana --list-printers | --help | --version
 
 Without arguments, opens the window. With them, prints the table cards without a

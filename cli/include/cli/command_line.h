@@ -11,6 +11,7 @@
 //           --guides [--pdf FILE | --printer NAME] [--paper SIZE]
 //   ostrana movement FILE [--guides] [--title TEXT] [--pdf FILE | --printer NAME] [--paper SIZE]
 //   ostrana movement FILE --check | --movement FILE
+//   ostrana movements
 //   ostrana --list-printers | --help | --version
 //
 // The cards are those the window prints for the same settings, drawn by the same card job.
@@ -73,7 +74,7 @@ struct CliRequest {
   std::string Title;      // for CliMovement::File: what heads its cards and guides (Latin-1)
 };
 
-enum class CliAction { Print, Help, Version, ListPrinters, Error };
+enum class CliAction { Print, Help, Version, ListPrinters, ListMovements, Error };
 
 struct CliParse {
   CliAction action = CliAction::Error;

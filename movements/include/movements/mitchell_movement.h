@@ -37,4 +37,10 @@ int MitchellRounds(int tables, EvenTables even);
 Movement MakeMitchellMovement(int tables, int rounds, int boardsPerRound, EvenTables even,
                               const std::string& section = "A");
 
+// The same rule for any number of tables from 3 on (the library's Mitchell goes to 30), unchecked
+// but for rounds and boards per round.
+int MitchellRuleRounds(int tables, EvenTables even);
+Movement MakeMitchellByRule(int tables, int rounds, int boardsPerRound, EvenTables even,
+                            const std::string& section);
+
 }  // namespace ostrana

@@ -53,7 +53,9 @@ std::string SeatText(Seat seat);
 struct TablePlay {
   int northSouth = 0;
   int eastWest = 0;
-  Boards boards;  // empty: no boards
+  Boards boards;          // empty: no boards
+  bool switched = false;  // an arrow-switch: the pair seated N/S plays the E/W hands, and so
+                          // is compared with the E/W line on these boards
 
   bool IsEmpty() const { return northSouth == 0 && eastWest == 0 && boards.empty(); }
   friend bool operator==(const TablePlay&, const TablePlay&) = default;

@@ -3,6 +3,7 @@
 // the window is closed. Nothing asks the print server before the window is shown: the window looks
 // the printer up when a button first needs it.
 #include "ostrana/program.h"
+#include "printing/print_session.h"
 #include "printing/queue_job.h"
 #include "program/desktop_part.h"
 #include "window/application.h"
@@ -12,6 +13,8 @@ namespace {
 
 int RunWindow(int& argc, char** argv) {
   ostrana::Application app(argc, argv);
+  // A close ends the program within a second, whatever is being drawn.
+  ostrana::PrintSession::EndTheProcessWhenStuck(true);
   ostrana::MainWindow window;
   window.show();
   return ostrana::Application::exec();

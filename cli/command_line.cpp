@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "common/standard_descriptors.h"
 #include "messages.h"
 #include "ostrana/program.h"
 #include "printing/dispatch.h"
@@ -13,6 +14,12 @@ namespace ostrana {
 
 int RunCommandLine(const QStringList& args) {
   const CliParse parse = ParseCommandLine(args);
+  // Help, the version and the printer list are written to standard output alone.
+  const bool toOutput = parse.action == CliAction::Help || parse.action == CliAction::Version ||
+                        parse.action == CliAction::ListPrinters;
+  if (toOutput && StandardOutputClosed()) {
+    return cli::OutputClosed();
+  }
   switch (parse.action) {
     case CliAction::Error:
       cli::WriteLine(stderr, parse.error);

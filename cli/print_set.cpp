@@ -6,6 +6,7 @@
 
 #include "cli/command_line.h"
 #include "common/error_text.h"
+#include "common/standard_descriptors.h"
 #include "common/whole_file.h"
 #include "director_kit.h"
 #include "interruption.h"
@@ -49,9 +50,26 @@ int Unprinted(const CliRequest& request, const JobResult& result) {
              : Failed(ErrorBoxText(result.words).simplified());
 }
 
+// Whether what the request makes goes to standard output: the findings, or a file named so.
+bool WritesToStandardOutput(const CliRequest& request) {
+  switch (request.Job) {
+    case CliJob::Check:
+      return true;
+    case CliJob::MovementFile:
+      return WholeFile(request.MovementPath).IsStandardOutput();
+    case CliJob::Cards:
+    case CliJob::Guides:
+      break;
+  }
+  return request.Output == CliOutput::Pdf && WholeFile(request.PdfPath).IsStandardOutput();
+}
+
 }  // namespace
 
 int RunCliRequest(const CliRequest& request) {
+  if (WritesToStandardOutput(request) && StandardOutputClosed()) {
+    return cli::OutputClosed();
+  }
   if (request.Job == CliJob::MovementFile) {
     return cli::WriteMovementFile(request);
   }

@@ -58,15 +58,22 @@ void KeepQtQuiet(QtMsgType type, const QMessageLogContext& context, const QStrin
 }  // namespace
 
 int RunCommandLine(int& argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
   if (!qEnvironmentVariableIsSet("QT_LOGGING_RULES")) {
     gQtHandler = qInstallMessageHandler(KeepQtQuiet);
   }
-  const QGuiApplication app(argc, argv);
+  // The application sees the program's name alone, and the offscreen platform whatever
+  // QT_QPA_PLATFORM says: the command line shows no window, and none of its arguments is Qt's.
+  QStringList args;
+  for (int i = 0; i < argc; ++i) {
+    args.append(QString::fromLocal8Bit(argv[i]));
+  }
+  char platform[] = "-platform";
+  char offscreen[] = "offscreen";
+  char* appArgv[] = {argv[0], platform, offscreen, nullptr};
+  int appArgc = 3;
+  const QGuiApplication app(appArgc, appArgv);
   QGuiApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
-  return RunCommandLine(QCoreApplication::arguments());
+  return RunCommandLine(args);
 }
 
 }  // namespace ostrana

@@ -1,5 +1,5 @@
 // The program's start, through the real program, in the environments its users start it in: its
-// standard descriptors closed.
+// standard descriptors closed, a platform chosen that needs a display, and no display.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -119,6 +119,107 @@ TEST(ProgramStart, WithStandardErrorClosedThePdfHoldsThePdfAlone) {
     const QByteArray written = Contents(pdf);
     EXPECT_TRUE(written.startsWith("%PDF-")) << written.left(80).toStdString();
     EXPECT_FALSE(written.contains("ostrana: warning"));
+  }
+}
+
+// The platform environments in which no display can be reached.
+struct Platform {
+  const char* platform;  // QT_QPA_PLATFORM; none: unset
+  const char* display;   // DISPLAY; none: unset
+  const char* why;       // why the window cannot open
+};
+
+const Platform kNoDisplay[] = {
+    {nullptr, nullptr, "DISPLAY is not set"},
+    {"xcb", nullptr, "DISPLAY is not set"},
+    {"wayland", nullptr, "WAYLAND_DISPLAY is not set"},
+    {"wayland-egl", nullptr, "WAYLAND_DISPLAY is not set"},
+    {"xcb;wayland", nullptr, "DISPLAY is not set"},
+    // A display named that no server answers.
+    {"xcb", ":31999", "could not connect to display :31999"},
+};
+
+// `runtime`: the runtime folder, with no Wayland server in it.
+QProcessEnvironment PlatformEnvironment(const Platform& p, const QString& runtime) {
+  QProcessEnvironment env;
+  if (p.platform != nullptr) {
+    env.insert("QT_QPA_PLATFORM", p.platform);
+  }
+  if (p.display != nullptr) {
+    env.insert("DISPLAY", p.display);
+  }
+  env.insert("XDG_RUNTIME_DIR", runtime);
+  return env;
+}
+
+// A command that needs no window runs on no display platform whatever QT_QPA_PLATFORM says: it
+// does what it does without the variable, and loads no platform plugin but the offscreen one.
+TEST(ProgramStart, CommandsRunWithoutADisplayWhateverThePlatform) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString pdf = folder.filePath("cards.pdf");
+  const QTemporaryDir runtime;
+  ASSERT_TRUE(runtime.isValid());
+  const struct {
+    QStringList args;
+    int status;
+  } commands[] = {
+      {{"howell", "3", "--pdf", "%1"}, 0},
+      {{"mitchell", "4", "--guides", "--pdf", "%1"}, 0},
+      {{"howell", "3", "--movement", "-"}, 0},
+      {{"--help"}, 0},
+      {{"howell", "9"}, 2},
+      {{"movement", "%1.csv"}, 2},
+      // Qt's own options are none of the command line's.
+      {{"howell", "3", "-platform", "xcb", "--pdf", "%1"}, 2},
+  };
+  for (const auto& command : commands) {
+    SCOPED_TRACE(command.args.join(' ').toStdString());
+    const ProgramRun plain = RunStarted(command.args, pdf, {});
+    ASSERT_EQ(plain.status, command.status) << plain.err.toStdString();
+    const QByteArray plainPdf = Contents(pdf);
+    QFile::remove(pdf);
+    for (const Platform& p : kNoDisplay) {
+      SCOPED_TRACE(p.platform != nullptr ? p.platform : "(unset)");
+      QProcessEnvironment env = PlatformEnvironment(p, runtime.path());
+      env.insert("LD_DEBUG", "files");
+      env.insert("LD_DEBUG_OUTPUT", folder.filePath("loader"));
+      const ProgramRun run = RunStarted(command.args, pdf, {}, env);
+      EXPECT_EQ(run.status, command.status);
+      EXPECT_EQ(run.err, plain.err);
+      if (!command.args.contains("--pdf")) {
+        EXPECT_EQ(run.outBytes, plain.outBytes);
+      }
+      EXPECT_EQ(Contents(pdf).startsWith("%PDF-"), plainPdf.startsWith("%PDF-"));
+      QFile::remove(pdf);
+      QString loaded;
+      for (const QString& log : QDir(folder.path()).entryList({"loader*"})) {
+        loaded += Contents(folder.filePath(log));
+        QFile::remove(folder.filePath(log));
+      }
+      EXPECT_FALSE(loaded.isEmpty());
+      EXPECT_FALSE(loaded.contains("libqxcb.so"));
+      EXPECT_FALSE(loaded.contains("libqwayland"));
+    }
+  }
+}
+
+// The window without a display says so in one line, and how to print without one; it does not
+// abort.
+TEST(ProgramStart, TheWindowWithoutADisplaySaysSoInOneLine) {
+  const QTemporaryDir runtime;
+  ASSERT_TRUE(runtime.isValid());
+  for (const Platform& p : kNoDisplay) {
+    SCOPED_TRACE(QString("%1, DISPLAY %2")
+                     .arg(p.platform != nullptr ? p.platform : "(unset)",
+                          p.display != nullptr ? p.display : "(unset)")
+                     .toStdString());
+    const ProgramRun run = RunStarted({}, {}, {}, PlatformEnvironment(p, runtime.path()));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, QStringLiteral("ostrana: the window needs a display (%1); to print without "
+                                      "one, see ostrana --help\n")
+                           .arg(p.why));
+    EXPECT_EQ(run.out, "");
   }
 }
 

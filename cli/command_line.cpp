@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "common/file_name.h"
 #include "common/standard_descriptors.h"
 #include "messages.h"
 #include "ostrana/program.h"
@@ -65,7 +66,7 @@ int RunCommandLine(int& argc, char** argv) {
   // QT_QPA_PLATFORM says: the command line shows no window, and none of its arguments is Qt's.
   QStringList args;
   for (int i = 0; i < argc; ++i) {
-    args.append(QString::fromLocal8Bit(argv[i]));
+    args.append(FileNameOf(argv[i]));  // a file name among them is kept byte for byte
   }
   char platform[] = "-platform";
   char offscreen[] = "offscreen";

@@ -6,8 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <limits.h>
+#include <stdlib.h>
+
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QIODevice>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -18,6 +21,7 @@
 #include <functional>
 
 #include "common/error_text.h"
+#include "common/file_name.h"
 
 namespace ostrana {
 
@@ -71,16 +75,63 @@ int WriteAll(int fd, const QByteArray& bytes) {
   return 0;
 }
 
+// The folder that holds the file at the absolute, clean `path`.
+QString FolderOf(const QString& path) {
+  const qsizetype slash = path.lastIndexOf(u'/');
+  return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+// `path` from the working folder, cleaned; empty when the working folder cannot be told.
+QString Absolute(const QString& path) {
+  if (path.startsWith(u'/')) {
+    return QDir::cleanPath(path);
+  }
+  char* here = ::getcwd(nullptr, 0);
+  if (here == nullptr) {
+    return QDir::cleanPath(path);
+  }
+  const QString folder = FileNameOf(here);
+  std::free(here);
+  return QDir::cleanPath(folder + u'/' + path);
+}
+
+// What the link at `path` leads to, from the link's folder; none when `path` is not a link.
+std::optional<QString> LinkTarget(const QString& path) {
+  const QByteArray link = FileNameBytes(path);
+  QByteArray target(PATH_MAX, '\0');
+  const ssize_t size = ::readlink(link.constData(), target.data(), target.size());
+  if (size <= 0) {
+    return std::nullopt;
+  }
+  target.truncate(size);
+  const QString text = FileNameOf(target);
+  return text.startsWith(u'/') ? QDir::cleanPath(text)
+                               : QDir::cleanPath(FolderOf(path) + u'/' + text);
+}
+
+// The status of the file at `path`, links followed; none when there is no such file.
+std::optional<struct stat> StatusOf(const QString& path) {
+  struct stat status {};
+  if (::stat(FileNameBytes(path).constData(), &status) != 0) {
+    return std::nullopt;
+  }
+  return status;
+}
+
 // The program's open descriptor that `path` names, if it names one: /dev/stdout and /dev/fd/1
 // lead to /proc/self/fd/1, /proc/self to /proc/PID, and /proc/thread-self to a task of it.
 std::optional<int> DescriptorNamed(const QString& path) {
-  const QFileInfo info(path);
   bool number = false;
-  const int fd = info.fileName().toInt(&number);
+  const int fd = path.mid(path.lastIndexOf(u'/') + 1).toInt(&number);
   if (!number) {
     return std::nullopt;
   }
-  const QString folder = QFileInfo(info.path()).canonicalFilePath();
+  char* real = ::realpath(FileNameBytes(FolderOf(path)).constData(), nullptr);
+  if (real == nullptr) {
+    return std::nullopt;
+  }
+  const QString folder = FileNameOf(real);
+  std::free(real);
   const QRegularExpression descriptors(
       QStringLiteral("^/proc/%1(/task/[0-9]+)?/fd$").arg(::getpid()));
   return descriptors.match(folder).hasMatch() ? std::optional<int>(fd) : std::nullopt;
@@ -254,8 +305,7 @@ WholeFile::WholeFile(const QString& path) {
     standardOutput_ = true;
     return;
   }
-  QFileInfo info(path);
-  path_ = info.absoluteFilePath();
+  path_ = Absolute(path);
   for (int hops = 0; hops < 40; ++hops) {
     // A descriptor's link names no file to replace: what it leads to is written to as it is
     // open, standard output alone.
@@ -267,11 +317,11 @@ WholeFile::WholeFile(const QString& path) {
       }
       return;
     }
-    if (!info.isSymLink() || info.symLinkTarget().isEmpty()) {
+    const std::optional<QString> target = LinkTarget(path_);
+    if (!target) {
       return;
     }
-    path_ = info.symLinkTarget();
-    info = QFileInfo(path_);
+    path_ = *target;
   }
 }
 
@@ -295,23 +345,23 @@ std::optional<WholeFile::Failure> WholeFile::WriteFailure() const {
 }
 
 std::optional<WholeFile::Failure> WholeFile::CheckTarget() const {
-  const QFileInfo info(path_);
-  if (info.isDir()) {
+  const std::optional<struct stat> file = StatusOf(path_);
+  if (file && S_ISDIR(file->st_mode)) {
     return Failure{Problem::IsFolder, path_, {}};
   }
   // A device, a pipe or a socket would be replaced by the finished file, not written to.
-  if (otherDescriptor_ || (info.exists() && !info.isFile())) {
+  if (otherDescriptor_ || (file && !S_ISREG(file->st_mode))) {
     return Failure{Problem::NotAFile, path_, {}};
   }
-  const QString folderPath = info.absolutePath();
-  const QFileInfo folder(folderPath);
-  if (!folder.exists()) {
+  const QString folderPath = FolderOf(path_);
+  const std::optional<struct stat> folder = StatusOf(folderPath);
+  if (!folder) {
     return Failure{Problem::NoFolder, folderPath, {}};
   }
-  if (!folder.isDir()) {
+  if (!S_ISDIR(folder->st_mode)) {
     return Failure{Problem::NotInAFolder, folderPath, {}};
   }
-  if (info.exists() && !info.isWritable()) {
+  if (file && ::access(FileNameBytes(path_).constData(), W_OK) != 0) {
     return Failure{Problem::ReadOnly, path_, {}};
   }
   return std::nullopt;
@@ -332,8 +382,8 @@ std::optional<WholeFile::Failure> WholeFile::Open() {
   }
   // A file without a name, in the same folder so that it can take the target's place there;
   // only the user may read it while it is written.
-  const QString folderPath = QFileInfo(path_).absolutePath();
-  const QByteArray folder = QFile::encodeName(folderPath);
+  const QString folderPath = FolderOf(path_);
+  const QByteArray folder = FileNameBytes(folderPath);
   const int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
   if (fd >= 0) {
     sink_ = std::make_unique<Sink>(fd);
@@ -383,8 +433,8 @@ std::optional<WholeFile::Failure> WholeFile::Commit(
 }
 
 std::optional<WholeFile::Failure> WholeFile::CommitToDisk() {
-  const QByteArray target = QFile::encodeName(path_);
-  const QByteArray folder = QFile::encodeName(QFileInfo(path_).absolutePath());
+  const QByteArray target = FileNameBytes(path_);
+  const QByteArray folder = FileNameBytes(FolderOf(path_));
   auto failed = [&](Problem problem, int error) {
     return std::optional<Failure>(Failure{problem, path_, SystemWords(error)});
   };

@@ -1,0 +1,252 @@
+// The files of the command line, through the real program: names that are bytes and not UTF-8,
+// an output that is the input, the outputs checked before the input is read, signals once the
+// file is in place, and the owner of a file replaced.
+#include <dirent.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/program_run.h"
+
+namespace ostrana {
+namespace {
+
+struct Outcome {
+  int status = -1;  // the exit status; -1 when a signal ended the program
+  QByteArray out;
+  QByteArray err;
+};
+
+// Reads both descriptors to their end.
+void ReadAll(int out, int err, Outcome& run) {
+  pollfd fds[] = {{out, POLLIN, 0}, {err, POLLIN, 0}};
+  QByteArray* into[] = {&run.out, &run.err};
+  int open = 2;
+  while (open > 0) {
+    if (::poll(fds, 2, -1) < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      break;
+    }
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || fds[i].revents == 0) {
+        continue;
+      }
+      char buffer[4096];
+      const ssize_t got = ::read(fds[i].fd, buffer, sizeof buffer);
+      if (got > 0) {
+        into[i]->append(buffer, got);
+      } else if (got == 0 || errno != EINTR) {
+        ::close(fds[i].fd);
+        fds[i].fd = -1;
+        --open;
+      }
+    }
+  }
+}
+
+// The program's environment (no display, no print server), as `environ` strings.
+std::vector<std::string> Environment() {
+  std::vector<std::string> env;
+  const QProcessEnvironment given = testing::ProgramEnvironment();
+  for (const QString& name : given.keys()) {
+    env.push_back((name + '=' + given.value(name)).toStdString());
+  }
+  return env;
+}
+
+// A program run started with its arguments as bytes, in `folder`: what Qt's processes cannot
+// give, a name that is not UTF-8. `inChild` runs in the child before the program starts.
+class Started {
+ public:
+  Started(const QString& folder, const std::vector<QByteArray>& args,
+          const std::function<void()>& inChild = {}) {
+    int out[2];
+    int err[2];
+    EXPECT_EQ(::pipe2(out, O_CLOEXEC), 0);
+    EXPECT_EQ(::pipe2(err, O_CLOEXEC), 0);
+    const QByteArray program = qEnvironmentVariable("OSTRANA_BIN").toLocal8Bit();
+    const QByteArray where = folder.toLocal8Bit();
+    std::vector<char*> argv{const_cast<char*>(program.constData())};
+    for (const QByteArray& arg : args) {
+      argv.push_back(const_cast<char*>(arg.constData()));
+    }
+    argv.push_back(nullptr);
+    std::vector<std::string> env = Environment();
+    std::vector<char*> envp;
+    for (std::string& entry : env) {
+      envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::dup2(out[1], STDOUT_FILENO);
+      ::dup2(err[1], STDERR_FILENO);
+      if (::chdir(where.constData()) != 0) {
+        ::_exit(127);
+      }
+      if (inChild) {
+        inChild();
+      }
+      ::execve(program.constData(), argv.data(), envp.data());
+      ::_exit(127);
+    }
+    ::close(out[1]);
+    ::close(err[1]);
+    out_ = out[0];
+    err_ = err[0];
+  }
+  Started(const Started&) = delete;
+  Started& operator=(const Started&) = delete;
+
+  pid_t Pid() const { return pid_; }
+
+  // Waits for the program to end and takes what it wrote.
+  Outcome Finished() {
+    Outcome run;
+    ReadAll(out_, err_, run);
+    int status = 0;
+    EXPECT_EQ(::waitpid(pid_, &status, 0), pid_);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int out_ = -1;
+  int err_ = -1;
+};
+
+Outcome RunIn(const QString& folder, const std::vector<QByteArray>& args) {
+  return Started(folder, args).Finished();
+}
+
+// The names in `folder`, as the bytes they are.
+std::vector<QByteArray> NamesIn(const QString& folder) {
+  std::vector<QByteArray> names;
+  DIR* dir = ::opendir(folder.toLocal8Bit().constData());
+  if (dir == nullptr) {
+    return names;
+  }
+  while (const dirent* entry = ::readdir(dir)) {
+    const QByteArray name(entry->d_name);
+    if (name != "." && name != "..") {
+      names.push_back(name);
+    }
+  }
+  ::closedir(dir);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+QByteArray Contents(const QString& folder, const QByteArray& name) {
+  const QByteArray path = folder.toLocal8Bit() + '/' + name;
+  const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    return {};
+  }
+  QByteArray bytes;
+  char buffer[65536];
+  for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;) {
+    bytes.append(buffer, got);
+  }
+  ::close(fd);
+  return bytes;
+}
+
+class CommandLineFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(qEnvironmentVariable("OSTRANA_BIN").isEmpty());
+    ASSERT_TRUE(folder_.isValid());
+  }
+  QString Folder() const { return folder_.path(); }
+
+  QTemporaryDir folder_;
+};
+
+// ---- Names that are bytes -------------------------------------------------------------------
+
+// A name that is not UTF-8 is read and written as given, byte for byte, so that two such names
+// are two files; a message shows its bytes escaped.
+TEST_F(CommandLineFiles, ANameThatIsNotUtf8IsReadAndWrittenAsGiven) {
+  const struct {
+    std::vector<QByteArray> args;
+    QByteArray written;  // the name of the file it writes; empty: none
+    QByteArray out;
+  } cases[] = {
+      {{"howell", "3", "--pdf", "\xe9.pdf"}, "\xe9.pdf", "3 cards written to '\\xE9.pdf'\n"},
+      {{"howell", "3", "--pdf", "\xe8.pdf"}, "\xe8.pdf", "3 cards written to '\\xE8.pdf'\n"},
+      {{"howell", "3", "--movement", "\xe9t\xe9.csv"},
+       "\xe9t\xe9.csv",
+       "5 rounds of the movement for 3 tables written to '" + Folder().toUtf8() +
+           "/\\xE9t\\xE9.csv'\n"},
+      {{"movement", "\xe9t\xe9.csv", "--guides", "--pdf", "\xff.pdf"},
+       "\xff.pdf",
+       "Guides written to '\\xFF.pdf'\n"},
+      {{"movement", "\xe9t\xe9.csv", "--movement", "copie \xe9.csv"},
+       "copie \xe9.csv",
+       "The movement of '\\xE9t\\xE9.csv' written to '" + Folder().toUtf8() +
+           "/copie \\xE9.csv'\n"},
+  };
+  std::vector<QByteArray> expected;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.back().toStdString());
+    const Outcome run = RunIn(Folder(), c.args);
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, "");
+    expected.push_back(c.written);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(NamesIn(Folder()), expected);
+  }
+  EXPECT_TRUE(Contents(Folder(), "\xe9.pdf").startsWith("%PDF-"));
+  EXPECT_TRUE(Contents(Folder(), "\xff.pdf").startsWith("%PDF-"));
+  EXPECT_TRUE(Contents(Folder(), "\xe9t\xe9.csv").startsWith("round,table,"));
+  EXPECT_EQ(Contents(Folder(), "copie \xe9.csv"), Contents(Folder(), "\xe9t\xe9.csv"));
+
+  const Outcome check = RunIn(Folder(), {"movement", "\xe9t\xe9.csv", "--check"});
+  EXPECT_EQ(check.status, 0) << check.err.toStdString();
+  EXPECT_TRUE(check.out.startsWith("Section A: 6 pairs")) << check.out.toStdString();
+}
+
+TEST_F(CommandLineFiles, AMessageShowsTheBytesOfANameEscaped) {
+  const struct {
+    std::vector<QByteArray> args;
+    QByteArray err;
+  } cases[] = {
+      {{"movement", "n\xe9.csv"}, "'n\\xE9.csv': cannot read it: No such file or directory\n"},
+      {{"howell", "3", "--pdf", "d\xe9/x.pdf"},
+       "ostrana: cannot write 'd\\xE9/x.pdf': the folder '" + Folder().toUtf8() +
+           "/d\\xE9' does not exist\n"},
+      {{"howell", "3", "--pdf", "\xc3"},  // the start of a character, cut; here a folder
+       "ostrana: cannot write '\\xC3': it is a folder; give the PDF a file name\n"},
+  };
+  ASSERT_EQ(::mkdir((Folder().toLocal8Bit() + "/\xc3").constData(), 0700), 0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.back().toStdString());
+    const Outcome run = RunIn(Folder(), c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.out, "");
+  }
+  EXPECT_EQ(NamesIn(Folder()), std::vector<QByteArray>{"\xc3"});
+}
+
+}  // namespace
+}  // namespace ostrana

@@ -367,6 +367,19 @@ std::optional<WholeFile::Failure> WholeFile::CheckTarget() const {
   return std::nullopt;
 }
 
+std::optional<WholeFile::Failure> WholeFile::Check() const {
+  return standardOutput_ ? std::nullopt : CheckTarget();
+}
+
+bool WholeFile::Replaces(const QString& path) const {
+  const std::optional<struct stat> other = StatusOf(path);
+  struct stat target {};
+  const bool found = standardOutput_ ? ::fstat(STDOUT_FILENO, &target) == 0
+                                     : ::stat(FileNameBytes(path_).constData(), &target) == 0;
+  return other && found && S_ISREG(target.st_mode) && other->st_dev == target.st_dev &&
+         other->st_ino == target.st_ino;
+}
+
 std::optional<WholeFile::Failure> WholeFile::Open() {
   Discard();
   if (standardOutput_) {

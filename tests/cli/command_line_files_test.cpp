@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
@@ -31,13 +32,18 @@ struct Outcome {
   QByteArray err;
 };
 
-// Reads both descriptors to their end.
-void ReadAll(int out, int err, Outcome& run) {
+// Reads both descriptors to their end, or until `deadline` (from a steady clock) has passed;
+// false then.
+bool ReadAll(int out, int err, Outcome& run, QDeadlineTimer deadline) {
   pollfd fds[] = {{out, POLLIN, 0}, {err, POLLIN, 0}};
   QByteArray* into[] = {&run.out, &run.err};
   int open = 2;
   while (open > 0) {
-    if (::poll(fds, 2, -1) < 0) {
+    const int ready = ::poll(fds, 2, static_cast<int>(deadline.remainingTime()));
+    if (ready == 0) {
+      return false;
+    }
+    if (ready < 0) {
       if (errno == EINTR) {
         continue;
       }
@@ -58,6 +64,7 @@ void ReadAll(int out, int err, Outcome& run) {
       }
     }
   }
+  return true;
 }
 
 // The program's environment (no display, no print server), as `environ` strings.
@@ -116,10 +123,17 @@ class Started {
 
   pid_t Pid() const { return pid_; }
 
-  // Waits for the program to end and takes what it wrote.
-  Outcome Finished() {
+  // Waits for the program to end and takes what it wrote; `whileWaiting` is called when it has
+  // not ended within `within` ms, to end it.
+  Outcome Finished(int within = 120000, const std::function<void()>& whileWaiting = {}) {
     Outcome run;
-    ReadAll(out_, err_, run);
+    if (!ReadAll(out_, err_, run, QDeadlineTimer(within))) {
+      ADD_FAILURE() << "the program did not end within " << within << " ms";
+      if (whileWaiting) {
+        whileWaiting();
+      }
+      ReadAll(out_, err_, run, QDeadlineTimer(QDeadlineTimer::Forever));
+    }
     int status = 0;
     EXPECT_EQ(::waitpid(pid_, &status, 0), pid_);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -246,6 +260,126 @@ TEST_F(CommandLineFiles, AMessageShowsTheBytesOfANameEscaped) {
     EXPECT_EQ(run.out, "");
   }
   EXPECT_EQ(NamesIn(Folder()), std::vector<QByteArray>{"\xc3"});
+}
+
+// ---- An output that is the input -----------------------------------------------------------
+
+// An output that is the movement file being read, by its name, through a symbolic link or a hard
+// link, or as standard output, is refused in one line before anything is written: the movement
+// file is left as it was.
+TEST_F(CommandLineFiles, AnOutputThatIsTheInputIsRefused) {
+  ASSERT_EQ(RunIn(Folder(), {"howell", "3", "--movement", "a.csv"}).status, 0);
+  const QByteArray movement = Contents(Folder(), "a.csv");
+  ASSERT_TRUE(movement.startsWith("round,table,"));
+  ASSERT_EQ(::symlink("a.csv", (Folder() + "/link.csv").toLocal8Bit().constData()), 0);
+  ASSERT_EQ(::link((Folder() + "/a.csv").toLocal8Bit().constData(),
+                   (Folder() + "/hard.csv").toLocal8Bit().constData()),
+            0);
+  const QByteArray pdf = "; give the PDF another name\n";
+  const QByteArray file = "; give the movement file another name\n";
+  const struct {
+    std::vector<QByteArray> args;
+    QByteArray err;
+    bool outputIsTheInput = false;  // standard output appends to a.csv
+  } cases[] = {
+      {{"movement", "a.csv", "--pdf", "a.csv"}, "a.csv" + pdf},
+      {{"movement", "a.csv", "--guides", "--pdf", "a.csv"}, "a.csv" + pdf},
+      {{"movement", "a.csv", "--paper", "Letter", "--pdf", "./a.csv"}, "./a.csv" + pdf},
+      {{"movement", "a.csv", "--movement", "a.csv"}, "a.csv" + file},
+      {{"movement", "link.csv", "--pdf", "a.csv"}, "a.csv" + pdf},
+      {{"movement", "a.csv", "--pdf", "link.csv"}, "link.csv" + pdf},
+      {{"movement", "hard.csv", "--movement", "a.csv"}, "a.csv" + file},
+      {{"movement", "a.csv", "--movement", "-"}, {}, true},
+      {{"movement", "link.csv", "--pdf", "/dev/stdout"}, {}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.back().toStdString());
+    const QByteArray target = Folder().toLocal8Bit() + "/a.csv";
+    Started started(Folder(), c.args, [&c, &target] {
+      if (c.outputIsTheInput) {
+        ::dup2(::open(target.constData(), O_WRONLY | O_APPEND), STDOUT_FILENO);
+      }
+    });
+    const Outcome run = started.Finished();
+    EXPECT_EQ(run.status, 2);
+    const QByteArray content = c.args.back() == "-" ? "the movement" : "the PDF";
+    EXPECT_EQ(run.err, c.outputIsTheInput
+                           ? "ostrana: cannot write " + content +
+                                 " to standard output: it is the movement file being read\n"
+                           : "ostrana: cannot write " + c.err.left(c.err.indexOf(';')) +
+                                 ": it is the movement file being read" +
+                                 c.err.mid(c.err.indexOf(';')));
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(Contents(Folder(), "a.csv"), movement);
+    EXPECT_EQ(NamesIn(Folder()), (std::vector<QByteArray>{"a.csv", "hard.csv", "link.csv"}));
+  }
+  // Another file beside it is written.
+  const Outcome other = RunIn(Folder(), {"movement", "link.csv", "--movement", "b.csv"});
+  EXPECT_EQ(other.status, 0) << other.err.toStdString();
+  EXPECT_EQ(Contents(Folder(), "b.csv"), movement);
+}
+
+// ---- Outputs checked first ------------------------------------------------------------------
+
+// An output that cannot be written is refused before the movement file is opened: a pipe that
+// nobody writes is not waited on.
+TEST_F(CommandLineFiles, AnOutputIsCheckedBeforeTheInputIsRead) {
+  const QByteArray fifo = Folder().toLocal8Bit() + "/pipe";
+  ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+  ASSERT_EQ(::mkfifo((Folder().toLocal8Bit() + "/out").constData(), 0600), 0);
+  const QByteArray folder = Folder().toUtf8();
+  const struct {
+    std::vector<QByteArray> args;
+    QByteArray err;
+  } cases[] = {
+      {{"movement", "pipe", "--pdf", "none/x.pdf"},
+       "ostrana: cannot write none/x.pdf: the folder " + folder + "/none does not exist\n"},
+      {{"movement", "pipe", "--guides", "--pdf", "none/x.pdf"},
+       "ostrana: cannot write none/x.pdf: the folder " + folder + "/none does not exist\n"},
+      {{"movement", "pipe", "--movement", "none/x.csv"},
+       "ostrana: cannot write none/x.csv: the folder " + folder + "/none does not exist\n"},
+      {{"movement", "pipe", "--pdf", "."},
+       "ostrana: cannot write .: it is a folder; give the PDF a file name\n"},
+      {{"movement", "pipe", "--movement", "out"},
+       "ostrana: cannot write out: it is not a regular file; give the movement file a file "
+       "name\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.back().toStdString());
+    Started started(Folder(), c.args);
+    // A program that waits on the pipe is let go: a writer that closes it at once.
+    const Outcome run =
+        started.Finished(30000, [&fifo] { ::close(::open(fifo.constData(), O_WRONLY)); });
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+// A pipe that never ends is read up to the bound of a movement file, and refused there.
+TEST_F(CommandLineFiles, APipeIsReadUpToTheBoundOfAMovementFile) {
+  Started started(Folder(), {"movement", "/dev/stdin", "--check"}, [] {
+    int feed[2];
+    if (::pipe(feed) != 0) {
+      ::_exit(126);
+    }
+    if (::fork() == 0) {
+      // Rows without end, until the reader is gone.
+      ::close(feed[0]);
+      static const char kRow[] = "1,1,1,2,1,2\n";
+      while (::write(feed[1], kRow, sizeof kRow - 1) > 0) {
+      }
+      ::_exit(0);
+    }
+    ::close(feed[1]);
+    ::dup2(feed[0], STDIN_FILENO);
+    ::close(feed[0]);
+  });
+  const Outcome run = started.Finished();
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err,
+            "/dev/stdin: the file is larger than 1 MiB, the most a movement file can be\n");
+  EXPECT_EQ(run.out, "");
 }
 
 }  // namespace

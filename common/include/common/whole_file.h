@@ -69,6 +69,13 @@ class WholeFile {
   const QString& Path() const { return path_; }
   bool IsStandardOutput() const { return standardOutput_; }
 
+  // The checks that Open makes of the target before anything is opened, for a caller that checks
+  // its output before it reads its input; none for standard output.
+  std::optional<Failure> Check() const;
+  // Whether the file at `path` (links followed) is what a commit replaces or writes to: the
+  // same file, by its device and inode, as the target or as standard output.
+  bool Replaces(const QString& path) const;
+
   // Checks the target and opens the file to be written, readable by the user alone. Nothing is
   // written at Path() yet, and nothing new is seen in its folder.
   std::optional<Failure> Open();

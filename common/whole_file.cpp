@@ -137,8 +137,12 @@ std::optional<int> DescriptorNamed(const QString& path) {
   return descriptors.match(folder).hasMatch() ? std::optional<int>(fd) : std::nullopt;
 }
 
+// Set once a file has taken its target's place.
+volatile std::sig_atomic_t gPlaced = 0;
+
 // SIGINT, SIGTERM and SIGHUP blocked on this thread while this object lives: one that comes
-// meanwhile waits, and acts as soon as the earlier mask is back.
+// meanwhile waits, and acts as soon as the earlier mask is back; or, once the file is in place,
+// waits until the program ends.
 class HeldInterruption {
  public:
   HeldInterruption() {
@@ -149,13 +153,37 @@ class HeldInterruption {
     }
     pthread_sigmask(SIG_BLOCK, &held, &saved_);
   }
-  ~HeldInterruption() { pthread_sigmask(SIG_SETMASK, &saved_, nullptr); }
+  ~HeldInterruption() {
+    if (!untilExit_) {
+      pthread_sigmask(SIG_SETMASK, &saved_, nullptr);
+    }
+  }
+  // The file is in place: a signal from now on no longer changes what the program did, nor its
+  // exit status.
+  void KeepUntilExit() {
+    untilExit_ = true;
+    gPlaced = 1;
+  }
   HeldInterruption(const HeldInterruption&) = delete;
   HeldInterruption& operator=(const HeldInterruption&) = delete;
 
  private:
   sigset_t saved_;
+  bool untilExit_ = false;
 };
+
+// Gives the new file `fd` the owner and group of the file it replaces, as root replacing another
+// user's file must; a user who may not (a file of another owner in a folder the user may write)
+// makes the new file the user's own, as any file the user writes.
+void KeepOwner(int fd, const struct stat& earlier) {
+  struct stat made {};
+  if (::fstat(fd, &made) == 0 && (made.st_uid != earlier.st_uid || made.st_gid != earlier.st_gid)) {
+    if (::fchown(fd, earlier.st_uid, earlier.st_gid) != 0) {
+      // Not the owner: the group alone, where the user is one of it.
+      [[maybe_unused]] const int kept = ::fchown(fd, static_cast<uid_t>(-1), earlier.st_gid);
+    }
+  }
+}
 
 // Calls `make` with names ".ostrana-XXXXXX" in `folder`, each X a letter or a digit, until one
 // is free; the name it made, or the errno of its last try. Short and of one length, so that
@@ -454,18 +482,21 @@ std::optional<WholeFile::Failure> WholeFile::CommitToDisk() {
   // An earlier file keeps its mode; a new one gets what the umask leaves of read and write for
   // everyone, as any file the user makes.
   struct stat existing {};
-  const mode_t mode = ::stat(target.constData(), &existing) == 0 ? (existing.st_mode & 07777)
-                                                                 : (0666 & ~CurrentUmask());
+  const bool replaces = ::stat(target.constData(), &existing) == 0;
+  const mode_t mode = replaces ? (existing.st_mode & 07777) : (0666 & ~CurrentUmask());
   QByteArray name;
   const int fd = sink_->Descriptor();
   if (fd >= 0) {
+    if (replaces) {
+      KeepOwner(fd, existing);  // before the mode: a change of owner clears set-id bits
+    }
     if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) {
       return failed(Problem::WriteFailed, errno);
     }
     // The finished file gets a name beside the target, which it then takes: the target is the
     // earlier file or the new one at every moment, and a signal waits until the name is gone.
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-    const HeldInterruption held;
+    HeldInterruption held;
     if (const int error = MakeShortName(
             folder,
             [&](const QByteArray& free) {
@@ -478,16 +509,20 @@ std::optional<WholeFile::Failure> WholeFile::CommitToDisk() {
     if (const int error = TakeThePlaceOf(target, name)) {
       return failed(Problem::ReplaceFailed, error);
     }
+    held.KeepUntilExit();
     return std::nullopt;
   }
   // Held in memory: written under a name of its own only now, interruption held off until that
   // name has taken the target's place or is gone.
-  const HeldInterruption held;
+  HeldInterruption held;
   int made = -1;
   if (const int error = CreateShortNamed(folder, name, made)) {
     return failed(Problem::ReplaceFailed, error);
   }
   int error = WriteAll(made, sink_->Held());
+  if (error == 0 && replaces) {
+    KeepOwner(made, existing);
+  }
   if (error == 0 && (::fchmod(made, mode) != 0 || ::fsync(made) != 0)) {
     error = errno;
   }
@@ -499,7 +534,12 @@ std::optional<WholeFile::Failure> WholeFile::CommitToDisk() {
   if (const int renamed = TakeThePlaceOf(target, name)) {
     return failed(Problem::ReplaceFailed, renamed);
   }
+  held.KeepUntilExit();
   return std::nullopt;
+}
+
+bool WholeFile::AnyPlaced() {
+  return gPlaced != 0;
 }
 
 void WholeFile::Discard() {

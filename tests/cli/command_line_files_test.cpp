@@ -3,8 +3,11 @@
 // file is in place, and the owner of a file replaced.
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <pwd.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -81,12 +84,21 @@ std::vector<std::string> Environment() {
 // give, a name that is not UTF-8. `inChild` runs in the child before the program starts.
 class Started {
  public:
+  // `fullOutput`: standard output is a pipe that is full when the program starts, so that the
+  // program's first line there waits until Finished() reads it.
   Started(const QString& folder, const std::vector<QByteArray>& args,
-          const std::function<void()>& inChild = {}) {
+          const std::function<void()>& inChild = {}, bool fullOutput = false) {
     int out[2];
     int err[2];
     EXPECT_EQ(::pipe2(out, O_CLOEXEC), 0);
     EXPECT_EQ(::pipe2(err, O_CLOEXEC), 0);
+    if (fullOutput) {
+      ::fcntl(out[1], F_SETFL, O_NONBLOCK);
+      static const QByteArray kFill(4096, 'x');
+      while (::write(out[1], kFill.constData(), kFill.size()) > 0) {
+      }
+      ::fcntl(out[1], F_SETFL, 0);
+    }
     const QByteArray program = qEnvironmentVariable("OSTRANA_BIN").toLocal8Bit();
     const QByteArray where = folder.toLocal8Bit();
     std::vector<char*> argv{const_cast<char*>(program.constData())};
@@ -380,6 +392,123 @@ TEST_F(CommandLineFiles, APipeIsReadUpToTheBoundOfAMovementFile) {
   EXPECT_EQ(run.err,
             "/dev/stdin: the file is larger than 1 MiB, the most a movement file can be\n");
   EXPECT_EQ(run.out, "");
+}
+
+// ---- Once the file is in place -------------------------------------------------------------
+
+// Waits until a file named `name` takes its place in the folder that `watch` watches.
+bool MovedInto(int watch, const QByteArray& name) {
+  const QDeadlineTimer deadline(60000);
+  alignas(inotify_event) char buffer[4096];
+  while (!deadline.hasExpired()) {
+    pollfd ready{watch, POLLIN, 0};
+    if (::poll(&ready, 1, static_cast<int>(deadline.remainingTime())) <= 0) {
+      continue;
+    }
+    const ssize_t got = ::read(watch, buffer, sizeof buffer);
+    for (ssize_t at = 0; at < got;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+      if (event->len > 0 && name == event->name) {
+        return true;
+      }
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
+  return false;
+}
+
+// A signal that comes once the new file has taken the earlier file's place no longer changes
+// the exit status: the program ends as it would have without it, and says what it wrote. The
+// signal is sent when the file is seen in place, while the program waits to write its line to a
+// full standard output.
+TEST_F(CommandLineFiles, ASignalOnceTheFileIsInPlaceLeavesTheExitStatus) {
+  const struct {
+    const char* name;
+    int signal;
+  } kinds[] = {{"SIGINT", SIGINT}, {"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}};
+  const struct {
+    std::vector<QByteArray> args;
+    QByteArray written;  // the file's name
+    QByteArray line;     // what the program says of it
+    QByteArray begins;   // how the new file begins
+  } jobs[] = {
+      {{"howell", "7", "--pdf", "cards.pdf"},
+       "cards.pdf",
+       "7 cards written to cards.pdf\n",
+       "%PDF-"},
+      {{"mitchell", "5", "--guides", "--pdf", "cards.pdf"},
+       "cards.pdf",
+       "Guides written to cards.pdf\n",
+       "%PDF-"},
+      {{"howell", "7", "--movement", "club.csv"},
+       "club.csv",
+       "13 rounds of the movement for 7 tables written to " + Folder().toUtf8() + "/club.csv\n",
+       "round,table,"},
+  };
+  for (const auto& job : jobs) {
+    for (const auto& sent : kinds) {
+      SCOPED_TRACE(job.args.back().toStdString() + ", " + sent.name);
+      const QByteArray path = Folder().toLocal8Bit() + '/' + job.written;
+      {
+        const int earlier = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_EQ(::write(earlier, "earlier", 7), 7);
+        ::close(earlier);
+      }
+      const int watch = ::inotify_init1(IN_CLOEXEC);
+      ASSERT_GE(watch, 0);
+      ASSERT_GE(::inotify_add_watch(watch, Folder().toLocal8Bit().constData(), IN_MOVED_TO), 0);
+      Started started(Folder(), job.args, {}, true);
+      EXPECT_TRUE(MovedInto(watch, job.written));
+      ::close(watch);
+      ASSERT_EQ(::kill(started.Pid(), sent.signal), 0);
+      const Outcome run = started.Finished();
+      EXPECT_EQ(run.status, 0) << run.err.toStdString();
+      EXPECT_TRUE(run.out.endsWith("x" + job.line)) << run.out.right(80).toStdString();
+      EXPECT_EQ(run.err, "");
+      EXPECT_TRUE(Contents(Folder(), job.written).startsWith(job.begins));
+      EXPECT_EQ(NamesIn(Folder()), std::vector<QByteArray>{job.written});
+      ::unlink(path.constData());
+    }
+  }
+}
+
+// ---- The owner of a file replaced -----------------------------------------------------------
+
+// Root rewriting another user's file leaves it that user's, with its group and mode; the
+// program's run as root, as the continuous build runs it.
+TEST_F(CommandLineFiles, AFileThatRootReplacesKeepsItsOwnerGroupAndMode) {
+  ASSERT_EQ(::geteuid(), 0u) << "this test replaces another user's file, which takes root";
+  const passwd* nobody = ::getpwnam("nobody");
+  ASSERT_NE(nobody, nullptr);
+  const uid_t owner = nobody->pw_uid;
+  const gid_t group = nobody->pw_gid;
+  ASSERT_NE(owner, 0u);
+  const struct {
+    std::vector<QByteArray> args;
+    QByteArray name;
+    mode_t mode;
+  } cases[] = {
+      {{"howell", "3", "--pdf", "cards.pdf"}, "cards.pdf", 0640},
+      {{"howell", "3", "--movement", "club.csv"}, "club.csv", 0604},
+      {{"movement", "club.csv", "--guides", "--pdf", "guides.pdf"}, "guides.pdf", 0660},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    const QByteArray path = Folder().toLocal8Bit() + '/' + c.name;
+    const int earlier = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_EQ(::write(earlier, "earlier", 7), 7);
+    ::close(earlier);
+    ASSERT_EQ(::chown(path.constData(), owner, group), 0);
+    ASSERT_EQ(::chmod(path.constData(), c.mode), 0);
+    const Outcome run = RunIn(Folder(), c.args);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    struct stat status {};
+    ASSERT_EQ(::stat(path.constData(), &status), 0);
+    EXPECT_EQ(status.st_uid, owner);
+    EXPECT_EQ(status.st_gid, group);
+    EXPECT_EQ(status.st_mode & 07777, c.mode);
+    EXPECT_NE(Contents(Folder(), c.name), "earlier");
+  }
 }
 
 }  // namespace

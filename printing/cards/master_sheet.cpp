@@ -31,7 +31,12 @@ Paragraph ParagraphOf(const Sentence& sentence) {
   Paragraph words = WordsOf(sentence.lead);
   const std::vector<std::string>& items = sentence.items;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    words.push_back(items[i] + (i + 1 < items.size() ? sentence.mark : '.'));
+    words.push_back(items[i] + (i + 1 < items.size() ? std::string{sentence.mark}
+                                : sentence.more > 0  ? std::string()
+                                                     : std::string{"."}));
+  }
+  if (sentence.more > 0) {
+    words.push_back(sentence.MoreWords() + ".");
   }
   return words;
 }
@@ -43,7 +48,7 @@ std::vector<Paragraph> ProofParagraphs(const SectionGuides& guides) {
   // every two pairs meet goes without saying once every pair meets all it can.
   const FindingsWords words = WordFindings(guides.findings);
   std::vector<Sentence> sentences{words.counts, words.opponents, words.repeated};
-  if (!guides.findings.never.empty()) {
+  if (guides.findings.neverCount > 0) {
     sentences.push_back(words.never);
   }
   sentences.insert(sentences.end(), words.plays.begin(), words.plays.end());

@@ -69,8 +69,13 @@ int RowLines(Canvas& canvas, const GuideCardLayout& l, const RouteStep& step) {
   return static_cast<int>(BoardsLines(canvas, step, l.narrow, l.columnWidths[4]).size());
 }
 
+// How the boards of a round are set: on one line; narrow, a range a line (or as many as the widest
+// range's width holds); or packed to all the width a block has room for on the page.
+enum class Ranges { OneLine, Narrow, Packed };
+
 GuideCardLayout Measure(const PointPage& page, const SectionGuides& guides, Millipoints body,
-                        int blocks, bool narrow) {
+                        int blocks, Ranges ranges) {
+  const bool narrow = ranges != Ranges::OneLine;
   Canvas& canvas = *page.canvas;
   GuideCardLayout l;
   l.body = body;
@@ -126,6 +131,15 @@ GuideCardLayout Measure(const PointPage& page, const SectionGuides& guides, Mill
     l.rowWidth += w;
   }
   l.rowWidth = std::max(l.rowWidth, l.columnWidths[0] + l.columnGap + sitOutWidth);
+  const int padding = page.Units(kPadding);
+  if (ranges == Ranges::Packed) {
+    // The boards take what the other columns leave of a block's share of the page.
+    const int share = (page.width - 2 * padding - (blocks - 1) * l.blockGap) / blocks;
+    if (share > l.rowWidth) {
+      l.columnWidths[4] += share - l.rowWidth;
+      l.rowWidth = share;
+    }
+  }
   l.roundsPerBlock = (rounds + blocks - 1) / blocks;
   width = std::max(width, blocks * l.rowWidth + (blocks - 1) * l.blockGap);
   l.contentWidth = width;
@@ -146,7 +160,6 @@ GuideCardLayout Measure(const PointPage& page, const SectionGuides& guides, Mill
   }
   l.contentHeight = l.headingHeight + l.titleHeight + l.rowHeight + tallest;
 
-  const int padding = page.Units(kPadding);
   l.fits =
       l.contentWidth + 2 * padding <= page.width && l.contentHeight + 2 * padding <= page.height;
   l.columns = std::max(1, page.width / (l.contentWidth + 2 * padding));
@@ -235,9 +248,9 @@ GuideCardLayout LayOutGuideCards(const PointPage& page, const SectionGuides& gui
   };
   auto fitting = [&](Millipoints body) {
     GuideCardLayout layout;
-    for (bool narrow : {false, true}) {
+    for (Ranges ranges : {Ranges::OneLine, Ranges::Narrow, Ranges::Packed}) {
       for (int blocks = 1; blocks <= kMostBlocks && !layout.fits; ++blocks) {
-        layout = Measure(page, guides, body, blocks, narrow);
+        layout = Measure(page, guides, body, blocks, ranges);
       }
     }
     return layout;
@@ -261,7 +274,30 @@ GuideCardLayout LayOutGuideCards(const PointPage& page, const SectionGuides& gui
       best = layout;
     }
   }
-  return best.body != 0 ? best : Measure(page, guides, kSmallestType, kMostBlocks, true);
+  if (best.body != 0) {
+    return best;
+  }
+  // The card of the pair with the most ranges of boards in a round is the one that does not fit.
+  const Route* largest = nullptr;
+  std::size_t most = 0;
+  for (const Route& route : guides.routes) {
+    for (const RouteStep& step : route.rounds) {
+      if (largest == nullptr || step.boards.size() > most) {
+        largest = &route;
+        most = step.boards.size();
+      }
+    }
+  }
+  const GuideCardLayout smallest =
+      Measure(page, guides, kSmallestType, kMostBlocks, Ranges::Packed);
+  const bool tooWide = smallest.contentWidth + 2 * page.Units(kPadding) > page.width;
+  throw PageDoesNotFit(
+      "the guide card of " +
+      (largest != nullptr ? "pair " + PairName(largest->pair, guides.findings.twoWinner)
+                          : std::string("a pair")) +
+      (guides.sectionWords.empty() ? std::string() : ", " + guides.sectionWords) +
+      " does not fit the page, even in " + std::to_string(kSmallestType / kPoint) +
+      "-point type: its rounds are " + (tooWide ? "wider" : "taller") + " than the page");
 }
 
 void DrawGuideCardPage(const PointPage& page, const GuideCardLayout& layout,

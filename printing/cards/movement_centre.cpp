@@ -308,21 +308,24 @@ void Arrange(const ReadingFrame& frame, const MovementCard& card, Ranges ranges,
 }
 
 // Of the sizes of type, the largest at which the centre fits; at that size, the fewest blocks
-// with the board ranges of a cell on one line, then packed narrow, then packed to the room.
-// PageDoesNotFit when it fits at none.
+// with the board ranges of a cell on one line, then packed narrow. Only a round of more boards
+// than that lets fit at any size packs them to the room. PageDoesNotFit when it fits at none.
 CentreLayout LayOut(const ReadingFrame& frame, const CardJob& job, const MovementCard& card) {
   const int most = std::clamp(static_cast<int>(card.rows.size()), 1, kMostBlocks);
   CentreLayout l;
   bool tooWide = true;  // at the smallest type, in the most blocks
-  for (Millipoints body = kLargestType; body >= kSmallestType; body -= kTypeStep) {
-    l = Measure(frame, job, card, body);
-    for (Ranges ranges : {Ranges::OneLine, Ranges::Narrow, Ranges::Packed}) {
-      for (int blocks = 1; blocks <= most; ++blocks) {
-        Arrange(frame, card, ranges, blocks, l);
-        if (l.fits) {
-          return l;
+  for (const std::vector<Ranges>& tried : {std::vector<Ranges>{Ranges::OneLine, Ranges::Narrow},
+                                           std::vector<Ranges>{Ranges::Packed}}) {
+    for (Millipoints body = kLargestType; body >= kSmallestType; body -= kTypeStep) {
+      l = Measure(frame, job, card, body);
+      for (Ranges ranges : tried) {
+        for (int blocks = 1; blocks <= most; ++blocks) {
+          Arrange(frame, card, ranges, blocks, l);
+          if (l.fits) {
+            return l;
+          }
+          tooWide = l.gridWidth > frame.Width();
         }
-        tooWide = l.gridWidth > frame.Width();
       }
     }
   }

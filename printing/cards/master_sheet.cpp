@@ -415,6 +415,10 @@ SheetPlan LayOutSheet(const PointPage& page, const SheetContent& content, Side s
   for (const Paragraph& paragraph : content.proof) {
     bool starts = true;
     for (std::string& text : WrapParagraph(canvas, paragraph, l.width)) {
+      if (measured(text) > l.width) {
+        l.why = "a line of its proof is wider than the page";
+        return l;
+      }
       l.proof.push_back({std::move(text), starts});
       starts = false;
     }

@@ -52,7 +52,7 @@ using Paragraph = std::vector<std::string>;
 Paragraph WordsOf(const std::string& text);
 
 // Breaks the paragraph into lines no wider than `width` in the current font; a word wider than
-// that stands on a line of its own.
+// that is broken at its own blanks, and one without any stands on a line of its own.
 std::vector<std::string> WrapParagraph(Canvas& canvas, const Paragraph& words, int width);
 
 // Breaks `text` into lines no wider than `width` in the current font: at blanks, and inside a

@@ -47,7 +47,7 @@ std::vector<std::string> RowTexts(const RouteStep& step, bool twoWinner) {
 
 // The boards of a round that a pair plays, as the lines of its cell: one line, or narrow, the
 // ranges packed to `width` with "Relay" after the last.
-std::vector<std::string> BoardsLines(Canvas& canvas, const RouteStep& step, bool narrow,
+std::vector<std::string> BoardsLines(TextWidths& widths, const RouteStep& step, bool narrow,
                                      int width) {
   const std::string relay = step.shared ? " Relay" : "";
   if (!narrow || step.boards.size() < 2) {
@@ -58,15 +58,15 @@ std::vector<std::string> BoardsLines(Canvas& canvas, const RouteStep& step, bool
     ranges.push_back(RangeText(range));
   }
   ranges.back() += relay;
-  return PackRanges(canvas, ranges, width);
+  return PackRanges(widths, ranges, width);
 }
 
 // How many lines a round's row takes: its boards' lines.
-int RowLines(Canvas& canvas, const GuideCardLayout& l, const RouteStep& step) {
+int RowLines(TextWidths& widths, const GuideCardLayout& l, const RouteStep& step) {
   if (step.kind != RouteStep::Kind::Plays) {
     return 1;
   }
-  return static_cast<int>(BoardsLines(canvas, step, l.narrow, l.columnWidths[4]).size());
+  return static_cast<int>(BoardsLines(widths, step, l.narrow, l.columnWidths[4]).size());
 }
 
 // How the boards of a round are set: on one line; narrow, a range a line (or as many as the widest
@@ -116,7 +116,7 @@ GuideCardLayout Measure(const PointPage& page, const SectionGuides& guides, Mill
         l.columnWidths[c] = std::max(l.columnWidths[c], widthOf(texts[c]));
       }
       // Narrow, the widest range (with "Relay" after the last) sets the boards' column.
-      for (const std::string& line : BoardsLines(canvas, step, narrow, 0)) {
+      for (const std::string& line : BoardsLines(widthOf, step, narrow, 0)) {
         l.columnWidths[4] = std::max(l.columnWidths[4], widthOf(line));
       }
     }
@@ -153,7 +153,7 @@ GuideCardLayout Measure(const PointPage& page, const SectionGuides& guides, Mill
       const std::size_t end =
           std::min(route.rounds.size(), first + static_cast<std::size_t>(l.roundsPerBlock));
       for (std::size_t r = first; r < end; ++r) {
-        height += l.rowHeight + (RowLines(canvas, l, route.rounds[r]) - 1) * l.lineHeight;
+        height += l.rowHeight + (RowLines(widthOf, l, route.rounds[r]) - 1) * l.lineHeight;
       }
       tallest = std::max(tallest, height);
     }
@@ -208,6 +208,7 @@ void DrawCard(const PointPage& page, const GuideCardLayout& l, const SectionGuid
     y += l.rowHeight;
 
     page.SelectType(l.body, kRegularWeight);
+    TextWidths widths(canvas);
     const std::size_t end =
         std::min(route.rounds.size(), first + static_cast<std::size_t>(l.roundsPerBlock));
     for (std::size_t r = first; r < end; ++r) {
@@ -222,7 +223,7 @@ void DrawCard(const PointPage& page, const GuideCardLayout& l, const SectionGuid
           DrawCentred(canvas, texts[c], columnLeft[c], l.columnWidths[c], y);
         }
         const std::vector<std::string> boards =
-            BoardsLines(canvas, step, l.narrow, l.columnWidths[4]);
+            BoardsLines(widths, step, l.narrow, l.columnWidths[4]);
         for (std::size_t i = 0; i < boards.size(); ++i) {
           DrawCentred(canvas, boards[i], columnLeft[4], l.columnWidths[4],
                       y + static_cast<int>(i) * l.lineHeight);

@@ -104,10 +104,16 @@ std::vector<std::string> FitLines(Canvas& canvas, const std::string& text, int w
 
 std::vector<std::string> PackRanges(Canvas& canvas, const std::vector<std::string>& ranges,
                                     int width) {
+  TextWidths widths(canvas);
+  return PackRanges(widths, ranges, width);
+}
+
+std::vector<std::string> PackRanges(TextWidths& widths, const std::vector<std::string>& ranges,
+                                    int width) {
   std::vector<std::string> lines;
   for (const std::string& range : ranges) {
     const std::string longer = lines.empty() ? range : lines.back() + ", " + range;
-    if (!lines.empty() && canvas.TextWidth(longer) <= width) {
+    if (!lines.empty() && widths(longer) <= width) {
       lines.back() = longer;
     } else {
       lines.push_back(range);

@@ -79,6 +79,8 @@ int main(int argc, char** argv) {
 
   const std::vector<Shape> shapes{
       {"60x60, 999 pairs", ostrana::fixtures::WideMovementFile(1, false), false},
+      {"60x60, 999 pairs, 16 single boards", ostrana::fixtures::WideMovementFile(1, false, 16),
+       false},
       {"26 sections of 60x60, 999 pairs", ostrana::fixtures::WideMovementFile(26, true), true},
       {"one table, 160 single boards a round", ostrana::fixtures::SingleBoardsMovementFile(160),
        false},

@@ -289,8 +289,9 @@ GuideCardLayout LayOutGuideCards(const PointPage& page, const SectionGuides& gui
       }
     }
   }
-  const GuideCardLayout smallest =
-      Measure(page, guides, kSmallestType, kMostBlocks, Ranges::Packed);
+  // Why: in one block at the smallest type, its columns are wider than the page, or else its
+  // rounds taller.
+  const GuideCardLayout smallest = Measure(page, guides, kSmallestType, 1, Ranges::Packed);
   const bool tooWide = smallest.contentWidth + 2 * page.Units(kPadding) > page.width;
   throw PageDoesNotFit(
       "the guide card of " +

@@ -313,7 +313,6 @@ void Arrange(const ReadingFrame& frame, const MovementCard& card, Ranges ranges,
 CentreLayout LayOut(const ReadingFrame& frame, const CardJob& job, const MovementCard& card) {
   const int most = std::clamp(static_cast<int>(card.rows.size()), 1, kMostBlocks);
   CentreLayout l;
-  bool tooWide = true;  // at the smallest type, in the most blocks
   for (const std::vector<Ranges>& tried : {std::vector<Ranges>{Ranges::OneLine, Ranges::Narrow},
                                            std::vector<Ranges>{Ranges::Packed}}) {
     for (Millipoints body = kLargestType; body >= kSmallestType; body -= kTypeStep) {
@@ -324,11 +323,15 @@ CentreLayout LayOut(const ReadingFrame& frame, const CardJob& job, const Movemen
           if (l.fits) {
             return l;
           }
-          tooWide = l.gridWidth > frame.Width();
         }
       }
     }
   }
+  // Why: in one block at the smallest type, its columns are wider than the room, or else its
+  // rounds taller.
+  l = Measure(frame, job, card, kSmallestType);
+  Arrange(frame, card, Ranges::Packed, 1, l);
+  const bool tooWide = l.gridWidth > frame.Width();
   throw PageDoesNotFit("the table card of table " + std::to_string(card.table) +
                        (card.section.empty() ? std::string() : ", " + card.section) +
                        " does not fit the page, even in " + std::to_string(kSmallestType / kPoint) +

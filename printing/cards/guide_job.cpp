@@ -27,6 +27,7 @@ PrintedJob PrintGuideJob(Printer& printer, const Movement& movement, const std::
   for (const Section& section : movement.sections) {
     const std::string words = SectionWords(movement, section);
     sections.push_back(GuidesOf(section, words.empty() ? title : title + ", " + words));
+    sections.back().sectionWords = words;
   }
 
   printer.BeginDoc();

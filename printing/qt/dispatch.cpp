@@ -49,6 +49,9 @@ JobResult RunOnPdfFile(const Job& job, const JobTarget& target, const JobHooks& 
   } catch (const JobStopped& stopped) {
     result.fault = JobResult::Fault::Stopped;
     result.words = QString::fromLatin1(stopped.what());
+  } catch (const PageDoesNotFit& refused) {
+    result.fault = JobResult::Fault::Refused;
+    result.words = QString::fromLatin1(refused.what());
   } catch (const PdfTargetError& error) {
     // A file that cannot be made is refused before anything is drawn; one that fails as it is
     // written or replaced has failed.

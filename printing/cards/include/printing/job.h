@@ -78,6 +78,15 @@ int TableCardCount(const Job& job);
 // The guide cards the job prints: one per pair of each section.
 int GuideCardCount(const Job& job);
 
+// A page of a job that does not fit the paper even in the smallest type it may use, in one
+// clause that says which page and why ("the guide card of pair 2 does not fit the page, even in
+// 6-point type: its rounds are taller than the page"). Nothing of the job is sent: it is thrown
+// before the page is drawn, and the job is aborted.
+class PageDoesNotFit : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // What a job printed: its pages, and the cards on them (a table card fills a page; guide cards
 // are several to a page), for the front ends to say.
 struct PrintedJob {

@@ -82,8 +82,7 @@ JobResult RunQueueJob(const Job& job, const JobTarget& target, const JobHooks& h
     }
     StoppablePrinter stoppable(*printer, hooks.stop);
     const PrintedJob printed = PrintJob(stoppable, job);
-    result.report =
-        JobReport{job.pages, printed.pages, printed.cards, JobReport::To::Printer, name};
+    result.report = JobReport::Of(job, printed, JobReport::To::Printer, name);
   } catch (const JobStopped& stopped) {
     result.fault = JobResult::Fault::Stopped;
     result.words = QString::fromLatin1(stopped.what());

@@ -46,10 +46,15 @@ struct JobReport {
   int cards = 0;        // the cards on them
   To to = To::Printer;  // where they went
   QString where;        // the printer's name, or the file's path as given
+  ChosenNames chosen;   // for JobPages::Chosen: the cards it printed, as the director names them
+
+  // The report of `job`, printed as `printed` on `where`.
+  static JobReport Of(const Job& job, const PrintedJob& printed, To to, const QString& where);
 };
 
 // The line that says what a job did, for the status line and the command line: "14 cards printed
-// on office", "Guides written to club.pdf".
+// on office", "Guides written to club.pdf", "Cards for tables 4 and 9, guide cards for pairs 7NS
+// and 2EW printed on office".
 QString ReportText(const JobReport& report);
 
 // What came of a job.

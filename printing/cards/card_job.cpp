@@ -116,8 +116,14 @@ std::vector<int> TablesPrinted(const Job& job, std::size_t index, const Section&
   if (job.pages == JobPages::Chosen) {
     return index < job.chosen.size() ? job.chosen[index].tables : std::vector<int>{};
   }
+  // A table nobody sits at has nothing for a card that gives every move to say.
+  const std::vector<int> empty =
+      job.style == CardStyle::Moves ? EmptyTablesOf(section) : std::vector<int>{};
   std::vector<int> tables;
   for (int t = 1; t <= section.tables; ++t) {
+    if (std::binary_search(empty.begin(), empty.end(), t)) {
+      continue;
+    }
     if (job.tables.empty() || std::binary_search(job.tables.begin(), job.tables.end(), t)) {
       tables.push_back(t);
     }

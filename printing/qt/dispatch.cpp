@@ -79,9 +79,18 @@ JobTarget JobTarget::Of(const std::optional<PrinterChoice>& choice) {
 }
 
 JobReport JobReport::Of(const Job& job, const PrintedJob& printed, To to, const QString& where) {
-  JobReport report{job.pages, printed.pages, printed.cards, to, where, {}};
+  JobReport report{job.pages, printed.pages, printed.cards, to, where, {}, {}};
   if (job.pages == JobPages::Chosen) {
     report.chosen = NamesOfChosen(job);
+  }
+  if (job.pages == JobPages::TableCards && job.style == CardStyle::Moves) {
+    const Movement played = job.Played();
+    for (const Section& section : played.sections) {
+      for (const int table : EmptyTablesOf(section)) {
+        report.noCard.push_back((played.sections.size() > 1 ? section.name + ":" : "") +
+                                std::to_string(table));
+      }
+    }
   }
   return report;
 }
@@ -103,7 +112,14 @@ QString ReportText(const JobReport& report) {
   const QString where = (toFile ? QStringLiteral(" written to ") : QStringLiteral(" printed on ")) +
                         Shown(toFile ? QFileInfo(report.where).fileName() : report.where);
   if (report.what == JobPages::TableCards) {
-    return QString::fromStdString(Counted(report.cards, "card")) + where;
+    const QString none = report.noCard.empty()
+                             ? QString()
+                             : QStringLiteral(" (none for ") +
+                                   (report.noCard.size() == 1 ? QStringLiteral("table ")
+                                                              : QStringLiteral("tables ")) +
+                                   QString::fromLatin1(Listed(report.noCard)) +
+                                   QStringLiteral(", where nobody sits)");
+    return QString::fromStdString(Counted(report.cards, "card")) + where + none;
   }
   if (report.what == JobPages::Chosen) {
     QStringList parts;

@@ -466,6 +466,35 @@ TEST_F(Evening, ChosenTablesAndPairsAlone) {
   }
 }
 
+// Slips a director makes: a table numbered past the others, which nobody sits at, is found by the
+// check and on the master sheet and gets no card, and the line says so; the boards at a sit-out
+// table are said on its card.
+TEST_F(Evening, SlipsAreCaught) {
+  const QString empty = Fixture("empty_table_3.csv");
+  const ProgramRun check = Run({"movement", empty, "--check"});
+  EXPECT_TRUE(check.out.contains("\nNobody sits at table 3 in any round: it has no card.\n"))
+      << check.out.toStdString();
+  const ProgramRun cards = Run({"movement", empty, "--pdf", PathOf("e.pdf")});
+  EXPECT_EQ(cards.out, "2 cards written to e.pdf (none for table 3, where nobody sits)\n");
+  EXPECT_EQ(testing::PdfPageCount(PathOf("e.pdf")), 2);
+  Run({"movement", empty, "--guides", "--pdf", PathOf("k.pdf")});
+  EXPECT_TRUE(Squeezed(testing::PdfPageTexts(PathOf("k.pdf")).value(0))
+                  .contains("Nobody sits at table 3 in any round: it has no card."));
+
+  // The half table: N/S 5 waits at table 5 in round 1 with boards 9-10, N/S 1 at table 1 in
+  // round 2 with boards 3-4; pair 2 N/S late leaves table 2's boards 3-4 unplayed in round 1.
+  const QString half = Fixture("half_table_mitchell_5_tables.csv");
+  Run({"movement", half, "--absent", "2NS@1", "--pdf", PathOf("h.pdf")});
+  const QStringList pages = testing::PdfPageTexts(PathOf("h.pdf"));
+  ASSERT_EQ(pages.size(), 5);
+  for (const auto& [table, says] : {std::pair{5, "1 5 Sit out Boards 9-10 are not played."},
+                                    std::pair{1, "2 1 Sit out Stay Boards 3-4 are not played."},
+                                    std::pair{2, "1 2 Sit out Boards 3-4 are not played."}}) {
+    EXPECT_TRUE(Squeezed(pages[table - 1]).contains(says))
+        << "table " << table << ": " << pages[table - 1].toStdString();
+  }
+}
+
 // Every refusal: one line, exit status 2, nothing printed or written.
 TEST_F(Evening, RefusalsAreOneLine) {
   const QString mitchell = Fixture("half_table_mitchell_5_tables.csv");

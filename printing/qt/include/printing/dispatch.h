@@ -47,6 +47,8 @@ struct JobReport {
   To to = To::Printer;  // where they went
   QString where;        // the printer's name, or the file's path as given
   ChosenNames chosen;   // for JobPages::Chosen: the cards it printed, as the director names them
+  // For JobPages::TableCards: the tables nobody sits at, which have no card ("9", "B:9").
+  std::vector<std::string> noCard;
 
   // The report of `job`, printed as `printed` on `where`.
   static JobReport Of(const Job& job, const PrintedJob& printed, To to, const QString& where);

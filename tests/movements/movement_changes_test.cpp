@@ -396,6 +396,7 @@ TEST(ChooseCards, ListsOfTablesAndPairsSectionBySection) {
       {&two, "", "1NS", "pair 1NS is in sections A and B: name its section, as A:1NS"},
       {&two, "", "B:4", "pair 4 is in a two-winner section: name its line, as 4NS or 4EW"},
       {&two, "7", "", "table 7 is in no section of the movement"},
+      {&two, "2", "", "table 2 is in sections A and B: name its section, as A:2"},
       {&two, "A:4", "", "table 4 is not in section A, whose tables are 1 to 3"},
   };
   for (const auto& c : refused) {

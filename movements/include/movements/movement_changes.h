@@ -69,8 +69,8 @@ struct ChosenCards {
 };
 
 // The cards chosen by the lists of tables and of pairs ("3,5-7"; "7NS,2-4EW"; each item may name
-// its section first, "B:4"; an item without one is of every section that has it): one entry per
-// section of the movement, in its order. An empty list chooses none of its kind. Throws
+// its section first, "B:4", and must where more than one section has it): one entry per section
+// of the movement, in its order. An empty list chooses none of its kind. Throws
 // ChangeRefused for a list that cannot be read or names what no section has.
 std::vector<ChosenCards> ChooseCards(const Movement& movement, std::string_view tables,
                                      std::string_view pairs);

@@ -350,6 +350,18 @@ Movement ChangedMovement(const Movement& movement, const std::vector<PairChange>
       const std::string what = "pair " + NameOf(change.pair.number, change.pair.line);
       std::size_t s = 0;
       Seat line = Seat::NorthSouth;
+      // A present pair that no section has is the missing pair of a half table: which section
+      // it joins must be named where there are several.
+      if (kind == PairChange::Kind::Present && change.pair.section.empty() &&
+          movement.sections.size() > 1 &&
+          std::none_of(
+              movement.sections.begin(), movement.sections.end(), [&](const Section& section) {
+                return HasNumber(PairNumbers(section, change.pair.line), change.pair.number);
+              })) {
+        Refuse(change.written + ": " + what +
+               " is in no section of the movement: name the section " + "it joins, as " +
+               movement.sections.front().name + ":" + change.written);
+      }
       try {
         s = SectionOf(
             movement, change.pair.section, what, change.written, [&](const Section& section) {

@@ -354,6 +354,10 @@ TEST(ChangedMovement, RefusalsSayWhatCannotBeDone) {
        {Absent("C:1NS@1")},
        "C:1NS@1: section C is not in the movement: its sections are A and B"},
       {two, {Absent("9NS@1")}, "9NS@1: pair 9NS is in no section of the movement"},
+      {two,
+       {Present("4EW@1")},
+       "4EW@1: pair 4EW is in no section of the movement: name the section it joins, as "
+       "A:4EW@1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.refusal);

@@ -388,6 +388,15 @@ TEST_F(Evening, ChangedFromPrintsExactlyTheCardsThatDiffer) {
         EXPECT_TRUE(row.northSouth + row.eastWest == 0 || page.contains(expected))
             << "table " << row.table << ": no " << expected.toStdString() << " on "
             << page.toStdString();
+        // The boards where a pair waits alone rest there, and the card says so.
+        if ((row.northSouth == 0) != (row.eastWest == 0)) {
+          // Wrapped, the note's lines may have a seat's name between them in the page's text.
+          const QString resting = "Boards " + row.boards + " are";
+          const qsizetype at = page.indexOf(resting);
+          EXPECT_TRUE(at >= 0 && page.indexOf("not played.", at) > at)
+              << "table " << row.table << " round " << row.round << ": no " << resting.toStdString()
+              << " not played.";
+        }
       }
     }
     // Then a new master sheet and the guide cards that differ, and no other.

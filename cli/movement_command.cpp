@@ -1,12 +1,15 @@
 #include "movement_command.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <tuple>
 
 #include "choices.h"
 #include "common/movement_input.h"
 #include "messages.h"
+#include "movements/movement_changes.h"
 #include "movements/movement_check.h"
 #include "movements/movement_tables.h"
 #include "movements/words.h"
@@ -29,6 +32,13 @@ std::optional<Movement> ReadRequestFile(const CliRequest& request, int& status) 
   return std::move(*input.movement);
 }
 
+// Whether the Mitchell's cards are those of its movement, which give every move, rather than its
+// letters: for an evening that changes.
+bool OfTheMitchellMovement(const CliRequest& request) {
+  return !request.Absent.isEmpty() || !request.Present.isEmpty() || request.PairsChosen ||
+         !request.ChangedFrom.isEmpty();
+}
+
 // The rounds in which some pair is seated, up to the last of them.
 int RoundsPlayed(const Movement& movement) {
   int played = 0;
@@ -44,7 +54,102 @@ int RoundsPlayed(const Movement& movement) {
   return played;
 }
 
+// The request's changes made to its job's movement, its cards chosen, or those that differ from
+// the movement first printed found; false when one is refused (and told), `status` then the exit
+// status.
+bool MakeEvening(const CliRequest& request, RequestMovement& made, int& status) {
+  const auto refuse = [&status](const QString& text) {
+    status = BadInput(text);
+    return false;
+  };
+  std::vector<PairChange> changes;
+  QStringList options;  // the option of each change
+  for (const auto& [given, kind, option] :
+       {std::tuple{&request.Absent, PairChange::Kind::Absent, "--absent"},
+        std::tuple{&request.Present, PairChange::Kind::Present, "--present"}}) {
+    for (const QString& value : *given) {
+      changes.push_back(ReadPairChange(value.toStdString(), kind));
+      options.append(QLatin1String(option));
+    }
+  }
+  Job& job = made.job;
+  if (!changes.empty()) {
+    const Movement played = job.Played();
+    try {
+      job.movement = ChangedMovement(played, changes);
+    } catch (const ChangeRefused& refused) {
+      // The first change that cannot be made, made in their order, names its option.
+      qsizetype refusedAt = static_cast<qsizetype>(changes.size()) - 1;
+      for (std::size_t n = 1; n < changes.size(); ++n) {
+        try {
+          ChangedMovement(played, {changes.begin(), changes.begin() + static_cast<long>(n)});
+        } catch (const ChangeRefused&) {
+          refusedAt = static_cast<qsizetype>(n) - 1;
+          break;
+        }
+      }
+      return refuse(options[refusedAt] + QLatin1Char(' ') + QString::fromLatin1(refused.what()));
+    }
+    job.rounds = std::nullopt;
+    // A Howell card tells the whole schedule's moves; the changed movement's cards give each.
+    if (job.style == CardStyle::HowellSchedule) {
+      job.style = CardStyle::Moves;
+    }
+  }
+  if (request.TablesChosen || request.PairsChosen) {
+    const Movement played = job.Played();
+    std::vector<ChosenCards> chosen(played.sections.size());
+    for (const auto& [given, option, ofTables] :
+         {std::tuple{&request.TablesChosen, "--tables", true},
+          std::tuple{&request.PairsChosen, "--pairs", false}}) {
+      if (!*given) {
+        continue;
+      }
+      const std::string list = (*given)->toStdString();
+      try {
+        const std::vector<ChosenCards> some =
+            ofTables ? ChooseCards(played, list, "") : ChooseCards(played, "", list);
+        for (std::size_t s = 0; s < some.size(); ++s) {
+          if (ofTables) {
+            chosen[s].tables = some[s].tables;
+          } else {
+            chosen[s].pairs = some[s].pairs;
+          }
+        }
+      } catch (const ChangeRefused& refused) {
+        return refuse(QLatin1String(option) + QLatin1Char(' ') + Shown(**given) +
+                      QStringLiteral(": ") + QString::fromLatin1(refused.what()));
+      }
+    }
+    job.masterSheet = request.Job == CliJob::Guides;
+    job.chosen = std::move(chosen);
+    job.pages = JobPages::Chosen;
+  }
+  if (!request.ChangedFrom.isEmpty()) {
+    MovementInput input =
+        ReadMovementInput(request.ChangedFrom, Shown(request.ChangedFrom), NonFiles::Read);
+    if (!input.movement) {
+      for (const QString& line : input.refusal) {
+        WriteLine(stderr, line);
+      }
+      status = kExitBadInput;
+      return false;
+    }
+    job.chosen = CardsThatDiffer(*input.movement, job.Played(), job.title);
+    job.masterSheet = true;
+    job.pages = JobPages::Chosen;
+    made.nothingDiffers = std::all_of(job.chosen.begin(), job.chosen.end(),
+                                      [](const ChosenCards& c) { return c.IsEmpty(); });
+  }
+  return true;
+}
+
 }  // namespace
+
+QString NothingDiffersText(const CliRequest& request) {
+  return QStringLiteral("No card differs from ") +
+         Shown(QFileInfo(request.ChangedFrom).fileName()) + QStringLiteral(": nothing printed");
+}
 
 std::optional<RequestMovement> MovementOfRequest(const CliRequest& request, int& status) {
   static constexpr JobPages kPagesOf[] = {JobPages::TableCards, JobPages::Guides,
@@ -61,7 +166,7 @@ std::optional<RequestMovement> MovementOfRequest(const CliRequest& request, int&
                     QStringLiteral(" of the movement for ") + made.of;
         break;
       case CliMovement::Mitchell:
-        made.job = request.Job == CliJob::Cards
+        made.job = request.Job == CliJob::Cards && !OfTheMitchellMovement(request)
                        ? MitchellCardsJob(request.Tables, request.Section, request.LastTableOnly)
                        : MitchellJob(request.Tables, request.Rounds, request.BoardsPerRound,
                                      request.Even, request.Section, pages);
@@ -82,6 +187,9 @@ std::optional<RequestMovement> MovementOfRequest(const CliRequest& request, int&
     }
   } catch (const std::exception& error) {
     status = Failed(ErrorLine(error));
+    return std::nullopt;
+  }
+  if (!MakeEvening(request, made, status)) {
     return std::nullopt;
   }
   return made;

@@ -118,6 +118,10 @@ int RunCliRequest(const CliRequest& request) {
   if (!made) {
     return status;
   }
+  if (made->nothingDiffers) {
+    cli::WriteLine(stdout, cli::NothingDiffersText(request));
+    return kExitPrinted;
+  }
   if (request.Paper) {
     made->job.paper = PaperName(*request.Paper).toStdString();
   }

@@ -38,6 +38,7 @@ SectionFindings CheckSection(const Section& section) {
   f.twoWinner = IsTwoWinner(section);
   f.tables = section.tables;
   f.rounds = section.rounds;
+  f.emptyTables = EmptyTablesOf(section);
 
   const PairKeys keys{f.twoWinner, HighestPair(section)};
   const std::vector<PairId> pairs = PairsOf(section);
@@ -542,6 +543,12 @@ std::string Sentence::Text() const {
 FindingsWords WordFindings(const SectionFindings& f) {
   FindingsWords words;
   words.counts = CountsSentence(f);
+  if (!f.emptyTables.empty()) {
+    const bool one = f.emptyTables.size() == 1;
+    words.emptyTables = {"Nobody sits at " + std::string(one ? "table " : "tables ") +
+                         NumbersListed(f.emptyTables) +
+                         " in any round: " + (one ? "it has no card." : "they have no cards.")};
+  }
   words.opponents = OpponentsSentence(f);
   words.repeated = RepeatedSentence(f);
   words.never = NeverSentence(f);
@@ -573,6 +580,9 @@ std::string FindingsText(const std::vector<SectionFindings>& findings) {
     auto line = [&text](const Sentence& s) { text += s.Text() + '\n'; };
     text += "Section " + f.section + ": ";
     line(words.counts);
+    if (!f.emptyTables.empty()) {
+      line(words.emptyTables);
+    }
     line(words.repeated);
     line(words.never);
     for (const Sentence& s : words.plays) {

@@ -47,7 +47,11 @@ std::vector<Paragraph> ProofParagraphs(const SectionGuides& guides) {
   // The check's own sentences, its rounds in sum: the grid above shows them one by one. That
   // every two pairs meet goes without saying once every pair meets all it can.
   const FindingsWords words = WordFindings(guides.findings);
-  std::vector<Sentence> sentences{words.counts, words.opponents, words.repeated};
+  std::vector<Sentence> sentences{words.counts};
+  if (!guides.findings.emptyTables.empty()) {
+    sentences.push_back(words.emptyTables);
+  }
+  sentences.insert(sentences.end(), {words.opponents, words.repeated});
   if (guides.findings.neverCount > 0) {
     sentences.push_back(words.never);
   }

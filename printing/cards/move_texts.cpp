@@ -125,6 +125,11 @@ std::string SharedOnce(const std::vector<int>& tables) {
          (tables.size() == 1 ? "Table " : "Tables ") + NumbersListed(tables) + ".";
 }
 
+std::string RestingInRow(const Boards& boards) {
+  return BoardCount(boards) == 1 ? "Board " + BoardsText(boards) + " is not played."
+                                 : "Boards " + BoardsText(boards) + " are not played.";
+}
+
 std::string FromStandInRow(const Boards& boards, bool allOfThem) {
   return allOfThem ? "From the stand" : BoardsText(boards) + " from the stand";
 }

@@ -230,6 +230,10 @@ MovementCard SectionCards::CardOf(int table) const {
         row.notes.push_back(text);
       }
     }
+    // Boards that rest at a sit-out table are said, so that none is lost from the card.
+    if (!BothPairs(play) && !play.boards.empty()) {
+      row.notes.push_back(RestingInRow(play.boards));
+    }
     for (CardColumn column : card.columns) {
       CardCell cell;
       auto add = [&cell](std::string text) {

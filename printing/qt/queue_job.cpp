@@ -114,8 +114,7 @@ JobResult RunQueueJob(const Job& job, const JobTarget& target, const JobHooks& h
     }
     StoppablePrinter stoppable(*printer, hooks.stop);
     const PrintedJob printed = PrintJob(stoppable, job);
-    result.report =
-        JobReport{job.pages, printed.pages, printed.cards, JobReport::To::Printer, name, {}};
+    result.report = JobReport::Of(job, printed, JobReport::To::Printer, name);
     if (printer->LastSubmission() && printer->LastSubmission()->paused) {
       result.report->paused = printer->LastSubmission()->pausedWhy;
     }

@@ -72,6 +72,14 @@ struct CliRequest {
   QString MovementPath;   // for CliJob::MovementFile, as given; "-" stdout
   QString MovementInput;  // for CliMovement::File: the file read, as given
   std::string Title;      // for CliMovement::File: what heads its cards and guides (Latin-1)
+  // The evening as it is played: the pairs absent and present in some rounds ("7@6-"), as given,
+  // in order; the cards chosen by --tables and --pairs ("3,5-7"); the movement file as first
+  // printed, whose cards that differ alone print (--changed-from).
+  QStringList Absent;
+  QStringList Present;
+  std::optional<QString> TablesChosen;
+  std::optional<QString> PairsChosen;
+  QString ChangedFrom;
 };
 
 enum class CliAction { Print, Help, Version, ListPrinters, ListMovements, Error };

@@ -89,6 +89,7 @@ struct SectionFindings {
   Boards playedFewer;                          // the boards played fewer times than the most played
   std::vector<BoardsPlayedAgain> playedAgain;  // pairs that play a board twice, ascending
   std::vector<RoundFacts> roundFacts;          // only the rounds with something to say
+  std::vector<int> emptyTables;                // the tables nobody sits at in any round
   // Of every two pairs that could be compared (in a two-winner section, two of the same line),
   // how many there are, and the fewest and the most boards on which two are (ComparisonsOf gives
   // each).
@@ -128,7 +129,9 @@ struct Sentence {
 // The findings of a section in words, each worded once for the check and the master sheet's
 // proof: the check tells the rounds one by one, the proof sums them up.
 struct FindingsWords {
-  Sentence counts;     // "5 pairs, one winner; 3 tables, 3 rounds, 10 boards."
+  Sentence counts;  // "5 pairs, one winner; 3 tables, 3 rounds, 10 boards."
+  // "Nobody sits at table 9 in any round: it has no card."; empty when every table is used.
+  Sentence emptyTables;
   Sentence opponents;  // "Every pair meets all 4 others.", or each pair's count
   Sentence repeated;   // "No two pairs meet more than once.", or the meetings
   // "Every two pairs meet.", or the meetings that never happen; "No pair plays." or "No two pairs

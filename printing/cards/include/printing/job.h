@@ -11,6 +11,7 @@
 
 #include "movements/mitchell_movement.h"
 #include "movements/movement.h"
+#include "movements/movement_changes.h"
 #include "printing/canvas.h"
 
 namespace ostrana {
@@ -20,6 +21,8 @@ enum class JobPages {
   TableCards,    // a card for each table
   Guides,        // for each section its master sheet, then a guide card for every pair
   MovementFile,  // the movement for a scoring program; nothing is printed
+  Chosen,        // the chosen table cards, then for each section with a card chosen its master
+                 // sheet (when asked) and the chosen guide cards
 };
 
 // How a table card shows its table's movement.
@@ -39,6 +42,9 @@ struct Job {
   CardStyle style = CardStyle::Moves;
   std::string paper;        // a paper the program offers, by name; empty: the printer's own
   std::vector<int> tables;  // the tables whose cards print, ascending; empty: every table
+  // For JobPages::Chosen, section by section in the movement's order: the cards that print.
+  std::vector<ChosenCards> chosen;
+  bool masterSheet = false;  // for JobPages::Chosen: each such section's master sheet too
 
   // The movement as played: cut to `rounds`, or whole.
   Movement Played() const;
@@ -86,6 +92,22 @@ class PageDoesNotFit : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// The cards of `after` whose content differs from that of the same cards of `before` (the
+// movement as first printed), section by section as `after` has them, a section matched by its
+// name: a table card when its rounds differ (pairs, boards, where pairs and boards go next, what
+// it says of sit-outs, shared boards and the stand), a guide card when its pair's route does.
+// Both are told as cards headed `title` would tell them.
+std::vector<ChosenCards> CardsThatDiffer(const Movement& before, const Movement& after,
+                                         const std::string& title);
+
+// The chosen cards as the director names them: "4" or, in a movement of several sections, "B:4";
+// "7", or "7NS" in a two-winner section.
+struct ChosenNames {
+  std::vector<std::string> tables;
+  std::vector<std::string> pairs;
+};
+ChosenNames NamesOfChosen(const Job& job);
 
 // What a job printed: its pages, and the cards on them (a table card fills a page; guide cards
 // are several to a page), for the front ends to say.

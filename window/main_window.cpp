@@ -708,7 +708,11 @@ Job MainWindow::MitchellJobOfThePage(JobPages pages, bool lastTableOnly) const {
 Job MainWindow::FileJob(JobPages pages) const {
   if (!fileMovement_) {
     if (filePath_.isEmpty()) {
-      Refuse(QStringLiteral("The movement chosen cannot be printed: ") + libraryRefusal_);
+      QString why = libraryRefusal_;
+      if (!why.isEmpty()) {
+        why[0] = why[0].toLower();
+      }
+      Refuse(QStringLiteral("The movement chosen cannot be printed: ") + why);
     }
     Refuse(Shown(QFileInfo(filePath_).fileName()) +
            QStringLiteral(" is not a movement that can be printed: the Movement page says why"));

@@ -795,7 +795,8 @@ void MainWindow::ShowLibraryChoice() {
   FileName->setText(FileName->fontMetrics().elidedText(name, Qt::ElideRight, FileName->width()));
   FileName->setToolTip(QString());
   FileName->setAccessibleName(QStringLiteral("Movement: ") + name);
-  FileName->setAccessibleDescription(QString());
+  // Assistive technology reads a label's text as its description.
+  FileName->setAccessibleDescription(name);
   FileFindings->setPlainText(fileMovement_
                                  ? QString::fromLatin1(FindingsText(CheckMovement(*fileMovement_)))
                                  : made.refusal + QStringLiteral("."));

@@ -793,7 +793,7 @@ void MainWindow::ShowLibraryChoice() {
   const QString name = fileMovement_ ? QString::fromLatin1(made.title)
                                      : QStringLiteral("No movement: the choice is not one");
   FileName->setText(FileName->fontMetrics().elidedText(name, Qt::ElideRight, FileName->width()));
-  FileName->setToolTip(QString());
+  FileName->setToolTip(name);
   FileName->setAccessibleName(QStringLiteral("Movement: ") + name);
   // Assistive technology reads a label's text as its description.
   FileName->setAccessibleDescription(name);

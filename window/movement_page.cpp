@@ -178,9 +178,10 @@ LibraryChoiceMovement MakeChoiceMovement(const LibraryChoiceValues& choice) {
   const std::vector<int> offered = PairsOffered(choice.family);
   for (const int pairs : sizes) {
     if (std::find(offered.begin(), offered.end(), pairs) == offered.end()) {
-      made.refusal = QStringLiteral("There is no %1 of %2 tables: the library has %3 to %4 tables")
-                         .arg(familyName, TablesOfPairs(pairs), TablesOfPairs(offered.front()),
-                              TablesOfPairs(offered.back()));
+      made.refusal = QStringLiteral("There is no %1 of %2 %3: the library has %4 to %5 tables")
+                         .arg(familyName, TablesOfPairs(pairs),
+                              pairs == 2 ? QStringLiteral("table") : QStringLiteral("tables"),
+                              TablesOfPairs(offered.front()), TablesOfPairs(offered.back()));
       if (choice.family == LibraryFamily::HesitationMitchell) {
         made.refusal += QStringLiteral(", an odd number or a half table below one");
       }

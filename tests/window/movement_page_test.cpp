@@ -242,7 +242,7 @@ TEST_F(MovementPageTest, AChoiceTheLibraryDoesNotMakeSaysWhyAndPrintsNothing) {
       {{"Mitchell", {}, {}, {}, {}, "7,40"},
        "There is no Mitchell of 40 tables: the library has 3 to 30 tables."},
       {{"Howell", {}, {}, {}, {}, "1"},
-       "There is no Howell of 1 tables: the library has 2 to 15 tables."},
+       "There is no Howell of 1 table: the library has 2 to 15 tables."},
       {{"Hesitation Mitchell", {}, {}, {}, {}, "8"},
        "There is no Hesitation Mitchell of 8 tables: the library has 3 to 29 tables, an odd "
        "number or a half table below one."},

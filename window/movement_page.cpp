@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <set>
 #include <utility>
@@ -323,7 +324,8 @@ LibraryChoice::LibraryChoice(QWidget* parent) : QWidget(parent) {
   ELetters = Edit("ELetters", QStringLiteral("A, B..."), QStringLiteral("AB,CD"), this);
   CBEven = Combo("CBEven", {QStringLiteral("Skip"), QStringLiteral("Relay")}, this);
   CBMissing = Combo("CBMissing", {QStringLiteral("N/S"), QStringLiteral("E/W")}, this);
-  EArrowSwitch = Edit("EArrowSwitch", QStringLiteral("none"), QStringLiteral("12,13,14"), this);
+  EArrowSwitch =
+      Edit("EArrowSwitch", QStringLiteral("last round"), QStringLiteral("12,13,14"), this);
 
   auto* rows = new QVBoxLayout(this);
   rows->setContentsMargins(0, 0, 0, 0);
@@ -446,6 +448,10 @@ void LibraryChoice::OfferOptions() {
                             ? QStringLiteral("A hesitation Mitchell's half table lacks N/S pair 1")
                             : QStringLiteral("Only a half-table Mitchell lacks a pair"));
   EArrowSwitch->setEnabled(mitchell);
+  // A hesitation Mitchell switches its last round unless told otherwise.
+  EArrowSwitch->setPlaceholderText(values.family == LibraryFamily::HesitationMitchell
+                                       ? QStringLiteral("last round")
+                                       : QStringLiteral("none"));
   EArrowSwitch->setToolTip(
       mitchell ? QStringLiteral("The rounds in which N/S play the E/W hands: 7,8, or auto")
                : QStringLiteral("A Howell has one winner already"));

@@ -35,4 +35,6 @@ export QT_ACCESSIBILITY=1
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export NO_AT_BRIDGE=0
 export XDG_RUNTIME_DIR="$work"
+# The window's settings of a folder of its own: it opens on its first-run choices.
+export XDG_CONFIG_HOME="$work/config"
 dbus-run-session -- "$python" "$here/atspi_check.py" "$program"

@@ -122,10 +122,11 @@ def main():
         labels = {n.name for n, _ in nodes if n.getRole() == pyatspi.ROLE_LABEL}
         for text in ["Howell Movement", "Mitchell Movement", "Number of Rounds",
                      "Boards Per Table", "24 Boards  2 Table Cards", "Section", "3 Cards",
-                     "Boards Per Round", "Movement File", "Movement file: none", "Status",
-                     "  Ostrana Rev 1.2"]:
+                     "Boards Per Round", "Movement", "Movement: 7 Table Mitchell", "Family",
+                     "Tables", "Sections", "Letters", "Even Tables", "Missing Pair",
+                     "Arrow-Switch", "Status", "  Ostrana Rev 1.2"]:
             check(f"label {text!r}", text in labels, True)
-        for tab in ["Howell", "Mitchell", "File"]:
+        for tab in ["Howell", "Mitchell", "Movement"]:
             check(f"page tab {tab!r}", len(named(pyatspi.ROLE_PAGE_TAB, tab)), 1)
         for caption, count in [("Preview", 1), ("Preview Guides", 1), ("Set Up Printer", 1),
                                ("Print Set", 3), ("Print 1 Card", 1), ("Print Guides", 3),
@@ -136,6 +137,10 @@ def main():
         check("radio groups", len(named(pyatspi.ROLE_PANEL, "Number of Tables")), 2)
         check("even-table group", len(named(pyatspi.ROLE_PANEL, "Even Tables")), 1)
         check("text box", len(named(pyatspi.ROLE_TEXT, "Check of the movement file")), 1)
+        for field in ["Sections", "Letters", "Arrow-Switch"]:
+            check(f"field {field!r}", len(named(pyatspi.ROLE_TEXT, field)), 1)
+        for shown in ["Mitchell", "7", "Skip", "N/S"]:
+            check(f"list {shown!r}", len(named(pyatspi.ROLE_COMBO_BOX, shown)), 1)
         checked = [n.name for n, _ in nodes if n.getRole() == pyatspi.ROLE_RADIO_BUTTON
                    and n.getState().contains(pyatspi.STATE_CHECKED)]
         check("selected items", checked, ["2", "3", "Skip"])

@@ -54,6 +54,7 @@
 #include "printing/print_session.h"
 #include "printing/qt_device.h"
 #include "window/application.h"
+#include "window/movement_page.h"
 #include "window/radio_group.h"
 #include "window/section_edit.h"
 #include "window/spin_edit.h"
@@ -317,7 +318,7 @@ void MainWindow::BuildWindow() {
   }
   MovementPages->addTab(HowellPage, QStringLiteral("Howell"));
   MovementPages->addTab(MitchellPage, QStringLiteral("Mitchell"));
-  MovementPages->addTab(FilePage, QStringLiteral("File"));
+  MovementPages->addTab(FilePage, QStringLiteral("Movement"));
   BuildHowellPage();
   BuildMitchellPage();
   BuildFilePage();
@@ -364,7 +365,7 @@ void MainWindow::BuildWindow() {
       child->installEventFilter(this);
     }
   }
-  UpdateFileButtons();
+  ShowLibraryChoice();
   ConnectHandlers();
 }
 
@@ -508,13 +509,14 @@ void MainWindow::BuildMitchellPage() {
   RGEven->setEnabled(HasEvenTableForm(TablesOfItem(kStartMitchellItem)));
 }
 
-// The movement file: its name and what its check found, or why it was refused, in a text box on
-// the left; the buttons on the right, "Print Set" and "Print Guides" where the Mitchell page has
-// them.
+// The movement: the library's choice across the page under the title and "Open Movement...";
+// under it the movement's name, or the file's, and what its check found, or why there is none, in
+// a text box on the left; the buttons on the right, "Print Set" and "Print Guides" where the
+// Mitchell page has them. The page opens on the library's choice kept from the last run.
 void MainWindow::BuildFilePage() {
   QWidget* page = FilePage;
 
-  FileTitle = MakeLabel(QStringLiteral("Movement File"), "LFileTitle", page);
+  FileTitle = MakeLabel(QStringLiteral("Movement"), "LFileTitle", page);
   FileTitle->setFont(DesignFont(QStringLiteral("Times New Roman"), 47, true));
   SetTextColour(FileTitle, Qt::blue);
   PlaceLabel(FileTitle, 10, 10, 330, 53);
@@ -524,10 +526,12 @@ void MainWindow::BuildFilePage() {
   BOpen->setAccessibleName(QStringLiteral("Open Movement"));
   Place(BOpen, 440, 19, 268, 51);
 
-  FileName = MakeLabel(QStringLiteral("No movement file is open"), "LFileName", page);
+  Library = new LibraryChoice(page);
+  Place(Library, 10, 76, 698, 70);
+
+  FileName = MakeLabel(QString(), "LFileName", page);
   FileName->setFont(DesignFont(QStringLiteral("Arial"), 20, true));
-  FileName->setAccessibleName(QStringLiteral("Movement file: none"));
-  Place(FileName, 12, 78, 468, 28);
+  Place(FileName, 12, 150, 468, 28);
 
   FileFindings = new QPlainTextEdit(page);
   FileFindings->setObjectName(QStringLiteral("MFindings"));
@@ -542,7 +546,7 @@ void MainWindow::BuildFilePage() {
   FileFindings->setPlaceholderText(
       QStringLiteral("Open a movement file (CSV), or drop one on the window: what its check "
                      "finds, or why it cannot be printed, is shown here."));
-  Place(FileFindings, 10, 110, 470, 246);
+  Place(FileFindings, 10, 182, 470, 174);
 
   FilePrintSet = MakeButton(QStringLiteral("Print Set"), "BFileSet", page);
   FilePrintSet->setFont(DesignFont(QStringLiteral("Arial"), 28, true));
@@ -551,12 +555,18 @@ void MainWindow::BuildFilePage() {
   FileGuides = MakeButton(QStringLiteral("Print Guides"), "BFileGuides", page);
   FileGuides->setFont(DesignFont(QStringLiteral("Arial"), 28, true));
   Place(FileGuides, 490, 304, 218, 50);
+
+  // Where settings are not kept, the choice keeps the values it starts with.
+  if (const std::unique_ptr<QSettings> settings = WindowSettings()) {
+    Library->Restore(*settings);
+  }
 }
 
 // Preview Guides, Preview, Set Up Printer (the strip from left to right), the page control, then
 // the Howell page's NBds, NRnds, STab, its Print Set button and Print Guides; the Mitchell page's
 // ESec, its Print Set button, RGNTab and BOneCard, then its guides' row from left to right (NMBds,
-// RGEven, Print Guides); the File page's Open Movement, the text box, Print Set and Print Guides.
+// RGEven, Print Guides); the Movement page's Open Movement, the library's choice, the text box,
+// Print Set and Print Guides.
 // A hidden page's controls and disabled ones are skipped; a radio group is one stop, its
 // selected item.
 void MainWindow::SetFocusOrder() {
@@ -572,7 +582,8 @@ void MainWindow::SetFocusOrder() {
   for (int i = 0; i < RGEven->Count(); ++i) {
     chain << RGEven->ItemWidget(i);
   }
-  chain << BMitchellGuides << BOpen << FileFindings << FilePrintSet << FileGuides << BCancel;
+  chain << BMitchellGuides << BOpen << Library->FocusChain() << FileFindings << FilePrintSet
+        << FileGuides << BCancel;
   for (qsizetype i = 1; i < chain.size(); ++i) {
     setTabOrder(chain[i - 1], chain[i]);
   }
@@ -586,6 +597,14 @@ void MainWindow::ConnectHandlers() {
   }
   connect(MovementPages, &QTabWidget::currentChanged, this,
           [this] { RunHandler([this] { UpdateFileButtons(); }); });
+  connect(Library, &LibraryChoice::Changed, this, [this] {
+    RunHandler([this] {
+      if (const std::unique_ptr<QSettings> settings = WindowSettings()) {
+        Library->Save(*settings);
+      }
+      ShowLibraryChoice();
+    });
+  });
   for (QPushButton* button : {HowellPrintSet, MitchellPrintSet, BOneCard}) {
     connect(button, &QPushButton::clicked, this, [this, button] {
       RunHandler([this, button] {
@@ -767,16 +786,21 @@ Job MainWindow::MitchellJobOfThePage(JobPages pages, bool lastTableOnly) const {
                      SectionText(), pages);
 }
 
-// The File page's movement as it was read when its file was opened.
+// The Movement page's movement: the library's as chosen, or a file's as it was read when it was
+// opened.
 Job MainWindow::FileJob(JobPages pages) const {
   if (!fileMovement_) {
     if (filePath_.isEmpty()) {
-      Refuse(QStringLiteral("No movement file is open: open one with \"Open Movement...\""));
+      QString why = libraryRefusal_;
+      if (!why.isEmpty()) {
+        why[0] = why[0].toLower();
+      }
+      Refuse(QStringLiteral("The movement chosen cannot be printed: ") + why);
     }
     Refuse(Shown(QFileInfo(filePath_).fileName()) +
-           QStringLiteral(" is not a movement that can be printed: the File page says why"));
+           QStringLiteral(" is not a movement that can be printed: the Movement page says why"));
   }
-  return MovementJob(*fileMovement_, MovementFileTitle(filePath_), pages);
+  return MovementJob(*fileMovement_, fileTitle_, pages);
 }
 
 Job MainWindow::JobOfThePageInFront(JobPages pages) const {
@@ -791,10 +815,11 @@ Job MainWindow::JobOfThePageInFront(JobPages pages) const {
 
 void MainWindow::UpdateFileButtons() {
   const bool printable = fileMovement_.has_value();
-  const QString why = printable ? QString()
-                      : filePath_.isEmpty()
-                          ? QStringLiteral("Open a movement file first")
-                          : QStringLiteral("The file is not a movement that can be printed");
+  const QString why =
+      printable ? QString()
+      : filePath_.isEmpty()
+          ? QStringLiteral("The movement chosen cannot be printed: the page says why")
+          : QStringLiteral("The file is not a movement that can be printed");
   for (QPushButton* button : {FilePrintSet, FileGuides}) {
     button->setEnabled(printable);
     button->setToolTip(why);
@@ -827,6 +852,8 @@ void MainWindow::OpenMovement(const QString& path) {
   MovementInput input = ReadMovementInput(path, Shown(file.fileName()), NonFiles::Refused);
   filePath_ = file.absoluteFilePath();
   fileMovement_ = std::move(input.movement);
+  fileTitle_ = MovementFileTitle(filePath_);
+  libraryRefusal_.clear();
 
   const QString name = OneLine(file.fileName());
   FileName->setText(FileName->fontMetrics().elidedText(name, Qt::ElideMiddle, FileName->width()));
@@ -838,6 +865,26 @@ void MainWindow::OpenMovement(const QString& path) {
                                  ? QString::fromLatin1(FindingsText(CheckMovement(*fileMovement_)))
                                  : input.refusal.join(u'\n'));
   MovementPages->setCurrentWidget(FilePage);
+  UpdateFileButtons();
+}
+
+void MainWindow::ShowLibraryChoice() {
+  LibraryChoiceMovement made = MakeChoiceMovement(Library->Values());
+  filePath_.clear();
+  fileMovement_ = std::move(made.movement);
+  fileTitle_ = made.title;
+  libraryRefusal_ = made.refusal;
+
+  const QString name = fileMovement_ ? QString::fromLatin1(made.title)
+                                     : QStringLiteral("No movement: the choice is not one");
+  FileName->setText(FileName->fontMetrics().elidedText(name, Qt::ElideRight, FileName->width()));
+  FileName->setToolTip(name);
+  FileName->setAccessibleName(QStringLiteral("Movement: ") + name);
+  // Assistive technology reads a label's text as its description.
+  FileName->setAccessibleDescription(name);
+  FileFindings->setPlainText(fileMovement_
+                                 ? QString::fromLatin1(FindingsText(CheckMovement(*fileMovement_)))
+                                 : made.refusal + QStringLiteral("."));
   UpdateFileButtons();
 }
 

@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -35,6 +36,7 @@
 #include "support/pdf_reader.h"
 #include "window/application.h"
 #include "window/main_window.h"
+#include "window/movement_page.h"
 #include "window/section_edit.h"
 #include "window/spin_edit.h"
 #include "window_fixture.h"
@@ -113,13 +115,13 @@ constexpr const char* kRefused =
 TEST_F(FilePageTest, ThePageFollowsTheOtherPagesDesign) {
   MainWindow& w = Window();
   ASSERT_EQ(w.MovementPages->count(), 3);
-  EXPECT_EQ(w.MovementPages->tabText(2), "File");
+  EXPECT_EQ(w.MovementPages->tabText(2), "Movement");
   EXPECT_EQ(w.MovementPages->widget(2), w.FilePage);
   EXPECT_EQ(w.FilePage->objectName(), "FilePage");
   EXPECT_TRUE(w.FilePage->autoFillBackground());
   EXPECT_EQ(w.FilePage->palette().color(QPalette::Window), QColor(205, 196, 253));
 
-  EXPECT_EQ(w.FileTitle->text(), "Movement File");
+  EXPECT_EQ(w.FileTitle->text(), "Movement");
   EXPECT_EQ(w.FileTitle->pos(), QPoint(w.Scaled(10), w.Scaled(10)));
   EXPECT_EQ(w.FileTitle->font().family(), "Times New Roman");
   EXPECT_EQ(w.FileTitle->font().pixelSize(), w.Scaled(47));
@@ -134,8 +136,8 @@ TEST_F(FilePageTest, ThePageFollowsTheOtherPagesDesign) {
     bool bold;
   };
   for (const Place& p : {Place{w.BOpen, "BOpen", {440, 19, 268, 51}, 28, true},
-                         Place{w.FileName, "LFileName", {12, 78, 468, 28}, 20, true},
-                         Place{w.FileFindings, "MFindings", {10, 110, 470, 246}, 15, false},
+                         Place{w.FileName, "LFileName", {12, 150, 468, 28}, 20, true},
+                         Place{w.FileFindings, "MFindings", {10, 182, 470, 174}, 15, false},
                          Place{w.FilePrintSet, "BFileSet", {490, 240, 218, 50}, 28, true},
                          Place{w.FileGuides, "BFileGuides", {490, 304, 218, 50}, 28, true}}) {
     SCOPED_TRACE(p.name);
@@ -164,7 +166,7 @@ TEST_F(FilePageTest, ThePageFollowsTheOtherPagesDesign) {
        {Named{w.BOpen, "Open Movement...", "Open Movement", QAccessible::Button},
         Named{w.FilePrintSet, "Print Set", "Print Set", QAccessible::Button},
         Named{w.FileGuides, "Print Guides", "Print Guides", QAccessible::Button},
-        Named{w.FileName, "No movement file is open", "Movement file: none",
+        Named{w.FileName, "7 Table Mitchell", "Movement: 7 Table Mitchell",
               QAccessible::StaticText},
         Named{w.FileFindings, {}, "Check of the movement file", QAccessible::EditableText}}) {
     SCOPED_TRACE(n.name.toStdString());
@@ -193,8 +195,8 @@ TEST_F(FilePageTest, ThePageFollowsTheOtherPagesDesign) {
     }
   }
   EXPECT_GE(w.FileTitle->width(), w.FileTitle->sizeHint().width());
-  // Nothing to print before a file is opened.
-  ExpectPrintable(false);
+  // The library's 7 table Mitchell is there to print before any file is opened.
+  ExpectPrintable(true);
 }
 
 // Each published movement opens on the File page: its name (its path in the tool tip) and the
@@ -287,20 +289,25 @@ TEST_F(FilePageTest, ARefusedFileShowsItsLinesAndPrintsNothing) {
     }
     EXPECT_EQ(reader.seen.count, 4);
     EXPECT_EQ(reader.seen.text.toStdString(),
-              (c.shown + " is not a movement that can be printed: the File page says why.")
+              (c.shown + " is not a movement that can be printed: the Movement page says why.")
                   .toStdString());
     EXPECT_FALSE(w.Busy());
   }
   EXPECT_FALSE(QFileInfo::exists(Printed()));
 }
 
-TEST_F(FilePageTest, BeforeAnyFileAPressIsRefusedInWords) {
+// A choice of the library that makes no movement: a press is refused in words.
+TEST_F(FilePageTest, ALibraryChoiceThatMakesNoMovementRefusesAPressInWords) {
   MainWindow& w = Window();
   ShowPage(2);
+  TypeOver(w.Library->EArrowSwitch, "99");
+  ExpectPrintable(false);
   ErrorBoxReader reader;
   RunHandler([&] { w.BFileSetClick(); });
   EXPECT_EQ(reader.seen.count, 1);
-  EXPECT_EQ(reader.seen.text, "No movement file is open: open one with \"Open Movement...\".");
+  EXPECT_EQ(reader.seen.text,
+            "The movement chosen cannot be printed: there is no round 99 to switch: the 7 Table "
+            "Mitchell has 7 rounds.");
   EXPECT_EQ(reader.seen.title, "Ostrana Printer");
   EXPECT_FALSE(QFileInfo::exists(Printed()));
 }
@@ -354,7 +361,7 @@ TEST_F(FileDialogTest, OpensTheChosenFileAndStartsInTheLastFolderUsed) {
   EXPECT_EQ(first.title, "Open Movement");
   EXPECT_EQ(first.folder, QDir(QDir::homePath()).absolutePath());
   EXPECT_EQ(first.filters, QStringList({"Movement files (*.csv)", "All files (*)"}));
-  EXPECT_FALSE(Window().FileMovement()) << "cancelled";
+  EXPECT_EQ(Window().FileName->text(), "7 Table Mitchell") << "cancelled";
 
   ASSERT_TRUE(QDir(dir_.path()).mkpath("files/monday"));
   const QString club = Copied("three_quarter_howell_4_tables.csv", "monday/club.csv");
@@ -368,7 +375,7 @@ TEST_F(FileDialogTest, OpensTheChosenFileAndStartsInTheLastFolderUsed) {
   window_.reset();
   Open();
   ShowPage(2);
-  EXPECT_FALSE(Window().FileMovement());
+  EXPECT_EQ(Window().FileName->text(), "7 Table Mitchell") << "the file is not read again";
   EXPECT_EQ(OpenThroughTheDialog({}).folder, FilePath("monday"));
 
   ASSERT_TRUE(QDir(FilePath("monday")).removeRecursively());
@@ -517,7 +524,7 @@ TEST_F(FilePageTest, AFileDroppedAnywhereOnTheWindowOpensOnTheFilePage) {
     ShowPage(1);
     EXPECT_FALSE(drop(&Window(), *data));
     EXPECT_EQ(Window().MovementPages->currentWidget(), Window().MitchellPage);
-    EXPECT_FALSE(Window().FileMovement());
+    EXPECT_EQ(Window().FileName->text(), "7 Table Mitchell");
   }
 }
 
@@ -581,16 +588,16 @@ TEST_F(FilePageTest, TheStatusLineSaysWhatWentWhere) {
   EXPECT_EQ(testing::PdfPageCount(scheduler.Jobs()[0].documents.value(0)), 4);
 }
 
-// Tab walks the File page from the page's tabs: Open Movement, the text box, the two print
-// buttons, then the strip; the print buttons and the previews take no stop until a movement is
-// open.
+// Tab walks the Movement page from the page's tabs: Open Movement, the library's choice (its
+// options that do not apply skipped), the text box, the two print buttons, then the strip; the
+// print buttons and the previews take no stop while there is no movement to print.
 TEST_F(FilePageTest, TabWalksTheFilePageAndSkipsWhatCannotBePressed) {
   MainWindow& w = Window();
   ShowPage(2);
   const auto walk = [&] {
     w.BPSet->setFocus(Qt::OtherFocusReason);
     QStringList seen;
-    for (int i = 0; i < 9 && (seen.isEmpty() || QApplication::focusWidget() != w.BPSet); ++i) {
+    for (int i = 0; i < 20 && (seen.isEmpty() || QApplication::focusWidget() != w.BPSet); ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QWidget* focus = QApplication::focusWidget();
       seen << (focus == w.MovementPages->tabBar() ? QStringLiteral("PageControl1")
@@ -598,11 +605,24 @@ TEST_F(FilePageTest, TabWalksTheFilePageAndSkipsWhatCannotBePressed) {
     }
     return seen.join(", ").toStdString();
   };
-  EXPECT_EQ(walk(), "PageControl1, BOpen, MFindings, BPSet");
+  // A Mitchell of an odd number of tables has no even-table form and no missing pair.
+  const char* choice = "PageControl1, BOpen, CBFamily, CBTables, ESections, ELetters, EArrowSwitch";
+  w.Library->EArrowSwitch->setText("99");
+  EXPECT_EQ(walk(), std::string(choice) + ", MFindings, BPSet");
   w.OpenMovement(Fixture("three_quarter_howell_4_tables.csv"));
+  EXPECT_EQ(walk(), std::string(choice) +
+                        ", MFindings, BFileSet, BFileGuides, BPreviewGuides, BPreview, BPSet");
+  // A Howell has no arrow-switch; a Mitchell of 8 tables has its two even-table forms.
+  w.Library->EArrowSwitch->clear();
+  w.Library->CBFamily->setCurrentText("Howell");
   EXPECT_EQ(walk(),
-            "PageControl1, BOpen, MFindings, BFileSet, BFileGuides, BPreviewGuides, "
-            "BPreview, BPSet");
+            "PageControl1, BOpen, CBFamily, CBTables, ESections, ELetters, MFindings, BFileSet, "
+            "BFileGuides, BPreviewGuides, BPreview, BPSet");
+  w.Library->CBFamily->setCurrentText("Mitchell");
+  w.Library->CBTables->setCurrentText("8");
+  EXPECT_EQ(walk(),
+            "PageControl1, BOpen, CBFamily, CBTables, ESections, ELetters, CBEven, EArrowSwitch, "
+            "MFindings, BFileSet, BFileGuides, BPreviewGuides, BPreview, BPSet");
   // Tab leaves the text box rather than being typed into it.
   w.FileFindings->setFocus(Qt::TabFocusReason);
   QTest::keyClick(w.FileFindings, Qt::Key_Tab);

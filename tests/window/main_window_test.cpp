@@ -88,7 +88,7 @@ TEST_F(WindowTest, StartsWithTheDesignValuesAndNoHandlerRun) {
   EXPECT_EQ(w.MovementPages->widget(0), w.HowellPage);
   EXPECT_EQ(w.MovementPages->tabText(1), "Mitchell");
   EXPECT_EQ(w.MovementPages->widget(1), w.MitchellPage);
-  EXPECT_EQ(w.MovementPages->tabText(2), "File");
+  EXPECT_EQ(w.MovementPages->tabText(2), "Movement");
   EXPECT_EQ(w.MovementPages->widget(2), w.FilePage);
   EXPECT_EQ(w.MovementPages->currentWidget(), w.MitchellPage);
   // Every tab 80 design pixels wide, wider only where a caption needs more.

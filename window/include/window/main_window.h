@@ -1,8 +1,8 @@
 // The main window: three pages, the Howell and the Mitchell with every setting of their cards and
-// guides and the labels derived from them, and the File page with a movement file, what its check
-// found or why it was refused, and its cards and guides; below them the two previews, the printer
-// setup and a status line that says what the last job printed and where. The window keeps the
-// widgets and their rules; its print session does the printing.
+// guides and the labels derived from them, and the Movement page with a movement of the library
+// or a movement file, what its check found or why there is none, and its cards and guides; below
+// them the two previews, the printer setup and a status line that says what the last job printed
+// and where. The window keeps the widgets and their rules; its print session does the printing.
 //
 // A press takes a copy of the page's settings (Settings) and hands the job to the session, which
 // prints it off the window's thread: the window stays live, a job prints what was on screen when
@@ -46,6 +46,7 @@ class PrintSession;
 struct JobReport;
 struct PreviewPages;
 class RadioGroup;
+class LibraryChoice;
 class SectionEdit;
 class SpinEdit;
 
@@ -85,9 +86,11 @@ class MainWindow : public QWidget {
   int MitchellBoardsPerRound() const;
   EvenTables MitchellEvenTables() const;
 
-  // The movement file opened on the File page, as it was read: none before one is opened, or when
-  // the last one opened was refused.
+  // The movement the Movement page prints: the library's chosen last, or the movement file opened
+  // last, as it was read; none when that choice or file was refused.
   const std::optional<Movement>& FileMovement() const { return fileMovement_; }
+  // The title that heads its cards and guides.
+  const std::string& FileMovementTitle() const { return fileTitle_; }
 
   // The handlers.
   void FormCreate();
@@ -103,6 +106,9 @@ class MainWindow : public QWidget {
   void BOpenClick();            // the file dialog, starting in the folder of the last file opened
   void BFileSetClick();         // the table cards of the File page's movement
   void BFileGuidesClick();      // the guides of the File page's movement
+  // Shows the library's movement chosen on the Movement page, as its check finds it, or why the
+  // choice makes none; the page prints it from now on.
+  void ShowLibraryChoice();
 
   // Design pixels (120 per inch) to this screen's pixels.
   int Scaled(int designPixels) const;
@@ -151,10 +157,11 @@ class MainWindow : public QWidget {
   RadioGroup* RGEven = nullptr;            // the even-table form: Skip or Relay
   QPushButton* BMitchellGuides = nullptr;  // "Print Guides"
 
-  QWidget* FilePage = nullptr;             // FilePage
+  QWidget* FilePage = nullptr;             // FilePage: the Movement page
   QLabel* FileTitle = nullptr;             // LFileTitle
   QPushButton* BOpen = nullptr;            // "Open Movement..."
-  QLabel* FileName = nullptr;              // LFileName
+  LibraryChoice* Library = nullptr;        // LibraryChoice: the library's movements
+  QLabel* FileName = nullptr;              // LFileName: the movement's name or the file's
   QPlainTextEdit* FileFindings = nullptr;  // MFindings: the findings, or the refusal's lines
   QPushButton* FilePrintSet = nullptr;     // BFileSet
   QPushButton* FileGuides = nullptr;       // BFileGuides
@@ -216,10 +223,12 @@ class MainWindow : public QWidget {
   std::unique_ptr<PrintSession> session_;
   double scale_ = 1.0;
   std::optional<Movement> fileMovement_;
-  QString filePath_;      // the file opened last, as an absolute path
-  QString status_;        // the status line's text whole
-  QString drawing_;       // what the press under way draws, in the status line's words
-  QString statusBefore_;  // the status line's text before the press under way began to draw
+  std::string fileTitle_;
+  QString filePath_;        // the file opened last, as an absolute path
+  QString libraryRefusal_;  // why the library's choice makes no movement, when the page shows it
+  QString status_;          // the status line's text whole
+  QString drawing_;         // what the press under way draws, in the status line's words
+  QString statusBefore_;    // the status line's text before the press under way began to draw
 };
 
 }  // namespace ostrana

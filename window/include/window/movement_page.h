@@ -1,0 +1,90 @@
+// The library's side of the Movement page: a movement the program makes, chosen by its family,
+// its tables and the family's options (the even-table form, the pair a half table lacks, the
+// arrow-switch rounds, and sections of several sizes with their letters). The choice is read into
+// a movement, or into the plain words that say why there is none, each time it changes; the page
+// shows and prints what it reads. The choice is kept in the window's settings between runs.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "movements/library.h"
+#include "movements/movement.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSettings;
+
+namespace ostrana {
+
+// A choice as the controls hold it, in the words a user types.
+struct LibraryChoiceValues {
+  LibraryFamily family = LibraryFamily::Mitchell;
+  int pairs = 14;  // the tables as pairs: 2T, or 2T - 1 for a half table
+  EvenTables even = EvenTables::Skip;
+  MissingPair missing = MissingPair::NorthSouth;  // of a half table
+  QString arrowSwitch;                            // "7,8", "auto", or none
+  QString sections;                               // table counts "7,8"; none: one of `pairs`
+  QString letters;                                // one for each section; none: A, B, ...
+  friend bool operator==(const LibraryChoiceValues&, const LibraryChoiceValues&) = default;
+};
+
+// What a choice makes: its movement with the title that heads its cards and the name the page
+// shows, or why there is none, in one line.
+struct LibraryChoiceMovement {
+  std::optional<Movement> movement;
+  std::string title;  // Latin-1
+  QString refusal;
+};
+
+// The movement of a choice. Never throws: a value the library does not offer is refused in words.
+LibraryChoiceMovement MakeChoiceMovement(const LibraryChoiceValues& choice);
+
+// "7", "7½": the tables of `pairs` pairs as a director counts them.
+QString TablesOfPairs(int pairs);
+
+class LibraryChoice : public QWidget {
+  Q_OBJECT
+ public:
+  explicit LibraryChoice(QWidget* parent = nullptr);
+
+  LibraryChoiceValues Values() const;
+  // Shows `values`, and offers the options that apply to them; emits nothing.
+  void SetValues(const LibraryChoiceValues& values);
+
+  // The choice kept in `settings`, or the one the page opens with where none is kept or it is not
+  // one of the library's.
+  void Restore(QSettings& settings);
+  void Save(QSettings& settings) const;
+
+  // The controls in the order the keyboard reaches them.
+  QList<QWidget*> FocusChain() const;
+
+  // The controls, each named as its object name.
+  QComboBox* CBFamily = nullptr;
+  QComboBox* CBTables = nullptr;
+  QLineEdit* ESections = nullptr;
+  QLineEdit* ELetters = nullptr;
+  QComboBox* CBEven = nullptr;
+  QComboBox* CBMissing = nullptr;
+  QLineEdit* EArrowSwitch = nullptr;
+
+ signals:
+  // The user changed the choice.
+  void Changed();
+
+ private:
+  // Fills the table counts of the chosen family, keeping `pairs` chosen where it has it.
+  void FillTables(int pairs);
+  // Enables the options that shape the movement chosen, with a tool tip on those that do not.
+  void OfferOptions();
+  void UserChanged();
+
+  bool updating_ = false;
+};
+
+}  // namespace ostrana

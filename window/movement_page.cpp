@@ -1,0 +1,513 @@
+#include "window/movement_page.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <set>
+#include <utility>
+
+#include "common/whole_number.h"
+#include "movements/movement_tables.h"
+
+namespace ostrana {
+
+namespace {
+
+// The settings' keys, under one group of their own.
+constexpr const char* kGroup = "movementPage";
+constexpr const char* kFamilyKey = "family";
+constexpr const char* kPairsKey = "pairs";
+constexpr const char* kEvenKey = "even";
+constexpr const char* kMissingKey = "missing";
+constexpr const char* kArrowSwitchKey = "arrowSwitch";
+constexpr const char* kSectionsKey = "sections";
+constexpr const char* kLettersKey = "letters";
+
+struct FamilyName {
+  LibraryFamily family;
+  const char* shown;  // on the page and in the title
+  const char* kept;   // in the settings
+};
+constexpr FamilyName kFamilies[] = {
+    {LibraryFamily::Howell, "Howell", "howell"},
+    {LibraryFamily::Mitchell, "Mitchell", "mitchell"},
+    {LibraryFamily::HesitationMitchell, "Hesitation Mitchell", "hesitation"},
+};
+
+const FamilyName& NameOf(LibraryFamily family) {
+  return *std::find_if(std::begin(kFamilies), std::end(kFamilies),
+                       [family](const FamilyName& f) { return f.family == family; });
+}
+
+const std::vector<LibraryEntry>& Listing() {
+  static const std::vector<LibraryEntry> entries = LibraryListing();
+  return entries;
+}
+
+// An entry's tables as pairs: 2T, one fewer with a half table.
+int PairsOf(const LibraryEntry& entry) {
+  if (entry.family == LibraryFamily::Howell) {
+    return entry.pairs;
+  }
+  return 2 * entry.form.tables - (entry.form.missing != MissingPair::None ? 1 : 0);
+}
+
+// The table counts the library has of a family, as pairs, from the fewest.
+std::vector<int> PairsOffered(LibraryFamily family) {
+  std::set<int> pairs;
+  for (const LibraryEntry& entry : Listing()) {
+    if (entry.family == family) {
+      pairs.insert(PairsOf(entry));
+    }
+  }
+  return {pairs.begin(), pairs.end()};
+}
+
+// The family's entry of `pairs` pairs in the even-table form `even` where it has both forms.
+const LibraryEntry* EntryOf(LibraryFamily family, int pairs, EvenTables even) {
+  const LibraryEntry* found = nullptr;
+  for (const LibraryEntry& entry : Listing()) {
+    if (entry.family == family && PairsOf(entry) == pairs) {
+      if (found == nullptr || entry.form.even == even) {
+        found = &entry;
+      }
+    }
+  }
+  return found;
+}
+
+bool HasBothForms(LibraryFamily family, int pairs) {
+  const LibraryEntry* skip = EntryOf(family, pairs, EvenTables::Skip);
+  const LibraryEntry* relay = EntryOf(family, pairs, EvenTables::Relay);
+  return skip != nullptr && relay != nullptr && skip != relay;
+}
+
+// The items of a list typed as "7,8" (commas or blanks between them).
+QStringList Items(const QString& text) {
+  static const QRegularExpression between(QStringLiteral("[,;\\s]+"));
+  return text.split(between, Qt::SkipEmptyParts);
+}
+
+// "7", "7½", "7.5": the pairs of a table count; none for anything else.
+std::optional<int> ReadTables(const QString& item) {
+  static const QRegularExpression count(QStringLiteral("^(\\d{1,3})(\u00BD|\\.5)?$"));
+  const QRegularExpressionMatch match = count.match(item);
+  if (!match.hasMatch()) {
+    return std::nullopt;
+  }
+  return 2 * match.captured(1).toInt() + (match.captured(2).isEmpty() ? 0 : 1);
+}
+
+QString Quoted(const QString& text) {
+  return QStringLiteral("\"") + text + QStringLiteral("\"");
+}
+
+// The arrow-switch of a plain or hesitation Mitchell as typed: none, "auto" or rounds; or why not.
+struct SwitchTyped {
+  ArrowSwitch arrowSwitch;
+  bool given = false;
+  QString refusal;
+};
+
+SwitchTyped ReadSwitch(const QString& text) {
+  SwitchTyped typed;
+  const QString trimmed = text.trimmed();
+  if (trimmed.isEmpty()) {
+    return typed;
+  }
+  typed.given = true;
+  if (trimmed.compare(QStringLiteral("auto"), Qt::CaseInsensitive) == 0) {
+    typed.arrowSwitch.kind = ArrowSwitch::Kind::Auto;
+    return typed;
+  }
+  std::set<int> rounds;
+  for (const QString& item : Items(trimmed)) {
+    const std::optional<int> round = ReadWholeNumber(item);
+    if (!round || *round < 1) {
+      typed.refusal = QStringLiteral(
+                          "The arrow-switch rounds are round numbers such as 7,8, or "
+                          "auto: ") +
+                      Quoted(item) + QStringLiteral(" is not a round");
+      return typed;
+    }
+    rounds.insert(*round);
+  }
+  typed.arrowSwitch.kind = ArrowSwitch::Kind::Rounds;
+  typed.arrowSwitch.rounds.assign(rounds.begin(), rounds.end());
+  return typed;
+}
+
+}  // namespace
+
+QString TablesOfPairs(int pairs) {
+  return QString::fromLatin1(TablesLabel(pairs / 2, pairs % 2 != 0));
+}
+
+LibraryChoiceMovement MakeChoiceMovement(const LibraryChoiceValues& choice) {
+  LibraryChoiceMovement made;
+  const FamilyName& family = NameOf(choice.family);
+  const QString familyName = QString::fromLatin1(family.shown);
+
+  // The sections' sizes, as pairs.
+  std::vector<int> sizes;
+  if (choice.sections.trimmed().isEmpty()) {
+    sizes.push_back(choice.pairs);
+  } else {
+    for (const QString& item : Items(choice.sections)) {
+      const std::optional<int> pairs = ReadTables(item);
+      if (!pairs) {
+        made.refusal = QStringLiteral("The sections are table counts such as 7,8: ") +
+                       Quoted(item) + QStringLiteral(" is not one");
+        return made;
+      }
+      sizes.push_back(*pairs);
+    }
+  }
+  if (sizes.size() > static_cast<std::size_t>(kMaxSections)) {
+    made.refusal = QStringLiteral("A game has at most %1 sections, not %2")
+                       .arg(kMaxSections)
+                       .arg(sizes.size());
+    return made;
+  }
+  const std::vector<int> offered = PairsOffered(choice.family);
+  for (const int pairs : sizes) {
+    if (std::find(offered.begin(), offered.end(), pairs) == offered.end()) {
+      made.refusal = QStringLiteral("There is no %1 of %2 %3: the library has %4 to %5 tables")
+                         .arg(familyName, TablesOfPairs(pairs),
+                              pairs == 2 ? QStringLiteral("table") : QStringLiteral("tables"),
+                              TablesOfPairs(offered.front()), TablesOfPairs(offered.back()));
+      if (choice.family == LibraryFamily::HesitationMitchell) {
+        made.refusal += QStringLiteral(", an odd number or a half table below one");
+      }
+      return made;
+    }
+  }
+
+  std::vector<std::string> names;
+  for (const QString& item : Items(choice.letters)) {
+    const QString letters = item.toUpper();
+    if (letters.size() > kMaxSectionLength) {
+      made.refusal =
+          QStringLiteral("A section's letters are at most %1 characters: ").arg(kMaxSectionLength) +
+          Quoted(item) + QStringLiteral(" is longer");
+      return made;
+    }
+    names.push_back(letters.toLatin1().toStdString());
+  }
+  if (!names.empty() && names.size() != sizes.size()) {
+    made.refusal =
+        QStringLiteral("Give the letters of each of the %1 sections, or none: %2 gives %3")
+            .arg(sizes.size())
+            .arg(Quoted(choice.letters.trimmed()))
+            .arg(names.size());
+    return made;
+  }
+
+  const SwitchTyped typed =
+      choice.family == LibraryFamily::Howell ? SwitchTyped{} : ReadSwitch(choice.arrowSwitch);
+  if (!typed.refusal.isEmpty()) {
+    made.refusal = typed.refusal;
+    return made;
+  }
+
+  std::vector<Movement> parts;
+  QStringList tables;
+  std::string title;
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    const LibraryEntry& entry = *EntryOf(choice.family, sizes[i], choice.even);
+    const QString where = sizes.size() > 1
+                              ? QStringLiteral(" of section %1").arg(static_cast<int>(i) + 1)
+                              : QString();
+    try {
+      if (entry.family == LibraryFamily::Howell) {
+        parts.push_back(MakeLibraryEntry(entry));
+      } else {
+        MitchellForm form = entry.form;
+        if (form.missing != MissingPair::None && form.kind == MitchellKind::Plain) {
+          form.missing = choice.missing;
+        }
+        if (typed.given) {
+          form.arrowSwitch = typed.arrowSwitch;
+        }
+        const int rounds = LibraryMitchellRounds(form);
+        for (const int round : form.arrowSwitch.rounds) {
+          if (round > rounds) {
+            made.refusal = QStringLiteral("There is no round %1 to switch: the %2%3 has %4 rounds")
+                               .arg(round)
+                               .arg(QString::fromLatin1(entry.name), where)
+                               .arg(rounds);
+            return made;
+          }
+        }
+        parts.push_back(MakeLibraryMitchell(form));
+      }
+    } catch (const std::exception& e) {
+      made.refusal = QString::fromLatin1(entry.name) + where + QStringLiteral(": ") +
+                     QString::fromLatin1(e.what());
+      return made;
+    }
+    tables << TablesOfPairs(sizes[i]);
+    title = entry.name;
+  }
+  const bool switched = choice.family == LibraryFamily::Mitchell && typed.given;
+  if (sizes.size() > 1) {
+    title = (tables.join(QStringLiteral(" + ")) + QStringLiteral(" Table ") + familyName)
+                .toLatin1()
+                .toStdString();
+  }
+  if (switched) {
+    title += ", arrow-switch";
+  }
+  try {
+    made.movement = InSections(parts, names);
+  } catch (const std::exception& e) {
+    made.refusal = QString::fromLatin1(e.what());
+    return made;
+  }
+  made.title = title;
+  return made;
+}
+
+namespace {
+
+QLabel* OptionLabel(const QString& caption, const char* name, QWidget* buddy, QWidget* parent) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(QLatin1String(name));
+  label->setTextFormat(Qt::PlainText);
+  label->setBuddy(buddy);
+  buddy->setAccessibleName(QString(caption).remove(u'&'));
+  return label;
+}
+
+QComboBox* Combo(const char* name, const QStringList& items, QWidget* parent) {
+  auto* combo = new QComboBox(parent);
+  combo->setObjectName(QLatin1String(name));
+  combo->addItems(items);
+  combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  return combo;
+}
+
+// An edit wide enough for `widest` and its placeholder.
+QLineEdit* Edit(const char* name, const QString& placeholder, const QString& widest,
+                QWidget* parent) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(QLatin1String(name));
+  edit->setPlaceholderText(placeholder);
+  edit->setMaxLength(80);
+  const QFontMetrics metrics(parent->font());
+  const int text =
+      std::max(metrics.horizontalAdvance(placeholder), metrics.horizontalAdvance(widest));
+  edit->setMinimumWidth(text + metrics.averageCharWidth() * 2);
+  return edit;
+}
+
+}  // namespace
+
+LibraryChoice::LibraryChoice(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("LibraryChoice"));
+  QStringList families;
+  for (const FamilyName& f : kFamilies) {
+    families << QString::fromLatin1(f.shown);
+  }
+  CBFamily = Combo("CBFamily", families, this);
+  CBTables = Combo("CBTables", {}, this);
+  // Wide enough for any count, so that the row keeps its place whatever the family.
+  CBTables->setMinimumContentsLength(3);
+  ESections = Edit("ESections", QStringLiteral("one"), QStringLiteral("10,10\u00BD"), this);
+  ELetters = Edit("ELetters", QStringLiteral("A, B..."), QStringLiteral("AB,CD"), this);
+  CBEven = Combo("CBEven", {QStringLiteral("Skip"), QStringLiteral("Relay")}, this);
+  CBMissing = Combo("CBMissing", {QStringLiteral("N/S"), QStringLiteral("E/W")}, this);
+  EArrowSwitch =
+      Edit("EArrowSwitch", QStringLiteral("last round"), QStringLiteral("12,13,14"), this);
+
+  auto* rows = new QVBoxLayout(this);
+  rows->setContentsMargins(0, 0, 0, 0);
+  auto* first = new QHBoxLayout;
+  auto* second = new QHBoxLayout;
+  rows->addLayout(first);
+  rows->addLayout(second);
+  const auto add = [this](QHBoxLayout* row, const QString& caption, const char* name,
+                          QWidget* field) {
+    row->addWidget(OptionLabel(caption, name, field, this));
+    row->addWidget(field);
+    row->addSpacing(fontMetrics().averageCharWidth());
+  };
+  add(first, QStringLiteral("&Family"), "LFamily", CBFamily);
+  add(first, QStringLiteral("&Tables"), "LTables", CBTables);
+  add(first, QStringLiteral("&Sections"), "LSections", ESections);
+  add(first, QStringLiteral("&Letters"), "LLetters", ELetters);
+  first->addStretch(1);
+  add(second, QStringLiteral("&Even Tables"), "LEven", CBEven);
+  add(second, QStringLiteral("&Missing Pair"), "LMissing", CBMissing);
+  add(second, QStringLiteral("&Arrow-Switch"), "LArrowSwitch", EArrowSwitch);
+  second->addStretch(1);
+
+  SetValues(LibraryChoiceValues{});
+
+  connect(CBFamily, &QComboBox::currentIndexChanged, this, [this] {
+    if (!updating_) {
+      FillTables(Values().pairs);
+      UserChanged();
+    }
+  });
+  for (QComboBox* combo : {CBTables, CBEven, CBMissing}) {
+    connect(combo, &QComboBox::currentIndexChanged, this, [this] {
+      if (!updating_) {
+        UserChanged();
+      }
+    });
+  }
+  for (QLineEdit* edit : {ESections, ELetters, EArrowSwitch}) {
+    connect(edit, &QLineEdit::textChanged, this, [this] {
+      if (!updating_) {
+        UserChanged();
+      }
+    });
+  }
+}
+
+LibraryChoiceValues LibraryChoice::Values() const {
+  LibraryChoiceValues values;
+  values.family = kFamilies[std::max(0, CBFamily->currentIndex())].family;
+  values.pairs = CBTables->currentData().toInt();
+  values.even = CBEven->currentIndex() == 1 ? EvenTables::Relay : EvenTables::Skip;
+  values.missing = CBMissing->currentIndex() == 1 ? MissingPair::EastWest : MissingPair::NorthSouth;
+  values.arrowSwitch = EArrowSwitch->text();
+  values.sections = ESections->text();
+  values.letters = ELetters->text();
+  return values;
+}
+
+void LibraryChoice::SetValues(const LibraryChoiceValues& values) {
+  updating_ = true;
+  const auto family = std::find_if(std::begin(kFamilies), std::end(kFamilies),
+                                   [&](const FamilyName& f) { return f.family == values.family; });
+  CBFamily->setCurrentIndex(static_cast<int>(family - std::begin(kFamilies)));
+  FillTables(values.pairs);
+  CBEven->setCurrentIndex(values.even == EvenTables::Relay ? 1 : 0);
+  CBMissing->setCurrentIndex(values.missing == MissingPair::EastWest ? 1 : 0);
+  EArrowSwitch->setText(values.arrowSwitch);
+  ESections->setText(values.sections);
+  ELetters->setText(values.letters);
+  updating_ = false;
+  OfferOptions();
+}
+
+void LibraryChoice::FillTables(int pairs) {
+  const bool was = updating_;
+  updating_ = true;
+  const std::vector<int> offered = PairsOffered(Values().family);
+  CBTables->clear();
+  for (const int p : offered) {
+    CBTables->addItem(TablesOfPairs(p), p);
+  }
+  // The count asked for, or the nearest the family has.
+  const auto nearest = std::min_element(offered.begin(), offered.end(), [pairs](int a, int b) {
+    return std::abs(a - pairs) < std::abs(b - pairs);
+  });
+  CBTables->setCurrentIndex(static_cast<int>(nearest - offered.begin()));
+  updating_ = was;
+}
+
+void LibraryChoice::OfferOptions() {
+  const LibraryChoiceValues values = Values();
+  const bool mitchell = values.family != LibraryFamily::Howell;
+  const bool oneSection = values.sections.trimmed().isEmpty();
+  std::vector<int> sizes;
+  if (oneSection) {
+    sizes.push_back(values.pairs);
+  } else {
+    for (const QString& item : Items(values.sections)) {
+      if (const std::optional<int> pairs = ReadTables(item)) {
+        sizes.push_back(*pairs);
+      }
+    }
+  }
+  const bool anyEven = std::any_of(sizes.begin(), sizes.end(),
+                                   [&](int pairs) { return HasBothForms(values.family, pairs); });
+  const bool anyHalf = std::any_of(sizes.begin(), sizes.end(), [](int pairs) { return pairs % 2; });
+
+  CBTables->setEnabled(oneSection);
+  CBTables->setToolTip(
+      oneSection ? QString() : QStringLiteral("The sections' tables are given under Sections"));
+  CBEven->setEnabled(anyEven);
+  CBEven->setToolTip(anyEven ? QString()
+                             : QStringLiteral("Only a Mitchell of an even number of tables has a "
+                                              "skip or a relay"));
+  const bool missingChoice = anyHalf && values.family == LibraryFamily::Mitchell;
+  CBMissing->setEnabled(missingChoice);
+  CBMissing->setToolTip(missingChoice ? QString()
+                        : values.family == LibraryFamily::HesitationMitchell
+                            ? QStringLiteral("A hesitation Mitchell's half table lacks N/S pair 1")
+                            : QStringLiteral("Only a half-table Mitchell lacks a pair"));
+  EArrowSwitch->setEnabled(mitchell);
+  // A hesitation Mitchell switches its last round unless told otherwise.
+  EArrowSwitch->setPlaceholderText(values.family == LibraryFamily::HesitationMitchell
+                                       ? QStringLiteral("last round")
+                                       : QStringLiteral("none"));
+  EArrowSwitch->setToolTip(
+      mitchell ? QStringLiteral("The rounds in which N/S play the E/W hands: 7,8, or auto")
+               : QStringLiteral("A Howell has one winner already"));
+}
+
+void LibraryChoice::UserChanged() {
+  OfferOptions();
+  emit Changed();
+}
+
+QList<QWidget*> LibraryChoice::FocusChain() const {
+  return {CBFamily, CBTables, ESections, ELetters, CBEven, CBMissing, EArrowSwitch};
+}
+
+void LibraryChoice::Restore(QSettings& settings) {
+  LibraryChoiceValues values;
+  settings.beginGroup(QLatin1String(kGroup));
+  const QString family = settings.value(QLatin1String(kFamilyKey)).toString();
+  for (const FamilyName& f : kFamilies) {
+    if (family == QLatin1String(f.kept)) {
+      values.family = f.family;
+    }
+  }
+  bool ok = false;
+  const int pairs = settings.value(QLatin1String(kPairsKey)).toInt(&ok);
+  if (ok) {
+    values.pairs = pairs;
+  }
+  values.even = settings.value(QLatin1String(kEvenKey)).toString() == QLatin1String("relay")
+                    ? EvenTables::Relay
+                    : EvenTables::Skip;
+  values.missing = settings.value(QLatin1String(kMissingKey)).toString() == QLatin1String("ew")
+                       ? MissingPair::EastWest
+                       : MissingPair::NorthSouth;
+  values.arrowSwitch = settings.value(QLatin1String(kArrowSwitchKey)).toString();
+  values.sections = settings.value(QLatin1String(kSectionsKey)).toString();
+  values.letters = settings.value(QLatin1String(kLettersKey)).toString();
+  settings.endGroup();
+  SetValues(values);
+}
+
+void LibraryChoice::Save(QSettings& settings) const {
+  const LibraryChoiceValues values = Values();
+  settings.beginGroup(QLatin1String(kGroup));
+  settings.setValue(QLatin1String(kFamilyKey), QLatin1String(NameOf(values.family).kept));
+  settings.setValue(QLatin1String(kPairsKey), values.pairs);
+  settings.setValue(QLatin1String(kEvenKey), values.even == EvenTables::Relay
+                                                 ? QStringLiteral("relay")
+                                                 : QStringLiteral("skip"));
+  settings.setValue(QLatin1String(kMissingKey), values.missing == MissingPair::EastWest
+                                                    ? QStringLiteral("ew")
+                                                    : QStringLiteral("ns"));
+  settings.setValue(QLatin1String(kArrowSwitchKey), values.arrowSwitch);
+  settings.setValue(QLatin1String(kSectionsKey), values.sections);
+  settings.setValue(QLatin1String(kLettersKey), values.letters);
+  settings.endGroup();
+}
+
+}  // namespace ostrana

@@ -112,7 +112,7 @@ JobResult RunQueueJob(const Job& job, const JobTarget& target, const JobHooks& h
     if (hooks.fontFound) {
       printer->Substitutions().SetOnFound(hooks.fontFound);
     }
-    StoppablePrinter stoppable(*printer, hooks.stop);
+    StoppablePrinter stoppable(*printer, hooks.stop, hooks.pageDone);
     const PrintedJob printed = PrintJob(stoppable, job);
     result.report =
         JobReport{job.pages, printed.pages, printed.cards, JobReport::To::Printer, name, {}};

@@ -77,20 +77,39 @@ constexpr int kStatusTop = kStripTop + 30;    // the status line, above the revi
 // The key of the folder of the last movement file opened.
 constexpr const char* kMovementFolderKey = "movementFolder";
 
-// Where the window's settings are kept, by the XDG rules: under $XDG_CONFIG_HOME when it is an
-// absolute path (a relative one is ignored), else under $HOME/.config; none without a home, and
-// then nothing is written anywhere.
-std::optional<QString> SettingsFile() {
-  QString base = QFile::decodeName(qgetenv("XDG_CONFIG_HOME"));
-  if (base.isEmpty() || !QDir::isAbsolutePath(base)) {
-    const QString home = QFile::decodeName(qgetenv("HOME"));
-    if (home.isEmpty() || !QDir::isAbsolutePath(home)) {
-      return std::nullopt;
-    }
-    base = home + QStringLiteral("/.config");
+// The folder of the user's settings, by the XDG rules: $XDG_CONFIG_HOME when it is an absolute
+// path (a relative one is ignored), else $HOME/.config; none without a home, and then nothing is
+// written anywhere.
+std::optional<QString> SettingsFolder() {
+  const QString base = QFile::decodeName(qgetenv("XDG_CONFIG_HOME"));
+  if (!base.isEmpty() && QDir::isAbsolutePath(base)) {
+    return base;
   }
-  return QDir(base).filePath(QString::fromLatin1(kSettingsOrganisation) + u'/' +
-                             QString::fromLatin1(kSettingsApplication) + QStringLiteral(".conf"));
+  const QString home = QFile::decodeName(qgetenv("HOME"));
+  if (home.isEmpty() || !QDir::isAbsolutePath(home)) {
+    return std::nullopt;
+  }
+  return home + QStringLiteral("/.config");
+}
+
+// Where the window's settings are kept in that folder.
+std::optional<QString> SettingsFile() {
+  const std::optional<QString> base = SettingsFolder();
+  if (!base) {
+    return std::nullopt;
+  }
+  return QDir(*base).filePath(QString::fromLatin1(kSettingsOrganisation) + u'/' +
+                              QString::fromLatin1(kSettingsApplication) + QStringLiteral(".conf"));
+}
+
+// Qt's own dialogs keep settings of theirs (the file dialog its last folders) where Qt finds the
+// user's settings, which follows a relative XDG_CONFIG_HOME and, without a home, is the root's
+// .config. They go to the same folder as the window's instead; without one, under /dev/null,
+// which is no folder: nothing is read or written.
+void KeepQtSettingsInTheSettingsFolder() {
+  const QString folder = SettingsFolder().value_or(QStringLiteral("/dev/null"));
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
 }
 
 // The window's settings; none where they are not kept.
@@ -240,6 +259,7 @@ MainWindow::MainWindow(QWidget* parent)
   connect(session_.get(), &PrintSession::Failed, this,
           [](const QString& words) { Application::ShowError(words); });
   connect(session_.get(), &PrintSession::FontsStoodIn, this, &MainWindow::NoticeFonts);
+  KeepQtSettingsInTheSettingsFolder();
   if (!SettingsFile()) {
     SetStatus(QString::fromLatin1(kSettingsNotKept));
   }

@@ -126,24 +126,50 @@ constexpr const char* kSettingsNotKept =
     "Settings are not kept: neither HOME nor XDG_CONFIG_HOME names a folder for them";
 
 // The setup dialog, which checks a PDF file's name before Qt's own dialog opens the file to see
-// whether it can be written: opening a named pipe waits until something reads it, and a device
-// is no PDF file. Only a regular file or a new name is taken.
+// whether it can be written: opening a named pipe waits until something reads it, and a folder or
+// a device is no PDF file. Only a regular file or a new name is taken. Qt's OK button runs Qt's
+// check ahead of accept(), so the button is made to run this one first.
 class SetupDialog : public QPrintDialog {
  public:
-  using QPrintDialog::QPrintDialog;
-
-  void accept() override {
-    const auto* file = findChild<QLineEdit*>(QStringLiteral("filename"));
-    if (file != nullptr && file->isEnabled() && !file->text().isEmpty()) {
-      const QFileInfo chosen(file->text());
-      if (chosen.exists() && !chosen.isFile()) {
-        Application::ShowError(Shown(file->text()) +
-                               QStringLiteral(" is not a regular file (it is a folder, a pipe or "
-                                              "a device): choose another name for the PDF file"));
+  SetupDialog(QPrinter* printer, QWidget* parent) : QPrintDialog(printer, parent) {
+    auto* buttons = findChild<QDialogButtonBox*>();
+    if (buttons == nullptr) {
+      return;
+    }
+    disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+      if (RefusedFile()) {
         return;
       }
+      // Qt's own check of the fields, which accepts the dialog when they hold.
+      if (!QMetaObject::invokeMethod(this, "_q_checkFields")) {
+        QPrintDialog::accept();
+      }
+    });
+  }
+
+  void accept() override {
+    if (!RefusedFile()) {
+      QPrintDialog::accept();
     }
-    QPrintDialog::accept();
+  }
+
+ private:
+  // Whether the PDF file's name is that of something other than a regular file: then the error
+  // box says so.
+  bool RefusedFile() const {
+    const auto* file = findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (file == nullptr || !file->isEnabled() || file->text().isEmpty()) {
+      return false;
+    }
+    const QFileInfo chosen(file->text());
+    if (!chosen.exists() || chosen.isFile()) {
+      return false;
+    }
+    Application::ShowError(Shown(file->text()) +
+                           QStringLiteral(" is not a regular file (it is a folder, a pipe or a "
+                                          "device): choose another name for the PDF file"));
+    return true;
   }
 };
 

@@ -30,7 +30,9 @@ using namespace std::chrono_literals;
 // (Xvfb its display number, dbus-daemon its address); stopped when the test ends.
 class Daemon {
  public:
-  Daemon(const QString& program, const QStringList& arguments) {
+  Daemon(const QString& program, const QStringList& arguments,
+         const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
+    process_.setProcessEnvironment(env);
     process_.start(program, arguments);
     QElapsedTimer waited;
     waited.start();
@@ -130,20 +132,30 @@ class VirtualScreen {
 
 // A private session bus for the test's life, as a desktop session has one: without it the
 // program's toolkit would launch a bus of its own on the display, and wait on whatever answers
-// there. None when dbus-daemon is missing.
+// there. None when dbus-daemon is missing. The accessibility bus that the bus starts on demand
+// keeps its socket in a runtime folder of this bus's own (Runtime()): in a shared one, the
+// accessibility buses of tests run side by side take each other's socket, and one test's
+// ending removes the socket the other's screen reader connects to.
 class SessionBus {
  public:
   SessionBus() {
-    if (!QStandardPaths::findExecutable("dbus-daemon").isEmpty()) {
-      daemon_.emplace("dbus-daemon", QStringList{"--session", "--nofork", "--print-address=1"});
+    if (!QStandardPaths::findExecutable("dbus-daemon").isEmpty() && runtime_.isValid()) {
+      QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+      env.insert("XDG_RUNTIME_DIR", runtime_.path());
+      env.insert("HOME", runtime_.path());
+      daemon_.emplace("dbus-daemon", QStringList{"--session", "--nofork", "--print-address=1"},
+                      env);
     }
   }
 
   // The bus's address; empty when there is none.
   QString Address() const { return daemon_ ? daemon_->Line() : QString(); }
+  // The runtime folder of the bus and of what it starts.
+  QString Runtime() const { return runtime_.path(); }
 
  private:
-  std::optional<Daemon> daemon_;
+  QTemporaryDir runtime_;
+  std::optional<Daemon> daemon_;  // after the folder it uses, and gone before it
 };
 
 // Whether the program still runs, or how it ended, for a failure's message.
@@ -278,6 +290,8 @@ inline std::optional<QString> ThroughAtSpi(const VirtualScreen& screen, const Se
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("DISPLAY", screen.Display());
   env.insert("DBUS_SESSION_BUS_ADDRESS", bus.Address());
+  env.insert("XDG_RUNTIME_DIR", bus.Runtime());
+  env.insert("HOME", bus.Runtime());
   helper.setProcessEnvironment(env);
   QStringList arguments{qEnvironmentVariable("OSTRANA_ATSPI_WINDOW"), verb, name};
   if (!argument.isEmpty()) {

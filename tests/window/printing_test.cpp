@@ -683,8 +683,9 @@ TEST_F(RealProgramTest, ClosingTheWindowDuringAWaitEndsTheProgramWithinASecond) 
 
 // The real program, the 60-table, 60-round movement opened on its File page and its Preview
 // Guides pressed as a screen reader presses it: while the guides are drawn the window answers,
-// its status line read through AT-SPI counting the pages drawn; a close from the window's close
-// button meanwhile ends the program within a second (drawing them all takes several).
+// its status line read through AT-SPI counting the pages drawn, twice; a close from the window's
+// close button meanwhile ends the program within a second (drawing them all takes several). (The
+// press waits until the File page names the file: a click sent as the file dialog goes is lost.)
 TEST_F(RealProgramTest, ClosingTheWindowWhileAPreviewIsDrawnEndsTheProgramWithinASecond) {
 #ifndef OSTRANA_TEST_XCB
   FAIL() << "built without the X client library that asks a window to close (libxcb1-dev)";
@@ -715,6 +716,14 @@ TEST_F(RealProgramTest, ClosingTheWindowWhileAPreviewIsDrawnEndsTheProgramWithin
   ASSERT_TRUE(drawing);
   ASSERT_TRUE(drawing->startsWith("Drawing the preview of the guides: "))
       << drawing->toStdString() << "; " << program.Account();
+  // The count moves on: the window's thread tells of the pages as they are drawn.
+  const QString first = drawing->section(": ", 1).section(' ', 0, 0);
+  const std::optional<QString> later =
+      ThroughAtSpi(screen, bus_, "match", "Status",
+                   "^Drawing the preview of the guides: (?!" + first + " )[0-9]+ pages? drawn");
+  ASSERT_TRUE(later);
+  ASSERT_TRUE(later->startsWith("Drawing the preview of the guides: "))
+      << later->toStdString() << " after " << first.toStdString() << "; " << program.Account();
 
   QElapsedTimer closed;
   closed.start();

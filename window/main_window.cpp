@@ -78,20 +78,39 @@ constexpr int kStatusTop = kStripTop + 30;    // the status line, above the revi
 // The key of the folder of the last movement file opened.
 constexpr const char* kMovementFolderKey = "movementFolder";
 
-// Where the window's settings are kept, by the XDG rules: under $XDG_CONFIG_HOME when it is an
-// absolute path (a relative one is ignored), else under $HOME/.config; none without a home, and
-// then nothing is written anywhere.
-std::optional<QString> SettingsFile() {
-  QString base = QFile::decodeName(qgetenv("XDG_CONFIG_HOME"));
-  if (base.isEmpty() || !QDir::isAbsolutePath(base)) {
-    const QString home = QFile::decodeName(qgetenv("HOME"));
-    if (home.isEmpty() || !QDir::isAbsolutePath(home)) {
-      return std::nullopt;
-    }
-    base = home + QStringLiteral("/.config");
+// The folder of the user's settings, by the XDG rules: $XDG_CONFIG_HOME when it is an absolute
+// path (a relative one is ignored), else $HOME/.config; none without a home, and then nothing is
+// written anywhere.
+std::optional<QString> SettingsFolder() {
+  const QString base = QFile::decodeName(qgetenv("XDG_CONFIG_HOME"));
+  if (!base.isEmpty() && QDir::isAbsolutePath(base)) {
+    return base;
   }
-  return QDir(base).filePath(QString::fromLatin1(kSettingsOrganisation) + u'/' +
-                             QString::fromLatin1(kSettingsApplication) + QStringLiteral(".conf"));
+  const QString home = QFile::decodeName(qgetenv("HOME"));
+  if (home.isEmpty() || !QDir::isAbsolutePath(home)) {
+    return std::nullopt;
+  }
+  return home + QStringLiteral("/.config");
+}
+
+// Where the window's settings are kept in that folder.
+std::optional<QString> SettingsFile() {
+  const std::optional<QString> base = SettingsFolder();
+  if (!base) {
+    return std::nullopt;
+  }
+  return QDir(*base).filePath(QString::fromLatin1(kSettingsOrganisation) + u'/' +
+                              QString::fromLatin1(kSettingsApplication) + QStringLiteral(".conf"));
+}
+
+// Qt's own dialogs keep settings of theirs (the file dialog its last folders) where Qt finds the
+// user's settings, which follows a relative XDG_CONFIG_HOME and, without a home, is the root's
+// .config. They go to the same folder as the window's instead; without one, under /dev/null,
+// which is no folder: nothing is read or written.
+void KeepQtSettingsInTheSettingsFolder() {
+  const QString folder = SettingsFolder().value_or(QStringLiteral("/dev/null"));
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
 }
 
 // The window's settings; none where they are not kept.
@@ -108,24 +127,50 @@ constexpr const char* kSettingsNotKept =
     "Settings are not kept: neither HOME nor XDG_CONFIG_HOME names a folder for them";
 
 // The setup dialog, which checks a PDF file's name before Qt's own dialog opens the file to see
-// whether it can be written: opening a named pipe waits until something reads it, and a device
-// is no PDF file. Only a regular file or a new name is taken.
+// whether it can be written: opening a named pipe waits until something reads it, and a folder or
+// a device is no PDF file. Only a regular file or a new name is taken. Qt's OK button runs Qt's
+// check ahead of accept(), so the button is made to run this one first.
 class SetupDialog : public QPrintDialog {
  public:
-  using QPrintDialog::QPrintDialog;
-
-  void accept() override {
-    const auto* file = findChild<QLineEdit*>(QStringLiteral("filename"));
-    if (file != nullptr && file->isEnabled() && !file->text().isEmpty()) {
-      const QFileInfo chosen(file->text());
-      if (chosen.exists() && !chosen.isFile()) {
-        Application::ShowError(Shown(file->text()) +
-                               QStringLiteral(" is not a regular file (it is a folder, a pipe or "
-                                              "a device): choose another name for the PDF file"));
+  SetupDialog(QPrinter* printer, QWidget* parent) : QPrintDialog(printer, parent) {
+    auto* buttons = findChild<QDialogButtonBox*>();
+    if (buttons == nullptr) {
+      return;
+    }
+    disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+      if (RefusedFile()) {
         return;
       }
+      // Qt's own check of the fields, which accepts the dialog when they hold.
+      if (!QMetaObject::invokeMethod(this, "_q_checkFields")) {
+        QPrintDialog::accept();
+      }
+    });
+  }
+
+  void accept() override {
+    if (!RefusedFile()) {
+      QPrintDialog::accept();
     }
-    QPrintDialog::accept();
+  }
+
+ private:
+  // Whether the PDF file's name is that of something other than a regular file: then the error
+  // box says so.
+  bool RefusedFile() const {
+    const auto* file = findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (file == nullptr || !file->isEnabled() || file->text().isEmpty()) {
+      return false;
+    }
+    const QFileInfo chosen(file->text());
+    if (!chosen.exists() || chosen.isFile()) {
+      return false;
+    }
+    Application::ShowError(Shown(file->text()) +
+                           QStringLiteral(" is not a regular file (it is a folder, a pipe or a "
+                                          "device): choose another name for the PDF file"));
+    return true;
   }
 };
 
@@ -241,6 +286,7 @@ MainWindow::MainWindow(QWidget* parent)
   connect(session_.get(), &PrintSession::Failed, this,
           [](const QString& words) { Application::ShowError(words); });
   connect(session_.get(), &PrintSession::FontsStoodIn, this, &MainWindow::NoticeFonts);
+  KeepQtSettingsInTheSettingsFolder();
   if (!SettingsFile()) {
     SetStatus(QString::fromLatin1(kSettingsNotKept));
   }

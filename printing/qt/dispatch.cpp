@@ -41,7 +41,7 @@ JobResult RunOnPdfFile(const Job& job, const JobTarget& target, const JobHooks& 
   if (hooks.fontFound) {
     printer.Substitutions().SetOnFound(hooks.fontFound);
   }
-  StoppablePrinter stoppable(printer, hooks.stop);
+  StoppablePrinter stoppable(printer, hooks.stop, hooks.pageDone);
   try {
     const PrintedJob printed = PrintJob(stoppable, job);
     result.report = JobReport::Of(job, printed, JobReport::To::File, target.pdfFile);

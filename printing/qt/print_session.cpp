@@ -146,9 +146,11 @@ void PrintSession::Print(Job job, std::optional<QPageLayout> page) {
   JobTarget target = JobTarget::Of(choice_);
   target.page = std::move(page);
   worker_->Post([this, job = std::move(job), target = std::move(target), server = NewServer(),
-                 stopped = PressStopped(), press = pressStop_](const CallStop&) {
+                 stopped = PressStopped(), progress = PressProgress(),
+                 press = pressStop_](const CallStop&) {
     JobHooks hooks;
     hooks.stop = stopped;
+    hooks.pageDone = progress;
     hooks.server = server;
     JobResult result = RunJob(job, target, hooks);
     const bool cancelled = press->Pulled();

@@ -112,7 +112,7 @@ JobResult RunQueueJob(const Job& job, const JobTarget& target, const JobHooks& h
     if (hooks.fontFound) {
       printer->Substitutions().SetOnFound(hooks.fontFound);
     }
-    StoppablePrinter stoppable(*printer, hooks.stop);
+    StoppablePrinter stoppable(*printer, hooks.stop, hooks.pageDone);
     const PrintedJob printed = PrintJob(stoppable, job);
     result.report = JobReport::Of(job, printed, JobReport::To::Printer, name);
     if (printer->LastSubmission() && printer->LastSubmission()->paused) {

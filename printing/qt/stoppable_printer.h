@@ -8,6 +8,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "printing/canvas.h"
 
@@ -20,11 +21,12 @@ class JobStopped : public std::runtime_error {
 };
 
 // A job's printer, asking the front end after each new page, before each operation on its canvas
-// and before the job is sent whether to go on.
+// and before the job is sent whether to go on; telling it, when it asks, how many pages are done.
 class StoppablePrinter final : public PrinterInFront {
  public:
-  StoppablePrinter(Printer& printer, const std::function<bool()>& stop)
-      : PrinterInFront(printer), stop_(stop), canvas_(*this) {}
+  StoppablePrinter(Printer& printer, const std::function<bool()>& stop,
+                   std::function<void(int pages)> pageDone = {})
+      : PrinterInFront(printer), stop_(stop), pageDone_(std::move(pageDone)), canvas_(*this) {}
 
   Canvas& GetCanvas() override {
     canvas_.inner = &PrinterInFront::GetCanvas();
@@ -32,6 +34,10 @@ class StoppablePrinter final : public PrinterInFront {
   }
   void NewPage() override {
     PrinterInFront::NewPage();
+    ++pagesDone_;
+    if (pageDone_) {
+      pageDone_(pagesDone_);
+    }
     StopIfAsked();
   }
   void EndDoc() override {
@@ -71,6 +77,8 @@ class StoppablePrinter final : public PrinterInFront {
   }
 
   const std::function<bool()>& stop_;
+  std::function<void(int pages)> pageDone_;
+  int pagesDone_ = 0;
   StoppableCanvas canvas_;
 };
 

@@ -22,14 +22,19 @@
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "large_movement.h"
 #include "printing/print_session.h"
 #include "support/cups_server.h"
 #include "support/pdf_guides.h"
@@ -627,6 +632,155 @@ TEST_F(FilePageTest, TabWalksTheFilePageAndSkipsWhatCannotBePressed) {
   w.FileFindings->setFocus(Qt::TabFocusReason);
   QTest::keyClick(w.FileFindings, Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), w.FilePrintSet);
+}
+
+// --- Long drawings: a movement at the bounds' size -------------------------------------------
+
+// The 60-table, 60-round file open on the File page: its guides take more than a hundred pages,
+// drawn off the window's thread while the strip shows how far they have come.
+class LongDrawingTest : public FilePageTest {
+ protected:
+  void SetUp() override {
+    FilePageTest::SetUp();
+    if (HasFatalFailure()) {
+      return;
+    }
+    Window().OpenMovement(Written("sixty.csv", testing::SixtyBySixty()));
+    ASSERT_TRUE(Window().FileMovement());
+    ASSERT_EQ(Window().MovementPages->currentWidget(), Window().FilePage);
+  }
+
+  // The status line whole, as assistive technology reads it (the label may show it shortened).
+  QString Status() { return Window().LStatus->accessibleDescription(); }
+
+  // How many pages the status line says are drawn; -1 while it says none.
+  int PagesDrawn() {
+    static const QRegularExpression drawn(QStringLiteral(": (\\d+) pages? drawn\u2026$"));
+    const QRegularExpressionMatch match = drawn.match(Status());
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+  }
+
+  // Waits until the status line says more than `pages` pages are drawn, the press still under
+  // way: whether it did.
+  bool WaitForMoreThan(int pages) {
+    return QTest::qWaitFor([&] { return PagesDrawn() > pages; }, 60000) && Window().Busy();
+  }
+};
+
+// What a long press draws, and what its Cancel says.
+struct LongPress {
+  const char* name;
+  QPushButton* MainWindow::*button;
+  const char* drawing;    // the status line's words while it draws
+  const char* cancelled;  // and once it is cancelled
+};
+
+void PrintTo(const LongPress& press, std::ostream* os) {
+  *os << press.name;
+}
+
+class LongPressTest : public LongDrawingTest, public ::testing::WithParamInterface<LongPress> {};
+
+// While the pages are drawn the window answers: its timers fire, another page's control changes
+// and its label follows, and the status line counts the pages drawn beside a busy bar and
+// "Cancel". Cancel stops the press: its words in the status line, no preview shown, no file
+// written, the strip as it was. The same press afterwards runs to its end.
+TEST_P(LongPressTest, TheWindowAnswersWhileItDrawsAndCancelStopsThePress) {
+  MainWindow& w = Window();
+  QPushButton* button = w.*GetParam().button;
+  const QString drawing = QString::fromUtf8(GetParam().drawing);
+  ErrorBoxReader errors;
+  int previews = 0;
+  int previewPages = -1;
+  DialogWatcher<QPrintPreviewDialog> watcher([&](QPrintPreviewDialog* dialog) {
+    ++previews;
+    previewPages = dialog->findChild<QPrintPreviewWidget*>()->pageCount();
+    dialog->reject();
+  });
+  EXPECT_FALSE(w.PProgress->isVisible());
+  EXPECT_FALSE(w.BCancel->isVisible());
+
+  QTest::mouseClick(button, Qt::LeftButton);
+  ASSERT_TRUE(w.Busy()) << "the press ended inside the click";
+  EXPECT_EQ(Status(), drawing + "\u2026");
+  EXPECT_TRUE(w.PProgress->isVisible());
+  EXPECT_TRUE(w.BCancel->isVisible());
+  EXPECT_TRUE(w.BCancel->isEnabled());
+  EXPECT_EQ(w.BCancel->text(), "Cancel");
+  EXPECT_FALSE(w.PProgress->geometry().intersects(w.BPreviewGuides->geometry()));
+  EXPECT_FALSE(w.BCancel->geometry().intersects(w.BPreviewGuides->geometry()));
+
+  int ticksWhileBusy = 0;
+  QTimer ticks;
+  QObject::connect(&ticks, &QTimer::timeout, [&] { ticksWhileBusy += w.Busy() ? 1 : 0; });
+  ticks.start(10);
+  ASSERT_TRUE(WaitForMoreThan(0)) << Status().toStdString();
+  const int first = PagesDrawn();
+  EXPECT_TRUE(Status().startsWith(drawing + ": ")) << Status().toStdString();
+  ShowPage(w.MovementPages->indexOf(w.MitchellPage));
+  ClickItem(w.RGNTab, 14);
+  EXPECT_EQ(w.LNCards->text(), "18 Cards");
+  ASSERT_TRUE(WaitForMoreThan(first)) << "the count did not move on from " << first;
+  EXPECT_GT(ticksWhileBusy, 0);
+  ASSERT_TRUE(w.Busy());
+
+  QTest::mouseClick(w.BCancel, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Busy(); }, 30000));
+  EXPECT_EQ(Status(), GetParam().cancelled);
+  EXPECT_EQ(previews, 0);
+  EXPECT_FALSE(QFileInfo::exists(Printed()));
+  EXPECT_FALSE(w.PProgress->isVisible());
+  EXPECT_FALSE(w.BCancel->isVisible());
+  EXPECT_EQ(errors.seen.count, 0) << errors.seen.text.toStdString();
+
+  // The press again, on the File page, to its end: more than a hundred pages.
+  ShowPage(w.MovementPages->indexOf(w.FilePage));
+  if (button == w.BPreviewGuides) {
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return previews == 1 && !w.Busy() && QApplication::activeModalWidget() == nullptr; },
+        120000));
+    EXPECT_GT(previewPages, 100);
+    // The preview showed every page the guides print.
+    ASSERT_TRUE(Press(w.FileGuides).report);
+    EXPECT_EQ(testing::PdfPageCount(Printed()), previewPages);
+  } else {
+    const testing::SessionOutcome again = Press(button);
+    ASSERT_TRUE(again.report) << again.failure.value_or("no end").toStdString();
+    EXPECT_EQ(previews, 0);
+    EXPECT_GT(testing::PdfPageCount(Printed()), 100);
+  }
+  EXPECT_EQ(errors.seen.count, 0) << errors.seen.text.toStdString();
+  EXPECT_FALSE(w.PProgress->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, LongPressTest,
+    ::testing::Values(LongPress{"PreviewGuides", &MainWindow::BPreviewGuides,
+                                "Drawing the preview of the guides", "Preview cancelled"},
+                      LongPress{"PrintGuides", &MainWindow::FileGuides, "Printing the guides",
+                                "Printing cancelled: nothing was printed"}),
+    [](const ::testing::TestParamInfo<LongPress>& c) { return std::string(c.param.name); });
+
+// A close while the guides' preview is drawn stops the drawing: the window and its session are
+// gone within a second (drawing them all takes several), and no preview is shown.
+TEST_F(LongDrawingTest, ClosingTheWindowWhileThePreviewIsDrawnStopsTheDrawing) {
+  MainWindow& w = Window();
+  int previews = 0;
+  DialogWatcher<QPrintPreviewDialog> watcher([&](QPrintPreviewDialog* dialog) {
+    ++previews;
+    dialog->reject();
+  });
+  QTest::mouseClick(w.BPreviewGuides, Qt::LeftButton);
+  ASSERT_TRUE(w.Busy());
+  ASSERT_TRUE(WaitForMoreThan(0)) << Status().toStdString();
+  QElapsedTimer closed;
+  closed.start();
+  ASSERT_TRUE(w.close());
+  window_.reset();
+  EXPECT_LT(Elapsed(closed), std::chrono::seconds(1));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(previews, 0);
 }
 
 }  // namespace

@@ -3,12 +3,18 @@
 // files read back with poppler-utils.
 #include "window/main_window.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -24,10 +30,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <ostream>
 #include <set>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -40,6 +51,10 @@
 #include "window/section_edit.h"
 #include "window/spin_edit.h"
 #include "window_fixture.h"
+
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
 
 namespace ostrana {
 namespace {
@@ -826,6 +841,144 @@ TEST_F(PrinterSetupTest, OkMakesTheChoicesTheNextJobs) {
   EXPECT_EQ(testing::PdfPageSize(dir_.filePath("second.pdf")), "595 x 420");
   EXPECT_FALSE(QFile::exists(dir_.filePath("first.pdf")));
 }
+
+// Opens the named pipe at `path` for reading if it is not released within `deadline`, so that a
+// writer waiting on it (a window frozen on it) goes on and the test can fail; until then nothing
+// holds the pipe open. Released when it goes.
+class PipeRescue {
+ public:
+  PipeRescue(const QString& path, std::chrono::milliseconds deadline)
+      : thread_([this, name = QFile::encodeName(path), deadline] {
+          std::unique_lock lock(mutex_);
+          if (released_signal_.wait_for(lock, deadline, [this] { return released_; })) {
+            return;
+          }
+          const int reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
+          rescued_ = true;
+          released_signal_.wait(lock, [this] { return released_; });
+          if (reader >= 0) {
+            ::close(reader);
+          }
+        }) {}
+  ~PipeRescue() {
+    Release();
+    thread_.join();
+  }
+  PipeRescue(const PipeRescue&) = delete;
+  PipeRescue& operator=(const PipeRescue&) = delete;
+
+  void Release() {
+    const std::lock_guard lock(mutex_);
+    released_ = true;
+    released_signal_.notify_all();
+  }
+  // Whether it had to open the pipe.
+  bool Rescued() {
+    const std::lock_guard lock(mutex_);
+    return rescued_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable released_signal_;
+  bool released_ = false;
+  bool rescued_ = false;
+  std::thread thread_;  // last: started once everything it uses is made
+};
+
+// A name typed as the PDF file in the setup, confirmed with its OK button as a user confirms it.
+struct PdfNameCase {
+  const char* name;
+  std::function<bool(const QString& path)> make;  // what stands at the name beforehand
+  bool taken;
+};
+
+void PrintTo(const PdfNameCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PdfNameTest : public PrinterSetupTest, public ::testing::WithParamInterface<PdfNameCase> {};
+
+// A name that is a named pipe or a folder is refused in words before anything opens it, and the
+// dialog stays open on it: Qt's own check would open the pipe, and wait on it until something
+// read it, the window frozen. A new name, or a regular file once its overwriting is confirmed, is
+// taken.
+TEST_P(PdfNameTest, TheSetupTakesARegularFileOrANewNameAndRefusesOthersInWords) {
+  const PdfNameCase& c = GetParam();
+  const QString path = dir_.filePath("chosen.pdf");
+  ASSERT_TRUE(c.make(path));
+  const bool existed = QFileInfo::exists(path);
+  QStringList boxes;
+  bool stayedOpen = false;
+  bool rescued = false;
+  bool seen = false;
+  // The boxes open over the setup dialog, while its watcher waits on the click.
+  DialogWatcher<QMessageBox> boxWatcher([&](QMessageBox* box) {
+    boxes << box->text();
+    // Qt's question whether to overwrite a file: yes; an error box: OK.
+    QAbstractButton* answer = box->button(QMessageBox::Yes) != nullptr
+                                  ? box->button(QMessageBox::Yes)
+                                  : box->button(QMessageBox::Ok);
+    ASSERT_NE(answer, nullptr) << box->text().toStdString();
+    answer->click();
+  });
+  ModalWatcher watcher([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QPrintDialog*>(modal);
+    if (dialog == nullptr || seen) {
+      return;
+    }
+    seen = true;
+    dialog->findChild<QLineEdit*>("filename")->setText(path);
+    {
+      PipeRescue rescue(path, std::chrono::seconds(10));
+      dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+      rescue.Release();
+      rescued = rescue.Rescued();
+    }
+    stayedOpen = dialog->isVisible();
+    if (stayedOpen) {
+      dialog->reject();
+    }
+  });
+  QTest::mouseClick(Window().BPSet, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return seen && !Window().Busy(); }, 30000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_FALSE(rescued) << "the window waited on the pipe until the test opened it";
+  if (c.taken) {
+    EXPECT_FALSE(stayedOpen);
+    EXPECT_EQ(Chosen().pdfFile, path);
+    // Qt's question whether to overwrite a file that is there; choosing it writes nothing yet.
+    EXPECT_EQ(boxes.size(), existed ? 1 : 0) << boxes.join('\n').toStdString();
+    EXPECT_EQ(QFileInfo::exists(path), existed);
+  } else {
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(Chosen().pdfFile, dir_.filePath("first.pdf"));
+    // The name is quoted: the temporary folder's, after the application's, has a blank.
+    ASSERT_TRUE(path.contains(' '));
+    EXPECT_EQ(boxes, QStringList("'" + path +
+                                 "' is not a regular file (it is a folder, a pipe or a device): "
+                                 "choose another name for the PDF file."));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, PdfNameTest,
+    ::testing::Values(PdfNameCase{"Pipe",
+                                  [](const QString& path) {
+                                    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+                                  },
+                                  false},
+                      PdfNameCase{"Folder", [](const QString& path) { return QDir().mkdir(path); },
+                                  false},
+                      PdfNameCase{"NewName", [](const QString&) { return true; }, true},
+                      PdfNameCase{"RegularFile",
+                                  [](const QString& path) {
+                                    QFile file(path);
+                                    return file.open(QIODevice::WriteOnly) &&
+                                           file.write("old") == 3;
+                                  },
+                                  true}),
+    [](const ::testing::TestParamInfo<PdfNameCase>& c) { return std::string(c.param.name); });
 
 TEST_F(WindowTest, PrinterSetupOpensWithoutAChoice) {
   ASSERT_FALSE(Window().Session().Choice());

@@ -16,33 +16,6 @@
 namespace ostrana::testing {
 namespace {
 
-// Reads the window's text named `name` through AT-SPI once it reads `expected`, or presses the
-// button of that name showing (`expected` empty): what was read, or how it failed; none when the
-// AT-SPI Python bindings are missing.
-std::optional<QString> ThroughAtSpi(const VirtualScreen& screen, const SessionBus& bus,
-                                    const QString& verb, const QString& name,
-                                    const QString& expected = {}) {
-  QProcess helper;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("DISPLAY", screen.Display());
-  env.insert("DBUS_SESSION_BUS_ADDRESS", bus.Address());
-  helper.setProcessEnvironment(env);
-  QStringList arguments{qEnvironmentVariable("OSTRANA_ATSPI_WINDOW"), verb, name};
-  if (!expected.isEmpty()) {
-    arguments << expected;
-  }
-  helper.start("/usr/bin/python3", arguments << "30");
-  if (!helper.waitForFinished(60000)) {
-    helper.kill();
-    helper.waitForFinished(1000);
-  }
-  if (helper.exitCode() == 77) {
-    return std::nullopt;
-  }
-  return QString::fromUtf8(helper.readAllStandardOutput()).trimmed() +
-         QString::fromUtf8(helper.readAllStandardError()).trimmed();
-}
-
 TEST_F(RealProgramTest, ALibraryMovementChosenFromTheKeyboardPrintsACardForEachTable) {
   ASSERT_TRUE(CupsServer::Installed()) << "cupsd is not installed";
   CupsServer scheduler;

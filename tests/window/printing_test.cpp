@@ -37,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include "large_movement.h"
 #include "printing/card_job.h"
 #include "printing/print_server.h"
 #include "program_window_fixture.h"
@@ -677,6 +678,62 @@ TEST_F(RealProgramTest, ClosingTheWindowDuringAWaitEndsTheProgramWithinASecond) 
   EXPECT_EQ(relay->Connections(), 1);
   EXPECT_EQ(relay->BytesReceived(), heard);
   EXPECT_TRUE(scheduler.Jobs().empty());
+#endif
+}
+
+// The real program, the 60-table, 60-round movement opened on its File page and its Preview
+// Guides pressed as a screen reader presses it: while the guides are drawn the window answers,
+// its status line read through AT-SPI counting the pages drawn, twice; a close from the window's
+// close button meanwhile ends the program within a second (drawing them all takes several). (The
+// press waits until the File page names the file: a click sent as the file dialog goes is lost.)
+TEST_F(RealProgramTest, ClosingTheWindowWhileAPreviewIsDrawnEndsTheProgramWithinASecond) {
+#ifndef OSTRANA_TEST_XCB
+  FAIL() << "built without the X client library that asks a window to close (libxcb1-dev)";
+#else
+  const VirtualScreen& screen = screen_;
+  RealProgram program(screen, bus_, ClientsAt::Refusing(), kAccessible);
+  const QString window = program.Window();
+  ASSERT_FALSE(window.isEmpty()) << "the window did not appear; " << program.Account();
+  const QString path = program.Home() + "/sixty.csv";
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(SixtyBySixty());
+  }
+  const QString opening = program.OpenOnTheFilePage(window, path);
+  ASSERT_TRUE(opening.isEmpty()) << opening.toStdString() << "; " << program.Account();
+  const std::optional<QString> opened =
+      ThroughAtSpi(screen, bus_, "match", "Movement file: sixty.csv", "sixty\\.csv$");
+  ASSERT_TRUE(opened) << "python3-pyatspi is not installed: the window cannot be read";
+  ASSERT_TRUE(opened->endsWith("/sixty.csv")) << opened->toStdString() << "; " << program.Account();
+
+  const std::optional<QString> pressed = ThroughAtSpi(screen, bus_, "press", "Preview Guides");
+  ASSERT_TRUE(pressed);
+  ASSERT_EQ(*pressed, "") << program.Account();
+  const std::optional<QString> drawing =
+      ThroughAtSpi(screen, bus_, "match", "Status",
+                   "^Drawing the preview of the guides: [1-9][0-9]* pages? drawn");
+  ASSERT_TRUE(drawing);
+  ASSERT_TRUE(drawing->startsWith("Drawing the preview of the guides: "))
+      << drawing->toStdString() << "; " << program.Account();
+  // The count moves on: the window's thread tells of the pages as they are drawn.
+  const QString first = drawing->section(": ", 1).section(' ', 0, 0);
+  const std::optional<QString> later =
+      ThroughAtSpi(screen, bus_, "match", "Status",
+                   "^Drawing the preview of the guides: (?!" + first + " )[0-9]+ pages? drawn");
+  ASSERT_TRUE(later);
+  ASSERT_TRUE(later->startsWith("Drawing the preview of the guides: "))
+      << later->toStdString() << " after " << first.toStdString() << "; " << program.Account();
+
+  QElapsedTimer closed;
+  closed.start();
+  ASSERT_TRUE(AskToClose(screen.Display(), window));
+  const bool ended = program.Process().waitForFinished(5000);
+  const auto took = Elapsed(closed);
+  ASSERT_TRUE(ended) << program.Account();
+  EXPECT_LT(took, 1s) << program.Account();
+  EXPECT_EQ(program.Process().exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.Process().exitCode(), 0);
 #endif
 }
 

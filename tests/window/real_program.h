@@ -30,7 +30,9 @@ using namespace std::chrono_literals;
 // (Xvfb its display number, dbus-daemon its address); stopped when the test ends.
 class Daemon {
  public:
-  Daemon(const QString& program, const QStringList& arguments) {
+  Daemon(const QString& program, const QStringList& arguments,
+         const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
+    process_.setProcessEnvironment(env);
     process_.start(program, arguments);
     QElapsedTimer waited;
     waited.start();
@@ -130,20 +132,30 @@ class VirtualScreen {
 
 // A private session bus for the test's life, as a desktop session has one: without it the
 // program's toolkit would launch a bus of its own on the display, and wait on whatever answers
-// there. None when dbus-daemon is missing.
+// there. None when dbus-daemon is missing. The accessibility bus that the bus starts on demand
+// keeps its socket in a runtime folder of this bus's own (Runtime()): in a shared one, the
+// accessibility buses of tests run side by side take each other's socket, and one test's
+// ending removes the socket the other's screen reader connects to.
 class SessionBus {
  public:
   SessionBus() {
-    if (!QStandardPaths::findExecutable("dbus-daemon").isEmpty()) {
-      daemon_.emplace("dbus-daemon", QStringList{"--session", "--nofork", "--print-address=1"});
+    if (!QStandardPaths::findExecutable("dbus-daemon").isEmpty() && runtime_.isValid()) {
+      QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+      env.insert("XDG_RUNTIME_DIR", runtime_.path());
+      env.insert("HOME", runtime_.path());
+      daemon_.emplace("dbus-daemon", QStringList{"--session", "--nofork", "--print-address=1"},
+                      env);
     }
   }
 
   // The bus's address; empty when there is none.
   QString Address() const { return daemon_ ? daemon_->Line() : QString(); }
+  // The runtime folder of the bus and of what it starts.
+  QString Runtime() const { return runtime_.path(); }
 
  private:
-  std::optional<Daemon> daemon_;
+  QTemporaryDir runtime_;
+  std::optional<Daemon> daemon_;  // after the folder it uses, and gone before it
 };
 
 // Whether the program still runs, or how it ended, for a failure's message.
@@ -158,8 +170,9 @@ inline std::string HowItStands(const QProcess& program) {
 
 // The real program on the virtual screen, with a session bus of its own, its print server at
 // `server`, no default printer of the user's own, its home and its settings in a temporary folder,
-// and the variables of `more` ("NAME=VALUE") besides; stopped when this object goes if it has not
-// ended by itself.
+// its working folder an empty one in there (Work()), and the variables of `more` ("NAME=VALUE")
+// besides, a "NAME" alone taken out of its environment; stopped when this object goes if it has
+// not ended by itself.
 class RealProgram {
  public:
   RealProgram(const VirtualScreen& screen, const SessionBus& bus, const QString& server,
@@ -179,9 +192,15 @@ class RealProgram {
     env.insert("DBUS_SESSION_BUS_ADDRESS", bus.Address());
     env.insert("ASAN_OPTIONS", "detect_leaks=0");
     for (const QString& variable : more) {
-      env.insert(variable.section('=', 0, 0), variable.section('=', 1));
+      if (variable.contains('=')) {
+        env.insert(variable.section('=', 0, 0), variable.section('=', 1));
+      } else {
+        env.remove(variable);
+      }
     }
     process_.setProcessEnvironment(env);
+    EXPECT_TRUE(QDir(home_.path()).mkpath("work"));
+    process_.setWorkingDirectory(Work());
     // Read back only when something fails: nothing here runs the event loop that would drain a
     // pipe.
     errors_ = QDir(home_.path()).filePath("stderr.txt");
@@ -201,6 +220,8 @@ class RealProgram {
 
   QProcess& Process() { return process_; }
   QString Home() const { return home_.path(); }
+  // The program's working folder, where a relative name would land.
+  QString Work() const { return home_.path() + "/work"; }
 
   // The program's window once it is shown: how long the start takes depends on the machine's
   // load, so the wait for it is generous. Empty when it did not appear.
@@ -220,12 +241,76 @@ class RealProgram {
            screen_.Tool({"key", "--delay", "20", "Tab", "Tab", "Tab", "space"}).has_value();
   }
 
+  // Opens the movement file at `path` on the File page from the keyboard, as a user does: from
+  // Set Up Printer, where the focus starts, Tab to the page tabs, Right to the File page, Tab to
+  // Open Movement, Space; the file's name typed into the file dialog and confirmed. Returns once
+  // the dialog has gone: what failed, empty when nothing did.
+  QString OpenOnTheFilePage(const QString& window, const QString& path) {
+    if (!screen_.Tool({"windowfocus", "--sync", window}) ||
+        !screen_.Tool({"key", "--delay", "50", "Tab", "Right", "Tab", "space"})) {
+      return QStringLiteral("xdotool failed");
+    }
+    const QString dialog = screen_.WaitForWindow("Open Movement", process_, 30s);
+    if (dialog.isEmpty()) {
+      return QStringLiteral("no file dialog");
+    }
+    if (!screen_.Tool({"windowfocus", "--sync", dialog}) || !screen_.Tool({"key", "ctrl+a"}) ||
+        !screen_.Tool({"type", "--delay", "10", path}) || !screen_.Tool({"key", "Return"})) {
+      return QStringLiteral("xdotool failed in the file dialog");
+    }
+    QElapsedTimer closing;
+    closing.start();
+    while (!screen_.Tool({"search", "--onlyvisible", "--name", "^Open Movement$"})
+                .value_or(QString())
+                .isEmpty()) {
+      if (Elapsed(closing) > 20s) {
+        return QStringLiteral("the file dialog did not close");
+      }
+      QThread::msleep(50);
+    }
+    return {};
+  }
+
  private:
   const VirtualScreen& screen_;
   QTemporaryDir home_;
   QString errors_;
   QProcess process_;
 };
+
+// Reads the window's text named `name` through AT-SPI as a screen reader does, or presses the
+// button of that name showing, with atspi_window.py's `verb` ("read", "match", "press") and its
+// `argument` (the text expected, the pattern; none for "press"): what was read, or how it failed;
+// none when the AT-SPI Python bindings are missing. The program must run with accessibility on
+// (QT_ACCESSIBILITY=1, QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1).
+inline std::optional<QString> ThroughAtSpi(const VirtualScreen& screen, const SessionBus& bus,
+                                           const QString& verb, const QString& name,
+                                           const QString& argument = {}) {
+  QProcess helper;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("DISPLAY", screen.Display());
+  env.insert("DBUS_SESSION_BUS_ADDRESS", bus.Address());
+  env.insert("XDG_RUNTIME_DIR", bus.Runtime());
+  env.insert("HOME", bus.Runtime());
+  helper.setProcessEnvironment(env);
+  QStringList arguments{qEnvironmentVariable("OSTRANA_ATSPI_WINDOW"), verb, name};
+  if (!argument.isEmpty()) {
+    arguments << argument;
+  }
+  helper.start("/usr/bin/python3", arguments << "30");
+  if (!helper.waitForFinished(60000)) {
+    helper.kill();
+    helper.waitForFinished(1000);
+  }
+  if (helper.exitCode() == 77) {
+    return std::nullopt;
+  }
+  return QString::fromUtf8(helper.readAllStandardOutput()).trimmed() +
+         QString::fromUtf8(helper.readAllStandardError()).trimmed();
+}
+
+// The variables that turn the program's accessibility on, for ThroughAtSpi.
+inline const QStringList kAccessible{"QT_ACCESSIBILITY=1", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"};
 
 // The real program's tests: a virtual screen and a session bus of their own, and the program.
 class RealProgramTest : public ::testing::Test {

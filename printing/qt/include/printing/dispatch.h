@@ -84,6 +84,8 @@ struct JobResult {
 struct JobHooks {
   // Asked after each new page and once more before the job is sent; true stops the job.
   std::function<bool()> stop;
+  // Told after each page is done how many are, for the window's progress.
+  std::function<void(int pages)> pageDone;
   // Told of each face that stands in, as soon as it is found.
   std::function<void(const FontSubstitution&)> fontFound;
   // The print server's client for a queue's job: its bound and its stop; none: a client of its

@@ -57,7 +57,8 @@ class PrintSession : public QObject {
   bool Busy() const { return busy_; }
 
   // Prints `job` on the current printer, on its own paper or on `page` when given (the page a
-  // preview showed): Started now, then Finished or Failed. Throws PrinterError
+  // preview showed): Started now, Progress as its pages are drawn, then Finished, Failed or
+  // Cancelled. Throws PrinterError
   // (kPrintingInProgress) while busy. The print server's address is the one libcups names on
   // this thread now, and every question of the job to it, from finding the printer to the
   // submission, shares one bound.

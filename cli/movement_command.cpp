@@ -4,9 +4,12 @@
 #include <exception>
 #include <string>
 
+#include <QStringList>
+
 #include "choices.h"
 #include "common/movement_input.h"
 #include "messages.h"
+#include "movements/library.h"
 #include "movements/movement_check.h"
 #include "movements/movement_tables.h"
 #include "movements/words.h"
@@ -44,6 +47,35 @@ int RoundsPlayed(const Movement& movement) {
   return played;
 }
 
+// The job of the library's movement that the request names, its cards every move's.
+RequestMovement LibraryMovement(const CliRequest& request, JobPages pages) {
+  RequestMovement made;
+  QStringList labels;
+  if (request.Source == CliMovement::Howell) {
+    made.job = LibraryHowellJob(request.HowellSections, request.Rounds.value_or(0),
+                                request.BoardsPerRound, request.HowellNames, pages);
+    for (int pairs : request.HowellSections) {
+      labels.append(QString::fromLatin1(TablesLabel(pairs / 2, pairs % 2 != 0)));
+    }
+  } else {
+    made.job = LibraryMitchellJob(request.MitchellSections, pages);
+    for (const MitchellForm& form : request.MitchellSections) {
+      const bool half = form.missing != MissingPair::None;
+      labels.append(QString::fromLatin1(TablesLabel(half ? form.tables - 1 : form.tables, half)));
+    }
+  }
+  if (request.LastTableOnly) {
+    made.job.tables = {made.job.movement.sections.front().tables};
+  }
+  made.of = labels.join(QStringLiteral(" and ")) + QStringLiteral(" tables");
+  made.what =
+      QString::fromStdString(Counted(RoundsPlayed(made.job.Played()), "round")) +
+      (request.Source == CliMovement::Howell ? QStringLiteral(" of the movement for ")
+                                             : QStringLiteral(" of the Mitchell movement for ")) +
+      made.of;
+  return made;
+}
+
 }  // namespace
 
 std::optional<RequestMovement> MovementOfRequest(const CliRequest& request, int& status) {
@@ -52,6 +84,10 @@ std::optional<RequestMovement> MovementOfRequest(const CliRequest& request, int&
   const JobPages pages = kPagesOf[static_cast<int>(request.Job)];
   RequestMovement made;
   try {
+    if (request.Library) {
+      made = LibraryMovement(request, pages);
+      return made;
+    }
     switch (request.Source) {
       case CliMovement::Howell:
         made.job =

@@ -15,6 +15,7 @@
 #include "movements/library.h"
 #include "movements/mitchell_movement.h"
 #include "movements/movement_tables.h"
+#include "movements/words.h"
 #include "printing/job.h"
 #include "printing/papers.h"
 
@@ -179,12 +180,9 @@ std::optional<QString> ReadSectionNames(const QCommandLineParser& parser, const 
   const QString given = parser.value(options.section);
   const QStringList parts = given.split(u',');
   if (static_cast<std::size_t>(parts.size()) != count) {
-    return QStringLiteral("--section ") + Shown(given) +
-           QStringLiteral(
-               " gives %1 names for %2 sections: give one for each, separated by "
-               "commas")
-               .arg(parts.size())
-               .arg(count);
+    return QStringLiteral("--section ") + Shown(given) + QStringLiteral(" gives ") +
+           QString::fromStdString(Counted(static_cast<int>(parts.size()), "name")) +
+           QStringLiteral(" for %1 sections: give one for each, separated by commas").arg(count);
   }
   for (const QString& part : parts) {
     std::string name;

@@ -67,7 +67,7 @@ std::vector<std::array<bool, 2>> SkipsOf(const Section& section,
       for (int t = 1; t <= tables; ++t) {
         const TableMoves& at = moves[r][static_cast<std::size_t>(t - 1)];
         const PairMove& move = d == 0 ? at.northSouth : at.eastWest;
-        if (move.kind != PairMove::Kind::ToTable || move.table == t) {
+        if (move.kind == PairMove::Kind::None || move.table == 0 || move.table == t) {
           continue;
         }
         const int up = (move.table - t + tables) % tables;
@@ -277,7 +277,8 @@ MovementCard SectionCards::CardOf(int table) const {
     }
     const bool alone = !BothPairs(play) && (play.northSouth > 0 || play.eastWest > 0);
     if (alone && !play.boards.empty()) {
-      row.notes.push_back(SitOutInRow(play.boards, moves.boards, table));
+      // Where they go is the card's to say once, or the row's in its boards' move.
+      row.notes.push_back(SitOutInRow(play.boards, {}, table));
     }
     if (play.switched && BothPairs(play)) {
       row.notes.push_back(kArrowSwitchRound);
@@ -285,7 +286,7 @@ MovementCard SectionCards::CardOf(int table) const {
     for (const auto& [d, seat] : {std::pair{0, Seat::NorthSouth}, {1, Seat::EastWest}}) {
       const int pair = d == 0 ? play.northSouth : play.eastWest;
       const PairMove& move = d == 0 ? moves.northSouth : moves.eastWest;
-      if (pair > 0 && move.kind == PairMove::Kind::ToTable && move.table != table &&
+      if (pair > 0 && move.kind != PairMove::Kind::None && move.table != 0 && move.table != table &&
           skips_[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(d)]) {
         row.notes.push_back(SkipInRow(seat));
       }

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "common/file_name.h"
+#include "common/standard_descriptors.h"
 #include "messages.h"
 #include "ostrana/program.h"
 #include "printing/dispatch.h"
@@ -13,6 +15,12 @@ namespace ostrana {
 
 int RunCommandLine(const QStringList& args) {
   const CliParse parse = ParseCommandLine(args);
+  // Help, the version and the printer list are written to standard output alone.
+  const bool toOutput = parse.action == CliAction::Help || parse.action == CliAction::Version ||
+                        parse.action == CliAction::ListPrinters;
+  if (toOutput && StandardOutputClosed()) {
+    return cli::OutputClosed();
+  }
   switch (parse.action) {
     case CliAction::Error:
       cli::WriteLine(stderr, parse.error);
@@ -53,15 +61,22 @@ void KeepQtQuiet(QtMsgType type, const QMessageLogContext& context, const QStrin
 }  // namespace
 
 int RunCommandLine(int& argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
   if (!qEnvironmentVariableIsSet("QT_LOGGING_RULES")) {
     gQtHandler = qInstallMessageHandler(KeepQtQuiet);
   }
-  const QGuiApplication app(argc, argv);
+  // The application sees the program's name alone, and the offscreen platform whatever
+  // QT_QPA_PLATFORM says: the command line shows no window, and none of its arguments is Qt's.
+  QStringList args;
+  for (int i = 0; i < argc; ++i) {
+    args.append(FileNameOf(argv[i]));  // a file name among them is kept byte for byte
+  }
+  char platform[] = "-platform";
+  char offscreen[] = "offscreen";
+  char* appArgv[] = {argv[0], platform, offscreen, nullptr};
+  int appArgc = 3;
+  const QGuiApplication app(appArgc, appArgv);
   QGuiApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
-  return RunCommandLine(QCoreApplication::arguments());
+  return RunCommandLine(args);
 }
 
 }  // namespace ostrana

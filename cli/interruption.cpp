@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "common/whole_file.h"
+
 namespace ostrana::cli {
 namespace {
 
@@ -59,7 +61,8 @@ int Interruption::StoppedBy() const {
 
 void Interruption::EndIfStopped() const {
   const int signal = gSignal;
-  if (signal == 0) {
+  // Once a file is in place, the program ends as it would have without the signal.
+  if (signal == 0 || WholeFile::AnyPlaced()) {
     return;
   }
   std::signal(signal, SIG_DFL);

@@ -3,7 +3,8 @@
 // written leaves an earlier file exactly as it was and nothing beside it, and nothing half drawn
 // reaches a printer. The program then ends as the signal would have ended it. Before the work
 // starts, and once it is being finished and sent, the signal ends the program at once, as usual;
-// a file taking its target's place holds it off until it is in place. A signal that the program
+// a file taking its target's place holds it off until it is in place, and from then on until
+// the program ends, which then ends with its own exit status. A signal that the program
 // was started with ignored (under nohup, or by a parent that ignores SIGINT) stays ignored.
 #pragma once
 

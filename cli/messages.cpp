@@ -35,6 +35,10 @@ int Failed(const QString& text) {
   return kExitPrinterFailure;
 }
 
+int OutputClosed() {
+  return Failed(QStringLiteral("standard output is closed"));
+}
+
 int NotWritten(const WholeFile& file, const QString& given, const WholeFile::Failure& failure,
                const QString& kind, const QString& content) {
   using enum WholeFile::Problem;

@@ -31,6 +31,10 @@ void WriteLine(std::FILE* stream, const QString& line);
 int BadInput(const QString& text);
 int Failed(const QString& text);
 
+// Writes that standard output is closed, for a command whose output goes there, and returns the
+// exit status of a failure.
+int OutputClosed();
+
 // Writes why a file was not written and returns the exit status: bad input for a target refused
 // before anything was written, a failure for a write that failed. "cannot write cards.pdf: the
 // folder /a does not exist", "cannot write the movement to standard output: No space left on

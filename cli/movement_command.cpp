@@ -1,8 +1,10 @@
 #include "movement_command.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <tuple>
 
 #include <QStringList>
 
@@ -10,6 +12,7 @@
 #include "common/movement_input.h"
 #include "messages.h"
 #include "movements/library.h"
+#include "movements/movement_changes.h"
 #include "movements/movement_check.h"
 #include "movements/movement_tables.h"
 #include "movements/words.h"
@@ -76,7 +79,102 @@ RequestMovement LibraryMovement(const CliRequest& request, JobPages pages) {
   return made;
 }
 
+// The request's changes made to its job's movement, its cards chosen, or those that differ from
+// the movement first printed found; false when one is refused (and told), `status` then the exit
+// status.
+bool MakeEvening(const CliRequest& request, RequestMovement& made, int& status) {
+  const auto refuse = [&status](const QString& text) {
+    status = BadInput(text);
+    return false;
+  };
+  std::vector<PairChange> changes;
+  QStringList options;  // the option of each change
+  for (const auto& [given, kind, option] :
+       {std::tuple{&request.Absent, PairChange::Kind::Absent, "--absent"},
+        std::tuple{&request.Present, PairChange::Kind::Present, "--present"}}) {
+    for (const QString& value : *given) {
+      changes.push_back(ReadPairChange(value.toStdString(), kind));
+      options.append(QLatin1String(option));
+    }
+  }
+  Job& job = made.job;
+  if (!changes.empty()) {
+    const Movement played = job.Played();
+    try {
+      job.movement = ChangedMovement(played, changes);
+    } catch (const ChangeRefused& refused) {
+      // The first change that cannot be made, made in their order, names its option.
+      qsizetype refusedAt = static_cast<qsizetype>(changes.size()) - 1;
+      for (std::size_t n = 1; n < changes.size(); ++n) {
+        try {
+          ChangedMovement(played, {changes.begin(), changes.begin() + static_cast<long>(n)});
+        } catch (const ChangeRefused&) {
+          refusedAt = static_cast<qsizetype>(n) - 1;
+          break;
+        }
+      }
+      return refuse(options[refusedAt] + QLatin1Char(' ') + QString::fromLatin1(refused.what()));
+    }
+    job.rounds = std::nullopt;
+    // A Howell card tells the whole schedule's moves; the changed movement's cards give each.
+    if (job.style == CardStyle::HowellSchedule) {
+      job.style = CardStyle::Moves;
+    }
+  }
+  if (request.TablesChosen || request.PairsChosen) {
+    const Movement played = job.Played();
+    std::vector<ChosenCards> chosen(played.sections.size());
+    for (const auto& [given, option, ofTables] :
+         {std::tuple{&request.TablesChosen, "--tables", true},
+          std::tuple{&request.PairsChosen, "--pairs", false}}) {
+      if (!*given) {
+        continue;
+      }
+      const std::string list = (*given)->toStdString();
+      try {
+        const std::vector<ChosenCards> some =
+            ofTables ? ChooseCards(played, list, "") : ChooseCards(played, "", list);
+        for (std::size_t s = 0; s < some.size(); ++s) {
+          if (ofTables) {
+            chosen[s].tables = some[s].tables;
+          } else {
+            chosen[s].pairs = some[s].pairs;
+          }
+        }
+      } catch (const ChangeRefused& refused) {
+        return refuse(QLatin1String(option) + QLatin1Char(' ') + Shown(**given) +
+                      QStringLiteral(": ") + QString::fromLatin1(refused.what()));
+      }
+    }
+    job.masterSheet = request.Job == CliJob::Guides;
+    job.chosen = std::move(chosen);
+    job.pages = JobPages::Chosen;
+  }
+  if (!request.ChangedFrom.isEmpty()) {
+    MovementInput input =
+        ReadMovementInput(request.ChangedFrom, Shown(request.ChangedFrom), NonFiles::Read);
+    if (!input.movement) {
+      for (const QString& line : input.refusal) {
+        WriteLine(stderr, line);
+      }
+      status = kExitBadInput;
+      return false;
+    }
+    job.chosen = CardsThatDiffer(*input.movement, job.Played(), job.title);
+    job.masterSheet = true;
+    job.pages = JobPages::Chosen;
+    made.nothingDiffers = std::all_of(job.chosen.begin(), job.chosen.end(),
+                                      [](const ChosenCards& c) { return c.IsEmpty(); });
+  }
+  return true;
+}
+
 }  // namespace
+
+QString NothingDiffersText(const CliRequest& request) {
+  return QStringLiteral("No card differs from ") +
+         Shown(QFileInfo(request.ChangedFrom).fileName()) + QStringLiteral(": nothing printed");
+}
 
 std::optional<RequestMovement> MovementOfRequest(const CliRequest& request, int& status) {
   static constexpr JobPages kPagesOf[] = {JobPages::TableCards, JobPages::Guides,
@@ -86,38 +184,41 @@ std::optional<RequestMovement> MovementOfRequest(const CliRequest& request, int&
   try {
     if (request.Library) {
       made = LibraryMovement(request, pages);
-      return made;
-    }
-    switch (request.Source) {
-      case CliMovement::Howell:
-        made.job =
-            HowellJob(request.Pairs, request.Rounds.value_or(0), request.BoardsPerRound, pages);
-        made.of = HowellLabel(request.Pairs) + QStringLiteral(" tables");
-        made.what = QString::fromStdString(Counted(RoundsPlayed(made.job.Played()), "round")) +
-                    QStringLiteral(" of the movement for ") + made.of;
-        break;
-      case CliMovement::Mitchell:
-        made.job = request.Job == CliJob::Cards
-                       ? MitchellCardsJob(request.Tables, request.Section, request.LastTableOnly)
-                       : MitchellJob(request.Tables, request.Rounds, request.BoardsPerRound,
-                                     request.Even, request.Section, pages);
-        made.of = QStringLiteral("%1 tables").arg(request.Tables);
-        made.what = QString::fromStdString(Counted(RoundsPlayed(made.job.Played()), "round")) +
-                    QStringLiteral(" of the Mitchell movement for ") + made.of;
-        break;
-      case CliMovement::File: {
-        std::optional<Movement> read = ReadRequestFile(request, status);
-        if (!read) {
-          return std::nullopt;
+    } else {
+      switch (request.Source) {
+        case CliMovement::Howell:
+          made.job =
+              HowellJob(request.Pairs, request.Rounds.value_or(0), request.BoardsPerRound, pages);
+          made.of = HowellLabel(request.Pairs) + QStringLiteral(" tables");
+          made.what = QString::fromStdString(Counted(RoundsPlayed(made.job.Played()), "round")) +
+                      QStringLiteral(" of the movement for ") + made.of;
+          break;
+        case CliMovement::Mitchell:
+          made.job = request.Job == CliJob::Cards
+                         ? MitchellCardsJob(request.Tables, request.Section, request.LastTableOnly)
+                         : MitchellJob(request.Tables, request.Rounds, request.BoardsPerRound,
+                                       request.Even, request.Section, pages);
+          made.of = QStringLiteral("%1 tables").arg(request.Tables);
+          made.what = QString::fromStdString(Counted(RoundsPlayed(made.job.Played()), "round")) +
+                      QStringLiteral(" of the Mitchell movement for ") + made.of;
+          break;
+        case CliMovement::File: {
+          std::optional<Movement> read = ReadRequestFile(request, status);
+          if (!read) {
+            return std::nullopt;
+          }
+          made.job = MovementJob(std::move(*read), request.Title, pages);
+          made.what = QStringLiteral("The movement of ") + Shown(request.MovementInput);
+          made.of = Shown(QString::fromLatin1(request.Title));
+          break;
         }
-        made.job = MovementJob(std::move(*read), request.Title, pages);
-        made.what = QStringLiteral("The movement of ") + Shown(request.MovementInput);
-        made.of = Shown(QString::fromLatin1(request.Title));
-        break;
       }
     }
   } catch (const std::exception& error) {
     status = Failed(ErrorLine(error));
+    return std::nullopt;
+  }
+  if (!MakeEvening(request, made, status)) {
     return std::nullopt;
   }
   return made;

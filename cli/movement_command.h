@@ -18,7 +18,12 @@ struct RequestMovement {
   Job job;
   QString what;
   QString of;
+  // For --changed-from: the cards differ in none, and there is nothing to print.
+  bool nothingDiffers = false;
 };
+
+// The line that says so, for --changed-from: "No card differs from first.csv: nothing printed".
+QString NothingDiffersText(const CliRequest& request);
 
 // The job of a request: its movement made from the Howell or Mitchell settings, or read. A movement
 // file that cannot be read, or that is not a movement, is told on standard error, one line for each

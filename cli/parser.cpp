@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QList>
 #include <algorithm>
+#include <tuple>
 
 #include "choices.h"
 #include "cli/command_line.h"
@@ -14,6 +15,7 @@
 #include "messages.h"
 #include "movements/library.h"
 #include "movements/mitchell_movement.h"
+#include "movements/movement_changes.h"
 #include "movements/movement_tables.h"
 #include "movements/words.h"
 #include "printing/job.h"
@@ -57,14 +59,24 @@ struct Options {
   QCommandLineOption arrowSwitch{QStringLiteral("arrow-switch"), {}, QStringLiteral("ROUNDS")};
   QCommandLineOption missing{QStringLiteral("missing"), {}, QStringLiteral("LINE")};
   QCommandLineOption hesitation{QStringLiteral("hesitation")};
+  QCommandLineOption absent{QStringLiteral("absent"), {}, QStringLiteral("PAIR@ROUNDS")};
+  QCommandLineOption present{QStringLiteral("present"), {}, QStringLiteral("PAIR@ROUNDS")};
+  QCommandLineOption tables{QStringLiteral("tables"), {}, QStringLiteral("LIST")};
+  QCommandLineOption pairs{QStringLiteral("pairs"), {}, QStringLiteral("LIST")};
+  QCommandLineOption changedFrom{QStringLiteral("changed-from"), {}, QStringLiteral("FILE")};
   QCommandLineOption listPrinters{QStringLiteral("list-printers")};
   QCommandLineOption help{QStringList{QStringLiteral("help"), QStringLiteral("h")}};
   QCommandLineOption version{QStringLiteral("version")};
 
+  // What makes the Mitchell's cards give every move.
+  QList<const QCommandLineOption*> Evening() const {
+    return {&absent, &present, &pairs, &changedFrom};
+  }
+
   QList<QCommandLineOption> All() const {
-    return {rounds, boards, guides,      movement,     check,      even, section,
-            single, cards,  arrowSwitch, missing,      hesitation, pdf,  printer,
-            paper,  title,  help,        listPrinters, version};
+    return {rounds, boards,      guides,  movement,   check,       even,    section,      single,
+            cards,  arrowSwitch, missing, hesitation, pdf,         printer, paper,        title,
+            absent, present,     tables,  pairs,      changedFrom, help,    listPrinters, version};
   }
 };
 
@@ -103,6 +115,10 @@ CliParse RefuseUnreadable(const QCommandLineParser& parser, const QStringList& a
 std::optional<QString> RepeatedOption(const QCommandLineParser& parser, const Options& options) {
   const QStringList names = parser.optionNames();
   for (const QCommandLineOption& option : options.All()) {
+    // A pair absent or present in some rounds is given once for each.
+    if (option.names() == options.absent.names() || option.names() == options.present.names()) {
+      continue;
+    }
     qsizetype count = 0;
     for (const QString& name : option.names()) {
       count += names.count(name);
@@ -377,12 +393,13 @@ std::optional<QString> ReadMitchell(const QCommandLineParser& parser, const Opti
   if (auto error = ReadCards(parser, options, request, cards)) {
     return error;
   }
-  bool shaped = false;
-  for (const QCommandLineOption* option :
-       {&options.rounds, &options.boards, &options.even, &options.arrowSwitch, &options.missing,
-        &options.hesitation}) {
-    shaped = shaped || parser.isSet(*option);
-  }
+  // What shapes the Mitchell, or changes it for the evening, makes its cards give every move.
+  QList<const QCommandLineOption*> shaping{&options.rounds,  &options.boards,
+                                           &options.even,    &options.arrowSwitch,
+                                           &options.missing, &options.hesitation};
+  shaping.append(options.Evening());
+  const bool shaped = std::any_of(shaping.begin(), shaping.end(),
+                                  [&](const QCommandLineOption* o) { return parser.isSet(*o); });
   const bool classicCards =
       sizes.size() == 1 && !sizes[0].half && sizes[0].whole <= kMaxMitchellTables && !shaped;
   if (request.Job == CliJob::Cards && classicCards && cards != CardsWanted::Moves) {
@@ -541,7 +558,8 @@ std::optional<QString> ReadMovementCommand(const QCommandLineParser& parser, con
     }
     // The findings are all that --check makes: what shapes a print job would be ignored.
     for (const QCommandLineOption* option :
-         {&options.guides, &options.pdf, &options.printer, &options.paper, &options.title}) {
+         {&options.guides, &options.pdf, &options.printer, &options.paper, &options.title,
+          &options.tables, &options.pairs, &options.changedFrom}) {
       if (parser.isSet(*option)) {
         return QStringLiteral("--check and --") + option->names().first() +
                QStringLiteral(" cannot be used together: --check prints the findings alone");
@@ -569,14 +587,16 @@ QList<Command> Commands(const Options& o) {
       {"howell",
        "the number of tables",
        {&o.rounds, &o.boards, &o.guides, &o.movement, &o.section, &o.cards, &o.pdf, &o.printer,
-        &o.paper}},
+        &o.paper, &o.absent, &o.present, &o.tables, &o.pairs, &o.changedFrom}},
       {"mitchell",
        "the number of tables",
        {&o.rounds, &o.boards, &o.even, &o.guides, &o.movement, &o.section, &o.single, &o.cards,
-        &o.arrowSwitch, &o.missing, &o.hesitation, &o.pdf, &o.printer, &o.paper}},
+        &o.arrowSwitch, &o.missing, &o.hesitation, &o.pdf, &o.printer, &o.paper, &o.absent,
+        &o.present, &o.tables, &o.pairs, &o.changedFrom}},
       {"movement",
        "a movement file",
-       {&o.check, &o.guides, &o.movement, &o.pdf, &o.printer, &o.paper, &o.title}},
+       {&o.check, &o.guides, &o.movement, &o.pdf, &o.printer, &o.paper, &o.title, &o.absent,
+        &o.present, &o.tables, &o.pairs, &o.changedFrom}},
   };
 }
 
@@ -607,6 +627,72 @@ std::optional<QString> OptionNotTaken(const QCommandLineParser& parser, const Op
                                           : takers.join(u", ");
     return QStringLiteral("--") + name + QStringLiteral(" is for ") + who +
            QStringLiteral(", not ") + QLatin1String(command.name);
+  }
+  return std::nullopt;
+}
+
+// The evening as it is played: the pairs absent and present, read here as far as they can be
+// without the movement; the cards chosen, or those that differ from a file.
+std::optional<QString> ReadEvening(const QCommandLineParser& parser, const Options& options,
+                                   CliRequest& request) {
+  for (const auto& [option, kind, into] :
+       {std::tuple{&options.absent, PairChange::Kind::Absent, &request.Absent},
+        std::tuple{&options.present, PairChange::Kind::Present, &request.Present}}) {
+    for (const QString& value : parser.values(*option)) {
+      try {
+        ReadPairChange(value.toStdString(), kind);
+      } catch (const ChangeRefused& refused) {
+        return QStringLiteral("--") + option->names().first() + QLatin1Char(' ') +
+               QString::fromStdString(refused.what());
+      }
+      into->append(value);
+    }
+  }
+  if (parser.isSet(options.tables)) {
+    request.TablesChosen = parser.value(options.tables);
+  }
+  if (parser.isSet(options.pairs)) {
+    request.PairsChosen = parser.value(options.pairs);
+  }
+  if (request.Job == CliJob::MovementFile) {
+    for (const QCommandLineOption* option :
+         {&options.tables, &options.pairs, &options.changedFrom}) {
+      if (parser.isSet(*option)) {
+        return QStringLiteral("--movement and --") + option->names().first() +
+               QStringLiteral(
+                   " cannot be used together: --movement writes the movement file and prints "
+                   "nothing");
+      }
+    }
+  }
+  if (parser.isSet(options.changedFrom)) {
+    request.ChangedFrom = parser.value(options.changedFrom);
+    if (request.ChangedFrom.isEmpty()) {
+      return QStringLiteral("--changed-from needs the movement file as first printed");
+    }
+    for (const QCommandLineOption* option : {&options.tables, &options.pairs, &options.guides}) {
+      if (parser.isSet(*option)) {
+        return QStringLiteral("--changed-from and --") + option->names().first() +
+               QStringLiteral(
+                   " cannot be used together: --changed-from prints the cards that differ and "
+                   "a new master sheet");
+      }
+    }
+  }
+  if (request.LastTableOnly) {
+    for (const QCommandLineOption* option : {&options.tables, &options.pairs, &options.changedFrom,
+                                             &options.absent, &options.present}) {
+      if (parser.isSet(*option)) {
+        return QStringLiteral("--single and --") + option->names().first() +
+               QStringLiteral(" cannot be used together: choose one");
+      }
+    }
+  }
+  for (const auto& [given, name] :
+       {std::pair{&request.TablesChosen, "--tables"}, std::pair{&request.PairsChosen, "--pairs"}}) {
+    if (*given && (*given)->isEmpty()) {
+      return QLatin1String(name) + QStringLiteral(" needs a list, as 3,5-7");
+    }
   }
   return std::nullopt;
 }
@@ -725,6 +811,9 @@ CliParse ParseCommandLine(const QStringList& given) {
                                            : ReadMitchell(parser, options, operand, request);
   if (error) {
     return Refuse(*error);
+  }
+  if (auto eveningError = ReadEvening(parser, options, request)) {
+    return Refuse(*eveningError);
   }
   if (auto outputError = ReadOutput(parser, options, request)) {
     return Refuse(*outputError);

@@ -6,6 +6,7 @@
 
 #include "cli/command_line.h"
 #include "common/error_text.h"
+#include "common/standard_descriptors.h"
 #include "common/whole_file.h"
 #include "director_kit.h"
 #include "interruption.h"
@@ -49,9 +50,55 @@ int Unprinted(const CliRequest& request, const JobResult& result) {
              : Failed(ErrorBoxText(result.words).simplified());
 }
 
+// Whether what the request makes goes to standard output: the findings, or a file named so.
+bool WritesToStandardOutput(const CliRequest& request) {
+  switch (request.Job) {
+    case CliJob::Check:
+      return true;
+    case CliJob::MovementFile:
+      return WholeFile(request.MovementPath).IsStandardOutput();
+    case CliJob::Cards:
+    case CliJob::Guides:
+      break;
+  }
+  return request.Output == CliOutput::Pdf && WholeFile(request.PdfPath).IsStandardOutput();
+}
+
+// The request's output checked as far as it can be without its input, so that an output that is
+// refused is told at once, before a pipe is waited on or a file read: a file that cannot be made,
+// or the movement file being read, which the output would replace. The exit status of a refusal.
+std::optional<int> RefusedOutput(const CliRequest& request) {
+  const bool movementFile = request.Job == CliJob::MovementFile;
+  if (!movementFile && (request.Job == CliJob::Check || request.Output != CliOutput::Pdf)) {
+    return std::nullopt;
+  }
+  const QString& given = movementFile ? request.MovementPath : request.PdfPath;
+  const QString kind = movementFile ? QStringLiteral("movement file") : QStringLiteral("PDF");
+  const QString content = movementFile ? QStringLiteral("the movement") : QStringLiteral("the PDF");
+  const WholeFile file(given);
+  if (const std::optional<WholeFile::Failure> failure = file.Check()) {
+    return cli::NotWritten(file, given, *failure, kind, content);
+  }
+  if (request.Source == CliMovement::File && file.Replaces(request.MovementInput)) {
+    const QString being = QStringLiteral(": it is the movement file being read");
+    return BadInput(QStringLiteral("cannot write ") +
+                    (file.IsStandardOutput()
+                         ? content + QStringLiteral(" to standard output") + being
+                         : cli::Shown(given) + being + QStringLiteral("; give the ") + kind +
+                               QStringLiteral(" another name")));
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int RunCliRequest(const CliRequest& request) {
+  if (WritesToStandardOutput(request) && StandardOutputClosed()) {
+    return cli::OutputClosed();
+  }
+  if (const std::optional<int> refused = RefusedOutput(request)) {
+    return *refused;
+  }
   if (request.Job == CliJob::MovementFile) {
     return cli::WriteMovementFile(request);
   }
@@ -70,6 +117,10 @@ int RunCliRequest(const CliRequest& request) {
   std::optional<cli::RequestMovement> made = cli::MovementOfRequest(request, status);
   if (!made) {
     return status;
+  }
+  if (made->nothingDiffers) {
+    cli::WriteLine(stdout, cli::NothingDiffersText(request));
+    return kExitPrinted;
   }
   if (request.Paper) {
     made->job.paper = PaperName(*request.Paper).toStdString();

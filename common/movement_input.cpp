@@ -4,10 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
 #include <cerrno>
 
 #include "common/error_text.h"
+#include "common/file_name.h"
 #include "common/shown_text.h"
 #include "movements/movement_file.h"
 
@@ -20,7 +20,7 @@ namespace {
 // writer) and looked at before anything is read.
 std::optional<QString> ReadBytes(const QString& path, NonFiles nonFiles, std::string& bytes) {
   const int flags = O_RDONLY | O_CLOEXEC | (nonFiles == NonFiles::Refused ? O_NONBLOCK : 0);
-  const int fd = ::open(QFile::encodeName(path).constData(), flags);
+  const int fd = ::open(FileNameBytes(path).constData(), flags);
   if (fd < 0) {
     return SystemWords(errno);
   }

@@ -27,7 +27,12 @@ QString EscapedText(const QString& value, bool quotes, bool& escaped) {
       out += QChar(0x2026);  // an ellipsis
       break;
     }
-    if (MustEscape(c)) {
+    // A byte of a file name that is not UTF-8 (common/file_name.h) is shown as the byte.
+    const bool byte = c >= 0xDC80 && c <= 0xDCFF;
+    if (byte) {
+      c -= 0xDC00;
+    }
+    if (byte || MustEscape(c)) {
       const int width = c <= 0xFF ? 2 : 4;
       out += (c <= 0xFF ? QStringLiteral("\\x") : QStringLiteral("\\u")) +
              QStringLiteral("%1").arg(static_cast<uint>(c), width, 16, QLatin1Char('0')).toUpper();

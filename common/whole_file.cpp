@@ -6,8 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <limits.h>
+#include <stdlib.h>
+
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QIODevice>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -18,6 +21,7 @@
 #include <functional>
 
 #include "common/error_text.h"
+#include "common/file_name.h"
 
 namespace ostrana {
 
@@ -71,23 +75,74 @@ int WriteAll(int fd, const QByteArray& bytes) {
   return 0;
 }
 
+// The folder that holds the file at the absolute, clean `path`.
+QString FolderOf(const QString& path) {
+  const qsizetype slash = path.lastIndexOf(u'/');
+  return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+// `path` from the working folder, cleaned; empty when the working folder cannot be told.
+QString Absolute(const QString& path) {
+  if (path.startsWith(u'/')) {
+    return QDir::cleanPath(path);
+  }
+  char* here = ::getcwd(nullptr, 0);
+  if (here == nullptr) {
+    return QDir::cleanPath(path);
+  }
+  const QString folder = FileNameOf(here);
+  std::free(here);
+  return QDir::cleanPath(folder + u'/' + path);
+}
+
+// What the link at `path` leads to, from the link's folder; none when `path` is not a link.
+std::optional<QString> LinkTarget(const QString& path) {
+  const QByteArray link = FileNameBytes(path);
+  QByteArray target(PATH_MAX, '\0');
+  const ssize_t size = ::readlink(link.constData(), target.data(), target.size());
+  if (size <= 0) {
+    return std::nullopt;
+  }
+  target.truncate(size);
+  const QString text = FileNameOf(target);
+  return text.startsWith(u'/') ? QDir::cleanPath(text)
+                               : QDir::cleanPath(FolderOf(path) + u'/' + text);
+}
+
+// The status of the file at `path`, links followed; none when there is no such file.
+std::optional<struct stat> StatusOf(const QString& path) {
+  struct stat status {};
+  if (::stat(FileNameBytes(path).constData(), &status) != 0) {
+    return std::nullopt;
+  }
+  return status;
+}
+
 // The program's open descriptor that `path` names, if it names one: /dev/stdout and /dev/fd/1
 // lead to /proc/self/fd/1, /proc/self to /proc/PID, and /proc/thread-self to a task of it.
 std::optional<int> DescriptorNamed(const QString& path) {
-  const QFileInfo info(path);
   bool number = false;
-  const int fd = info.fileName().toInt(&number);
+  const int fd = path.mid(path.lastIndexOf(u'/') + 1).toInt(&number);
   if (!number) {
     return std::nullopt;
   }
-  const QString folder = QFileInfo(info.path()).canonicalFilePath();
+  char* real = ::realpath(FileNameBytes(FolderOf(path)).constData(), nullptr);
+  if (real == nullptr) {
+    return std::nullopt;
+  }
+  const QString folder = FileNameOf(real);
+  std::free(real);
   const QRegularExpression descriptors(
       QStringLiteral("^/proc/%1(/task/[0-9]+)?/fd$").arg(::getpid()));
   return descriptors.match(folder).hasMatch() ? std::optional<int>(fd) : std::nullopt;
 }
 
+// Set once a file has taken its target's place.
+volatile std::sig_atomic_t gPlaced = 0;
+
 // SIGINT, SIGTERM and SIGHUP blocked on this thread while this object lives: one that comes
-// meanwhile waits, and acts as soon as the earlier mask is back.
+// meanwhile waits, and acts as soon as the earlier mask is back; or, once the file is in place,
+// waits until the program ends.
 class HeldInterruption {
  public:
   HeldInterruption() {
@@ -98,13 +153,37 @@ class HeldInterruption {
     }
     pthread_sigmask(SIG_BLOCK, &held, &saved_);
   }
-  ~HeldInterruption() { pthread_sigmask(SIG_SETMASK, &saved_, nullptr); }
+  ~HeldInterruption() {
+    if (!untilExit_) {
+      pthread_sigmask(SIG_SETMASK, &saved_, nullptr);
+    }
+  }
+  // The file is in place: a signal from now on no longer changes what the program did, nor its
+  // exit status.
+  void KeepUntilExit() {
+    untilExit_ = true;
+    gPlaced = 1;
+  }
   HeldInterruption(const HeldInterruption&) = delete;
   HeldInterruption& operator=(const HeldInterruption&) = delete;
 
  private:
   sigset_t saved_;
+  bool untilExit_ = false;
 };
+
+// Gives the new file `fd` the owner and group of the file it replaces, as root replacing another
+// user's file must; a user who may not (a file of another owner in a folder the user may write)
+// makes the new file the user's own, as any file the user writes.
+void KeepOwner(int fd, const struct stat& earlier) {
+  struct stat made {};
+  if (::fstat(fd, &made) == 0 && (made.st_uid != earlier.st_uid || made.st_gid != earlier.st_gid)) {
+    if (::fchown(fd, earlier.st_uid, earlier.st_gid) != 0) {
+      // Not the owner: the group alone, where the user is one of it.
+      [[maybe_unused]] const int kept = ::fchown(fd, static_cast<uid_t>(-1), earlier.st_gid);
+    }
+  }
+}
 
 // Calls `make` with names ".ostrana-XXXXXX" in `folder`, each X a letter or a digit, until one
 // is free; the name it made, or the errno of its last try. Short and of one length, so that
@@ -254,8 +333,7 @@ WholeFile::WholeFile(const QString& path) {
     standardOutput_ = true;
     return;
   }
-  QFileInfo info(path);
-  path_ = info.absoluteFilePath();
+  path_ = Absolute(path);
   for (int hops = 0; hops < 40; ++hops) {
     // A descriptor's link names no file to replace: what it leads to is written to as it is
     // open, standard output alone.
@@ -267,11 +345,11 @@ WholeFile::WholeFile(const QString& path) {
       }
       return;
     }
-    if (!info.isSymLink() || info.symLinkTarget().isEmpty()) {
+    const std::optional<QString> target = LinkTarget(path_);
+    if (!target) {
       return;
     }
-    path_ = info.symLinkTarget();
-    info = QFileInfo(path_);
+    path_ = *target;
   }
 }
 
@@ -295,26 +373,39 @@ std::optional<WholeFile::Failure> WholeFile::WriteFailure() const {
 }
 
 std::optional<WholeFile::Failure> WholeFile::CheckTarget() const {
-  const QFileInfo info(path_);
-  if (info.isDir()) {
+  const std::optional<struct stat> file = StatusOf(path_);
+  if (file && S_ISDIR(file->st_mode)) {
     return Failure{Problem::IsFolder, path_, {}};
   }
   // A device, a pipe or a socket would be replaced by the finished file, not written to.
-  if (otherDescriptor_ || (info.exists() && !info.isFile())) {
+  if (otherDescriptor_ || (file && !S_ISREG(file->st_mode))) {
     return Failure{Problem::NotAFile, path_, {}};
   }
-  const QString folderPath = info.absolutePath();
-  const QFileInfo folder(folderPath);
-  if (!folder.exists()) {
+  const QString folderPath = FolderOf(path_);
+  const std::optional<struct stat> folder = StatusOf(folderPath);
+  if (!folder) {
     return Failure{Problem::NoFolder, folderPath, {}};
   }
-  if (!folder.isDir()) {
+  if (!S_ISDIR(folder->st_mode)) {
     return Failure{Problem::NotInAFolder, folderPath, {}};
   }
-  if (info.exists() && !info.isWritable()) {
+  if (file && ::access(FileNameBytes(path_).constData(), W_OK) != 0) {
     return Failure{Problem::ReadOnly, path_, {}};
   }
   return std::nullopt;
+}
+
+std::optional<WholeFile::Failure> WholeFile::Check() const {
+  return standardOutput_ ? std::nullopt : CheckTarget();
+}
+
+bool WholeFile::Replaces(const QString& path) const {
+  const std::optional<struct stat> other = StatusOf(path);
+  struct stat target {};
+  const bool found = standardOutput_ ? ::fstat(STDOUT_FILENO, &target) == 0
+                                     : ::stat(FileNameBytes(path_).constData(), &target) == 0;
+  return other && found && S_ISREG(target.st_mode) && other->st_dev == target.st_dev &&
+         other->st_ino == target.st_ino;
 }
 
 std::optional<WholeFile::Failure> WholeFile::Open() {
@@ -332,8 +423,8 @@ std::optional<WholeFile::Failure> WholeFile::Open() {
   }
   // A file without a name, in the same folder so that it can take the target's place there;
   // only the user may read it while it is written.
-  const QString folderPath = QFileInfo(path_).absolutePath();
-  const QByteArray folder = QFile::encodeName(folderPath);
+  const QString folderPath = FolderOf(path_);
+  const QByteArray folder = FileNameBytes(folderPath);
   const int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
   if (fd >= 0) {
     sink_ = std::make_unique<Sink>(fd);
@@ -383,26 +474,29 @@ std::optional<WholeFile::Failure> WholeFile::Commit(
 }
 
 std::optional<WholeFile::Failure> WholeFile::CommitToDisk() {
-  const QByteArray target = QFile::encodeName(path_);
-  const QByteArray folder = QFile::encodeName(QFileInfo(path_).absolutePath());
+  const QByteArray target = FileNameBytes(path_);
+  const QByteArray folder = FileNameBytes(FolderOf(path_));
   auto failed = [&](Problem problem, int error) {
     return std::optional<Failure>(Failure{problem, path_, SystemWords(error)});
   };
   // An earlier file keeps its mode; a new one gets what the umask leaves of read and write for
   // everyone, as any file the user makes.
   struct stat existing {};
-  const mode_t mode = ::stat(target.constData(), &existing) == 0 ? (existing.st_mode & 07777)
-                                                                 : (0666 & ~CurrentUmask());
+  const bool replaces = ::stat(target.constData(), &existing) == 0;
+  const mode_t mode = replaces ? (existing.st_mode & 07777) : (0666 & ~CurrentUmask());
   QByteArray name;
   const int fd = sink_->Descriptor();
   if (fd >= 0) {
+    if (replaces) {
+      KeepOwner(fd, existing);  // before the mode: a change of owner clears set-id bits
+    }
     if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) {
       return failed(Problem::WriteFailed, errno);
     }
     // The finished file gets a name beside the target, which it then takes: the target is the
     // earlier file or the new one at every moment, and a signal waits until the name is gone.
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-    const HeldInterruption held;
+    HeldInterruption held;
     if (const int error = MakeShortName(
             folder,
             [&](const QByteArray& free) {
@@ -415,16 +509,20 @@ std::optional<WholeFile::Failure> WholeFile::CommitToDisk() {
     if (const int error = TakeThePlaceOf(target, name)) {
       return failed(Problem::ReplaceFailed, error);
     }
+    held.KeepUntilExit();
     return std::nullopt;
   }
   // Held in memory: written under a name of its own only now, interruption held off until that
   // name has taken the target's place or is gone.
-  const HeldInterruption held;
+  HeldInterruption held;
   int made = -1;
   if (const int error = CreateShortNamed(folder, name, made)) {
     return failed(Problem::ReplaceFailed, error);
   }
   int error = WriteAll(made, sink_->Held());
+  if (error == 0 && replaces) {
+    KeepOwner(made, existing);
+  }
   if (error == 0 && (::fchmod(made, mode) != 0 || ::fsync(made) != 0)) {
     error = errno;
   }
@@ -436,7 +534,12 @@ std::optional<WholeFile::Failure> WholeFile::CommitToDisk() {
   if (const int renamed = TakeThePlaceOf(target, name)) {
     return failed(Problem::ReplaceFailed, renamed);
   }
+  held.KeepUntilExit();
   return std::nullopt;
+}
+
+bool WholeFile::AnyPlaced() {
+  return gPlaced != 0;
 }
 
 void WholeFile::Discard() {

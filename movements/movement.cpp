@@ -342,6 +342,21 @@ std::vector<TableMoves> MovesAfter(const Section& section, int round) {
   return moves;
 }
 
+std::vector<int> EmptyTablesOf(const Section& section) {
+  std::vector<int> empty;
+  for (int t = 1; t <= section.tables; ++t) {
+    bool seated = false;
+    for (int r = 1; r <= section.rounds && !seated; ++r) {
+      const TablePlay& play = section.At(r, t);
+      seated = play.northSouth != 0 || play.eastWest != 0;
+    }
+    if (!seated) {
+      empty.push_back(t);
+    }
+  }
+  return empty;
+}
+
 Movement FirstRounds(const Movement& movement, int rounds) {
   Movement first;
   for (const Section& section : movement.sections) {

@@ -9,12 +9,36 @@
 
 namespace ostrana {
 
+namespace {
+
+// Two pairs are compared on a board when both played it in the same direction: `visit` is given
+// every two pairs that could be (in a two-winner section, two of the same line), by their
+// indices in `pairs`, and the boards on which they are.
+template <typename Visit>
+void ForEachComparison(const std::vector<PairId>& pairs, bool twoWinner,
+                       const std::vector<BoardSet>& playedNorthSouth,
+                       const std::vector<BoardSet>& playedEastWest, Visit&& visit) {
+  for (std::size_t a = 0; a < pairs.size(); ++a) {
+    for (std::size_t b = a + 1; b < pairs.size(); ++b) {
+      if (twoWinner && pairs[a].line != pairs[b].line) {
+        break;  // the pairs of a line come together
+      }
+      visit(a, b,
+            playedNorthSouth[a].CommonCount(playedNorthSouth[b]) +
+                playedEastWest[a].CommonCount(playedEastWest[b]));
+    }
+  }
+}
+
+}  // namespace
+
 SectionFindings CheckSection(const Section& section) {
   SectionFindings f;
   f.section = section.name;
   f.twoWinner = IsTwoWinner(section);
   f.tables = section.tables;
   f.rounds = section.rounds;
+  f.emptyTables = EmptyTablesOf(section);
 
   const PairKeys keys{f.twoWinner, HighestPair(section)};
   const std::vector<PairId> pairs = PairsOf(section);
@@ -106,12 +130,9 @@ SectionFindings CheckSection(const Section& section) {
     }
   }
 
-  // Who can meet whom: anyone in a one-winner section, the other line in a two-winner one.
-  auto canMeet = [&](std::size_t a, std::size_t b) {
-    return !f.twoWinner || pairs[a].line != pairs[b].line;
-  };
+  // The distinct meetings, in the order of the pairs, and the repeated ones with their rounds.
   std::sort(meetings.begin(), meetings.end());
-  std::vector<bool> met(pairs.size() * pairs.size(), false);
+  std::vector<std::pair<std::size_t, std::size_t>> met;
   for (std::size_t i = 0; i < meetings.size();) {
     std::size_t end = i;
     std::vector<int> rounds;
@@ -120,25 +141,43 @@ SectionFindings CheckSection(const Section& section) {
       rounds.push_back(meetings[end].round);
       ++end;
     }
-    met[meetings[i].first * pairs.size() + meetings[i].second] = true;
+    if (meetings[i].first != meetings[i].second) {
+      met.emplace_back(meetings[i].first, meetings[i].second);
+    }
     if (rounds.size() > 1) {
       f.repeated.push_back({pairs[meetings[i].first], pairs[meetings[i].second], rounds});
     }
     i = end;
   }
-  std::vector<OpponentsMet> opponents(pairs.size());
-  for (std::size_t a = 0; a < pairs.size(); ++a) {
+
+  // Who can meet whom: any other pair in a one-winner section, the other line in a two-winner one
+  // (its N/S pairs come first). Only the first never-meetings are listed: the walk passes the
+  // meetings that happen and stops at the last one listed.
+  const auto count = static_cast<std::size_t>(f.pairs);
+  const auto northSouth = static_cast<std::size_t>(f.northSouthPairs);
+  std::vector<OpponentsMet> opponents(count);
+  long long canMeet = 0;
+  for (std::size_t a = 0; a < count; ++a) {
     opponents[a].pair = pairs[a];
-    for (std::size_t b = a + 1; b < pairs.size(); ++b) {
-      if (!canMeet(a, b)) {
-        continue;
+    opponents[a].of = static_cast<int>(
+        !f.twoWinner ? count - 1
+                     : (pairs[a].line == Seat::NorthSouth ? count - northSouth : northSouth));
+    canMeet += opponents[a].of;
+  }
+  for (const auto& [a, b] : met) {
+    ++opponents[a].met;
+    ++opponents[b].met;
+  }
+  f.neverCount = static_cast<int>(canMeet / 2 - static_cast<long long>(met.size()));
+  auto listing = [&] { return f.never.size() < static_cast<std::size_t>(kListedMost); };
+  std::size_t m = 0;
+  for (std::size_t a = 0; a < count && listing(); ++a) {
+    std::size_t b = !f.twoWinner ? a + 1 : (pairs[a].line == Seat::NorthSouth ? northSouth : count);
+    for (; b < count && listing(); ++b) {
+      while (m < met.size() && met[m] < std::pair{a, b}) {
+        ++m;
       }
-      ++opponents[a].of;
-      ++opponents[b].of;
-      if (met[a * pairs.size() + b]) {
-        ++opponents[a].met;
-        ++opponents[b].met;
-      } else {
+      if (m == met.size() || met[m] != std::pair{a, b}) {
         f.never.push_back({pairs[a], pairs[b], {}});
       }
     }
@@ -163,38 +202,87 @@ SectionFindings CheckSection(const Section& section) {
     }
   }
 
-  // Two pairs are compared on a board when both played it in the same direction.
-  for (std::size_t a = 0; a < pairs.size(); ++a) {
-    for (std::size_t b = a + 1; b < pairs.size(); ++b) {
-      if (f.twoWinner && pairs[a].line != pairs[b].line) {
-        continue;
-      }
-      const int boards = playedNorthSouth[a].CommonCount(playedNorthSouth[b]) +
-                         playedEastWest[a].CommonCount(playedEastWest[b]);
-      f.comparisons.push_back({pairs[a], pairs[b], boards});
-    }
-  }
-  if (!f.comparisons.empty()) {
-    const auto [fewest, mostCompared] = std::minmax_element(
-        f.comparisons.begin(), f.comparisons.end(),
-        [](const Comparison& a, const Comparison& b) { return a.boards < b.boards; });
-    f.fewestCompared = fewest->boards;
-    f.mostCompared = mostCompared->boards;
-  }
+  ForEachComparison(pairs, f.twoWinner, playedNorthSouth, playedEastWest,
+                    [&f](std::size_t, std::size_t, int boards) {
+                      f.fewestCompared =
+                          f.comparedPairs == 0 ? boards : std::min(f.fewestCompared, boards);
+                      f.mostCompared = std::max(f.mostCompared, boards);
+                      ++f.comparedPairs;
+                    });
   return f;
 }
 
+std::vector<Comparison> ComparisonsOf(const Section& section) {
+  const PairKeys keys = KeysOf(section);
+  const std::vector<PairId> pairs = PairsOf(section);
+  std::vector<int> indexOf(static_cast<std::size_t>(keys.Size()), -1);
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    indexOf[static_cast<std::size_t>(keys.Key(pairs[i]))] = static_cast<int>(i);
+  }
+  std::vector<BoardSet> playedNorthSouth(pairs.size());
+  std::vector<BoardSet> playedEastWest(pairs.size());
+  for (const TablePlay& play : section.plays) {
+    if (play.northSouth > 0 && play.eastWest > 0) {
+      auto index = [&](int number, Seat seat) {
+        return static_cast<std::size_t>(indexOf[static_cast<std::size_t>(keys.Key(number, seat))]);
+      };
+      playedNorthSouth[index(play.northSouth, Seat::NorthSouth)].Add(play.boards);
+      playedEastWest[index(play.eastWest, Seat::EastWest)].Add(play.boards);
+    }
+  }
+  std::vector<Comparison> comparisons;
+  ForEachComparison(pairs, keys.twoWinner, playedNorthSouth, playedEastWest,
+                    [&](std::size_t a, std::size_t b, int boards) {
+                      comparisons.push_back({pairs[a], pairs[b], boards});
+                    });
+  return comparisons;
+}
+
 namespace {
+
+// A sentence that lists `total` things: the first kListedMost of them, item(i) for the i-th, and
+// the rest counted.
+template <typename Item>
+Sentence Listing(std::string lead, std::size_t total, Item&& item, char mark = ',') {
+  Sentence s{std::move(lead), {}, mark};
+  const std::size_t listed = std::min(total, static_cast<std::size_t>(kListedMost));
+  s.items.reserve(listed);
+  for (std::size_t i = 0; i < listed; ++i) {
+    s.items.push_back(item(i));
+  }
+  s.more = static_cast<int>(total - listed);
+  return s;
+}
+
+// "a, b and c", or past kListedMost items "a, b, ... t and 12 more".
+std::string ListedAtMost(const std::vector<std::string>& items) {
+  if (items.size() <= static_cast<std::size_t>(kListedMost)) {
+    return Listed(items);
+  }
+  const Sentence s = Listing("", items.size(), [&](std::size_t i) { return items[i]; });
+  std::string text;
+  for (const std::string& item : s.items) {
+    text += (text.empty() ? "" : ", ") + item;
+  }
+  return text + " " + s.MoreWords();
+}
 
 // "3 v 5" (or "3 N/S v 5 E/W"): one item of a list of meetings.
 std::string MeetingText(const Meeting& m, bool twoWinner) {
   return PairName(m.first, twoWinner) + " v " + PairName(m.second, twoWinner);
 }
 
-// "board 7" or "boards 5-6, 9".
+// "board 7" or "boards 5-6, 9", past kListedMost ranges "boards 1, 3, ... 39 and 12 more".
 std::string BoardsNamed(const Boards& boards) {
   const bool one = boards.size() == 1 && boards[0].first == boards[0].last;
-  return (one ? "board " : "boards ") + BoardsText(boards);
+  if (boards.size() <= static_cast<std::size_t>(kListedMost)) {
+    return (one ? "board " : "boards ") + BoardsText(boards);
+  }
+  std::vector<std::string> ranges;
+  for (const BoardRange& range : boards) {
+    ranges.push_back(RangeText(range));
+  }
+  return "boards " + ListedAtMost(ranges);
 }
 
 // "round 2" or "rounds 1 and 3".
@@ -238,22 +326,20 @@ Sentence OpponentsSentence(const SectionFindings& f) {
                                   : "Every pair meets " + std::to_string(first.met) + " of the " +
                                         std::to_string(first.of) + whom};
   }
-  Sentence s{"Opponents met by each pair:"};
-  for (const OpponentsMet& o : f.opponents) {
-    s.items.push_back(PairName(o.pair, f.twoWinner) + " (" + std::to_string(o.met) + ")");
-  }
-  return s;
+  return Listing("Opponents met by each pair:", f.opponents.size(), [&f](std::size_t i) {
+    const OpponentsMet& o = f.opponents[i];
+    return PairName(o.pair, f.twoWinner) + " (" + std::to_string(o.met) + ")";
+  });
 }
 
 Sentence RepeatedSentence(const SectionFindings& f) {
   if (f.repeated.empty()) {
     return {"No two pairs meet more than once."};
   }
-  Sentence s{"Pairs that meet more than once:"};
-  for (const Meeting& m : f.repeated) {
-    s.items.push_back(MeetingText(m, f.twoWinner) + " (" + RoundsNamed(m.rounds) + ")");
-  }
-  return s;
+  return Listing("Pairs that meet more than once:", f.repeated.size(), [&f](std::size_t i) {
+    const Meeting& m = f.repeated[i];
+    return MeetingText(m, f.twoWinner) + " (" + RoundsNamed(m.rounds) + ")";
+  });
 }
 
 Sentence NeverSentence(const SectionFindings& f) {
@@ -263,13 +349,13 @@ Sentence NeverSentence(const SectionFindings& f) {
   if (f.pairs == 1) {
     return {"No two pairs to meet."};
   }
-  if (f.never.empty()) {
+  if (f.neverCount == 0) {
     return {f.twoWinner ? "Every N/S pair meets every E/W pair." : "Every two pairs meet."};
   }
-  Sentence s{"Meetings that never happen (" + std::to_string(f.never.size()) + "):"};
-  for (const Meeting& m : f.never) {
-    s.items.push_back(MeetingText(m, f.twoWinner));
-  }
+  Sentence s =
+      Listing("Meetings that never happen (" + Thousands(f.neverCount) + "):", f.never.size(),
+              [&f](std::size_t i) { return MeetingText(f.never[i], f.twoWinner); });
+  s.more = f.neverCount - static_cast<int>(s.items.size());
   return s;
 }
 
@@ -280,21 +366,25 @@ std::vector<Sentence> PlaysSentences(const SectionFindings& f) {
   if (f.playedFewer.empty()) {
     return {{"Every board is played " + Times(f.plays.front().plays) + "."}};
   }
+  const std::vector<std::string> runs = BoardPlaysRuns(f.plays);
   const bool one = f.playedFewer.size() == 1 && f.playedFewer[0].first == f.playedFewer[0].last;
-  return {{"Times each board is played:", BoardPlaysRuns(f.plays)},
-          {one ? "Board " + BoardsText(f.playedFewer) + " is played fewer times than the rest."
-               : "Boards played fewer times than the rest: " + BoardsText(f.playedFewer) + "."}};
+  return {
+      Listing("Times each board is played:", runs.size(),
+              [&runs](std::size_t i) { return runs[i]; }),
+      one ? Sentence("Board " + BoardsText(f.playedFewer) + " is played fewer times than the rest.")
+          : Listing("Boards played fewer times than the rest:", f.playedFewer.size(),
+                    [&f](std::size_t i) { return RangeText(f.playedFewer[i]); })};
 }
 
 Sentence PlayedAgainSentence(const SectionFindings& f) {
   if (f.playedAgain.empty()) {
     return {"No pair plays a board more than once."};
   }
-  Sentence s{"Pairs that play a board more than once:"};
-  for (const BoardsPlayedAgain& again : f.playedAgain) {
-    s.items.push_back(PairName(again.pair, f.twoWinner) + " (" + BoardsNamed(again.boards) + ")");
-  }
-  return s;
+  return Listing(
+      "Pairs that play a board more than once:", f.playedAgain.size(), [&f](std::size_t i) {
+        const BoardsPlayedAgain& again = f.playedAgain[i];
+        return PairName(again.pair, f.twoWinner) + " (" + BoardsNamed(again.boards) + ")";
+      });
 }
 
 // Every fact of the round; the check keeps only the rounds with something to say.
@@ -312,11 +402,13 @@ Sentence RoundSentence(const RoundFacts& facts, bool twoWinner) {
   }
   if (!facts.sitOuts.empty()) {
     std::vector<std::string> names;
-    for (const PairId& pair : facts.sitOuts) {
-      names.push_back(PairName(pair, twoWinner));
+    for (std::size_t i = 0; i < facts.sitOuts.size() && i < static_cast<std::size_t>(kListedMost);
+         ++i) {
+      names.push_back(PairName(facts.sitOuts[i], twoWinner));
     }
+    names.resize(facts.sitOuts.size());  // the rest are counted, not named
     const bool one = names.size() == 1;
-    s.items.push_back((one ? "pair " : "pairs ") + Listed(names) +
+    s.items.push_back((one ? "pair " : "pairs ") + ListedAtMost(names) +
                       (one ? " sits out" : " sit out"));
   }
   return s;
@@ -350,16 +442,18 @@ std::vector<Sentence> RoundsInSum(const SectionFindings& f) {
     sentences.push_back({"Tables " + NumbersListed(played.front()->shared.front().tables) +
                          " share their boards" + everyRound});
   } else {
-    Sentence shared{"Boards shared:"};
+    std::vector<std::pair<const SharedBoards*, int>> groups;  // and the round
     for (const RoundFacts* facts : played) {
       for (const SharedBoards& group : facts->shared) {
-        shared.items.push_back(BoardsText(group.boards) + " by tables " +
-                               NumbersListed(group.tables) + " in round " +
-                               std::to_string(facts->round));
+        groups.emplace_back(&group, facts->round);
       }
     }
-    if (!shared.items.empty()) {
-      sentences.push_back(std::move(shared));
+    if (!groups.empty()) {
+      sentences.push_back(Listing("Boards shared:", groups.size(), [&groups](std::size_t i) {
+        const SharedBoards& group = *groups[i].first;
+        return BoardsText(group.boards) + " by tables " + NumbersListed(group.tables) +
+               " in round " + std::to_string(groups[i].second);
+      }));
     }
   }
 
@@ -381,26 +475,30 @@ std::vector<Sentence> RoundsInSum(const SectionFindings& f) {
 
   // Pair by pair, each with the rounds it sits out.
   std::sort(sitOuts.begin(), sitOuts.end());
-  Sentence sitting{"Pairs that sit out:"};
+  std::vector<std::pair<std::size_t, std::size_t>> runs;  // each pair's, in sitOuts
   for (std::size_t i = 0; i < sitOuts.size();) {
-    std::vector<int> rounds;
     std::size_t end = i;
-    for (; end < sitOuts.size() && sitOuts[end].first == sitOuts[i].first; ++end) {
-      rounds.push_back(sitOuts[end].second);
+    while (end < sitOuts.size() && sitOuts[end].first == sitOuts[i].first) {
+      ++end;
     }
-    sitting.items.push_back(PairName(sitOuts[i].first, f.twoWinner) + " (" + RoundsNamed(rounds) +
-                            ")");
+    runs.emplace_back(i, end);
     i = end;
   }
-  if (!sitting.items.empty()) {
-    sentences.push_back(std::move(sitting));
+  if (!runs.empty()) {
+    sentences.push_back(Listing("Pairs that sit out:", runs.size(), [&](std::size_t i) {
+      std::vector<int> rounds;
+      for (std::size_t k = runs[i].first; k < runs[i].second; ++k) {
+        rounds.push_back(sitOuts[k].second);
+      }
+      return PairName(sitOuts[runs[i].first].first, f.twoWinner) + " (" + RoundsNamed(rounds) + ")";
+    }));
   }
   return sentences;
 }
 
 Sentence ComparedSentence(const SectionFindings& f) {
   const std::string pairsOf = f.twoWinner ? "two pairs of a line" : "two pairs";
-  if (f.comparisons.empty()) {
+  if (f.comparedPairs == 0) {
     return {"No " + pairsOf + " to compare."};
   }
   if (f.fewestCompared == f.mostCompared) {
@@ -427,10 +525,17 @@ std::vector<std::string> BoardPlaysRuns(const std::vector<BoardPlays>& plays) {
   return runs;
 }
 
+std::string Sentence::MoreWords() const {
+  return more > 0 ? "and " + Thousands(more) + " more" : std::string();
+}
+
 std::string Sentence::Text() const {
   std::string text = lead;
   for (std::size_t i = 0; i < items.size(); ++i) {
     text += (i > 0 ? std::string{mark} : std::string()) + " " + items[i];
+  }
+  if (more > 0) {
+    text += " " + MoreWords();
   }
   return items.empty() ? text : text + ".";
 }
@@ -438,6 +543,12 @@ std::string Sentence::Text() const {
 FindingsWords WordFindings(const SectionFindings& f) {
   FindingsWords words;
   words.counts = CountsSentence(f);
+  if (!f.emptyTables.empty()) {
+    const bool one = f.emptyTables.size() == 1;
+    words.emptyTables = {"Nobody sits at " + std::string(one ? "table " : "tables ") +
+                         NumbersListed(f.emptyTables) +
+                         " in any round: " + (one ? "it has no card." : "they have no cards.")};
+  }
   words.opponents = OpponentsSentence(f);
   words.repeated = RepeatedSentence(f);
   words.never = NeverSentence(f);
@@ -469,6 +580,9 @@ std::string FindingsText(const std::vector<SectionFindings>& findings) {
     auto line = [&text](const Sentence& s) { text += s.Text() + '\n'; };
     text += "Section " + f.section + ": ";
     line(words.counts);
+    if (!f.emptyTables.empty()) {
+      line(words.emptyTables);
+    }
     line(words.repeated);
     line(words.never);
     for (const Sentence& s : words.plays) {

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
+#include <optional>
 
 #include "ostrana/program.h"
 
@@ -56,6 +57,49 @@ QString MissingPart(const Loaded& loaded) {
 // The exit status when the part is missing: as for a printer that failed.
 constexpr int kPartMissing = 1;
 
+// Whether the platform that QT_QPA_PLATFORM names ("xcb", "wayland-egl", "xcb:option") finds
+// the display it needs in the environment; `missing` names the variable when it does not.
+bool FindsItsDisplay(const QString& platform, QString& missing) {
+  const QString name = platform.section(u':', 0, 0).trimmed();
+  if (name == QStringLiteral("xcb")) {
+    missing = QStringLiteral("DISPLAY");
+    return !qEnvironmentVariableIsEmpty("DISPLAY");
+  }
+  if (name.startsWith(QStringLiteral("wayland"))) {
+    // Without WAYLAND_DISPLAY a Wayland client connects to wayland-0 in the runtime folder.
+    missing = QStringLiteral("WAYLAND_DISPLAY");
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") &&
+            QFileInfo::exists(qEnvironmentVariable("XDG_RUNTIME_DIR") +
+                              QStringLiteral("/wayland-0")));
+  }
+  return true;  // a platform that needs no display, or one that Qt tells about itself
+}
+
+// Why the window has no display to open on, when the environment shows it before Qt tries: no
+// platform that QT_QPA_PLATFORM lists finds its display; without it, neither X11's nor Wayland's
+// is named.
+std::optional<QString> MissingDisplay() {
+  const QString platforms = qEnvironmentVariable("QT_QPA_PLATFORM");
+  if (platforms.trimmed().isEmpty()) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+      return QStringLiteral("DISPLAY is not set");
+    }
+    return std::nullopt;
+  }
+  QString first;
+  for (const QString& platform : platforms.split(u';', Qt::SkipEmptyParts)) {
+    QString missing;
+    if (FindsItsDisplay(platform, missing)) {
+      return std::nullopt;
+    }
+    if (first.isEmpty()) {
+      first = missing;
+    }
+  }
+  return first + QStringLiteral(" is not set");
+}
+
 }  // namespace
 
 QString PartPath() {
@@ -66,6 +110,12 @@ QString PartPath() {
 }
 
 int RunWindow(int& argc, char** argv) {
+  if (const std::optional<QString> why = MissingDisplay()) {
+    const QByteArray line = (NoDisplayLine(*why) + u'\n').toUtf8();
+    std::fputs(line.constData(), stderr);
+    std::fflush(stderr);
+    return kNoDisplay;
+  }
   const Loaded& loaded = Part();
   if (loaded.part == nullptr) {
     const QByteArray line = (QStringLiteral("ostrana: ") + MissingPart(loaded) + u'\n').toUtf8();

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -12,15 +13,18 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QStringList>
@@ -46,9 +50,9 @@
 #include "movements/movement_tables.h"
 #include "movements/words.h"
 #include "ostrana/program.h"
+#include "printing/preview_pages.h"
 #include "printing/print_session.h"
 #include "printing/qt_device.h"
-#include "printing/qt_printer.h"
 #include "window/application.h"
 #include "window/radio_group.h"
 #include "window/section_edit.h"
@@ -73,10 +77,56 @@ constexpr int kStatusTop = kStripTop + 30;    // the status line, above the revi
 // The key of the folder of the last movement file opened.
 constexpr const char* kMovementFolderKey = "movementFolder";
 
-QSettings WindowSettings() {
-  return QSettings(QString::fromLatin1(kSettingsOrganisation),
-                   QString::fromLatin1(kSettingsApplication));
+// Where the window's settings are kept, by the XDG rules: under $XDG_CONFIG_HOME when it is an
+// absolute path (a relative one is ignored), else under $HOME/.config; none without a home, and
+// then nothing is written anywhere.
+std::optional<QString> SettingsFile() {
+  QString base = QFile::decodeName(qgetenv("XDG_CONFIG_HOME"));
+  if (base.isEmpty() || !QDir::isAbsolutePath(base)) {
+    const QString home = QFile::decodeName(qgetenv("HOME"));
+    if (home.isEmpty() || !QDir::isAbsolutePath(home)) {
+      return std::nullopt;
+    }
+    base = home + QStringLiteral("/.config");
+  }
+  return QDir(base).filePath(QString::fromLatin1(kSettingsOrganisation) + u'/' +
+                             QString::fromLatin1(kSettingsApplication) + QStringLiteral(".conf"));
 }
+
+// The window's settings; none where they are not kept.
+std::unique_ptr<QSettings> WindowSettings() {
+  const std::optional<QString> file = SettingsFile();
+  if (!file) {
+    return nullptr;
+  }
+  return std::make_unique<QSettings>(*file, QSettings::IniFormat);
+}
+
+// What the status line says at the start where the settings are not kept.
+constexpr const char* kSettingsNotKept =
+    "Settings are not kept: neither HOME nor XDG_CONFIG_HOME names a folder for them";
+
+// The setup dialog, which checks a PDF file's name before Qt's own dialog opens the file to see
+// whether it can be written: opening a named pipe waits until something reads it, and a device
+// is no PDF file. Only a regular file or a new name is taken.
+class SetupDialog : public QPrintDialog {
+ public:
+  using QPrintDialog::QPrintDialog;
+
+  void accept() override {
+    const auto* file = findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (file != nullptr && file->isEnabled() && !file->text().isEmpty()) {
+      const QFileInfo chosen(file->text());
+      if (chosen.exists() && !chosen.isFile()) {
+        Application::ShowError(Shown(file->text()) +
+                               QStringLiteral(" is not a regular file (it is a folder, a pipe or "
+                                              "a device): choose another name for the PDF file"));
+        return;
+      }
+    }
+    QPrintDialog::accept();
+  }
+};
 
 // The Howell page's items are its Howells by pairs, from the fewest.
 int PairsOfItem(int item) {
@@ -190,6 +240,9 @@ MainWindow::MainWindow(QWidget* parent)
   connect(session_.get(), &PrintSession::Failed, this,
           [](const QString& words) { Application::ShowError(words); });
   connect(session_.get(), &PrintSession::FontsStoodIn, this, &MainWindow::NoticeFonts);
+  if (!SettingsFile()) {
+    SetStatus(QString::fromLatin1(kSettingsNotKept));
+  }
 }
 
 void MainWindow::Build() {
@@ -277,6 +330,16 @@ void MainWindow::BuildWindow() {
   BPreviewGuides = MakeButton(QStringLiteral("Preview Guides"), "BPreviewGuides", this);
   BPreviewGuides->setAccessibleName(QStringLiteral("Preview Guides"));
 
+  PProgress = new QProgressBar(this);
+  PProgress->setObjectName(QStringLiteral("PProgress"));
+  PProgress->setAccessibleName(QStringLiteral("Progress"));
+  PProgress->setRange(0, 0);  // the pages to come are not known: it shows that work goes on
+  PProgress->setTextVisible(false);
+  PProgress->hide();
+  BCancel = MakeButton(QStringLiteral("Cancel"), "BCancel", this);
+  BCancel->setAccessibleName(QStringLiteral("Cancel"));
+  BCancel->hide();
+
   LStatus = MakeLabel(QString(), "LStatus", this);
   LStatus->setFont(DesignFont(QStringLiteral("Arial"), 15, false));
   LStatus->setAccessibleName(QStringLiteral("Status"));
@@ -312,6 +375,8 @@ void MainWindow::PlaceStrip() {
   Place(BPSet, 552, kStripTop, 161, 26);
   Place(BPreview, 385, kStripTop, 161, 26);
   Place(BPreviewGuides, 218, kStripTop, 161, 26);
+  Place(PProgress, 8, kStripTop, 118, 26);
+  Place(BCancel, 132, kStripTop, 80, 26);
   LStatus->setGeometry(Scaled(8), Scaled(kStatusTop), width() - Scaled(16), Scaled(19));
   LStatus->setText(LStatus->fontMetrics().elidedText(status_, Qt::ElideMiddle, LStatus->width()));
   LRev->setGeometry(0, height() - Scaled(15), width(), Scaled(15));
@@ -507,7 +572,7 @@ void MainWindow::SetFocusOrder() {
   for (int i = 0; i < RGEven->Count(); ++i) {
     chain << RGEven->ItemWidget(i);
   }
-  chain << BMitchellGuides << BOpen << FileFindings << FilePrintSet << FileGuides;
+  chain << BMitchellGuides << BOpen << FileFindings << FilePrintSet << FileGuides << BCancel;
   for (qsizetype i = 1; i < chain.size(); ++i) {
     setTabOrder(chain[i - 1], chain[i]);
   }
@@ -548,10 +613,25 @@ void MainWindow::ConnectHandlers() {
     });
   }
   connect(session_.get(), &PrintSession::Started, this, [this](JobPages what) {
-    SetStatus(QStringLiteral("Printing the ") +
-              (what == JobPages::Guides ? QStringLiteral("guides") : QStringLiteral("cards")) +
-              QStringLiteral("\u2026"));
+    ShowProgress(QStringLiteral("Printing the ") +
+                 (what == JobPages::Guides ? QStringLiteral("guides") : QStringLiteral("cards")));
   });
+  connect(session_.get(), &PrintSession::PreviewStarted, this, [this](JobPages what) {
+    ShowProgress(QStringLiteral("Drawing the preview of the ") +
+                 (what == JobPages::Guides ? QStringLiteral("guides") : QStringLiteral("cards")));
+  });
+  connect(session_.get(), &PrintSession::Progress, this, [this](int pages) {
+    SetStatus(drawing_ + QStringLiteral(": ") + QString::fromStdString(Counted(pages, "page")) +
+              QStringLiteral(" drawn\u2026"));
+  });
+  connect(session_.get(), &PrintSession::BusyChanged, this, [this](bool busy) {
+    if (!busy) {
+      HideProgress();
+    }
+  });
+  connect(session_.get(), &PrintSession::Cancelled, this,
+          [this](const QString& words) { SetStatus(words); });
+  connect(BCancel, &QPushButton::clicked, this, [this] { session_->Cancel(); });
   connect(session_.get(), &PrintSession::Finished, this, [this](const JobReport& report) {
     SetStatus(ReportText(report), report.to == JobReport::To::File ? report.where : QString());
   });
@@ -741,7 +821,9 @@ void MainWindow::OpenMovement(const QString& path) {
     return;
   }
   const QFileInfo file(path);
-  WindowSettings().setValue(QLatin1String(kMovementFolderKey), file.absolutePath());
+  if (const std::unique_ptr<QSettings> settings = WindowSettings()) {
+    settings->setValue(QLatin1String(kMovementFolderKey), file.absolutePath());
+  }
   MovementInput input = ReadMovementInput(path, Shown(file.fileName()), NonFiles::Refused);
   filePath_ = file.absoluteFilePath();
   fileMovement_ = std::move(input.movement);
@@ -762,7 +844,9 @@ void MainWindow::OpenMovement(const QString& path) {
 // Qt's file dialog for movement files, starting in the folder of the last file opened (the home
 // folder when there is none, or it is gone).
 void MainWindow::BOpenClick() {
-  QString folder = WindowSettings().value(QLatin1String(kMovementFolderKey)).toString();
+  const std::unique_ptr<QSettings> settings = WindowSettings();
+  QString folder =
+      settings ? settings->value(QLatin1String(kMovementFolderKey)).toString() : QString();
   if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
     folder = QDir::homePath();
   }
@@ -856,7 +940,7 @@ void MainWindow::OpenSetup(const ServerStatus& status, const QString& words) {
   if (session_->Choice()) {
     ApplyChoice(*session_->Choice(), choice);
   }
-  QPrintDialog dialog(&choice, this);
+  SetupDialog dialog(&choice, this);
   dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
   // The dialog only chooses the printer here: its confirming button must not promise to print.
@@ -883,13 +967,41 @@ void MainWindow::BPreviewGuidesClick() {
 }
 
 void MainWindow::Preview(Job job) {
-  session_->AskForPage([this, job = std::move(job)](const PrinterChoice& page) {
-    RunHandler([&] { ShowPreview(page, job); });
+  session_->Preview(job, std::nullopt, [this, job](const PreviewPages& pages) {
+    RunHandler([&] { ShowPreview(pages, job); });
   });
 }
 
-void MainWindow::ShowPreview(const PrinterChoice& page, const Job& job) {
-  const std::unique_ptr<QPrinter> device = PreviewDevice(page);
+void MainWindow::ShowProgress(const QString& words) {
+  if (!PProgress->isVisible()) {
+    statusBefore_ = status_;
+  }
+  drawing_ = words;
+  SetStatus(words + QStringLiteral("\u2026"));
+  PProgress->show();
+  BCancel->show();
+}
+
+void MainWindow::HideProgress() {
+  if (!PProgress->isVisible()) {
+    return;
+  }
+  const bool focused = BCancel->hasFocus();
+  PProgress->hide();
+  BCancel->hide();
+  if (focused) {
+    BPSet->setFocus(Qt::OtherFocusReason);
+  }
+  SetStatus(statusBefore_);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  session_->Stop();
+  QWidget::closeEvent(event);
+}
+
+void MainWindow::ShowPreview(const PreviewPages& drawn, const Job& job) {
+  const std::unique_ptr<QPrinter> device = PreviewDevice(drawn.page);
   // Destroyed before `device`, which it paints on.
   QPrintPreviewDialog dialog(device.get(), this);
   dialog.setObjectName(QStringLiteral("PreviewDialog"));
@@ -900,20 +1012,31 @@ void MainWindow::ShowPreview(const PrinterChoice& page, const Job& job) {
     dialog.resize(std::min(available.width(), Scaled(900)),
                   std::min(available.height(), Scaled(1000)));
   }
-  // Qt calls this for every rendering of the preview. The pages are drawn with no event handled
-  // meanwhile, so nothing reaches the dialog while it collects them. An error must not leave
-  // through Qt's dialog code, so it is shown here.
-  std::vector<FontSubstitution> found;
-  connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&job, &found](QPrinter* target) {
-    RunHandler([&] {
-      QtPrinter printer(*target);
-      const auto noted = qScopeGuard([&] {
-        const std::vector<FontSubstitution>& more = printer.Substitutions().Found();
-        found.insert(found.end(), more.begin(), more.end());
-      });
-      PrintJob(printer, job);
-    });
-  });
+  // Qt calls this for every rendering of the preview: the pages drawn are played back, with no
+  // event handled meanwhile. A page changed in the preview (its orientation, its setup) has the
+  // session draw them again, and the preview is rendered once more when they are drawn; till
+  // then it shows the pages as they were. An error must not leave through Qt's dialog code, so
+  // it is shown here.
+  PreviewPages pages = drawn;
+  connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+          [this, &pages, &job, &dialog](QPrinter* target) {
+            RunHandler([&] {
+              if (!pages.Fit(*target) && !session_->Busy()) {
+                QPointer<QPrintPreviewDialog> open(&dialog);
+                session_->Preview(job, target->pageLayout(),
+                                  [&pages, open](const PreviewPages& again) {
+                                    if (open.isNull()) {
+                                      return;
+                                    }
+                                    pages = again;
+                                    if (auto* widget = open->findChild<QPrintPreviewWidget*>()) {
+                                      widget->updatePreview();
+                                    }
+                                  });
+              }
+              pages.PlayOn(*target);
+            });
+          });
   // The preview's print button prints the job it shows on the current printer, through the
   // session, instead of opening Qt's print dialog: the preview closes once the job is printed,
   // and stays open when it fails.
@@ -930,10 +1053,10 @@ void MainWindow::ShowPreview(const PrinterChoice& page, const Job& job) {
       });
     });
     connect(session_.get(), &PrintSession::Failed, print, [print] { print->setEnabled(true); });
+    connect(session_.get(), &PrintSession::Cancelled, print, [print] { print->setEnabled(true); });
   }
   connect(session_.get(), &PrintSession::Finished, &dialog, &QDialog::accept);
   dialog.exec();
-  session_->NoteFonts(found);
 }
 
 }  // namespace ostrana

@@ -112,9 +112,18 @@ class SectionCardSource {
 
 }  // namespace
 
-std::vector<int> TablesPrinted(const Job& job, const Section& section) {
+std::vector<int> TablesPrinted(const Job& job, std::size_t index, const Section& section) {
+  if (job.pages == JobPages::Chosen) {
+    return index < job.chosen.size() ? job.chosen[index].tables : std::vector<int>{};
+  }
+  // A table nobody sits at has nothing for a card that gives every move to say.
+  const std::vector<int> empty =
+      job.style == CardStyle::Moves ? EmptyTablesOf(section) : std::vector<int>{};
   std::vector<int> tables;
   for (int t = 1; t <= section.tables; ++t) {
+    if (std::binary_search(empty.begin(), empty.end(), t)) {
+      continue;
+    }
     if (job.tables.empty() || std::binary_search(job.tables.begin(), job.tables.end(), t)) {
       tables.push_back(t);
     }
@@ -158,7 +167,7 @@ PrintedJob PrintTableCards(Printer& printer, const Job& job) {
 
     PrintedJob printed;
     for (std::size_t s = 0; s < played.sections.size(); ++s) {
-      for (const int table : TablesPrinted(job, played.sections[s])) {
+      for (const int table : TablesPrinted(job, s, played.sections[s])) {
         if (printed.pages > 0) {
           printer.NewPage();
         }

@@ -47,7 +47,7 @@ std::vector<std::string> RowTexts(const RouteStep& step, bool twoWinner) {
 
 // The boards of a round that a pair plays, as the lines of its cell: one line, or narrow, the
 // ranges packed to `width` with "Relay" after the last.
-std::vector<std::string> BoardsLines(Canvas& canvas, const RouteStep& step, bool narrow,
+std::vector<std::string> BoardsLines(TextWidths& widths, const RouteStep& step, bool narrow,
                                      int width) {
   const std::string relay = step.shared ? " Relay" : "";
   if (!narrow || step.boards.size() < 2) {
@@ -58,19 +58,24 @@ std::vector<std::string> BoardsLines(Canvas& canvas, const RouteStep& step, bool
     ranges.push_back(RangeText(range));
   }
   ranges.back() += relay;
-  return PackRanges(canvas, ranges, width);
+  return PackRanges(widths, ranges, width);
 }
 
 // How many lines a round's row takes: its boards' lines.
-int RowLines(Canvas& canvas, const GuideCardLayout& l, const RouteStep& step) {
+int RowLines(TextWidths& widths, const GuideCardLayout& l, const RouteStep& step) {
   if (step.kind != RouteStep::Kind::Plays) {
     return 1;
   }
-  return static_cast<int>(BoardsLines(canvas, step, l.narrow, l.columnWidths[4]).size());
+  return static_cast<int>(BoardsLines(widths, step, l.narrow, l.columnWidths[4]).size());
 }
 
+// How the boards of a round are set: on one line; narrow, a range a line (or as many as the widest
+// range's width holds); or packed to all the width a block has room for on the page.
+enum class Ranges { OneLine, Narrow, Packed };
+
 GuideCardLayout Measure(const PointPage& page, const SectionGuides& guides, Millipoints body,
-                        int blocks, bool narrow) {
+                        int blocks, Ranges ranges) {
+  const bool narrow = ranges != Ranges::OneLine;
   Canvas& canvas = *page.canvas;
   GuideCardLayout l;
   l.body = body;
@@ -111,7 +116,7 @@ GuideCardLayout Measure(const PointPage& page, const SectionGuides& guides, Mill
         l.columnWidths[c] = std::max(l.columnWidths[c], widthOf(texts[c]));
       }
       // Narrow, the widest range (with "Relay" after the last) sets the boards' column.
-      for (const std::string& line : BoardsLines(canvas, step, narrow, 0)) {
+      for (const std::string& line : BoardsLines(widthOf, step, narrow, 0)) {
         l.columnWidths[4] = std::max(l.columnWidths[4], widthOf(line));
       }
     }
@@ -126,6 +131,15 @@ GuideCardLayout Measure(const PointPage& page, const SectionGuides& guides, Mill
     l.rowWidth += w;
   }
   l.rowWidth = std::max(l.rowWidth, l.columnWidths[0] + l.columnGap + sitOutWidth);
+  const int padding = page.Units(kPadding);
+  if (ranges == Ranges::Packed) {
+    // The boards take what the other columns leave of a block's share of the page.
+    const int share = (page.width - 2 * padding - (blocks - 1) * l.blockGap) / blocks;
+    if (share > l.rowWidth) {
+      l.columnWidths[4] += share - l.rowWidth;
+      l.rowWidth = share;
+    }
+  }
   l.roundsPerBlock = (rounds + blocks - 1) / blocks;
   width = std::max(width, blocks * l.rowWidth + (blocks - 1) * l.blockGap);
   l.contentWidth = width;
@@ -139,14 +153,13 @@ GuideCardLayout Measure(const PointPage& page, const SectionGuides& guides, Mill
       const std::size_t end =
           std::min(route.rounds.size(), first + static_cast<std::size_t>(l.roundsPerBlock));
       for (std::size_t r = first; r < end; ++r) {
-        height += l.rowHeight + (RowLines(canvas, l, route.rounds[r]) - 1) * l.lineHeight;
+        height += l.rowHeight + (RowLines(widthOf, l, route.rounds[r]) - 1) * l.lineHeight;
       }
       tallest = std::max(tallest, height);
     }
   }
   l.contentHeight = l.headingHeight + l.titleHeight + l.rowHeight + tallest;
 
-  const int padding = page.Units(kPadding);
   l.fits =
       l.contentWidth + 2 * padding <= page.width && l.contentHeight + 2 * padding <= page.height;
   l.columns = std::max(1, page.width / (l.contentWidth + 2 * padding));
@@ -195,6 +208,7 @@ void DrawCard(const PointPage& page, const GuideCardLayout& l, const SectionGuid
     y += l.rowHeight;
 
     page.SelectType(l.body, kRegularWeight);
+    TextWidths widths(canvas);
     const std::size_t end =
         std::min(route.rounds.size(), first + static_cast<std::size_t>(l.roundsPerBlock));
     for (std::size_t r = first; r < end; ++r) {
@@ -209,7 +223,7 @@ void DrawCard(const PointPage& page, const GuideCardLayout& l, const SectionGuid
           DrawCentred(canvas, texts[c], columnLeft[c], l.columnWidths[c], y);
         }
         const std::vector<std::string> boards =
-            BoardsLines(canvas, step, l.narrow, l.columnWidths[4]);
+            BoardsLines(widths, step, l.narrow, l.columnWidths[4]);
         for (std::size_t i = 0; i < boards.size(); ++i) {
           DrawCentred(canvas, boards[i], columnLeft[4], l.columnWidths[4],
                       y + static_cast<int>(i) * l.lineHeight);
@@ -235,9 +249,9 @@ GuideCardLayout LayOutGuideCards(const PointPage& page, const SectionGuides& gui
   };
   auto fitting = [&](Millipoints body) {
     GuideCardLayout layout;
-    for (bool narrow : {false, true}) {
+    for (Ranges ranges : {Ranges::OneLine, Ranges::Narrow, Ranges::Packed}) {
       for (int blocks = 1; blocks <= kMostBlocks && !layout.fits; ++blocks) {
-        layout = Measure(page, guides, body, blocks, narrow);
+        layout = Measure(page, guides, body, blocks, ranges);
       }
     }
     return layout;
@@ -261,7 +275,31 @@ GuideCardLayout LayOutGuideCards(const PointPage& page, const SectionGuides& gui
       best = layout;
     }
   }
-  return best.body != 0 ? best : Measure(page, guides, kSmallestType, kMostBlocks, true);
+  if (best.body != 0) {
+    return best;
+  }
+  // The card of the pair with the most ranges of boards in a round is the one that does not fit.
+  const Route* largest = nullptr;
+  std::size_t most = 0;
+  for (const Route& route : guides.routes) {
+    for (const RouteStep& step : route.rounds) {
+      if (largest == nullptr || step.boards.size() > most) {
+        largest = &route;
+        most = step.boards.size();
+      }
+    }
+  }
+  // Why: in one block at the smallest type, its columns are wider than the page, or else its
+  // rounds taller.
+  const GuideCardLayout smallest = Measure(page, guides, kSmallestType, 1, Ranges::Packed);
+  const bool tooWide = smallest.contentWidth + 2 * page.Units(kPadding) > page.width;
+  throw PageDoesNotFit(
+      "the guide card of " +
+      (largest != nullptr ? "pair " + PairName(largest->pair, guides.findings.twoWinner)
+                          : std::string("a pair")) +
+      (guides.sectionWords.empty() ? std::string() : ", " + guides.sectionWords) +
+      " does not fit the page, even in " + std::to_string(kSmallestType / kPoint) +
+      "-point type: its rounds are " + (tooWide ? "wider" : "taller") + " than the page");
 }
 
 void DrawGuideCardPage(const PointPage& page, const GuideCardLayout& layout,

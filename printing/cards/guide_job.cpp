@@ -1,4 +1,5 @@
 // The guides' print job: for each section its master sheet, then its guide cards.
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -18,15 +19,55 @@ SectionGuides GuidesOf(const Section& section, std::string title) {
   return guides;
 }
 
+namespace {
+PrintedJob PrintGuideJob(Printer& printer, const Movement& movement, const std::string& title,
+                         const std::vector<ChosenCards>& chosen, bool masterSheet, bool onlyChosen);
+}  // namespace
+
 PrintedJob PrintGuideJob(Printer& printer, const Movement& movement, const std::string& title) {
+  return PrintGuideJob(printer, movement, title, std::vector<ChosenCards>(movement.sections.size()),
+                       true, false);
+}
+
+PrintedJob PrintGuideJob(Printer& printer, const Movement& movement, const std::string& title,
+                         const std::vector<ChosenCards>& chosen, bool masterSheet) {
+  return PrintGuideJob(printer, movement, title, chosen, masterSheet, true);
+}
+
+namespace {
+
+// The guides of the whole movement, or of the sections with a card chosen (`onlyChosen`).
+PrintedJob PrintGuideJob(Printer& printer, const Movement& movement, const std::string& title,
+                         const std::vector<ChosenCards>& chosen, bool masterSheet,
+                         bool onlyChosen) {
   if (movement.sections.empty()) {
     throw std::invalid_argument("The movement has no sections");
   }
-  // Worked out once for each section before the job begins.
-  std::vector<SectionGuides> sections;
-  for (const Section& section : movement.sections) {
+  if (chosen.size() != movement.sections.size()) {
+    throw std::invalid_argument("The cards chosen are not those of the movement's sections");
+  }
+  // Worked out once for each section before the job begins: the sheet from every route, the
+  // cards from the chosen pairs' alone.
+  struct Printed {
+    SectionGuides guides;
+    SectionGuides cards;
+  };
+  std::vector<Printed> sections;
+  for (std::size_t s = 0; s < movement.sections.size(); ++s) {
+    const Section& section = movement.sections[s];
+    if (onlyChosen && chosen[s].IsEmpty()) {
+      continue;
+    }
     const std::string words = SectionWords(movement, section);
-    sections.push_back(GuidesOf(section, words.empty() ? title : title + ", " + words));
+    Printed printed{GuidesOf(section, words.empty() ? title : title + ", " + words), {}};
+    printed.guides.sectionWords = words;
+    printed.cards = printed.guides;
+    if (onlyChosen) {
+      std::erase_if(printed.cards.routes, [&](const Route& route) {
+        return !std::binary_search(chosen[s].pairs.begin(), chosen[s].pairs.end(), route.pair);
+      });
+    }
+    sections.push_back(std::move(printed));
   }
 
   printer.BeginDoc();
@@ -41,19 +82,24 @@ PrintedJob PrintGuideJob(Printer& printer, const Movement& movement, const std::
     }
 
     PrintedJob printed;
-    for (const SectionGuides& guides : sections) {
-      const MasterSheet sheet(page, guides);
-      for (int p = 0; p < sheet.Pages(); ++p) {
-        if (printed.pages > 0) {
-          printer.NewPage();
+    for (const Printed& section : sections) {
+      if (masterSheet) {
+        const MasterSheet sheet(page, section.guides);
+        for (int p = 0; p < sheet.Pages(); ++p) {
+          if (printed.pages > 0) {
+            printer.NewPage();
+          }
+          sheet.DrawPage(p);
+          ++printed.pages;
         }
-        sheet.DrawPage(p);
-        ++printed.pages;
       }
+      const SectionGuides& guides = section.cards;
       const GuideCardLayout layout = LayOutGuideCards(page, guides);
       const auto perPage = static_cast<std::size_t>(layout.PerPage());
       for (std::size_t first = 0; first < guides.routes.size(); first += perPage) {
-        printer.NewPage();
+        if (printed.pages > 0) {
+          printer.NewPage();
+        }
         DrawGuideCardPage(page, layout, guides, first);
         ++printed.pages;
       }
@@ -67,5 +113,7 @@ PrintedJob PrintGuideJob(Printer& printer, const Movement& movement, const std::
     throw;
   }
 }
+
+}  // namespace
 
 }  // namespace ostrana

@@ -20,6 +20,7 @@ namespace ostrana {
 struct SectionGuides {
   const Section* section = nullptr;
   std::string title;          // on the sheet and every card
+  std::string sectionWords;   // "Section B" when the movement's pages name it, else ""
   std::vector<Route> routes;  // every pair's, ascending
   SectionFindings findings;
 };

@@ -163,14 +163,21 @@ Job MovementJob(Movement movement, std::string title, JobPages pages) {
 
 int TableCardCount(const Job& job) {
   int cards = 0;
-  for (const Section& section : job.Played().sections) {
-    cards += static_cast<int>(TablesPrinted(job, section).size());
+  const Movement played = job.Played();
+  for (std::size_t s = 0; s < played.sections.size(); ++s) {
+    cards += static_cast<int>(TablesPrinted(job, s, played.sections[s]).size());
   }
   return cards;
 }
 
 int GuideCardCount(const Job& job) {
   int cards = 0;
+  if (job.pages == JobPages::Chosen) {
+    for (const ChosenCards& chosen : job.chosen) {
+      cards += static_cast<int>(chosen.pairs.size());
+    }
+    return cards;
+  }
   for (const Section& section : job.Played().sections) {
     cards += static_cast<int>(PairsOf(section).size());
   }
@@ -183,6 +190,8 @@ PrintedJob PrintJob(Printer& printer, const Job& job) {
       return PrintTableCards(printer, job);
     case JobPages::Guides:
       return PrintGuideJob(printer, job.Played(), job.title);
+    case JobPages::Chosen:
+      return PrintChosenJob(printer, job);
     case JobPages::MovementFile:
       break;
   }

@@ -31,7 +31,12 @@ Paragraph ParagraphOf(const Sentence& sentence) {
   Paragraph words = WordsOf(sentence.lead);
   const std::vector<std::string>& items = sentence.items;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    words.push_back(items[i] + (i + 1 < items.size() ? sentence.mark : '.'));
+    words.push_back(items[i] + (i + 1 < items.size() ? std::string{sentence.mark}
+                                : sentence.more > 0  ? std::string()
+                                                     : std::string{"."}));
+  }
+  if (sentence.more > 0) {
+    words.push_back(sentence.MoreWords() + ".");
   }
   return words;
 }
@@ -42,8 +47,12 @@ std::vector<Paragraph> ProofParagraphs(const SectionGuides& guides) {
   // The check's own sentences, its rounds in sum: the grid above shows them one by one. That
   // every two pairs meet goes without saying once every pair meets all it can.
   const FindingsWords words = WordFindings(guides.findings);
-  std::vector<Sentence> sentences{words.counts, words.opponents, words.repeated};
-  if (!guides.findings.never.empty()) {
+  std::vector<Sentence> sentences{words.counts};
+  if (!guides.findings.emptyTables.empty()) {
+    sentences.push_back(words.emptyTables);
+  }
+  sentences.insert(sentences.end(), {words.opponents, words.repeated});
+  if (guides.findings.neverCount > 0) {
     sentences.push_back(words.never);
   }
   sentences.insert(sentences.end(), words.plays.begin(), words.plays.end());
@@ -68,7 +77,11 @@ constexpr int kMostTitleLines = 2;
 struct SheetRow {
   std::vector<std::string> round;                // the number, and "Relay" when boards are shared
   std::vector<std::vector<std::string>> tables;  // the pairs, the boards and where they go next
-  std::vector<std::string> stand;                // the ranges resting on the stand
+  // By table: which line of its cell gives the boards played (-1 none), and those boards range by
+  // range, for a sheet that packs them onto lines of their own.
+  std::vector<int> boardsLine;
+  std::vector<std::vector<std::string>> boardRanges;
+  std::vector<std::string> stand;  // the ranges resting on the stand
 };
 
 struct SheetContent {
@@ -120,9 +133,17 @@ SheetContent ContentOf(const SectionGuides& guides) {
       });
       const std::vector<BoardsMove>& next = moves[static_cast<std::size_t>(t - 1)].boards;
       std::vector<std::string> cell;
+      std::vector<std::string> ranges;
+      for (const BoardRange& range : play.boards) {
+        ranges.push_back(RangeText(range));
+      }
+      int boardsLine = play.boards.empty() ? -1 : 1;
       if (play.northSouth != 0 && play.eastWest != 0) {
         cell = {std::to_string(play.northSouth) + " v " + std::to_string(play.eastWest),
                 BoardsText(play.boards) + (relay ? " Relay" : "")};
+        if (relay && !ranges.empty()) {
+          ranges.back() += " Relay";
+        }
       } else if (play.northSouth != 0 || play.eastWest != 0) {
         // The boards left at a sit-out table go on too, so they are named under it.
         const PairId alone = play.northSouth != 0 ? PairId{play.northSouth, Seat::NorthSouth}
@@ -130,6 +151,7 @@ SheetContent ContentOf(const SectionGuides& guides) {
         cell = {"Pair " + PairName(alone, guides.findings.twoWinner), "sits out"};
         if (!play.boards.empty()) {
           cell.push_back(BoardsText(play.boards));
+          boardsLine = 2;
         }
       } else if (!play.boards.empty()) {
         cell = {"", BoardsText(play.boards)};
@@ -140,6 +162,8 @@ SheetContent ContentOf(const SectionGuides& guides) {
         }
       }
       row.tables.push_back(std::move(cell));
+      row.boardsLine.push_back(boardsLine);
+      row.boardRanges.push_back(boardsLine < 0 ? std::vector<std::string>{} : std::move(ranges));
     }
     // The stand as the check found it: a round with nothing to say, or in which nobody plays, has
     // nothing on it to speak of.
@@ -201,7 +225,11 @@ struct SheetPlan {
   int line = 0;       // the height of a line of body type
   int headerRowHeight = 0;
   int roundColumnWidth = 0;
-  std::vector<int> tableColumnMins;                  // by table
+  std::vector<int> tableColumnMins;  // by table
+  // Packed, the lines of each cell whose boards are set on lines of their own, by round and table
+  // (round * tables + table - 1); empty: the cell's own lines.
+  std::vector<std::vector<std::string>> packedCells;
+  std::string why;                                   // what does not fit, when it does not
   int standColumnWidth = 0;                          // on the pages that carry the stand
   std::vector<std::vector<std::string>> standLines;  // by row
   std::vector<int> rowHeights;
@@ -211,6 +239,14 @@ struct SheetPlan {
   std::vector<SheetPage> pages;
 
   bool several = false;  // pages, each naming its part of the sheet on a line of its own
+
+  // The lines of the cell of row r, table index t: packed, or the cell's own.
+  const std::vector<std::string>& CellLines(const SheetContent& content, std::size_t r,
+                                            std::size_t t) const {
+    const std::size_t at = r * static_cast<std::size_t>(content.tables) + t;
+    return at < packedCells.size() && !packedCells[at].empty() ? packedCells[at]
+                                                               : content.rows[r].tables[t];
+  }
 
   int HeadingHeight() const {
     return static_cast<int>(titleLines.size()) * titleLine +
@@ -241,9 +277,10 @@ int WidestText(TextWidths& widthOf, const std::vector<std::string>& texts) {
 }
 
 // Lays the sheet out at `body`, read from `side`, on one page, or when `pages` allows on as many
-// as it needs; fits is false when it cannot.
+// as it needs; `pack` sets the boards of a cell too wide for a page on lines of their own. fits is
+// false when it cannot, and `why` says what does not fit.
 SheetPlan LayOutSheet(const PointPage& page, const SheetContent& content, Side side,
-                      Millipoints body, bool pages) {
+                      Millipoints body, bool pages, bool pack) {
   Canvas& canvas = *page.canvas;
   const ReadingFrame frame = ReadingFrame::Whole(page, side);
   SheetPlan l;
@@ -280,24 +317,58 @@ SheetPlan LayOutSheet(const PointPage& page, const SheetContent& content, Side s
   l.line = canvas.TextHeight("0");
   int standNatural = standTexts;
   TextWidths measured(canvas);  // the cells repeat the same few texts
+  // Each table's column with its boards packed a range a line: the least it can be.
+  std::vector<int> tablePacked = tableTexts;
   for (const SheetRow& row : content.rows) {
     roundTexts = std::max(roundTexts, WidestText(measured, row.round));
     for (std::size_t t = 0; t < row.tables.size(); ++t) {
       tableTexts[t] = std::max(tableTexts[t], WidestText(measured, row.tables[t]));
+      if (pack) {
+        for (std::size_t i = 0; i < row.tables[t].size(); ++i) {
+          tablePacked[t] = std::max(tablePacked[t], static_cast<int>(i) == row.boardsLine[t]
+                                                        ? WidestText(measured, row.boardRanges[t])
+                                                        : measured(row.tables[t][i]));
+        }
+      }
     }
     standTexts = std::max(standTexts, WidestText(measured, row.stand));
     standNatural =
         std::max(standNatural, WidestText(measured, PackRanges(canvas, row.stand, 1 << 30)));
   }
   l.roundColumnWidth = roundTexts + 2 * l.padAcross;
-  for (int w : tableTexts) {
-    l.tableColumnMins.push_back(w + 2 * l.padAcross);
+  const int room = l.width - l.roundColumnWidth;
+  for (std::size_t t = 0; t < tableTexts.size(); ++t) {
+    // Packed, a table too wide for a page takes all of one, or half with the stand beside it,
+    // its boards packed to it.
+    const int natural = tableTexts[t] + 2 * l.padAcross;
+    const int packed = tablePacked[t] + 2 * l.padAcross;
+    l.tableColumnMins.push_back(
+        !pack || natural <= room ? natural : std::max(packed, content.stand ? room / 2 : room));
   }
   const int standMin = content.stand ? standTexts + 2 * l.padAcross : 0;
   l.headerRowHeight = l.line + 2 * l.padDown;
+  if (pack) {
+    l.packedCells.resize(content.rows.size() * static_cast<std::size_t>(content.tables));
+    for (std::size_t r = 0; r < content.rows.size(); ++r) {
+      const SheetRow& row = content.rows[r];
+      for (std::size_t t = 0; t < row.tables.size(); ++t) {
+        const int boardsLine = row.boardsLine[t];
+        const int width = l.tableColumnMins[t] - 2 * l.padAcross;
+        if (boardsLine < 0 ||
+            measured(row.tables[t][static_cast<std::size_t>(boardsLine)]) <= width) {
+          continue;
+        }
+        std::vector<std::string>& cell = l.packedCells[r * row.tables.size() + t];
+        cell.assign(row.tables[t].begin(), row.tables[t].begin() + boardsLine);
+        for (std::string& line : PackRanges(canvas, row.boardRanges[t], width)) {
+          cell.push_back(std::move(line));
+        }
+        cell.insert(cell.end(), row.tables[t].begin() + boardsLine + 1, row.tables[t].end());
+      }
+    }
+  }
 
   // The tables in groups that fill a page across, the stand with the last of them.
-  const int room = l.width - l.roundColumnWidth;
   auto widthOf = [&](int first, int last) {
     int sum = 0;
     for (int t = first; t <= last; ++t) {
@@ -308,6 +379,7 @@ SheetPlan LayOutSheet(const PointPage& page, const SheetContent& content, Side s
   std::vector<std::pair<int, int>> groups;
   for (int t = 1; t <= content.tables; ++t) {
     if (l.tableColumnMins[static_cast<std::size_t>(t - 1)] > room) {
+      l.why = "table " + std::to_string(t) + "'s column is wider than the page";
       return l;  // not a table fits across
     }
     if (groups.empty() || widthOf(groups.back().first, t) > room) {
@@ -318,6 +390,8 @@ SheetPlan LayOutSheet(const PointPage& page, const SheetContent& content, Side s
   }
   while (content.stand && widthOf(groups.back().first, groups.back().second) + standMin > room) {
     if (groups.back().first == groups.back().second) {
+      l.why = "table " + std::to_string(groups.back().first) +
+              "'s column and the stand are wider than the page";
       return l;  // a table and the stand do not fit across together
     }
     const int moved = groups.back().second--;
@@ -332,11 +406,12 @@ SheetPlan LayOutSheet(const PointPage& page, const SheetContent& content, Side s
   }
 
   // A row as high as its cell of the most lines.
-  for (const SheetRow& row : content.rows) {
+  for (std::size_t r = 0; r < content.rows.size(); ++r) {
+    const SheetRow& row = content.rows[r];
     l.standLines.push_back(PackRanges(canvas, row.stand, l.standColumnWidth - 2 * l.padAcross));
     std::size_t lines = std::max(row.round.size(), l.standLines.back().size());
-    for (const std::vector<std::string>& cell : row.tables) {
-      lines = std::max(lines, cell.size());
+    for (std::size_t t = 0; t < row.tables.size(); ++t) {
+      lines = std::max(lines, l.CellLines(content, r, t).size());
     }
     l.rowHeights.push_back(static_cast<int>(std::max<std::size_t>(lines, 1)) * l.line +
                            2 * l.padDown);
@@ -344,6 +419,10 @@ SheetPlan LayOutSheet(const PointPage& page, const SheetContent& content, Side s
   for (const Paragraph& paragraph : content.proof) {
     bool starts = true;
     for (std::string& text : WrapParagraph(canvas, paragraph, l.width)) {
+      if (measured(text) > l.width) {
+        l.why = "a line of its proof is wider than the page";
+        return l;
+      }
       l.proof.push_back({std::move(text), starts});
       starts = false;
     }
@@ -369,6 +448,7 @@ SheetPlan LayOutSheet(const PointPage& page, const SheetContent& content, Side s
         used += l.rowHeights[end++];
       }
       if (end == r) {
+        l.why = "round " + std::to_string(r + 1) + " is taller than the page";
         return l;  // a round taller than a page
       }
       rowGroups.emplace_back(r, end);
@@ -411,6 +491,7 @@ SheetPlan LayOutSheet(const PointPage& page, const SheetContent& content, Side s
         continue;
       }
       if (!several || next == onPage->firstProof) {
+        l.why = "its proof does not fit";
         break;  // one page does not hold it, or a line does not fit a page of its own
       }
       l.pages.push_back({});
@@ -446,26 +527,37 @@ MasterSheet::MasterSheet(const PointPage& page, const SectionGuides& guides)
   // One upright page, the largest type that fits; else one page turned a quarter.
   for (Side side : {Side::South, Side::East}) {
     for (Millipoints body = kLargestType; body >= kSmallestType; body -= kTypeStep) {
-      SheetPlan plan = LayOutSheet(page, content, side, body, false);
+      SheetPlan plan = LayOutSheet(page, content, side, body, false, false);
       if (plan.fits) {
         plan_->plan = std::move(plan);
         return;
       }
     }
   }
-  // Else the fewest pages, in the largest type that needs no more, upright before turned.
-  for (Side side : {Side::South, Side::East}) {
-    for (Millipoints body = kLargestType; body >= kSmallestType; body -= kTypeStep) {
-      SheetPlan plan = LayOutSheet(page, content, side, body, true);
-      if (plan.fits && (!plan_->plan.fits || plan.pages.size() < plan_->plan.pages.size())) {
-        plan_->plan = std::move(plan);
+  // Else the fewest pages, in the largest type that needs no more, upright before turned; and
+  // where a table's boards are too many for a page across, with them packed onto lines of their
+  // own.
+  std::string why;
+  for (bool pack : {false, true}) {
+    for (Side side : {Side::South, Side::East}) {
+      for (Millipoints body = kLargestType; body >= kSmallestType; body -= kTypeStep) {
+        SheetPlan plan = LayOutSheet(page, content, side, body, true, pack);
+        if (plan.fits && (!plan_->plan.fits || plan.pages.size() < plan_->plan.pages.size())) {
+          plan_->plan = std::move(plan);
+        } else if (!plan.fits && side == Side::South && body == kSmallestType) {
+          why = plan.why;
+        }
       }
     }
+    if (plan_->plan.fits) {
+      return;
+    }
   }
-  if (!plan_->plan.fits) {
-    // Not a table fits across the page even at the smallest type: drawn so, past the margin.
-    plan_->plan = LayOutSheet(page, content, Side::South, kSmallestType, true);
-  }
+  throw PageDoesNotFit(
+      "the master sheet" +
+      (guides.sectionWords.empty() ? std::string() : " of " + guides.sectionWords) +
+      " does not fit the page, even in " + std::to_string(kSheetSmallestPoints) +
+      "-point type: " + why);
 }
 
 MasterSheet::~MasterSheet() = default;
@@ -565,7 +657,7 @@ void MasterSheet::DrawPage(int index) const {
       };
       cell(row.round, 0);
       for (int t = 1; t <= tables; ++t) {
-        cell(row.tables[static_cast<std::size_t>(sheet.firstTable + t - 2)], t);
+        cell(l.CellLines(content, r, static_cast<std::size_t>(sheet.firstTable + t - 2)), t);
       }
       if (sheet.stand) {
         cell(l.standLines[r], tables + 1);

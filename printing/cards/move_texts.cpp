@@ -125,27 +125,13 @@ std::string SharedOnce(const std::vector<int>& tables) {
          (tables.size() == 1 ? "Table " : "Tables ") + NumbersListed(tables) + ".";
 }
 
-std::string FromStandInRow(const Boards& boards, bool allOfThem) {
-  return allOfThem ? "From the stand" : BoardsText(boards) + " from the stand";
+std::string RestingInRow(const Boards& boards) {
+  return BoardCount(boards) == 1 ? "Board " + BoardsText(boards) + " is not played."
+                                 : "Boards " + BoardsText(boards) + " are not played.";
 }
 
-std::string SitOutInRow(const Boards& resting, const std::vector<BoardsMove>& next, int table) {
-  std::string text = std::string(kSitOut) + ": boards " + BoardsText(resting) + " rest";
-  if (next.size() == 1) {
-    if (BoardsStay(next[0], table)) {
-      return text + ", and stay";
-    }
-    if (next[0].kind == BoardsMove::Kind::Stand) {
-      return text + ", then to the stand";
-    }
-    return text + ", then to " + (next[0].tables.size() == 1 ? "Table " : "Tables ") +
-           NumbersListed(next[0].tables);
-  }
-  std::string ways;
-  for (const std::string& part : BoardsMoveInRow(next, table)) {
-    ways += (ways.empty() ? "" : "; ") + part;
-  }
-  return ways.empty() ? text : text + ", then " + ways;
+std::string FromStandInRow(const Boards& boards, bool allOfThem) {
+  return allOfThem ? "From the stand" : BoardsText(boards) + " from the stand";
 }
 
 std::string SkipInRow(Seat line) {

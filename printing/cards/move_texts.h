@@ -55,13 +55,12 @@ std::string SharedOnce(const std::vector<int>& tables);
 std::string FromStandInRow(const Boards& boards, bool allOfThem);
 inline constexpr const char* kFromStandOnce = "From round 2 on, the boards come from the stand.";
 
+// The boards at a table where no two pairs play in a round: "Boards 9-12 are not played.". Where
+// they go next the card says as it says it for every round's boards.
+std::string RestingInRow(const Boards& boards);
+
 // A round that a pair sits out: on its guide card, and in the boards column of a table card.
 inline constexpr const char* kSitOut = "Sit out";
-
-// A round that a pair sits out at a table that holds boards, in its row: which boards rest there
-// and where they go next, "Sit out: boards 13-14 rest, then to Table 7" ("..., then to the
-// stand", "..., and stay", or after the last round "Sit out: boards 13-14 rest").
-std::string SitOutInRow(const Boards& resting, const std::vector<BoardsMove>& next, int table);
 
 // A round in which the table is arrow-switched.
 inline constexpr const char* kArrowSwitchRound = "Arrow-switch: N/S play the E/W hands";

@@ -275,10 +275,10 @@ MovementCard SectionCards::CardOf(int table) const {
         row.notes.push_back(text);
       }
     }
-    const bool alone = !BothPairs(play) && (play.northSouth > 0 || play.eastWest > 0);
-    if (alone && !play.boards.empty()) {
-      // Where they go is the card's to say once, or the row's in its boards' move.
-      row.notes.push_back(SitOutInRow(play.boards, {}, table));
+    // Boards that rest at a sit-out table are said, so that none is lost from the card; where
+    // they go the card says as for every round's boards.
+    if (!BothPairs(play) && !play.boards.empty()) {
+      row.notes.push_back(RestingInRow(play.boards));
     }
     if (play.switched && BothPairs(play)) {
       row.notes.push_back(kArrowSwitchRound);
@@ -313,8 +313,8 @@ MovementCard SectionCards::CardOf(int table) const {
             for (const BoardRange& range : play.boards) {
               add(RangeText(range));
             }
-          } else if (alone && play.boards.empty()) {
-            add(kSitOut);  // with boards resting here, the row's note says it
+          } else if (play.northSouth > 0 || play.eastWest > 0) {
+            add(kSitOut);
           }
           break;
         case CardColumn::NorthSouthNext:

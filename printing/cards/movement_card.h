@@ -34,6 +34,8 @@ using CardCell = std::vector<std::string>;
 struct CardRow {
   std::vector<CardCell> cells;     // one per column
   std::vector<std::string> notes;  // what else the round has to say, under its cells
+
+  friend bool operator==(const CardRow&, const CardRow&) = default;
 };
 
 struct MovementCard {
@@ -45,6 +47,8 @@ struct MovementCard {
   std::vector<std::string> notes;    // told once in the centre, each a sentence
   std::vector<CardColumn> columns;
   std::vector<CardRow> rows;  // a row per round
+
+  friend bool operator==(const MovementCard&, const MovementCard&) = default;
 };
 
 // "Section B" when the movement's pages name their sections (it has more than one, or its one

@@ -10,6 +10,7 @@
 #include "movement_card.h"
 #include "point_page.h"
 #include "printing/card_job.h"
+#include "printing/job.h"
 #include "printing/lengths.h"
 
 namespace ostrana {
@@ -62,7 +63,8 @@ struct CentreLayout {
   std::vector<std::vector<int>> widestPartWidths;
 
   // The arrangement.
-  bool narrow = false;  // board ranges packed to their column's widest range
+  bool narrow = false;  // board ranges packed to their column's width: its widest range, or all
+                        // the block has room for
   bool fits = false;
   std::vector<int> columnWidths;
   int notesIndent = 0;  // a row's notes start under its N/S column
@@ -217,10 +219,15 @@ std::vector<std::string> NoteLines(Canvas& canvas, const CardRow& row, const Cen
   return lines;
 }
 
-// Arranges the rounds at the measured size in `blocks` blocks side by side; `narrow` packs board
-// ranges to their column's widest range. Leaves the rows' type the canvas's font.
-void Arrange(const ReadingFrame& frame, const MovementCard& card, bool narrow, int blocks,
+// How a cell's board ranges are set: on one line; packed to the column's widest range; or packed
+// to all the width the block has room for, the most a round's many boards can have.
+enum class Ranges { OneLine, Narrow, Packed };
+
+// Arranges the rounds at the measured size in `blocks` blocks side by side, their board ranges
+// set as `ranges` says. Leaves the rows' type the canvas's font.
+void Arrange(const ReadingFrame& frame, const MovementCard& card, Ranges ranges, int blocks,
              CentreLayout& l) {
+  const bool narrow = ranges != Ranges::OneLine;
   Canvas& canvas = *frame.page->canvas;
   const int width = frame.Width();
   l.narrow = narrow;
@@ -251,6 +258,18 @@ void Arrange(const ReadingFrame& frame, const MovementCard& card, bool narrow, i
   l.blockWidth = (static_cast<int>(columns) - 1) * l.columnGap;
   for (int w : l.columnWidths) {
     l.blockWidth += w;
+  }
+  if (ranges == Ranges::Packed) {
+    // The boards played take what the other columns leave of a block's share of the width.
+    const auto boards = static_cast<std::size_t>(
+        std::find(card.columns.begin(), card.columns.end(), CardColumn::BoardsPlayed) -
+        card.columns.begin());
+    const int share = (width - 2 * l.pad - (blocks - 1) * l.blockGap) / blocks;
+    const int room = share - (l.blockWidth - l.columnWidths[boards]);
+    if (boards < columns && room > l.columnWidths[boards]) {
+      l.blockWidth += room - l.columnWidths[boards];
+      l.columnWidths[boards] = room;
+    }
   }
   l.notesIndent = l.columnWidths.front() + l.columnGap;
   l.gridWidth = blocks * l.blockWidth + (blocks - 1) * l.blockGap + 2 * l.pad;
@@ -289,30 +308,35 @@ void Arrange(const ReadingFrame& frame, const MovementCard& card, bool narrow, i
 }
 
 // Of the sizes of type, the largest at which the centre fits; at that size, the fewest blocks
-// with the board ranges of a cell on one line, then packed narrow.
+// with the board ranges of a cell on one line, then packed narrow. Only a round of more boards
+// than that lets fit at any size packs them to the room. PageDoesNotFit when it fits at none.
 CentreLayout LayOut(const ReadingFrame& frame, const CardJob& job, const MovementCard& card) {
   const int most = std::clamp(static_cast<int>(card.rows.size()), 1, kMostBlocks);
   CentreLayout l;
-  for (Millipoints body = kLargestType; body >= kSmallestType; body -= kTypeStep) {
-    l = Measure(frame, job, card, body);
-    for (bool narrow : {false, true}) {
-      for (int blocks = 1; blocks <= most; ++blocks) {
-        Arrange(frame, card, narrow, blocks, l);
-        if (l.fits) {
-          return l;
+  for (const std::vector<Ranges>& tried : {std::vector<Ranges>{Ranges::OneLine, Ranges::Narrow},
+                                           std::vector<Ranges>{Ranges::Packed}}) {
+    for (Millipoints body = kLargestType; body >= kSmallestType; body -= kTypeStep) {
+      l = Measure(frame, job, card, body);
+      for (Ranges ranges : tried) {
+        for (int blocks = 1; blocks <= most; ++blocks) {
+          Arrange(frame, card, ranges, blocks, l);
+          if (l.fits) {
+            return l;
+          }
         }
       }
     }
   }
-  // Nothing fits even the smallest type (no movement within the bounds comes here): its most
-  // blocks, the rows shared out evenly.
-  Arrange(frame, card, true, most, l);
-  l.blockStarts.clear();
-  for (int b = 0; b < most; ++b) {
-    l.blockStarts.push_back(card.rows.size() * static_cast<std::size_t>(b) /
-                            static_cast<std::size_t>(most));
-  }
-  return l;
+  // Why: in one block at the smallest type, its columns are wider than the room, or else its
+  // rounds taller.
+  l = Measure(frame, job, card, kSmallestType);
+  Arrange(frame, card, Ranges::Packed, 1, l);
+  const bool tooWide = l.gridWidth > frame.Width();
+  throw PageDoesNotFit("the table card of table " + std::to_string(card.table) +
+                       (card.section.empty() ? std::string() : ", " + card.section) +
+                       " does not fit the page, even in " + std::to_string(kSmallestType / kPoint) +
+                       "-point type: its rounds are " + (tooWide ? "wider" : "taller") +
+                       " than the page");
 }
 
 void Draw(const ReadingFrame& frame, const CardJob& job, const MovementCard& card,

@@ -50,13 +50,22 @@ Paragraph WordsOf(const std::string& text) {
 std::vector<std::string> WrapParagraph(Canvas& canvas, const Paragraph& words, int width) {
   std::vector<std::string> lines;
   std::string line;
-  for (const std::string& word : words) {
+  auto add = [&](const std::string& word) {
     const std::string longer = line.empty() ? word : line + " " + word;
     if (!line.empty() && canvas.TextWidth(longer) > width) {
       lines.push_back(line);
       line = word;
     } else {
       line = longer;
+    }
+  };
+  for (const std::string& word : words) {
+    if (word.find(' ') != std::string::npos && canvas.TextWidth(word) > width) {
+      for (const std::string& part : WordsOf(word)) {
+        add(part);
+      }
+    } else {
+      add(word);
     }
   }
   if (!line.empty()) {
@@ -95,10 +104,16 @@ std::vector<std::string> FitLines(Canvas& canvas, const std::string& text, int w
 
 std::vector<std::string> PackRanges(Canvas& canvas, const std::vector<std::string>& ranges,
                                     int width) {
+  TextWidths widths(canvas);
+  return PackRanges(widths, ranges, width);
+}
+
+std::vector<std::string> PackRanges(TextWidths& widths, const std::vector<std::string>& ranges,
+                                    int width) {
   std::vector<std::string> lines;
   for (const std::string& range : ranges) {
     const std::string longer = lines.empty() ? range : lines.back() + ", " + range;
-    if (!lines.empty() && canvas.TextWidth(longer) <= width) {
+    if (!lines.empty() && widths(longer) <= width) {
       lines.back() = longer;
     } else {
       lines.push_back(range);

@@ -52,18 +52,13 @@ using Paragraph = std::vector<std::string>;
 Paragraph WordsOf(const std::string& text);
 
 // Breaks the paragraph into lines no wider than `width` in the current font; a word wider than
-// that stands on a line of its own.
+// that is broken at its own blanks, and one without any stands on a line of its own.
 std::vector<std::string> WrapParagraph(Canvas& canvas, const Paragraph& words, int width);
 
 // Breaks `text` into lines no wider than `width` in the current font: at blanks, and inside a
 // word only where the word alone is wider. At most `most` lines; the last one cut short with
 // "..." when the text goes on.
 std::vector<std::string> FitLines(Canvas& canvas, const std::string& text, int width, int most);
-
-// Board ranges (or other short parts) set on lines no wider than `width` in the current font, ", "
-// between two on a line; a range wider than that stands on a line of its own.
-std::vector<std::string> PackRanges(Canvas& canvas, const std::vector<std::string>& ranges,
-                                    int width);
 
 // The widths of texts in the canvas's current font, each text measured once: for a layout that
 // weighs the same texts many times over. Good for one font only.
@@ -76,6 +71,14 @@ class TextWidths {
   Canvas* canvas_;
   std::unordered_map<std::string, int> widths_;
 };
+
+// Board ranges (or other short parts) set on lines no wider than `width` in the current font, ", "
+// between two on a line; a range wider than that stands on a line of its own. With `widths`, each
+// line tried is measured once for a layout that packs the same ranges again and again.
+std::vector<std::string> PackRanges(TextWidths& widths, const std::vector<std::string>& ranges,
+                                    int width);
+std::vector<std::string> PackRanges(Canvas& canvas, const std::vector<std::string>& ranges,
+                                    int width);
 
 // A part of the page as the reader at one of its sides sees it: u across and v down from the
 // reader's top-left corner of the part. South reads the page upright; North reads it turned half

@@ -8,9 +8,13 @@
 namespace ostrana {
 
 // The tables of the section whose cards the job prints, ascending.
-std::vector<int> TablesPrinted(const Job& job, const Section& section);
+// The section is the job's played section `index`.
+std::vector<int> TablesPrinted(const Job& job, std::size_t index, const Section& section);
 
 // The job's table cards, one page each, section by section (card_job.cpp).
 PrintedJob PrintTableCards(Printer& printer, const Job& job);
+
+// The job's chosen cards in one document (chosen_job.cpp).
+PrintedJob PrintChosenJob(Printer& printer, const Job& job);
 
 }  // namespace ostrana

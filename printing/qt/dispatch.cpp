@@ -44,11 +44,13 @@ JobResult RunOnPdfFile(const Job& job, const JobTarget& target, const JobHooks& 
   StoppablePrinter stoppable(printer, hooks.stop);
   try {
     const PrintedJob printed = PrintJob(stoppable, job);
-    result.report =
-        JobReport{job.pages, printed.pages, printed.cards, JobReport::To::File, target.pdfFile, {}};
+    result.report = JobReport::Of(job, printed, JobReport::To::File, target.pdfFile);
   } catch (const JobStopped& stopped) {
     result.fault = JobResult::Fault::Stopped;
     result.words = QString::fromLatin1(stopped.what());
+  } catch (const PageDoesNotFit& refused) {
+    result.fault = JobResult::Fault::Refused;
+    result.words = QString::fromLatin1(refused.what());
   } catch (const PdfTargetError& error) {
     // A file that cannot be made is refused before anything is drawn; one that fails as it is
     // written or replaced has failed.
@@ -79,6 +81,35 @@ JobTarget JobTarget::Of(const std::optional<PrinterChoice>& choice) {
   return target;
 }
 
+JobReport JobReport::Of(const Job& job, const PrintedJob& printed, To to, const QString& where) {
+  JobReport report{job.pages, printed.pages, printed.cards, to, where, {}, {}, {}};
+  if (job.pages == JobPages::Chosen) {
+    report.chosen = NamesOfChosen(job);
+  }
+  if (job.pages == JobPages::TableCards && job.style == CardStyle::Moves) {
+    const Movement played = job.Played();
+    for (const Section& section : played.sections) {
+      for (const int table : EmptyTablesOf(section)) {
+        report.noCard.push_back((played.sections.size() > 1 ? section.name + ":" : "") +
+                                std::to_string(table));
+      }
+    }
+  }
+  return report;
+}
+
+namespace {
+
+// "card for table 4", "guide cards for pairs 7NS and 2EW".
+QString CardsFor(const char* card, const char* what, const std::vector<std::string>& names) {
+  const bool one = names.size() == 1;
+  return QLatin1String(card) + (one ? QStringLiteral(" for ") : QStringLiteral("s for ")) +
+         QLatin1String(what) + (one ? QString() : QStringLiteral("s")) + QLatin1Char(' ') +
+         QString::fromLatin1(Listed(names));
+}
+
+}  // namespace
+
 QString ReportText(const JobReport& report) {
   const bool toFile = report.to == JobReport::To::File;
   QString where = (toFile          ? QStringLiteral(" written to ")
@@ -91,7 +122,29 @@ QString ReportText(const JobReport& report) {
                  : QStringLiteral(" (the queue is paused: ") + Escaped(*report.paused) + u')';
   }
   if (report.what == JobPages::TableCards) {
-    return QString::fromStdString(Counted(report.cards, "card")) + where;
+    const QString none = report.noCard.empty()
+                             ? QString()
+                             : QStringLiteral(" (none for ") +
+                                   (report.noCard.size() == 1 ? QStringLiteral("table ")
+                                                              : QStringLiteral("tables ")) +
+                                   QString::fromLatin1(Listed(report.noCard)) +
+                                   QStringLiteral(", where nobody sits)");
+    return QString::fromStdString(Counted(report.cards, "card")) + where + none;
+  }
+  if (report.what == JobPages::Chosen) {
+    QStringList parts;
+    if (!report.chosen.tables.empty()) {
+      parts.append(CardsFor("card", "table", report.chosen.tables));
+    }
+    if (!report.chosen.pairs.empty()) {
+      parts.append(CardsFor("guide card", "pair", report.chosen.pairs));
+    }
+    if (parts.isEmpty()) {
+      return QStringLiteral("Master sheet") + where;
+    }
+    QString text = parts.join(QStringLiteral(", "));
+    text[0] = text[0].toUpper();
+    return text + where;
   }
   return QStringLiteral("Guides") + where;
 }

@@ -2,6 +2,8 @@
 
 #include <QMetaObject>
 #include <QScopeGuard>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <utility>
 
@@ -12,6 +14,7 @@
 #include "printing/qt_device.h"
 #include "printing/qt_printer.h"
 #include "printing/queue_job.h"
+#include "stoppable_printer.h"
 
 namespace ostrana {
 
@@ -40,6 +43,12 @@ PrinterChoice PageOf(const std::optional<PrinterChoice>& choice, PrintServer& se
   return page;
 }
 
+// The words of a press the user cancelled.
+QString CancelledText(bool preview) {
+  return preview ? QStringLiteral("Preview cancelled")
+                 : QStringLiteral("Printing cancelled: nothing was printed");
+}
+
 }  // namespace
 
 PrintSession::PrintSession(QObject* parent)
@@ -48,9 +57,39 @@ PrintSession::PrintSession(QObject* parent)
   SetQueueRunner(&RunQueueJob);
 }
 
+namespace {
+std::atomic<bool> endWhenStuck{false};
+}  // namespace
+
+void PrintSession::EndTheProcessWhenStuck(bool end) {
+  endWhenStuck = end;
+}
+
 PrintSession::~PrintSession() {
-  // Stops the task under way and joins the worker; what it answers is never delivered.
+  // Stops the task under way and joins the worker; what it answers is never delivered. A task
+  // that does not come to its stop in time is still working out what it draws: the program is
+  // ending, and ends now, rather than go on unseen.
+  Stop();
+  if (endWhenStuck && !worker_->Finish(kEndBound)) {
+    std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);
+  }
   worker_.reset();
+}
+
+void PrintSession::Stop() {
+  if (pressStop_) {
+    pressStop_->Pull();
+  }
+  worker_->Finish(std::chrono::milliseconds(0));
+  // What the tasks still answer is never delivered.
+  QObject::disconnect(this, nullptr, nullptr, nullptr);
+}
+
+void PrintSession::Cancel() {
+  if (busy_ && pressStop_) {
+    pressStop_->Pull();
+  }
 }
 
 void PrintSession::Choose(PrinterChoice choice) {
@@ -63,10 +102,38 @@ void PrintSession::BeginPress() {
     throw PrinterError(kPrintingInProgress);
   }
   busy_ = true;
+  pressStop_ = std::make_shared<CallStop>();
+  pagesDrawn_ = std::make_shared<std::atomic<int>>(-1);
+  emit BusyChanged(true);
+}
+
+void PrintSession::EndPress() {
+  busy_ = false;
+  emit BusyChanged(false);
 }
 
 std::shared_ptr<PrintServer> PrintSession::NewServer() const {
-  return std::make_shared<PrintServer>(PrintServerBound(), worker_->Stop());
+  return std::make_shared<PrintServer>(PrintServerBound(), pressStop_);
+}
+
+std::function<bool()> PrintSession::PressStopped() const {
+  return [press = pressStop_, worker = worker_->Stop()] {
+    return press->Pulled() || worker->Pulled();
+  };
+}
+
+std::function<void(int pages)> PrintSession::PressProgress() {
+  // One report waits for the event loop at a time; it reads the count as it then stands.
+  return [this, drawn = pagesDrawn_](int pages) {
+    if (drawn->exchange(pages) < 0) {
+      Answer([this, drawn] {
+        const int now = drawn->exchange(-1);
+        if (busy_ && now >= 0) {
+          emit Progress(now);
+        }
+      });
+    }
+  };
 }
 
 void PrintSession::Answer(std::function<void()> answer) {
@@ -78,17 +145,20 @@ void PrintSession::Print(Job job, std::optional<QPageLayout> page) {
   const JobPages what = job.pages;
   JobTarget target = JobTarget::Of(choice_);
   target.page = std::move(page);
-  worker_->Post([this, job = std::move(job), target = std::move(target),
-                 server = NewServer()](const CallStop& stop) {
+  worker_->Post([this, job = std::move(job), target = std::move(target), server = NewServer(),
+                 stopped = PressStopped(), press = pressStop_](const CallStop&) {
     JobHooks hooks;
-    hooks.stop = [&stop] { return stop.Pulled(); };
+    hooks.stop = stopped;
     hooks.server = server;
     JobResult result = RunJob(job, target, hooks);
-    Answer([this, result = std::move(result)] {
-      busy_ = false;
+    const bool cancelled = press->Pulled();
+    Answer([this, result = std::move(result), cancelled] {
+      EndPress();
       NoteFonts(result.fonts);
       if (result.report) {
         emit Finished(*result.report);
+      } else if (cancelled) {
+        emit Cancelled(CancelledText(false));
       } else {
         emit Failed(result.words);
       }
@@ -104,7 +174,7 @@ void PrintSession::AskForSetup(
     const ServerStatus status = server->Printers().status;
     const QString words = ServerFailureText(status, server->Host());
     Answer([this, open, status, words] {
-      busy_ = false;
+      EndPress();
       open(status, words);
     });
   });
@@ -129,7 +199,7 @@ void PrintSession::AskForPage(std::function<void(const PrinterChoice& page)> sho
           failure = FailureText(error);
         }
         Answer([this, show, page, failure] {
-          busy_ = false;
+          EndPress();
           if (page) {
             show(*page);
           } else {
@@ -137,6 +207,41 @@ void PrintSession::AskForPage(std::function<void(const PrinterChoice& page)> sho
           }
         });
       });
+}
+
+void PrintSession::Preview(Job job, std::optional<QPageLayout> layout,
+                           std::function<void(const PreviewPages& pages)> show) {
+  BeginPress();
+  const JobPages what = job.pages;
+  worker_->Post([this, job = std::move(job), layout = std::move(layout), show = std::move(show),
+                 choice = choice_, server = NewServer(), stopped = PressStopped(),
+                 progress = PressProgress(), press = pressStop_](const CallStop&) {
+    std::optional<PreviewPages> pages;
+    QString failure;
+    try {
+      PrinterChoice page = choice && choice->IsPdfFile() ? *choice : PageOf(choice, *server);
+      if (layout) {
+        page.layout = *layout;
+      }
+      pages = DrawPreviewPages(job, page, stopped, progress);
+    } catch (const JobStopped&) {
+    } catch (const std::exception& error) {
+      failure = FailureText(error);
+    }
+    const bool cancelled = press->Pulled();
+    Answer([this, show, pages = std::move(pages), failure, cancelled] {
+      EndPress();
+      if (pages) {
+        NoteFonts(pages->fonts);
+        show(*pages);
+      } else if (cancelled) {
+        emit Cancelled(CancelledText(true));
+      } else {
+        emit Failed(failure);
+      }
+    });
+  });
+  emit PreviewStarted(what);
 }
 
 void PrintSession::NoteFonts(const std::vector<FontSubstitution>& found) {

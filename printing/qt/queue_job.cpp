@@ -114,14 +114,16 @@ JobResult RunQueueJob(const Job& job, const JobTarget& target, const JobHooks& h
     }
     StoppablePrinter stoppable(*printer, hooks.stop);
     const PrintedJob printed = PrintJob(stoppable, job);
-    result.report =
-        JobReport{job.pages, printed.pages, printed.cards, JobReport::To::Printer, name, {}};
+    result.report = JobReport::Of(job, printed, JobReport::To::Printer, name);
     if (printer->LastSubmission() && printer->LastSubmission()->paused) {
       result.report->paused = printer->LastSubmission()->pausedWhy;
     }
   } catch (const JobStopped& stopped) {
     result.fault = JobResult::Fault::Stopped;
     result.words = QString::fromLatin1(stopped.what());
+  } catch (const PageDoesNotFit& refused) {
+    result.fault = JobResult::Fault::Refused;
+    result.words = QString::fromLatin1(refused.what());
   } catch (const TargetRefused& refused) {
     result.fault = JobResult::Fault::Refused;
     result.words = QString::fromStdString(refused.what());

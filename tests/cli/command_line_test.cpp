@@ -734,6 +734,9 @@ constexpr const char* kHelp = R"help(Usage:
                         [--paper SIZE]
   ostrana movement FILE --check | --movement FILE
   ostrana movements
+  ostrana howell|mitchell|movement ... [--absent PAIR@ROUNDS]...
+          [--present PAIR@ROUNDS]... [--tables LIST] [--pairs LIST]
+          [--changed-from FILE]
   ostrana --list-printers | --help | --version
 
 Without arguments, opens the window. With them, prints the table cards without a
@@ -819,6 +822,31 @@ Movement files:
     1,2,3,4,4,6
   A file that is not a movement is refused with one line on standard error
   for each problem, FILE:LINE: what is wrong, and exit status 2.
+
+When the evening changes (howell, mitchell and movement FILE):
+  --absent PAIR@ROUNDS
+                      the pair is not there in those rounds: 7@1 (round 1),
+                      7@6- (round 6 to the last), 7@1-2; in a two-winner
+                      section with its line, 7NS or 3EW; in a movement of
+                      several sections with its section first, B:7NS. Its
+                      opponents sit out, the boards at that table rest and
+                      move on. May be given more than once
+  --present PAIR@ROUNDS
+                      the pair is there in those rounds: it takes the place
+                      of the half table's missing pair, or the seat it left.
+                      May be given more than once
+  --tables LIST       print the table cards of these tables alone: 3,5-7
+                      (B:3 for a table of section B)
+  --pairs LIST        print the guide cards of these pairs alone: 3,5-7, or
+                      7NS,2EW in a two-winner section; with --guides the
+                      master sheet too
+  --changed-from FILE print only the table cards and guide cards that differ
+                      from those of the movement file FILE (the movement as
+                      first printed, as --movement wrote it), with a new
+                      master sheet
+  The changed movement is checked and printed like any other, and --movement
+  writes it, a pair that is not there as 0. The cards of mitchell then give
+  every move, as do those of howell with --absent or --present.
 
 Output:
   --pdf FILE          write the cards to a PDF file; the file is replaced only

@@ -334,6 +334,7 @@ TEST_F(MovementProgram, TheCheckOfFewPairsSaysWhatTheyDo) {
   } cases[] = {
       {"boards and no pairs", "1,1,0,0,1,2\n",
        "Section A: 0 pairs, one winner; 1 table, 1 round, 2 boards.\n"
+       "Nobody sits at table 1 in any round: it has no card.\n"
        "No two pairs meet more than once.\n"
        "No pair plays.\n"
        "No board is played.\n"

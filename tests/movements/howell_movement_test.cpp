@@ -478,7 +478,8 @@ TEST(MovementCheck, RoundsBeyondTheScheduleChangeNothingButSayNobodyPlays) {
   const SectionFindings eleven = FindingsOf(MakeHowellMovement(12, 11, 3));
   EXPECT_EQ(eleven.never, nine.never);
   EXPECT_EQ(eleven.plays, nine.plays);
-  EXPECT_EQ(eleven.comparisons, nine.comparisons);
+  EXPECT_EQ(ComparisonsOf(MakeHowellMovement(12, 11, 3).sections.front()),
+            ComparisonsOf(MakeHowellMovement(12, 9, 3).sections.front()));
   EXPECT_EQ(eleven.rounds, 11);
   // Three sets rest in every round of the schedule, so every round has something to say.
   ASSERT_EQ(nine.roundFacts.size(), 9u);

@@ -61,7 +61,8 @@ TEST(MovementCheck, TheSampleSectionFactByFact) {
       expected.push_back({P(a), P(b), boards});
     }
   }
-  EXPECT_EQ(f.comparisons, expected);
+  EXPECT_EQ(ComparisonsOf(SampleSection()), expected);
+  EXPECT_EQ(f.comparedPairs, 10);
   EXPECT_EQ(f.fewestCompared, 0);
   EXPECT_EQ(f.mostCompared, 3);
 }
@@ -98,12 +99,14 @@ TEST(MovementCheck, ATwoWinnerMitchellComparesOnlyPairsOfALine) {
                                                     {P(3, EW), 3, 3}}));
   EXPECT_TRUE(f.repeated.empty());
   EXPECT_TRUE(f.roundFacts.empty());
-  EXPECT_EQ(f.comparisons, (std::vector<Comparison>{{P(1), P(2), 6},
-                                                    {P(1), P(3), 6},
-                                                    {P(2), P(3), 6},
-                                                    {P(1, EW), P(2, EW), 6},
-                                                    {P(1, EW), P(3, EW), 6},
-                                                    {P(2, EW), P(3, EW), 6}}));
+  EXPECT_EQ(f.comparedPairs, 6);
+  EXPECT_EQ(ComparisonsOf(MakeMitchellMovement(3, 3, 2, EvenTables::Skip).sections.front()),
+            (std::vector<Comparison>{{P(1), P(2), 6},
+                                     {P(1), P(3), 6},
+                                     {P(2), P(3), 6},
+                                     {P(1, EW), P(2, EW), 6},
+                                     {P(1, EW), P(3, EW), 6},
+                                     {P(2, EW), P(3, EW), 6}}));
 }
 
 TEST(FindingsText, AsTheCommandLinePrintsThem) {
@@ -142,6 +145,45 @@ TEST(FindingsText, RepeatsNoPlayRoundsAndOneBoardAreWordedAsSuch) {
             "Every board is played twice.\n"
             "Round 2: nobody plays.\n"
             "Two pairs are compared on 0 to 2 boards.\n");
+}
+
+TEST(FindingsText, LongListsNameTheFirstTwentyAndCountTheRest) {
+  // 15 tables of one round, pair 2t - 1 v 2t on board t; then pair 1 v 4 alone on board 16. Of
+  // the 435 meetings of 30 pairs, 16 happen.
+  Section s = Section::Empty("A", 15, 2);
+  for (int t = 1; t <= 15; ++t) {
+    s.At(1, t) = {2 * t - 1, 2 * t, {{t, t}}};
+  }
+  s.At(2, 1) = {1, 4, {{16, 16}}};
+  const SectionFindings f = CheckMovement(MovementOf(s)).front();
+  EXPECT_EQ(f.neverCount, 419);
+  ASSERT_EQ(f.never.size(), 20u);
+  EXPECT_EQ(f.never.front(), (Meeting{P(1), P(3), {}}));
+  EXPECT_EQ(f.never.back(), (Meeting{P(1), P(23), {}}));
+  EXPECT_EQ(FindingsText({f}),
+            "Section A: 30 pairs, one winner; 15 tables, 2 rounds, 16 boards.\n"
+            "No two pairs meet more than once.\n"
+            "Meetings that never happen (419): 1 v 3, 1 v 5, 1 v 6, 1 v 7, 1 v 8, 1 v 9, 1 v 10, "
+            "1 v 11, 1 v 12, 1 v 13, 1 v 14, 1 v 15, 1 v 16, 1 v 17, 1 v 18, 1 v 19, 1 v 20, "
+            "1 v 21, 1 v 22, 1 v 23 and 399 more.\n"
+            "Every board is played once.\n"
+            "Round 1: board 16 on the stand.\n"
+            "Round 2: boards 1-15 on the stand; pairs 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, "
+            "16, 17, 18, 19, 20, 21, 22 and 8 more sit out.\n"
+            "Every two pairs are compared on 0 boards.\n");
+  const FindingsWords words = WordFindings(f);
+  EXPECT_EQ(words.opponents.Text(),
+            "Opponents met by each pair: 1 (2), 2 (1), 3 (1), 4 (2), 5 (1), 6 (1), 7 (1), 8 (1), "
+            "9 (1), 10 (1), 11 (1), 12 (1), 13 (1), 14 (1), 15 (1), 16 (1), 17 (1), 18 (1), "
+            "19 (1), 20 (1) and 10 more.");
+  EXPECT_EQ(words.opponents.more, 10);
+  // The 28 pairs that sit out round 2, each named with its round.
+  ASSERT_FALSE(words.roundsInSum.empty());
+  const Sentence& sitting = words.roundsInSum.back();
+  EXPECT_EQ(sitting.lead, "Pairs that sit out:");
+  EXPECT_EQ(sitting.items.size(), 20u);
+  EXPECT_EQ(sitting.items.front(), "2 (round 2)");
+  EXPECT_EQ(sitting.more, 8);
 }
 
 TEST(FindingsText, BoardsAPairPlaysAgainAreSaidOnlyWhenThereAreAny) {

@@ -1,8 +1,10 @@
-// The reader under a seeded random loop, on random bytes and on the real movements' rows mutated:
-// it never crashes (the sanitizers watch), every refusal is one of the kinds of problem a
-// movement file can have, on one line and within the file's lines, at most 20 of them in the
-// order of their lines, and what it accepts is a movement that writes back to a file it reads
-// to the same movement.
+// The reader under a seeded random loop, on random bytes and on the rows of the real movements
+// and of movements at the reader's bounds mutated: it never crashes (the sanitizers watch), every
+// refusal is one of the kinds of problem a movement file can have, on one line and within the
+// file's lines, at most 20 of them in the order of their lines, and what it accepts is a movement
+// that writes back to a file it reads to the same movement, whose table cards and kit print on
+// the recording printer with every text and rule inside its page and no page blank, or are
+// refused whole for a page too large for the paper.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,9 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/extreme_movements.h"
 #include "movements/movement.h"
 #include "movements/movement_check.h"
 #include "movements/movement_file.h"
+#include "page_boxes.h"
+#include "printing/guide_pages.h"
+#include "printing/job.h"
+#include "printing/recording_canvas.h"
 
 namespace ostrana {
 namespace {
@@ -66,6 +73,44 @@ const std::vector<std::regex>& ProblemKinds() {
   return kinds;
 }
 
+// The movement's table cards and its kit on A4: every page with text, every text and rule inside
+// its page; or, for a page too large for the paper, nothing kept.
+void ExpectPrinted(const Movement& movement) {
+  using testing::kA4Pdf;
+  for (const JobPages pages : {JobPages::TableCards, JobPages::Guides}) {
+    SCOPED_TRACE(pages == JobPages::Guides ? "the kit" : "the table cards");
+    RecordingPrinter printer(kA4Pdf.width, kA4Pdf.height, kA4Pdf.dotsPerInch);
+    try {
+      const PrintedJob printed = PrintJob(printer, MovementJob(movement, "Fuzz", pages));
+      EXPECT_EQ(printed.pages, printer.PagesEnded());
+    } catch (const PageDoesNotFit& refused) {
+      EXPECT_EQ(printer.JobsAborted(), 1) << refused.what();
+      EXPECT_EQ(printer.PagesEnded(), 0);
+      continue;
+    }
+    std::vector<bool> written(static_cast<std::size_t>(printer.PagesEnded()) + 1, false);
+    int pen = 1;
+    for (const RecordedOp& op : printer.Recorder().Ops()) {
+      if (op.kind == RecordedOp::Kind::PenWidth) {
+        pen = op.value;
+      } else if (op.kind == RecordedOp::Kind::TextOut && !op.text.empty()) {
+        written[static_cast<std::size_t>(op.page)] = true;
+        EXPECT_TRUE(testing::Inside(testing::BoxOf(op), kA4Pdf.width, kA4Pdf.height)) << op;
+      } else if (op.kind == RecordedOp::Kind::Rectangle) {
+        EXPECT_TRUE(
+            testing::Inside(testing::BoxOf(testing::Rule{op, pen}), kA4Pdf.width, kA4Pdf.height))
+            << op;
+      }
+      if (::testing::Test::HasFailure()) {
+        return;
+      }
+    }
+    for (std::size_t page = 1; page < written.size(); ++page) {
+      EXPECT_TRUE(written[page]) << "page " << page << " is blank";
+    }
+  }
+}
+
 bool IsAKind(const std::string& text) {
   for (const std::regex& kind : ProblemKinds()) {
     if (std::regex_match(text, kind)) {
@@ -111,6 +156,7 @@ void ExpectSound(const std::string& text) {
   const std::string findings = FindingsText(CheckMovement(movement));
   EXPECT_FALSE(findings.empty());
   EXPECT_EQ(FindingsText(CheckMovement(*again.movement)), findings);
+  ExpectPrinted(movement);
   for (const Section& section : movement.sections) {
     EXPECT_GE(section.tables, 1);
     EXPECT_LE(section.tables, kMaxSectionTables);
@@ -257,6 +303,37 @@ TEST(MovementFileFuzz, MutatedRowsOfRealMovementsAreReadOrRefusedInKind) {
     std::string text;
     for (const std::string& line : lines) {
       text += line + (random.Below(10) == 0 ? "\r\n" : "\n");
+    }
+    SCOPED_TRACE("case " + std::to_string(i));
+    ExpectSound(text);
+    if (::testing::Test::HasFailure()) {
+      return;
+    }
+  }
+}
+
+TEST(MovementFileFuzz, MutatedRowsOfMovementsAtTheBoundsAreReadOrRefusedInKind) {
+  // A few of each (the 60x60 movement twice), for the largest take seconds to print under the
+  // sanitizers.
+  Random random(11);
+  const std::vector<std::string> files{
+      fixtures::SingleBoardsMovementFile(54), fixtures::SingleBoardsMovementFile(160),
+      fixtures::SingleBoardsMovementFile(499), fixtures::WideMovementFile(1, false)};
+  for (int i = 0; i < 10; ++i) {
+    const std::string& file = files[static_cast<std::size_t>(i) % files.size()];
+    std::vector<std::string> lines = SplitLines(file);
+    ASSERT_GT(lines.size(), 2u);
+    for (int m = 0; m < 1 + random.Below(3); ++m) {
+      std::string& line = lines[1 + random.Below(static_cast<int>(lines.size()) - 1)];
+      if (random.Below(2) == 0) {
+        line.erase(random.Below(static_cast<int>(line.size())), 1);
+      } else {
+        line += random.Byte();
+      }
+    }
+    std::string text;
+    for (const std::string& line : lines) {
+      text += line + "\n";
     }
     SCOPED_TRACE("case " + std::to_string(i));
     ExpectSound(text);

@@ -200,8 +200,10 @@ TEST(MovementFixtures, AnArrowSwitchedMitchellHasOneWinner) {
   ExpectShape(f, {"A", false, 14, 7, 7, 28, {"1-28 (7)"}, 0, 20});
   EXPECT_TRUE(f.repeated.empty());
   EXPECT_TRUE(f.roundFacts.empty());
-  // Pairs of one line never meet: 21 among 1 to 7 and 21 among 8 to 14.
-  ASSERT_EQ(f.never.size(), 42u);
+  // Pairs of one line never meet: 21 among 1 to 7 and 21 among 8 to 14, the first 20 of them
+  // listed.
+  EXPECT_EQ(f.neverCount, 42);
+  ASSERT_EQ(f.never.size(), 20u);
   for (const Meeting& m : f.never) {
     EXPECT_EQ(m.first.number <= 7, m.second.number <= 7)
         << m.first.number << " v " << m.second.number;
@@ -212,7 +214,7 @@ TEST(MovementFixtures, AnArrowSwitchedMitchellHasOneWinner) {
   EXPECT_EQ(s.At(6, 1), (TablePlay{1, 10, {{21, 24}}}));
   // A pair is compared with another of its own line on the 20 boards of the five sets both play
   // N/S in rounds 1 to 6.
-  for (const Comparison& c : f.comparisons) {
+  for (const Comparison& c : ComparisonsOf(s)) {
     if (c.first.number <= 7 && c.second.number <= 7) {
       EXPECT_EQ(c.boards, 20) << c.first.number << " and " << c.second.number;
     }

@@ -19,6 +19,12 @@ TEST(Words, CountsTimesAndListsTakeTheFormOfTheirNumber) {
   EXPECT_EQ(Times(3), "3 times");
   EXPECT_EQ(Times(15), "15 times");
 
+  EXPECT_EQ(Thousands(0), "0");
+  EXPECT_EQ(Thousands(999), "999");
+  EXPECT_EQ(Thousands(1000), "1,000");
+  EXPECT_EQ(Thousands(494890), "494,890");
+  EXPECT_EQ(Thousands(12345678), "12,345,678");
+
   const struct {
     std::vector<int> numbers;
     const char* words;

@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                      std::vector<std::string>(8),
                      Sides(kStationary, "Go Next to Table 1 E/W")}},
         // 2½ tables (the 3-table schedule without pair 6): at table 1 the E/W pair sits out
-        // every round; the set left there goes to the stand or on to table 2.
+        // every round; the set left there is not played, and goes to the stand or on to table 2.
         LiteralCard{"HalfTableHowellTableOneSitsOut",
                     [] { return MakeHowellMovement(5, 5, 6); },
                     1,
@@ -239,7 +239,10 @@ INSTANTIATE_TEST_SUITE_P(
                       {"3", "3", "Sit out", "2"},
                       {"4", "4", "Sit out", "Stand"},
                       {"5", "5", "Sit out"}},
-                     std::vector<std::string>(5),
+                     // The boards at the sit-out table are said, every round.
+                     {"Boards 1-6 are not played.", "Boards 7-12 are not played.",
+                      "Boards 13-18 are not played.", "Boards 19-24 are not played.",
+                      "Boards 25-30 are not played."},
                      Sides("", "Go Next to Table 3 E/W")}},
         // Table 2 of the same: set 3 comes back from the stand in round 2, and in round 5 the
         // last set, never played before, is shared by all three tables.

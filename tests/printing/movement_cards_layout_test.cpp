@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/extreme_movements.h"
 #include "movement_cases.h"
 #include "page_boxes.h"
 #include "printing/card_job.h"
@@ -31,6 +32,9 @@ const std::vector<MovementCase>& Movements() {
          return MitchellOf(18, EvenMitchell::Relay, {1, 1, 2});
        }},
       {"HalfTableHowell", [] { return MakeHowellMovement(5, 5, 6); }},
+      // One table of many single boards a round: packed, they stay clear of the seat names.
+      {"SingleBoards54", [] { return MovementOfText(fixtures::SingleBoardsMovementFile(54)); }},
+      {"SingleBoards160", [] { return MovementOfText(fixtures::SingleBoardsMovementFile(160)); }},
       // The bounds with a skip: the E/W pairs' move changes, so every row gives it.
       {"BoundsWithASkip",
        [] {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/extreme_movements.h"
 #include "movement_cases.h"
 #include "page_boxes.h"
 #include "printing/guide_pages.h"
@@ -26,8 +27,13 @@ using namespace ostrana::testing;
 using Lines = std::vector<std::vector<std::string>>;
 
 const std::vector<MovementCase>& Movements() {
-  static const std::vector<MovementCase> cases =
-      MovementCases({{"SkipMitchell12", [] { return MitchellOf(12, EvenMitchell::Skip); }}});
+  static const std::vector<MovementCase> cases = MovementCases(
+      {{"SkipMitchell12", [] { return MitchellOf(12, EvenMitchell::Skip); }},
+       // One table of many single boards a round: the sheet and the cards pack
+       // them to the page.
+       {"SingleBoards54", [] { return MovementOfText(fixtures::SingleBoardsMovementFile(54)); }},
+       {"SingleBoards160",
+        [] { return MovementOfText(fixtures::SingleBoardsMovementFile(160)); }}});
   return cases;
 }
 

@@ -137,6 +137,15 @@ inline Movement MitchellOf(int tables, EvenMitchell even, const MitchellNumbers&
   return movement;
 }
 
+// A movement file's text as the reader reads it; std::runtime_error when it is refused.
+inline Movement MovementOfText(const std::string& text) {
+  MovementRead read = ReadMovementFile(text);
+  if (!read.movement) {
+    throw std::runtime_error("the movement file is refused: " + read.problems.front().text);
+  }
+  return std::move(*read.movement);
+}
+
 // A movement file of tests/fixtures/movements (its folder given by OSTRANA_MOVEMENT_FIXTURES), as
 // the reader reads it; std::runtime_error when it cannot be read or is refused.
 inline Movement FixtureMovement(const std::string& name) {
@@ -144,11 +153,10 @@ inline Movement FixtureMovement(const std::string& name) {
   std::ifstream file(std::string(folder != nullptr ? folder : "") + "/" + name, std::ios::binary);
   std::stringstream bytes;
   bytes << file.rdbuf();
-  MovementRead read = ReadMovementFile(bytes.str());
-  if (!file || !read.movement) {
-    throw std::runtime_error("the fixture " + name + " cannot be read as a movement");
+  if (!file) {
+    throw std::runtime_error("the fixture " + name + " cannot be read");
   }
-  return std::move(*read.movement);
+  return MovementOfText(bytes.str());
 }
 
 // The movement at the bounds a file may reach: 60 tables and 60 rounds of a share-and-relay

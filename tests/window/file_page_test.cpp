@@ -22,7 +22,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -65,7 +64,7 @@ class FilePageTest : public WindowTest {
     ASSERT_TRUE(dir_.isValid());
     ASSERT_TRUE(QDir(dir_.path()).mkpath("files"));
     ASSERT_TRUE(QDir(dir_.path()).mkpath("out"));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Config());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(Config()));
     WindowTest::SetUp();
     UsePdfFile(Printed());
   }

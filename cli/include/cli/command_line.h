@@ -82,6 +82,14 @@ struct CliRequest {
   std::vector<int> HowellSections;
   std::vector<std::string> HowellNames;  // empty: A, B, ...
   std::vector<MitchellForm> MitchellSections;
+  // The evening as it is played: the pairs absent and present in some rounds ("7@6-"), as given,
+  // in order; the cards chosen by --tables and --pairs ("3,5-7"); the movement file as first
+  // printed, whose cards that differ alone print (--changed-from).
+  QStringList Absent;
+  QStringList Present;
+  std::optional<QString> TablesChosen;
+  std::optional<QString> PairsChosen;
+  QString ChangedFrom;
 };
 
 enum class CliAction { Print, Help, Version, ListPrinters, ListMovements, Error };
@@ -108,10 +116,11 @@ QString CommandLineHelp();
 // one first, on the offscreen platform when there is no display (the overload below does both).
 int RunCommandLine(const QStringList& args);
 
-// The whole program for a command line: chooses the offscreen platform unless QT_QPA_PLATFORM
-// names one (the command line never shows a window, so it needs no display), keeps Qt's own
-// warnings off standard error unless QT_LOGGING_RULES is set, creates the QGuiApplication, and
-// runs the line above on its arguments. For main() when argc > 1, before any other application.
+// The whole program for a command line: keeps Qt's own warnings off standard error unless
+// QT_LOGGING_RULES is set, creates the QGuiApplication on the offscreen platform whatever
+// QT_QPA_PLATFORM says (the command line never shows a window, so it needs no display) with none
+// of the arguments (they are the command line's, not Qt's), and runs the line above on them. For
+// main() when argc > 1, before any other application.
 int RunCommandLine(int& argc, char** argv);
 
 // Prints a request that ParseCommandLine accepted, or writes its movement file; what

@@ -12,7 +12,8 @@ namespace ostrana {
 bool MustEscape(char32_t c);
 
 // A value as a message shows it: on one line, cut after 200 characters, and quoted when it is
-// empty or holds a blank, a quote or an escaped character.
+// empty or holds a blank, a quote or an escaped character. A byte of a file name that is not
+// UTF-8 (U+DC80 + byte, as common/file_name.h keeps it) is shown as that byte, "\xE9".
 QString Shown(const QString& value);
 
 // A text from outside the program (a printer's name, a print server's words) as a message

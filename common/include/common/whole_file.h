@@ -2,7 +2,10 @@
 // the target's folder, which takes the target's place in one step once it is complete, with
 // SIGINT, SIGTERM and SIGHUP held off meanwhile: a write that fails, is discarded or is ended by
 // a signal leaves an earlier file exactly as it was and nothing beside it, and a finished one
-// leaves the new file and nothing beside it.
+// leaves the new file and nothing beside it. Once a file is in place, those signals stay held on
+// the thread that placed it until the program ends, so that a signal no longer changes the exit
+// status: a script that reads it learns that the new file is there. A file replaced keeps its
+// owner, group and mode (root replacing another user's file leaves it that user's).
 //
 // A target of "-", or one that names the program's standard output (/dev/stdout, /dev/fd/1,
 // /proc/self/fd/1), is standard output as the program was started with it: the whole is written
@@ -69,6 +72,13 @@ class WholeFile {
   const QString& Path() const { return path_; }
   bool IsStandardOutput() const { return standardOutput_; }
 
+  // The checks that Open makes of the target before anything is opened, for a caller that checks
+  // its output before it reads its input; none for standard output.
+  std::optional<Failure> Check() const;
+  // Whether the file at `path` (links followed) is what a commit replaces or writes to: the
+  // same file, by its device and inode, as the target or as standard output.
+  bool Replaces(const QString& path) const;
+
   // Checks the target and opens the file to be written, readable by the user alone. Nothing is
   // written at Path() yet, and nothing new is seen in its folder.
   std::optional<Failure> Open();
@@ -88,6 +98,11 @@ class WholeFile {
   std::optional<Failure> Commit(const std::function<bool(const Written&)>& isWhole = {});
   // Drops the open file; Path() is left exactly as it was.
   void Discard();
+
+  // Whether a file has taken its target's place in this program: from then on SIGINT, SIGTERM
+  // and SIGHUP wait on the committing thread until the program ends, and a signal noted earlier
+  // must not end the program as though nothing had been written.
+  static bool AnyPlaced();
 
  private:
   class Sink;

@@ -209,6 +209,10 @@ struct TableMoves {
 // std::out_of_range for a round outside the section.
 std::vector<TableMoves> MovesAfter(const Section& section, int round);
 
+// The tables of the section at which nobody sits in any round, ascending: a slip in a movement
+// file (a table numbered past the others), which gets no card.
+std::vector<int> EmptyTablesOf(const Section& section);
+
 // The movement's first `rounds` rounds, every section cut to them, or made up to them with rounds
 // in which no one is seated.
 Movement FirstRounds(const Movement& movement, int rounds);

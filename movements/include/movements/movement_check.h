@@ -66,6 +66,10 @@ struct Comparison {
   friend bool operator==(const Comparison&, const Comparison&) = default;
 };
 
+// A finding lists at most this many items; the rest are counted ("and 494,890 more"), so that
+// the check and the master sheet grow with what they print, not with the movement.
+inline constexpr int kListedMost = 20;
+
 struct SectionFindings {
   std::string section;  // its name
   bool twoWinner = false;
@@ -77,14 +81,19 @@ struct SectionFindings {
 
   std::vector<OpponentsMet> opponents;  // every pair, ascending
   std::vector<Meeting> repeated;        // pairs that meet more than once, with the rounds
-  // Pairs that never meet: in a two-winner section only an N/S pair and an E/W pair can meet.
+  // Pairs that never meet (in a two-winner section only an N/S pair and an E/W pair can meet):
+  // how many, and the first kListedMost of them in the order of the pairs.
+  int neverCount = 0;
   std::vector<Meeting> never;
   std::vector<BoardPlays> plays;               // every board in play, ascending
   Boards playedFewer;                          // the boards played fewer times than the most played
   std::vector<BoardsPlayedAgain> playedAgain;  // pairs that play a board twice, ascending
   std::vector<RoundFacts> roundFacts;          // only the rounds with something to say
-  // Every two pairs that could be compared (in a two-winner section, two of the same line).
-  std::vector<Comparison> comparisons;
+  std::vector<int> emptyTables;                // the tables nobody sits at in any round
+  // Of every two pairs that could be compared (in a two-winner section, two of the same line),
+  // how many there are, and the fewest and the most boards on which two are (ComparisonsOf gives
+  // each).
+  int comparedPairs = 0;
   int fewestCompared = 0;
   int mostCompared = 0;
 
@@ -106,8 +115,12 @@ struct Sentence {
   std::string lead;                // the whole sentence, full stop and all, when it lists nothing
   std::vector<std::string> items;  // what the lead lists: `mark` and a blank between two
   char mark = ',';
+  int more = 0;  // what the list leaves out past kListedMost items, told as "and 494,890 more"
 
-  // "lead item, item." (or "lead" alone).
+  // "and 494,890 more" after the last item when the list leaves some out; "" when it does not.
+  std::string MoreWords() const;
+
+  // "lead item, item." or "lead item, item and 12 more." (or "lead" alone).
   std::string Text() const;
 
   friend bool operator==(const Sentence&, const Sentence&) = default;
@@ -116,7 +129,9 @@ struct Sentence {
 // The findings of a section in words, each worded once for the check and the master sheet's
 // proof: the check tells the rounds one by one, the proof sums them up.
 struct FindingsWords {
-  Sentence counts;     // "5 pairs, one winner; 3 tables, 3 rounds, 10 boards."
+  Sentence counts;  // "5 pairs, one winner; 3 tables, 3 rounds, 10 boards."
+  // "Nobody sits at table 9 in any round: it has no card."; empty when every table is used.
+  Sentence emptyTables;
   Sentence opponents;  // "Every pair meets all 4 others.", or each pair's count
   Sentence repeated;   // "No two pairs meet more than once.", or the meetings
   // "Every two pairs meet.", or the meetings that never happen; "No pair plays." or "No two pairs
@@ -139,6 +154,10 @@ FindingsWords WordFindings(const SectionFindings& f);
 
 // The findings of one section.
 SectionFindings CheckSection(const Section& section);
+
+// Every two pairs that could be compared, in the order of the pairs, with the boards on which
+// they are.
+std::vector<Comparison> ComparisonsOf(const Section& section);
 
 // The findings of every section, in the movement's order.
 std::vector<SectionFindings> CheckMovement(const Movement& movement);

@@ -9,6 +9,9 @@ namespace ostrana {
 // "1 board", "3 boards": a count and the thing counted.
 std::string Counted(int n, const std::string& one);
 
+// "494,890": a whole number with its thousands set apart.
+std::string Thousands(long long n);
+
 // "once", "twice", "3 times".
 std::string Times(int n);
 

@@ -12,7 +12,11 @@
 // jobs print the movement as it was read then.
 // Qt's own dialogs ask Qt's printer support without a bound: the setup dialog opens on the
 // printers only once the server has answered within the bound, and the preview's device is made
-// without asking any server.
+// without asking any server. The preview's pages are drawn by the session too, and the dialog
+// opens once they are all drawn; meanwhile the window is live, the strip shows how far the
+// drawing has come, and its "Cancel" stops it. Closing the window ends whatever is drawn.
+// The settings are kept where the XDG rules put them; without a home, they are not kept, and the
+// status line says so.
 #pragma once
 
 #include <QString>
@@ -29,8 +33,10 @@
 #include "printing/printer_choice.h"
 
 class QLabel;
+class QCloseEvent;
 class QMimeData;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QTabWidget;
 
@@ -38,6 +44,7 @@ namespace ostrana {
 
 class PrintSession;
 struct JobReport;
+struct PreviewPages;
 class RadioGroup;
 class SectionEdit;
 class SpinEdit;
@@ -117,6 +124,9 @@ class MainWindow : public QWidget {
   QPushButton* BPreview = nullptr;
   QPushButton* BPreviewGuides = nullptr;  // "Preview Guides"
   QLabel* LStatus = nullptr;              // the status line
+  // Shown while a job or a preview is drawn: how far it has come, and the button that stops it.
+  QProgressBar* PProgress = nullptr;  // "Progress"
+  QPushButton* BCancel = nullptr;     // "Cancel"
   QLabel* LRev = nullptr;
 
   QLabel* HowellTitle = nullptr;  // Label3
@@ -155,6 +165,8 @@ class MainWindow : public QWidget {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  // Stops what the session draws or asks: the program ends with the window, whatever it draws.
+  void closeEvent(QCloseEvent* event) override;
   // The controls that take drops of their own (the edits) hand a local file to the window.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -181,11 +193,15 @@ class MainWindow : public QWidget {
   Job MitchellJobOfThePage(JobPages pages, bool lastTableOnly) const;
   Job FileJob(JobPages pages) const;
   Job JobOfThePageInFront(JobPages pages) const;
-  // Asks the session for the current printer's page, then shows the preview of `job` on it.
+  // Has the session draw the preview of `job` on the current printer's page, then shows it.
   void Preview(Job job);
-  // Shows the preview of `job` on the current printer's page; its print button prints the same
-  // job on the current printer, on the page it shows.
-  void ShowPreview(const PrinterChoice& page, const Job& job);
+  // Shows the preview of `job`, its pages drawn; its print button prints the same job on the
+  // current printer, on the page it shows. A page changed in the preview is drawn again by the
+  // session.
+  void ShowPreview(const PreviewPages& pages, const Job& job);
+  // The strip's progress while a press draws: `words` say what is drawn.
+  void ShowProgress(const QString& words);
+  void HideProgress();
   // The File page's print buttons, and the previews while the File page is in front, can be
   // pressed only with a movement to print.
   void UpdateFileButtons();
@@ -200,8 +216,10 @@ class MainWindow : public QWidget {
   std::unique_ptr<PrintSession> session_;
   double scale_ = 1.0;
   std::optional<Movement> fileMovement_;
-  QString filePath_;  // the file opened last, as an absolute path
-  QString status_;    // the status line's text whole
+  QString filePath_;      // the file opened last, as an absolute path
+  QString status_;        // the status line's text whole
+  QString drawing_;       // what the press under way draws, in the status line's words
+  QString statusBefore_;  // the status line's text before the press under way began to draw
 };
 
 }  // namespace ostrana

@@ -29,4 +29,9 @@ inline constexpr int kSheetSmallestPoints = 8;
 // of it is sent.
 PrintedJob PrintGuideJob(Printer& printer, const Movement& movement, const std::string& title);
 
+// The same for some cards alone: of each section with a chosen card, its master sheet when
+// `masterSheet`, then the guide cards of its chosen pairs; `chosen` has an entry for each section.
+PrintedJob PrintGuideJob(Printer& printer, const Movement& movement, const std::string& title,
+                         const std::vector<ChosenCards>& chosen, bool masterSheet);
+
 }  // namespace ostrana

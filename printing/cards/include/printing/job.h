@@ -12,6 +12,7 @@
 #include "movements/library.h"
 #include "movements/mitchell_movement.h"
 #include "movements/movement.h"
+#include "movements/movement_changes.h"
 #include "printing/canvas.h"
 
 namespace ostrana {
@@ -21,6 +22,8 @@ enum class JobPages {
   TableCards,    // a card for each table
   Guides,        // for each section its master sheet, then a guide card for every pair
   MovementFile,  // the movement for a scoring program; nothing is printed
+  Chosen,        // the chosen table cards, then for each section with a card chosen its master
+                 // sheet (when asked) and the chosen guide cards
 };
 
 // How a table card shows its table's movement.
@@ -40,6 +43,9 @@ struct Job {
   CardStyle style = CardStyle::Moves;
   std::string paper;        // a paper the program offers, by name; empty: the printer's own
   std::vector<int> tables;  // the tables whose cards print, ascending; empty: every table
+  // For JobPages::Chosen, section by section in the movement's order: the cards that print.
+  std::vector<ChosenCards> chosen;
+  bool masterSheet = false;  // for JobPages::Chosen: each such section's master sheet too
 
   // The movement as played: cut to `rounds`, or whole.
   Movement Played() const;
@@ -98,6 +104,31 @@ Job MovementJob(Movement movement, std::string title, JobPages pages);
 int TableCardCount(const Job& job);
 // The guide cards the job prints: one per pair of each section.
 int GuideCardCount(const Job& job);
+
+// A page of a job that does not fit the paper even in the smallest type it may use, in one
+// clause that says which page and why ("the guide card of pair 2 does not fit the page, even in
+// 6-point type: its rounds are taller than the page"). Nothing of the job is sent: it is thrown
+// before the page is drawn, and the job is aborted.
+class PageDoesNotFit : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The cards of `after` whose content differs from that of the same cards of `before` (the
+// movement as first printed), section by section as `after` has them, a section matched by its
+// name: a table card when its rounds differ (pairs, boards, where pairs and boards go next, what
+// it says of sit-outs, shared boards and the stand), a guide card when its pair's route does.
+// Both are told as cards headed `title` would tell them.
+std::vector<ChosenCards> CardsThatDiffer(const Movement& before, const Movement& after,
+                                         const std::string& title);
+
+// The chosen cards as the director names them: "4" or, in a movement of several sections, "B:4";
+// "7", or "7NS" in a two-winner section.
+struct ChosenNames {
+  std::vector<std::string> tables;
+  std::vector<std::string> pairs;
+};
+ChosenNames NamesOfChosen(const Job& job);
 
 // What a job printed: its pages, and the cards on them (a table card fills a page; guide cards
 // are several to a page), for the front ends to say.

@@ -49,11 +49,17 @@ struct JobReport {
   // For a queue that is paused (it holds the job until it is resumed): why, in the server's
   // words, empty where it gave none; none for a queue that prints.
   std::optional<QString> paused;
+  ChosenNames chosen;  // for JobPages::Chosen: the cards it printed, as the director names them
+  // For JobPages::TableCards: the tables nobody sits at, which have no card ("9", "B:9").
+  std::vector<std::string> noCard;
+
+  // The report of `job`, printed as `printed` on `where`.
+  static JobReport Of(const Job& job, const PrintedJob& printed, To to, const QString& where);
 };
 
 // The line that says what a job did, for the status line and the command line: "14 cards printed
 // on office", "Guides written to club.pdf", "14 cards sent to office (the queue is paused:
-// REASON)".
+// REASON)", "Cards for tables 4 and 9, guide cards for pairs 7NS and 2EW printed on office".
 QString ReportText(const JobReport& report);
 
 // What came of a job.

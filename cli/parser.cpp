@@ -502,8 +502,13 @@ std::optional<QString> ReadMitchell(const QCommandLineParser& parser, const Opti
   for (const MitchellForm& form : forms) {
     most = std::min(most, LibraryMitchellRounds(form));
   }
-  const QString where =
+  QString where =
       QStringLiteral(" for ") + labels.join(QStringLiteral(" and ")) + QStringLiteral(" tables");
+  // One plain Mitchell of an even number of tables has its rounds from its even-table form.
+  if (forms.size() == 1 && forms[0].kind == MitchellKind::Plain && forms[0].tables % 2 == 0) {
+    where += forms[0].even == EvenTables::Skip ? QStringLiteral(" with a skip")
+                                               : QStringLiteral(" with a relay");
+  }
   request.BoardsPerRound = kDefaultMitchellBoardsPerRound;
   if (auto error = ReadRoundsAndBoards(parser, options, kMinRoundsToPlay, most, where, request)) {
     return error;

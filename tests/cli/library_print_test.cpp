@@ -112,13 +112,16 @@ TEST_F(LibraryPrinting, EveryRowOfEveryMitchellCardFollowsTheRule) {
         const MitchellPlay play = rule.At(r, t);
         const QString boards = rule.Boards(play.set);
         if (play.ns == 0) {
-          EXPECT_TRUE(HasRow(lines, QStringLiteral("%1 %2").arg(r).arg(play.ew)))
+          EXPECT_TRUE(HasRow(lines, QStringLiteral("%1 %2 Sit out").arg(r).arg(play.ew)))
               << "table " << t << " round " << r;
           // The boards rest here; the card says once that they go down one.
-          const QString rest = QStringLiteral("Sit out: boards %1 rest").arg(boards);
-          // A wrapped note may be read back with a side's words inside it.
-          const QRegularExpression restHere("Sit out: boards (\\S+ ){0,8}?" +
-                                            QRegularExpression::escape(boards) + " rest");
+          const QString rest = QStringLiteral("Boards %1 are not played.").arg(boards);
+          // A wrapped note may be read back with a side's words inside it, at any of its blanks,
+          // though none of the next row's.
+          const QString within = QStringLiteral(" (?:(?!Boards |Sit )\\S+ ){0,16}?");
+          const QRegularExpression restHere(
+              QStringList{"Boards", QRegularExpression::escape(boards), "are", "not", "played\\."}
+                  .join(within));
           EXPECT_TRUE(page.contains(restHere)) << rest.toStdString() << " on\n"
                                                << pages[t - 1].toStdString();
           EXPECT_TRUE(page.contains(

@@ -748,16 +748,19 @@ TEST_F(CommandLineProgram, WithoutAServerPrintingFailsWithTheWindowsMessage) {
 // numbers, the exit statuses and the font advice.
 constexpr const char* kHelp = R"help(Usage:
   ostrana
-  ostrana howell TABLES [--rounds N] [--boards N] [--guides]
+  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
+                        [--cards classic|moves] [--guides]
                         [--pdf FILE | --printer NAME] [--paper SIZE]
-  ostrana howell TABLES [--rounds N] [--boards N] --movement FILE
-  ostrana mitchell TABLES [--section TEXT] [--single] [--pdf FILE | --printer NAME]
-                          [--paper SIZE]
+  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
+                        --movement FILE
   ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
-                          [--section TEXT] --guides [--pdf FILE | --printer NAME]
-                          [--paper SIZE]
+                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
+                          [--hesitation] [--section TEXT] [--single]
+                          [--cards classic|moves] [--guides]
+                          [--pdf FILE | --printer NAME] [--paper SIZE]
   ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
-                          [--section TEXT] --movement FILE
+                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
+                          [--hesitation] [--section TEXT] --movement FILE
   ostrana movement FILE [--guides] [--title TEXT] [--pdf FILE | --printer NAME]
                         [--paper SIZE]
   ostrana movement FILE --check | --movement FILE
@@ -775,9 +778,33 @@ its guides, with the settings as they are when it is pressed, on the paper of
 the current printer; the preview's print button prints what it shows on the
 current printer.
 
+The movement library: howell and mitchell make the movements clubs play, listed
+by ostrana movements (name, tables, pairs, rounds, boards a round, winners):
+the Howell of 2 to 15 tables, the two-winner Mitchell of 3 to 30 tables, each
+with a half table, the one-winner Mitchell by arrow-switch, the hesitation
+Mitchell, and games of several sections. Each is checked as a movement file is;
+--guides prints its kit and --movement writes its file. The Howell of 2 to 7
+tables and one Mitchell of 2 to 18 tables, with at most --section and --single,
+print their classic cards; every other movement, and every option that shapes
+a Mitchell, prints cards that give every move: the sit-out and the boards not
+played, an arrow-switch round, a skip, a relay, boards shared with which tables,
+boards to or from the stand. For example:
+    ostrana howell 12 --pdf cards.pdf
+    ostrana mitchell 7.5 --arrow-switch auto --guides --pdf kit.pdf
+    ostrana mitchell 6.5 --hesitation --movement game.csv
+    ostrana mitchell 7,8 --section A,B --pdf cards.pdf
+  --cards classic|moves
+                      the classic cards, where the movement has them, or the
+                      cards that give every move
+
 Howell movement:
-  TABLES              2, 2½ (or 2.5), 3, 3½, 4, 4½, 5, 5½, 6, 6½ or 7
-  --rounds N          rounds to play, from 1 to the movement's most
+  TABLES              2 to 15, or a half table 2½ to 14½ (or 2.5);
+                      several, such as 7,8, are sections A, B, ... of one game
+  --section TEXT      the sections' letters, one for each, separated by commas
+                      (A,B); at most 3 printable Latin-1 characters each
+  --rounds N          rounds to play, from 1 to the movement's most; fewer
+                      make a three-quarter Howell, whose balance the master
+                      sheet tells
   --boards N          boards per round, from 1 to 10
                       Without them, the movement's own numbers:
                         2 tables: rounds 3 (1 to 3), boards 8
@@ -791,6 +818,8 @@ Howell movement:
                         6 tables: rounds 9 (1 to 11), boards 3
                        6½ tables: rounds 13 (1 to 13), boards 2
                         7 tables: rounds 13 (1 to 13), boards 2
+                      7½ to 15 tables: every round of the complete Howell
+                        (15 for 7½ tables to 29 for 15), boards 2
   --guides            print the director's guides instead of the table cards:
                       the master sheet of the whole movement with where the
                       boards go and its findings, then a guide card with its
@@ -804,22 +833,36 @@ Howell movement:
                       standard output. Not with --pdf, --printer or --paper.
 
 Mitchell movement:
-  TABLES              2 to 18
-  --section TEXT      the section letters: at most 3 printable Latin-1 characters,
-                      printed in capitals; default A; may be empty
+  TABLES              2 to 30, or a half table 3½ to 29½ (or 3.5);
+                      several, such as 7,8, are sections A, B, ... of one game
+  --section TEXT      the section letters: at most 3 printable Latin-1
+                      characters, printed in capitals; default A; may be empty
+                      for one section; for several, one for each, separated by
+                      commas (A,B)
   --single            print the card of the last table alone
   --guides            print the director's guides of the Mitchell movement of
-                      3 to 18 tables instead of its cards: the master sheet,
+                      3 to 30 tables instead of its cards: the master sheet,
                       then a guide card for every pair of each line
   --movement FILE     write that movement as a movement file (see below)
-                      instead of printing; with either:
+                      instead of printing
   --rounds N          rounds, from 1 to the movement's own: as many as tables,
-                      one fewer with a skip
+                      one fewer with a skip, one more for a hesitation
   --boards N          boards per round, from 1 to 10; default 3
   --even skip|relay   for an even number of tables: the E/W pairs skip a table
                       after half the rounds (skip, the default), or tables 1
                       and the last share boards and a set rests on a relay
                       stand between the two middle tables
+  --missing ns|ew     the pair a half table lacks: the N/S pair of the highest
+                      table (ns, the default), whose E/W pairs sit out there in
+                      turn, or the highest E/W pair (ew), whose opponents sit
+                      out where it would be; the boards there are not played
+                      and move on
+  --arrow-switch ROUNDS|auto
+                      one winner: in these rounds (6,7) the N/S pairs play the
+                      E/W hands; auto chooses the rounds that compare all pairs
+                      most evenly, later rounds on a tie
+  --hesitation        the hesitation Mitchell for an odd number of tables, a
+                      half table included: one winner, one more round
 
 Movement files:
   movement FILE       read a movement file and print its table cards: one for

@@ -293,7 +293,10 @@ std::optional<QString> ReadHowell(const QCommandLineParser& parser, const Option
   QStringList labels;
   for (const QString& item : tables.split(u',')) {
     const std::optional<TablesGiven> given = ReadTablesLabel(item);
-    const int count = given ? 2 * given->whole + (given->half ? 1 : 0) : 0;
+    // Bounded before it is doubled: a whole number may be as large as an int holds.
+    const int count = given && given->whole <= kMaxLibraryHowellPairs
+                          ? 2 * given->whole + (given->half ? 1 : 0)
+                          : 0;
     if (!given || count < kMinLibraryHowellPairs || count > kMaxLibraryHowellPairs) {
       return Shown(item) + QStringLiteral(" is not a number of tables for howell: use ") +
              cli::HowellChoices();

@@ -70,6 +70,10 @@ TEST(CommandLineParse, RefusesBadInputWithOneLineThatNamesTheValueAndWhatIsAllow
       {{"howell", "2.50"},
        "ostrana: 2.50 is not a number of tables for howell: use " + howellTables},
       {{"howell", "+3"}, "ostrana: +3 is not a number of tables for howell: use " + howellTables},
+      {{"howell", "2147483647"},
+       "ostrana: 2147483647 is not a number of tables for howell: use " + howellTables},
+      {{"howell", "2147483647.5"},
+       "ostrana: 2147483647.5 is not a number of tables for howell: use " + howellTables},
       {{"howell", ""}, "ostrana: '' is not a number of tables for howell: use " + howellTables},
       // Mitchell table counts: a half table has at least three whole ones.
       {{"mitchell", "1"},

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "movements/library.h"
 #include "movements/movement_tables.h"
 #include "printing/papers.h"
 
@@ -12,21 +13,21 @@ QString HowellLabel(int pairs) {
 }
 
 QString HowellChoices() {
-  QString text;
-  for (int pairs = kMinHowellPairs; pairs <= kMaxHowellPairs; ++pairs) {
-    if (pairs > kMinHowellPairs) {
-      text += pairs == kMaxHowellPairs ? QStringLiteral(" or ") : QStringLiteral(", ");
-    }
-    text += HowellLabel(pairs);
-    if (pairs == kMinHowellPairs + 1) {
-      text += QStringLiteral(" (or 2.5)");
-    }
-  }
-  return text;
+  return QStringLiteral("%1 to %2, or a half table %3 to %4 (or %5.5)")
+      .arg(kMinLibraryHowellPairs / 2)
+      .arg(kMaxLibraryHowellPairs / 2)
+      .arg(QString::fromLatin1(TablesLabel(kMinLibraryHowellPairs / 2, true)))
+      .arg(QString::fromLatin1(TablesLabel((kMaxLibraryHowellPairs - 1) / 2, true)))
+      .arg(kMinLibraryHowellPairs / 2);
 }
 
 QString MitchellChoices() {
-  return QStringLiteral("%1 to %2").arg(kMinMitchellTables).arg(kMaxMitchellTables);
+  return QStringLiteral("%1 to %2, or a half table %3 to %4 (or %5.5)")
+      .arg(kMinMitchellTables)
+      .arg(kMaxLibraryMitchellTables)
+      .arg(QString::fromLatin1(TablesLabel(kMinMitchellMovementTables, true)))
+      .arg(QString::fromLatin1(TablesLabel(kMaxLibraryMitchellTables - 1, true)))
+      .arg(kMinMitchellMovementTables);
 }
 
 QString PaperChoices() {

@@ -6,9 +6,12 @@
 #include <string>
 #include <tuple>
 
+#include <QStringList>
+
 #include "choices.h"
 #include "common/movement_input.h"
 #include "messages.h"
+#include "movements/library.h"
 #include "movements/movement_changes.h"
 #include "movements/movement_check.h"
 #include "movements/movement_tables.h"
@@ -32,13 +35,6 @@ std::optional<Movement> ReadRequestFile(const CliRequest& request, int& status) 
   return std::move(*input.movement);
 }
 
-// Whether the Mitchell's cards are those of its movement, which give every move, rather than its
-// letters: for an evening that changes.
-bool OfTheMitchellMovement(const CliRequest& request) {
-  return !request.Absent.isEmpty() || !request.Present.isEmpty() || request.PairsChosen ||
-         !request.ChangedFrom.isEmpty();
-}
-
 // The rounds in which some pair is seated, up to the last of them.
 int RoundsPlayed(const Movement& movement) {
   int played = 0;
@@ -52,6 +48,35 @@ int RoundsPlayed(const Movement& movement) {
     }
   }
   return played;
+}
+
+// The job of the library's movement that the request names, its cards every move's.
+RequestMovement LibraryMovement(const CliRequest& request, JobPages pages) {
+  RequestMovement made;
+  QStringList labels;
+  if (request.Source == CliMovement::Howell) {
+    made.job = LibraryHowellJob(request.HowellSections, request.Rounds.value_or(0),
+                                request.BoardsPerRound, request.HowellNames, pages);
+    for (int pairs : request.HowellSections) {
+      labels.append(QString::fromLatin1(TablesLabel(pairs / 2, pairs % 2 != 0)));
+    }
+  } else {
+    made.job = LibraryMitchellJob(request.MitchellSections, pages);
+    for (const MitchellForm& form : request.MitchellSections) {
+      const bool half = form.missing != MissingPair::None;
+      labels.append(QString::fromLatin1(TablesLabel(half ? form.tables - 1 : form.tables, half)));
+    }
+  }
+  if (request.LastTableOnly) {
+    made.job.tables = {made.job.movement.sections.front().tables};
+  }
+  made.of = labels.join(QStringLiteral(" and ")) + QStringLiteral(" tables");
+  made.what =
+      QString::fromStdString(Counted(RoundsPlayed(made.job.Played()), "round")) +
+      (request.Source == CliMovement::Howell ? QStringLiteral(" of the movement for ")
+                                             : QStringLiteral(" of the Mitchell movement for ")) +
+      made.of;
+  return made;
 }
 
 // The request's changes made to its job's movement, its cards chosen, or those that differ from
@@ -157,32 +182,36 @@ std::optional<RequestMovement> MovementOfRequest(const CliRequest& request, int&
   const JobPages pages = kPagesOf[static_cast<int>(request.Job)];
   RequestMovement made;
   try {
-    switch (request.Source) {
-      case CliMovement::Howell:
-        made.job =
-            HowellJob(request.Pairs, request.Rounds.value_or(0), request.BoardsPerRound, pages);
-        made.of = HowellLabel(request.Pairs) + QStringLiteral(" tables");
-        made.what = QString::fromStdString(Counted(RoundsPlayed(made.job.Played()), "round")) +
-                    QStringLiteral(" of the movement for ") + made.of;
-        break;
-      case CliMovement::Mitchell:
-        made.job = request.Job == CliJob::Cards && !OfTheMitchellMovement(request)
-                       ? MitchellCardsJob(request.Tables, request.Section, request.LastTableOnly)
-                       : MitchellJob(request.Tables, request.Rounds, request.BoardsPerRound,
-                                     request.Even, request.Section, pages);
-        made.of = QStringLiteral("%1 tables").arg(request.Tables);
-        made.what = QString::fromStdString(Counted(RoundsPlayed(made.job.Played()), "round")) +
-                    QStringLiteral(" of the Mitchell movement for ") + made.of;
-        break;
-      case CliMovement::File: {
-        std::optional<Movement> read = ReadRequestFile(request, status);
-        if (!read) {
-          return std::nullopt;
+    if (request.Library) {
+      made = LibraryMovement(request, pages);
+    } else {
+      switch (request.Source) {
+        case CliMovement::Howell:
+          made.job =
+              HowellJob(request.Pairs, request.Rounds.value_or(0), request.BoardsPerRound, pages);
+          made.of = HowellLabel(request.Pairs) + QStringLiteral(" tables");
+          made.what = QString::fromStdString(Counted(RoundsPlayed(made.job.Played()), "round")) +
+                      QStringLiteral(" of the movement for ") + made.of;
+          break;
+        case CliMovement::Mitchell:
+          made.job = request.Job == CliJob::Cards
+                         ? MitchellCardsJob(request.Tables, request.Section, request.LastTableOnly)
+                         : MitchellJob(request.Tables, request.Rounds, request.BoardsPerRound,
+                                       request.Even, request.Section, pages);
+          made.of = QStringLiteral("%1 tables").arg(request.Tables);
+          made.what = QString::fromStdString(Counted(RoundsPlayed(made.job.Played()), "round")) +
+                      QStringLiteral(" of the Mitchell movement for ") + made.of;
+          break;
+        case CliMovement::File: {
+          std::optional<Movement> read = ReadRequestFile(request, status);
+          if (!read) {
+            return std::nullopt;
+          }
+          made.job = MovementJob(std::move(*read), request.Title, pages);
+          made.what = QStringLiteral("The movement of ") + Shown(request.MovementInput);
+          made.of = Shown(QString::fromLatin1(request.Title));
+          break;
         }
-        made.job = MovementJob(std::move(*read), request.Title, pages);
-        made.what = QStringLiteral("The movement of ") + Shown(request.MovementInput);
-        made.of = Shown(QString::fromLatin1(request.Title));
-        break;
       }
     }
   } catch (const std::exception& error) {

@@ -13,9 +13,11 @@
 #include "common/whole_number.h"
 #include "director_kit.h"
 #include "messages.h"
+#include "movements/library.h"
 #include "movements/mitchell_movement.h"
 #include "movements/movement_changes.h"
 #include "movements/movement_tables.h"
+#include "movements/words.h"
 #include "printing/job.h"
 #include "printing/papers.h"
 
@@ -53,6 +55,10 @@ struct Options {
   QCommandLineOption printer{QStringLiteral("printer"), {}, QStringLiteral("NAME")};
   QCommandLineOption paper{QStringLiteral("paper"), {}, QStringLiteral("SIZE")};
   QCommandLineOption title{QStringLiteral("title"), {}, QStringLiteral("TEXT")};
+  QCommandLineOption cards{QStringLiteral("cards"), {}, QStringLiteral("STYLE")};
+  QCommandLineOption arrowSwitch{QStringLiteral("arrow-switch"), {}, QStringLiteral("ROUNDS")};
+  QCommandLineOption missing{QStringLiteral("missing"), {}, QStringLiteral("LINE")};
+  QCommandLineOption hesitation{QStringLiteral("hesitation")};
   QCommandLineOption absent{QStringLiteral("absent"), {}, QStringLiteral("PAIR@ROUNDS")};
   QCommandLineOption present{QStringLiteral("present"), {}, QStringLiteral("PAIR@ROUNDS")};
   QCommandLineOption tables{QStringLiteral("tables"), {}, QStringLiteral("LIST")};
@@ -68,9 +74,9 @@ struct Options {
   }
 
   QList<QCommandLineOption> All() const {
-    return {rounds, boards, guides,      movement, check,        even,   section,
-            single, pdf,    printer,     paper,    title,        absent, present,
-            tables, pairs,  changedFrom, help,     listPrinters, version};
+    return {rounds, boards,      guides,  movement,   check,       even,    section,      single,
+            cards,  arrowSwitch, missing, hesitation, pdf,         printer, paper,        title,
+            absent, present,     tables,  pairs,      changedFrom, help,    listPrinters, version};
   }
 };
 
@@ -124,19 +130,6 @@ std::optional<QString> RepeatedOption(const QCommandLineParser& parser, const Op
   return std::nullopt;
 }
 
-// The pairs of the Howell that TABLES names: its label, or the label with ".5" for "½".
-std::optional<int> HowellPairsOf(const QString& tables) {
-  for (int pairs = kMinHowellPairs; pairs <= kMaxHowellPairs; ++pairs) {
-    const QString label = cli::HowellLabel(pairs);
-    QString decimal = label;
-    decimal.replace(QChar(0xBD), QStringLiteral(".5"));
-    if (tables == label || tables == decimal) {
-      return pairs;
-    }
-  }
-  return std::nullopt;
-}
-
 // A number option within its bounds; `where` ends the message (" for 4½ tables").
 std::optional<QString> CheckBounded(const QString& option, const QString& value, int low, int high,
                                     const QString& where, int& result) {
@@ -176,24 +169,6 @@ std::optional<QString> ReadRoundsAndBoards(const QCommandLineParser& parser, con
   return std::nullopt;
 }
 
-// The Howell set: the configuration, then its rounds and boards unless they are given.
-std::optional<QString> ReadHowell(const QCommandLineParser& parser, const Options& options,
-                                  const QString& tables, CliRequest& request) {
-  const std::optional<int> pairs = HowellPairsOf(tables);
-  if (!pairs) {
-    return Shown(tables) + QStringLiteral(" is not a number of tables for howell: use ") +
-           cli::HowellChoices();
-  }
-  const HowellConfig& config = HowellConfigOf(*pairs);
-  const QString where =
-      QStringLiteral(" for ") + cli::HowellLabel(*pairs) + QStringLiteral(" tables");
-  request.Source = CliMovement::Howell;
-  request.Pairs = *pairs;
-  request.Rounds = config.Rounds;
-  request.BoardsPerRound = config.BoardsPerRound;
-  return ReadRoundsAndBoards(parser, options, kMinRoundsToPlay, config.MaxRounds, where, request);
-}
-
 // " table" after a count of one, " tables" after any other.
 QString TablesWord(long long count) {
   return count == 1 ? QStringLiteral(" table") : QStringLiteral(" tables");
@@ -207,82 +182,354 @@ std::optional<QString> ReadSection(const QString& text, std::string& section) {
   return std::nullopt;
 }
 
-// The Mitchell movement file: 3 to 18 tables, the even tables' form, then its rounds and boards
-// unless they are given.
-std::optional<QString> ReadMitchellMovement(const QCommandLineParser& parser,
-                                            const Options& options, int tables,
-                                            const QString& given, CliRequest& request) {
-  if (tables < kMinMitchellMovementTables || tables > kMaxMitchellMovementTables) {
-    const QString allowed =
-        QStringLiteral("%1 to %2").arg(kMinMitchellMovementTables).arg(kMaxMitchellMovementTables);
-    if (tables >= kMinMitchellTables && tables < kMinMitchellMovementTables) {
-      return QString::fromStdString(MitchellTablesRefusal(tables));
+// The names of a game's `count` sections: --section gives them, one for each, separated by
+// commas ("N,S"); without it, A, B, ... A section of the library's movements has a name.
+std::optional<QString> ReadSectionNames(const QCommandLineParser& parser, const Options& options,
+                                        std::size_t count, std::vector<std::string>& names) {
+  names.clear();
+  if (!parser.isSet(options.section)) {
+    for (std::size_t i = 0; i < count; ++i) {
+      names.push_back(SectionLetter(static_cast<int>(i)));
     }
-    return Shown(given) + TablesWord(tables) + QStringLiteral(" is outside ") + allowed +
-           QStringLiteral(" for a Mitchell movement");
+    return std::nullopt;
   }
+  const QString given = parser.value(options.section);
+  const QStringList parts = given.split(u',');
+  if (static_cast<std::size_t>(parts.size()) != count) {
+    return QStringLiteral("--section ") + Shown(given) + QStringLiteral(" gives ") +
+           QString::fromStdString(Counted(static_cast<int>(parts.size()), "name")) +
+           QStringLiteral(" for %1 sections: give one for each, separated by commas").arg(count);
+  }
+  for (const QString& part : parts) {
+    std::string name;
+    if (auto error = ReadSection(part, name)) {
+      return error;
+    }
+    if (name.empty()) {
+      return QStringLiteral("--section ") + Shown(given) +
+             QStringLiteral(" leaves a section without a name: give each one letter or more");
+    }
+    if (std::find(names.begin(), names.end(), name) != names.end()) {
+      return QStringLiteral("--section ") + Shown(given) + QStringLiteral(" names two sections ") +
+             Shown(QString::fromLatin1(name)) + QStringLiteral(": give each its own");
+    }
+    names.push_back(name);
+  }
+  return std::nullopt;
+}
+
+// Tables as a director counts them: "7", or a half table "7½" or "7.5".
+struct TablesGiven {
+  int whole = 0;
+  bool half = false;
+};
+
+std::optional<TablesGiven> ReadTablesLabel(QString text) {
+  TablesGiven given;
+  if (text.endsWith(QChar(0xBD))) {
+    given.half = true;
+    text.chop(1);
+  } else if (text.endsWith(QStringLiteral(".5"))) {
+    given.half = true;
+    text.chop(2);
+  }
+  if (text.isEmpty() || text.startsWith(u'+') || text.startsWith(u'-')) {
+    return std::nullopt;
+  }
+  const std::optional<int> whole = ReadWholeNumber(text);
+  if (!whole) {
+    return std::nullopt;
+  }
+  given.whole = *whole;
+  return given;
+}
+
+// "7", "7½": the tables of a count given.
+QString LabelOf(const TablesGiven& given) {
+  return QString::fromLatin1(TablesLabel(given.whole, given.half));
+}
+
+// What --cards chooses: the classic cards, the cards that give every move, or neither given.
+enum class CardsWanted { Either, Classic, Moves };
+
+std::optional<QString> ReadCards(const QCommandLineParser& parser, const Options& options,
+                                 const CliRequest& request, CardsWanted& wanted) {
+  wanted = CardsWanted::Either;
+  if (!parser.isSet(options.cards)) {
+    return std::nullopt;
+  }
+  if (request.Job != CliJob::Cards) {
+    return QStringLiteral("--cards chooses the table cards: not with --guides or --movement");
+  }
+  const QString style = parser.value(options.cards).toLower();
+  if (style != QStringLiteral("classic") && style != QStringLiteral("moves")) {
+    return QStringLiteral("--cards ") + Shown(parser.value(options.cards)) +
+           QStringLiteral(" is not a kind of card: use classic or moves");
+  }
+  wanted = style == QStringLiteral("classic") ? CardsWanted::Classic : CardsWanted::Moves;
+  return std::nullopt;
+}
+
+// The Howell set of 2 to 7 tables with its classic cards: its rounds and boards unless they are
+// given.
+std::optional<QString> ReadClassicHowell(const QCommandLineParser& parser, const Options& options,
+                                         int pairs, CliRequest& request) {
+  const HowellConfig& config = HowellConfigOf(pairs);
+  const QString where =
+      QStringLiteral(" for ") + cli::HowellLabel(pairs) + QStringLiteral(" tables");
+  request.Source = CliMovement::Howell;
+  request.Pairs = pairs;
+  request.Rounds = config.Rounds;
+  request.BoardsPerRound = config.BoardsPerRound;
+  return ReadRoundsAndBoards(parser, options, kMinRoundsToPlay, config.MaxRounds, where, request);
+}
+
+// The Howell: one section or several ("4,5"), each 2 to 15 tables or a half table. One of 2 to 7
+// tables prints its classic cards unless --cards moves or --section is given; every other game
+// the library's, whose cards give every move.
+std::optional<QString> ReadHowell(const QCommandLineParser& parser, const Options& options,
+                                  const QString& tables, CliRequest& request) {
+  std::vector<int> pairs;
+  QStringList labels;
+  for (const QString& item : tables.split(u',')) {
+    const std::optional<TablesGiven> given = ReadTablesLabel(item);
+    // Bounded before it is doubled: a whole number may be as large as an int holds.
+    const int count = given && given->whole <= kMaxLibraryHowellPairs
+                          ? 2 * given->whole + (given->half ? 1 : 0)
+                          : 0;
+    if (!given || count < kMinLibraryHowellPairs || count > kMaxLibraryHowellPairs) {
+      return Shown(item) + QStringLiteral(" is not a number of tables for howell: use ") +
+             cli::HowellChoices();
+    }
+    pairs.push_back(count);
+    labels.append(LabelOf(*given));
+  }
+  if (pairs.size() > static_cast<std::size_t>(kMaxSections)) {
+    return QStringLiteral("%1 sections are too many for one game: give at most %2")
+        .arg(pairs.size())
+        .arg(kMaxSections);
+  }
+  CardsWanted cards = CardsWanted::Either;
+  if (auto error = ReadCards(parser, options, request, cards)) {
+    return error;
+  }
+  const bool classic = pairs.size() == 1 && pairs[0] <= kMaxHowellPairs &&
+                       !parser.isSet(options.section) && cards != CardsWanted::Moves;
+  if (classic) {
+    return ReadClassicHowell(parser, options, pairs[0], request);
+  }
+  if (cards == CardsWanted::Classic) {
+    return QStringLiteral(
+               "--cards classic is for one Howell of %1 to %2 tables without --section: there is "
+               "no classic card for ")
+               .arg(cli::HowellLabel(kMinHowellPairs), cli::HowellLabel(kMaxHowellPairs)) +
+           labels.join(QStringLiteral(" and ")) + QStringLiteral(" tables");
+  }
+  request.Source = CliMovement::Howell;
+  request.Library = true;
+  request.HowellSections = pairs;
+  request.BoardsPerRound = 0;
+  if (auto error = ReadSectionNames(parser, options, pairs.size(), request.HowellNames)) {
+    return error;
+  }
+  int most = kMaxSectionRounds;
+  for (int p : pairs) {
+    most = std::min(most, LibraryHowellMaxRounds(p));
+  }
+  const QString where =
+      QStringLiteral(" for ") + labels.join(QStringLiteral(" and ")) + QStringLiteral(" tables");
+  return ReadRoundsAndBoards(parser, options, kMinRoundsToPlay, most, where, request);
+}
+
+// The rounds --arrow-switch names: "auto", or rounds from 1 to `rounds` separated by commas.
+std::optional<QString> ReadArrowSwitch(const QString& given, int rounds, const QString& where,
+                                       ArrowSwitch& result) {
+  if (given.toLower() == QStringLiteral("auto")) {
+    result = {ArrowSwitch::Kind::Auto, {}};
+    return std::nullopt;
+  }
+  result = {ArrowSwitch::Kind::Rounds, {}};
+  for (const QString& item : given.split(u',')) {
+    const std::optional<int> round = ReadWholeNumber(item);
+    if (!round || *round < 1 || *round > rounds) {
+      return QStringLiteral("--arrow-switch ") + Shown(given) +
+             QStringLiteral(" is not auto or rounds from 1 to %1%2, such as %3")
+                 .arg(rounds)
+                 .arg(where)
+                 .arg(rounds > 1 ? QStringLiteral("%1,%2").arg(rounds - 1).arg(rounds)
+                                 : QStringLiteral("1"));
+    }
+    if (std::find(result.rounds.begin(), result.rounds.end(), *round) != result.rounds.end()) {
+      return QStringLiteral("--arrow-switch ") + Shown(given) +
+             QStringLiteral(" names round %1 twice").arg(*round);
+    }
+    result.rounds.push_back(*round);
+  }
+  return std::nullopt;
+}
+
+// The Mitchell: one section or several ("7,8"), each of 3 to 30 tables or a half table; 2 tables
+// have the classic card alone. One of 2 to 18 tables given with at most --section and --single
+// prints its classic cards unless --cards moves is given; every other game, and the guides and
+// the movement file, is the library's, whose cards give every move.
+std::optional<QString> ReadMitchell(const QCommandLineParser& parser, const Options& options,
+                                    const QString& tables, CliRequest& request) {
+  std::vector<TablesGiven> sizes;
+  for (const QString& item : tables.split(u',')) {
+    const std::optional<TablesGiven> given = ReadTablesLabel(item);
+    const bool known = given && (given->half ? given->whole >= kMinMitchellMovementTables &&
+                                                   given->whole < kMaxLibraryMitchellTables
+                                             : given->whole >= kMinMitchellTables &&
+                                                   given->whole <= kMaxLibraryMitchellTables);
+    if (!known) {
+      return Shown(item) + QStringLiteral(" is not a number of tables for mitchell: use ") +
+             cli::MitchellChoices();
+    }
+    sizes.push_back(*given);
+  }
+  if (sizes.size() > static_cast<std::size_t>(kMaxSections)) {
+    return QStringLiteral("%1 sections are too many for one game: give at most %2")
+        .arg(sizes.size())
+        .arg(kMaxSections);
+  }
+  CardsWanted cards = CardsWanted::Either;
+  if (auto error = ReadCards(parser, options, request, cards)) {
+    return error;
+  }
+  // What shapes the Mitchell, or changes it for the evening, makes its cards give every move.
+  QList<const QCommandLineOption*> shaping{&options.rounds,  &options.boards,
+                                           &options.even,    &options.arrowSwitch,
+                                           &options.missing, &options.hesitation};
+  shaping.append(options.Evening());
+  const bool shaped = std::any_of(shaping.begin(), shaping.end(),
+                                  [&](const QCommandLineOption* o) { return parser.isSet(*o); });
+  const bool classicCards =
+      sizes.size() == 1 && !sizes[0].half && sizes[0].whole <= kMaxMitchellTables && !shaped;
+  if (request.Job == CliJob::Cards && classicCards && cards != CardsWanted::Moves) {
+    request.Source = CliMovement::Mitchell;
+    request.Tables = sizes[0].whole;
+    request.LastTableOnly = parser.isSet(options.single);
+    if (parser.isSet(options.section)) {
+      return ReadSection(parser.value(options.section), request.Section);
+    }
+    return std::nullopt;
+  }
+  if (cards == CardsWanted::Classic) {
+    return QStringLiteral(
+               "--cards classic is for one Mitchell of %1 to %2 tables with at most --section and "
+               "--single: its card shows no moves")
+        .arg(kMinMitchellTables)
+        .arg(kMaxMitchellTables);
+  }
+
   request.Source = CliMovement::Mitchell;
+  request.Library = true;
+  request.LastTableOnly = parser.isSet(options.single);
+  if (request.LastTableOnly && sizes.size() > 1) {
+    return QStringLiteral("--single is for one section: the last table of which is not clear");
+  }
+  const bool hesitation = parser.isSet(options.hesitation);
+  MissingPair missing = MissingPair::NorthSouth;
+  if (parser.isSet(options.missing)) {
+    const QString line = parser.value(options.missing).toLower();
+    if (line != QStringLiteral("ns") && line != QStringLiteral("ew")) {
+      return QStringLiteral("--missing ") + Shown(parser.value(options.missing)) +
+             QStringLiteral(" is not a line: use ns or ew");
+    }
+    if (std::none_of(sizes.begin(), sizes.end(), [](const TablesGiven& g) { return g.half; })) {
+      return QStringLiteral("--missing is for a half table, such as ") +
+             LabelOf({sizes[0].whole, true}) + QStringLiteral(": ") + LabelOf(sizes[0]) +
+             TablesWord(sizes[0].whole) + QStringLiteral(" have no pair missing");
+    }
+    missing = line == QStringLiteral("ns") ? MissingPair::NorthSouth : MissingPair::EastWest;
+    if (hesitation && missing == MissingPair::EastWest) {
+      return QStringLiteral(
+          "--missing ew is not for a hesitation Mitchell: its half table lacks N/S pair 1");
+    }
+  }
+  EvenTables even = EvenTables::Skip;
   if (parser.isSet(options.even)) {
     const QString form = parser.value(options.even).toLower();
     if (form != QStringLiteral("skip") && form != QStringLiteral("relay")) {
       return QStringLiteral("--even ") + Shown(parser.value(options.even)) +
              QStringLiteral(" is not a form of the even-table Mitchell: use skip or relay");
     }
-    if (tables % 2 != 0) {
-      return QStringLiteral("--even is for an even number of tables: ") +
-             QStringLiteral("%1 tables have no skip or relay").arg(tables);
+    const bool anyEven = std::any_of(sizes.begin(), sizes.end(), [](const TablesGiven& g) {
+      return (g.whole + (g.half ? 1 : 0)) % 2 == 0;
+    });
+    if (!anyEven || hesitation) {
+      return QStringLiteral("--even is for a plain Mitchell of an even number of tables: ") +
+             LabelOf(sizes[0]) + TablesWord(sizes[0].whole) +
+             QStringLiteral(" have no skip or relay");
     }
-    request.Even = form == QStringLiteral("skip") ? EvenTables::Skip : EvenTables::Relay;
+    even = form == QStringLiteral("skip") ? EvenTables::Skip : EvenTables::Relay;
   }
-  QString where = QStringLiteral(" for %1 tables").arg(tables);
-  if (tables % 2 == 0) {
-    where += request.Even == EvenTables::Skip ? QStringLiteral(" with a skip")
-                                              : QStringLiteral(" with a relay");
+  std::vector<std::string> names;
+  if (sizes.size() == 1 && parser.isSet(options.section)) {
+    // One section keeps the letters as the classic card reads them; none is A.
+    std::string name;
+    if (auto error = ReadSection(parser.value(options.section), name)) {
+      return error;
+    }
+    names.push_back(name.empty() ? std::string("A") : name);
+  } else if (auto error = ReadSectionNames(parser, options, sizes.size(), names)) {
+    return error;
+  }
+
+  std::vector<MitchellForm>& forms = request.MitchellSections;
+  forms.clear();
+  QStringList labels;
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    const TablesGiven& given = sizes[i];
+    MitchellForm form;
+    form.kind = hesitation ? MitchellKind::Hesitation : MitchellKind::Plain;
+    form.tables = given.whole + (given.half ? 1 : 0);
+    form.missing = given.half ? missing : MissingPair::None;
+    form.even = even;
+    form.section = names[i];
+    labels.append(LabelOf(given));
+    if (form.tables < kMinMitchellMovementTables) {
+      return QStringLiteral("there is no Mitchell movement for %1 tables: use %2 to %3 tables")
+          .arg(form.tables)
+          .arg(kMinMitchellMovementTables)
+          .arg(kMaxLibraryMitchellTables);
+    }
+    if (hesitation && form.tables % 2 == 0) {
+      return QStringLiteral(
+                 "--hesitation is for an odd number of tables, a half table included: ") +
+             LabelOf(given) + QStringLiteral(" tables have no hesitation Mitchell");
+    }
+    forms.push_back(form);
+  }
+  int most = kMaxSectionRounds;
+  for (const MitchellForm& form : forms) {
+    most = std::min(most, LibraryMitchellRounds(form));
+  }
+  QString where =
+      QStringLiteral(" for ") + labels.join(QStringLiteral(" and ")) + QStringLiteral(" tables");
+  // One plain Mitchell of an even number of tables has its rounds from its even-table form.
+  if (forms.size() == 1 && forms[0].kind == MitchellKind::Plain && forms[0].tables % 2 == 0) {
+    where += forms[0].even == EvenTables::Skip ? QStringLiteral(" with a skip")
+                                               : QStringLiteral(" with a relay");
   }
   request.BoardsPerRound = kDefaultMitchellBoardsPerRound;
-  return ReadRoundsAndBoards(parser, options, 1, MitchellRounds(tables, request.Even), where,
-                             request);
-}
-
-// The Mitchell set, or its last card alone: the table count, then the section letters; or its
-// movement file.
-std::optional<QString> ReadMitchell(const QCommandLineParser& parser, const Options& options,
-                                    const QString& tables, CliRequest& request) {
-  const std::optional<int> count = ReadWholeNumber(tables);
-  if (!count) {
-    return Shown(tables) + QStringLiteral(" is not a number of tables: use ") +
-           cli::MitchellChoices() + QStringLiteral(" for mitchell");
+  if (auto error = ReadRoundsAndBoards(parser, options, kMinRoundsToPlay, most, where, request)) {
+    return error;
   }
-  // The movement file and the guides are of the Mitchell movement; the cards show its letters,
-  // but for an evening that changes, whose cards give every move.
-  const QList<const QCommandLineOption*> evening = options.Evening();
-  const bool ofTheMovement =
-      request.Job == CliJob::MovementFile || request.Job == CliJob::Guides ||
-      std::any_of(evening.begin(), evening.end(),
-                  [&](const QCommandLineOption* option) { return parser.isSet(*option); });
-  if (ofTheMovement) {
-    if (auto error = ReadMitchellMovement(parser, options, *count, tables, request)) {
+  ArrowSwitch arrowSwitch;
+  if (parser.isSet(options.arrowSwitch)) {
+    if (auto error = ReadArrowSwitch(parser.value(options.arrowSwitch),
+                                     request.Rounds.value_or(most), where, arrowSwitch)) {
       return error;
     }
   }
-  if (*count < kMinMitchellTables || *count > kMaxMitchellTables) {
-    return Shown(tables) + TablesWord(*count) + QStringLiteral(" is outside ") +
-           cli::MitchellChoices() + QStringLiteral(" for mitchell");
-  }
-  request.Source = CliMovement::Mitchell;
-  request.Tables = *count;
-  request.LastTableOnly = parser.isSet(options.single);
-  if (!ofTheMovement) {
-    // The rounds, boards and even tables' form shape only the movement; the cards show none.
-    for (const QCommandLineOption* option : {&options.rounds, &options.boards, &options.even}) {
-      if (parser.isSet(*option)) {
-        return QStringLiteral("--") + option->names().first() +
-               QStringLiteral(" is for mitchell only with --movement or --guides");
-      }
+  for (MitchellForm& form : forms) {
+    form.rounds = request.Rounds.value_or(0);
+    form.boardsPerRound = request.BoardsPerRound;
+    form.arrowSwitch = arrowSwitch;
+    if (hesitation && arrowSwitch.kind == ArrowSwitch::Kind::None) {
+      form.arrowSwitch = PublishedHesitationSwitch(form);
     }
-  }
-  if (parser.isSet(options.section)) {
-    return ReadSection(parser.value(options.section), request.Section);
   }
   return std::nullopt;
 }
@@ -347,12 +594,13 @@ QList<Command> Commands(const Options& o) {
   return {
       {"howell",
        "the number of tables",
-       {&o.rounds, &o.boards, &o.guides, &o.movement, &o.pdf, &o.printer, &o.paper, &o.absent,
-        &o.present, &o.tables, &o.pairs, &o.changedFrom}},
+       {&o.rounds, &o.boards, &o.guides, &o.movement, &o.section, &o.cards, &o.pdf, &o.printer,
+        &o.paper, &o.absent, &o.present, &o.tables, &o.pairs, &o.changedFrom}},
       {"mitchell",
        "the number of tables",
-       {&o.rounds, &o.boards, &o.even, &o.guides, &o.movement, &o.section, &o.single, &o.pdf,
-        &o.printer, &o.paper, &o.absent, &o.present, &o.tables, &o.pairs, &o.changedFrom}},
+       {&o.rounds, &o.boards, &o.even, &o.guides, &o.movement, &o.section, &o.single, &o.cards,
+        &o.arrowSwitch, &o.missing, &o.hesitation, &o.pdf, &o.printer, &o.paper, &o.absent,
+        &o.present, &o.tables, &o.pairs, &o.changedFrom}},
       {"movement",
        "a movement file",
        {&o.check, &o.guides, &o.movement, &o.pdf, &o.printer, &o.paper, &o.title, &o.absent,

@@ -1,5 +1,6 @@
 #include "printing/job.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -72,6 +73,84 @@ Job MitchellJob(int tables, std::optional<int> rounds, int boardsPerRound, EvenT
   job.title = MitchellSetTitle(tables);
   job.pages = pages;
   return job;
+}
+
+namespace {
+
+// "7", "7 and 8", "6, 7 and 8\xBD" + " Table " + `kind` + "Movement"; beyond three sections,
+// `kind` + "Movement in 4 Sections".
+std::string GameTitle(const std::vector<std::string>& labels, const std::string& kind) {
+  constexpr std::size_t kMostNamed = 3;
+  if (labels.size() > kMostNamed) {
+    return kind + "Movement in " + std::to_string(labels.size()) + " Sections";
+  }
+  std::string sizes;
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    if (i > 0) {
+      sizes += i + 1 == labels.size() ? " and " : ", ";
+    }
+    sizes += labels[i];
+  }
+  return sizes + " Table " + kind + "Movement";
+}
+
+Job LibraryGameJob(const std::vector<Movement>& parts, const std::vector<std::string>& names,
+                   std::string title, JobPages pages) {
+  if (parts.empty()) {
+    throw std::invalid_argument("A game needs at least one section");
+  }
+  Job job;
+  job.movement = InSections(parts, names);
+  job.title = std::move(title);
+  job.pages = pages;
+  return job;
+}
+
+}  // namespace
+
+std::string LibraryHowellTitle(const std::vector<int>& pairs) {
+  std::vector<std::string> labels;
+  for (int p : pairs) {
+    labels.push_back(TablesLabel(p / 2, p % 2 != 0));
+  }
+  return GameTitle(labels, "Howell ");
+}
+
+std::string LibraryMitchellTitle(const std::vector<MitchellForm>& forms) {
+  std::vector<std::string> labels;
+  for (const MitchellForm& form : forms) {
+    const bool half = form.missing != MissingPair::None;
+    labels.push_back(TablesLabel(half ? form.tables - 1 : form.tables, half));
+  }
+  const auto all = [&forms](auto test) { return std::all_of(forms.begin(), forms.end(), test); };
+  const std::string kind =
+      all([](const MitchellForm& f) { return f.kind == MitchellKind::Hesitation; })
+          ? "Hesitation Mitchell "
+      : all([](const MitchellForm& f) { return f.arrowSwitch.kind != ArrowSwitch::Kind::None; })
+          ? "One-Winner Mitchell "
+          : "Mitchell ";
+  return GameTitle(labels, kind);
+}
+
+Job LibraryHowellJob(const std::vector<int>& pairs, int rounds, int boardsPerRound,
+                     const std::vector<std::string>& names, JobPages pages) {
+  std::vector<Movement> parts;
+  for (int p : pairs) {
+    parts.push_back(
+        MakeLibraryHowell(p, rounds == 0 ? LibraryHowellRounds(p) : rounds,
+                          boardsPerRound == 0 ? LibraryHowellBoardsPerRound(p) : boardsPerRound));
+  }
+  return LibraryGameJob(parts, names, LibraryHowellTitle(pairs), pages);
+}
+
+Job LibraryMitchellJob(const std::vector<MitchellForm>& forms, JobPages pages) {
+  std::vector<Movement> parts;
+  std::vector<std::string> names;
+  for (const MitchellForm& form : forms) {
+    parts.push_back(MakeLibraryMitchell(form));
+    names.push_back(form.section);
+  }
+  return LibraryGameJob(parts, names, LibraryMitchellTitle(forms), pages);
 }
 
 Job MovementJob(Movement movement, std::string title, JobPages pages) {

@@ -134,4 +134,8 @@ std::string FromStandInRow(const Boards& boards, bool allOfThem) {
   return allOfThem ? "From the stand" : BoardsText(boards) + " from the stand";
 }
 
+std::string SkipInRow(Seat line) {
+  return "Skip: " + SeatText(line) + " pairs skip a table";
+}
+
 }  // namespace ostrana

@@ -62,4 +62,11 @@ std::string RestingInRow(const Boards& boards);
 // A round that a pair sits out: on its guide card, and in the boards column of a table card.
 inline constexpr const char* kSitOut = "Sit out";
 
+// A round in which the table is arrow-switched.
+inline constexpr const char* kArrowSwitchRound = "Arrow-switch: N/S play the E/W hands";
+
+// A round after which the pairs of a line move one table further than after the others:
+// "Skip: E/W pairs skip a table".
+std::string SkipInRow(Seat line);
+
 }  // namespace ostrana

@@ -50,6 +50,50 @@ bool SaidEveryRound(const std::vector<RoundNote>& notes, const std::vector<int>&
   });
 }
 
+// The rounds after which every pair of a line that moves on goes the same number of tables up,
+// one more than after most rounds: the skip of a Mitchell of an even number of tables. By round,
+// then line (N/S, E/W).
+std::vector<std::array<bool, 2>> SkipsOf(const Section& section,
+                                         const std::vector<std::vector<TableMoves>>& moves) {
+  constexpr int kFewestMovers = 3;
+  const int tables = section.tables;
+  std::vector<std::array<bool, 2>> skips(moves.size(), {false, false});
+  for (std::size_t d = 0; d < 2; ++d) {
+    std::vector<int> steps(moves.size(), 0);  // 0: the round's movers go different ways
+    std::vector<int> rounds(static_cast<std::size_t>(tables), 0);
+    for (std::size_t r = 0; r < moves.size(); ++r) {
+      int step = 0;
+      int movers = 0;
+      for (int t = 1; t <= tables; ++t) {
+        const TableMoves& at = moves[r][static_cast<std::size_t>(t - 1)];
+        const PairMove& move = d == 0 ? at.northSouth : at.eastWest;
+        if (move.kind == PairMove::Kind::None || move.table == 0 || move.table == t) {
+          continue;
+        }
+        const int up = (move.table - t + tables) % tables;
+        step = movers == 0 || up == step ? up : -1;
+        ++movers;
+        if (step < 0) {
+          break;
+        }
+      }
+      if (movers >= kFewestMovers && step > 0) {
+        steps[r] = step;
+        ++rounds[static_cast<std::size_t>(step)];
+      }
+    }
+    const auto usual = std::max_element(rounds.begin(), rounds.end());
+    const int usualStep = static_cast<int>(usual - rounds.begin());
+    if (*usual < 2) {
+      continue;
+    }
+    for (std::size_t r = 0; r < moves.size(); ++r) {
+      skips[r][d] = steps[r] == usualStep + 1;
+    }
+  }
+  return skips;
+}
+
 }  // namespace
 
 std::string ColumnHeading(CardColumn column) {
@@ -94,6 +138,7 @@ SectionCards::SectionCards(const Movement& movement, const Section& section, std
     shared_.push_back(SharedBoardsOf(section, r));
     stand_.push_back(StandBoardsOf(section, r));
   }
+  skips_ = SkipsOf(section, moves_);
 }
 
 const TableMoves& SectionCards::MovesOf(int round, int table) const {
@@ -230,9 +275,21 @@ MovementCard SectionCards::CardOf(int table) const {
         row.notes.push_back(text);
       }
     }
-    // Boards that rest at a sit-out table are said, so that none is lost from the card.
+    // Boards that rest at a sit-out table are said, so that none is lost from the card; where
+    // they go the card says as for every round's boards.
     if (!BothPairs(play) && !play.boards.empty()) {
       row.notes.push_back(RestingInRow(play.boards));
+    }
+    if (play.switched && BothPairs(play)) {
+      row.notes.push_back(kArrowSwitchRound);
+    }
+    for (const auto& [d, seat] : {std::pair{0, Seat::NorthSouth}, {1, Seat::EastWest}}) {
+      const int pair = d == 0 ? play.northSouth : play.eastWest;
+      const PairMove& move = d == 0 ? moves.northSouth : moves.eastWest;
+      if (pair > 0 && move.kind != PairMove::Kind::None && move.table != 0 && move.table != table &&
+          skips_[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(d)]) {
+        row.notes.push_back(SkipInRow(seat));
+      }
     }
     for (CardColumn column : card.columns) {
       CardCell cell;

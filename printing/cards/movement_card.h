@@ -82,6 +82,7 @@ class SectionCards {
   std::vector<std::vector<TableMoves>> moves_;  // after each round, by table
   std::vector<std::vector<SharedBoards>> shared_;
   std::vector<Boards> stand_;
+  std::vector<std::array<bool, 2>> skips_;  // after each round, by line: a skip
 };
 
 }  // namespace ostrana

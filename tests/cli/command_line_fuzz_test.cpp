@@ -68,16 +68,23 @@ class ArgumentMaker {
 
   QString Tables(bool howell) {
     if (howell) {
-      static const char* const kTables[] = {"2",   "2.5", "2½", "3", "3.5", "4½",  "5",
-                                            "5.5", "6",   "6½", "7", "8",   "0.5", "2,5"};
+      static const char* const kTables[] = {"2",   "2.5", "2½", "3",   "3.5",  "4½",  "5",
+                                            "5.5", "6",   "6½", "7",   "8",    "0.5", "2,5",
+                                            "9",   "12",  "15", "14½", "15.5", "16",  "7,8"};
       return QString::fromUtf8(kTables[Below(static_cast<int>(std::size(kTables)))]);
     }
-    return QString::number(Below(22) - 1);
+    static const char* const kHalves[] = {"3½", "3.5", "2.5", "7.5", "29½", "30.5", "7,8", "3,4½"};
+    if (Below(4) == 0) {
+      return QString::fromUtf8(kHalves[Below(static_cast<int>(std::size(kHalves)))]);
+    }
+    return QString::number(Below(34) - 1);
   }
 
   QString Option() {
-    static const char* const kOptions[] = {"--rounds", "--boards",  "--section", "--single",
-                                           "--pdf",    "--printer", "--paper"};
+    static const char* const kOptions[] = {
+        "--rounds",  "--boards",     "--section", "--single",  "--pdf",
+        "--printer", "--paper",      "--even",    "--missing", "--arrow-switch",
+        "--cards",   "--hesitation", "--guides",  "--movement"};
     return QString::fromUtf8(kOptions[Below(static_cast<int>(std::size(kOptions)))]);
   }
 
@@ -162,7 +169,28 @@ TEST(CommandLineFuzz, EveryListIsAcceptedWithinBoundsOrRefusedOnOneLine) {
         ++accepted;
         const CliRequest& r = parse.request;
         EXPECT_EQ(parse.status, kExitPrinted);
-        if (r.Source == CliMovement::Howell) {
+        if (r.Source == CliMovement::Howell && r.Library) {
+          // The library's Howells: 2 to 15 tables, a half table included; of T tables, at most
+          // 2T - 1 rounds.
+          ASSERT_FALSE(r.HowellSections.empty()) << context();
+          for (const int pairs : r.HowellSections) {
+            ASSERT_TRUE(pairs >= 4 && pairs <= 30) << context();
+            if (r.Rounds.has_value()) {
+              EXPECT_TRUE(*r.Rounds >= 1 && *r.Rounds <= 2 * ((pairs + 1) / 2) - 1) << context();
+            }
+          }
+          // 0: the movement's own.
+          EXPECT_TRUE(r.BoardsPerRound >= 0 && r.BoardsPerRound <= 10) << context();
+        } else if (r.Source == CliMovement::Mitchell && r.Library) {
+          // The library's Mitchells: 3 to 30 tables a section, the half table counted.
+          ASSERT_FALSE(r.MitchellSections.empty()) << context();
+          for (const MitchellForm& form : r.MitchellSections) {
+            ASSERT_TRUE(form.tables >= 3 && form.tables <= 30) << context();
+            EXPECT_TRUE(form.rounds >= 0 && form.rounds <= form.tables + 1) << context();
+            EXPECT_TRUE(form.boardsPerRound >= 1 && form.boardsPerRound <= 10) << context();
+            EXPECT_LE(form.section.size(), 3u) << context();
+          }
+        } else if (r.Source == CliMovement::Howell) {
           ASSERT_TRUE(r.Pairs >= 4 && r.Pairs <= 14) << context();
           // The most rounds of each Howell, from 4 pairs to 14.
           constexpr int kMostRounds[] = {3, 5, 5, 7, 7, 9, 9, 11, 11, 13, 13};

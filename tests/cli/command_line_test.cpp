@@ -40,7 +40,8 @@ struct BadCase {
 };
 
 TEST(CommandLineParse, RefusesBadInputWithOneLineThatNamesTheValueAndWhatIsAllowed) {
-  const QString howellTables = "2, 2½ (or 2.5), 3, 3½, 4, 4½, 5, 5½, 6, 6½ or 7";
+  const QString howellTables = "2 to 15, or a half table 2½ to 14½ (or 2.5)";
+  const QString mitchellTables = "2 to 30, or a half table 3½ to 29½ (or 3.5)";
   const BadCase cases[] = {
       // Options and positionals that do not belong.
       {{"--frobnicate"}, "ostrana: unknown option --frobnicate (see ostrana --help)"},
@@ -51,7 +52,7 @@ TEST(CommandLineParse, RefusesBadInputWithOneLineThatNamesTheValueAndWhatIsAllow
        "--help)"},
       {{"swiss", "3"}, "ostrana: unknown command swiss: use howell, mitchell or movement"},
       {{"howell"}, "ostrana: howell needs the number of tables: " + howellTables},
-      {{"mitchell"}, "ostrana: mitchell needs the number of tables: 2 to 18"},
+      {{"mitchell"}, "ostrana: mitchell needs the number of tables: " + mitchellTables},
       {{"howell", "3", "4"}, "ostrana: unexpected argument 4 after howell 3"},
       {{"mitchell", "3", "--", "--single"},
        "ostrana: unexpected argument --single after mitchell 3"},
@@ -59,21 +60,40 @@ TEST(CommandLineParse, RefusesBadInputWithOneLineThatNamesTheValueAndWhatIsAllow
       {{"--list-printers", "--paper", "A4"}, "ostrana: --list-printers takes no other arguments"},
       {{"movements", "8"}, "ostrana: movements takes no other arguments"},
       {{"movements", "--pdf", "x.pdf"}, "ostrana: movements takes no other arguments"},
-      // Howell table counts: only the listed ones, in either spelling of the half.
-      {{"howell", "8"}, "ostrana: 8 is not a number of tables for howell: use " + howellTables},
+      // Howell table counts: within the library's, in either spelling of the half.
+      {{"howell", "16"}, "ostrana: 16 is not a number of tables for howell: use " + howellTables},
       {{"howell", "1"}, "ostrana: 1 is not a number of tables for howell: use " + howellTables},
-      {{"howell", "7.5"}, "ostrana: 7.5 is not a number of tables for howell: use " + howellTables},
+      {{"howell", "1.5"}, "ostrana: 1.5 is not a number of tables for howell: use " + howellTables},
+      {{"howell", "15.5"},
+       "ostrana: 15.5 is not a number of tables for howell: use " + howellTables},
+      {{"howell", "15½"}, "ostrana: 15½ is not a number of tables for howell: use " + howellTables},
       {{"howell", "2.50"},
        "ostrana: 2.50 is not a number of tables for howell: use " + howellTables},
-      {{"howell", "02"}, "ostrana: 02 is not a number of tables for howell: use " + howellTables},
+      {{"howell", "+3"}, "ostrana: +3 is not a number of tables for howell: use " + howellTables},
+      {{"howell", "2147483647"},
+       "ostrana: 2147483647 is not a number of tables for howell: use " + howellTables},
+      {{"howell", "2147483647.5"},
+       "ostrana: 2147483647.5 is not a number of tables for howell: use " + howellTables},
       {{"howell", ""}, "ostrana: '' is not a number of tables for howell: use " + howellTables},
-      // Mitchell table counts.
-      {{"mitchell", "1"}, "ostrana: 1 table is outside 2 to 18 for mitchell"},
-      {{"mitchell", "19"}, "ostrana: 19 tables is outside 2 to 18 for mitchell"},
+      // Mitchell table counts: a half table has at least three whole ones.
+      {{"mitchell", "1"},
+       "ostrana: 1 is not a number of tables for mitchell: use " + mitchellTables},
+      {{"mitchell", "2.5"},
+       "ostrana: 2.5 is not a number of tables for mitchell: use " + mitchellTables},
+      {{"mitchell", "31"},
+       "ostrana: 31 is not a number of tables for mitchell: use " + mitchellTables},
+      {{"mitchell", "30½"},
+       "ostrana: 30½ is not a number of tables for mitchell: use " + mitchellTables},
       {{"mitchell", "99999999999999999999999"},
-       "ostrana: 99999999999999999999999 tables is outside 2 to 18 for mitchell"},
-      {{"mitchell", "x"}, "ostrana: x is not a number of tables: use 2 to 18 for mitchell"},
-      {{"mitchell", "3.0"}, "ostrana: 3.0 is not a number of tables: use 2 to 18 for mitchell"},
+       "ostrana: 99999999999999999999999 is not a number of tables for mitchell: use " +
+           mitchellTables},
+      {{"mitchell", "x"},
+       "ostrana: x is not a number of tables for mitchell: use " + mitchellTables},
+      {{"mitchell", "3.0"},
+       "ostrana: 3.0 is not a number of tables for mitchell: use " + mitchellTables},
+      // 2 tables have a classic card but no Mitchell movement to shape.
+      {{"mitchell", "2", "--boards", "4"},
+       "ostrana: there is no Mitchell movement for 2 tables: use 3 to 30 tables"},
       // Rounds: bounded by the configuration's most, with its label.
       {{"howell", "4½", "--rounds", "12"}, "ostrana: --rounds 12 is outside 1 to 9 for 4½ tables"},
       {{"howell", "4.5", "--rounds", "0"}, "ostrana: --rounds 0 is outside 1 to 9 for 4½ tables"},
@@ -113,13 +133,17 @@ TEST(CommandLineParse, RefusesBadInputWithOneLineThatNamesTheValueAndWhatIsAllow
       {{"mitchell", "3", "--section", "A\tB"},
        "ostrana: --section 'A\\x09B' has a character the cards cannot print ('\\x09'): use "
        "printable Latin-1 characters"},
-      // An option of the other movement, or of its movement file alone.
-      {{"mitchell", "3", "--rounds", "5"},
-       "ostrana: --rounds is for mitchell only with --movement or --guides"},
-      {{"mitchell", "3", "--boards", "5"},
-       "ostrana: --boards is for mitchell only with --movement or --guides"},
-      {{"howell", "3", "--section", "B"}, "ostrana: --section is for mitchell, not howell"},
+      // The Mitchell's rounds and boards, bounded as the Howell's.
+      {{"mitchell", "3", "--rounds", "5"}, "ostrana: --rounds 5 is outside 1 to 3 for 3 tables"},
+      {{"mitchell", "3", "--boards", "11"}, "ostrana: --boards 11 is outside 1 to 10"},
+      // An option of the other movement.
       {{"howell", "3", "--single"}, "ostrana: --single is for mitchell, not howell"},
+      {{"howell", "4", "--even", "skip"}, "ostrana: --even is for mitchell, not howell"},
+      {{"howell", "4", "--arrow-switch", "2"},
+       "ostrana: --arrow-switch is for mitchell, not howell"},
+      {{"howell", "3.5", "--missing", "ew"}, "ostrana: --missing is for mitchell, not howell"},
+      {{"howell", "3", "--hesitation"}, "ostrana: --hesitation is for mitchell, not howell"},
+      {{"howell", "3", "--section", "ABCD"}, "ostrana: --section ABCD has 4 characters: at most 3"},
       // Output and paper.
       {{"howell", "3", "--pdf", "a.pdf", "--printer", "p"},
        "ostrana: --pdf and --printer cannot be used together: choose one"},
@@ -137,7 +161,8 @@ TEST(CommandLineParse, RefusesBadInputWithOneLineThatNamesTheValueAndWhatIsAllow
       {{"howell", "3\n--rounds"},
        "ostrana: '3\\x0A--rounds' is not a number of tables for howell: use " + howellTables},
       {{"mitchell", QString(250, QChar('7'))},
-       "ostrana: " + QString(200, QChar('7')) + "… tables is outside 2 to 18 for mitchell"},
+       "ostrana: " + QString(200, QChar('7')) + "… is not a number of tables for mitchell: use " +
+           mitchellTables},
   };
   for (const BadCase& c : cases) {
     SCOPED_TRACE(("ostrana " + c.args.join(' ')).toStdString());
@@ -461,12 +486,19 @@ TEST_F(CommandLineProgram, RefusesWhatTheMovementCannotShowInOneLine) {
       {{"mitchell", "3", "--section", "\u00A0", "--pdf", pdf},
        "ostrana: --section '\u00A0' " + blank},
       {{"mitchell", "5", "--even", "relay", "--movement", "-"},
-       "ostrana: --even is for an even number of tables: 5 tables have no skip or relay\n"},
+       "ostrana: --even is for a plain Mitchell of an even number of tables: 5 tables have no "
+       "skip or relay\n"},
       {{"mitchell", "7", "--even", "skip", "--guides", "--pdf", pdf},
-       "ostrana: --even is for an even number of tables: 7 tables have no skip or relay\n"},
-      {{"mitchell", "1", "--pdf", pdf}, "ostrana: 1 table is outside 2 to 18 for mitchell\n"},
+       "ostrana: --even is for a plain Mitchell of an even number of tables: 7 tables have no "
+       "skip or relay\n"},
+      {{"mitchell", "1", "--pdf", pdf},
+       "ostrana: 1 is not a number of tables for mitchell: use 2 to 30, or a half table 3½ to "
+       "29½ (or 3.5)\n"},
       {{"mitchell", "1", "--guides", "--pdf", pdf},
-       "ostrana: 1 table is outside 3 to 18 for a Mitchell movement\n"},
+       "ostrana: 1 is not a number of tables for mitchell: use 2 to 30, or a half table 3½ to "
+       "29½ (or 3.5)\n"},
+      {{"mitchell", "2", "--guides", "--pdf", pdf},
+       "ostrana: there is no Mitchell movement for 2 tables: use 3 to 30 tables\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -720,16 +752,19 @@ TEST_F(CommandLineProgram, WithoutAServerPrintingFailsWithTheWindowsMessage) {
 // numbers, the exit statuses and the font advice.
 constexpr const char* kHelp = R"help(Usage:
   ostrana
-  ostrana howell TABLES [--rounds N] [--boards N] [--guides]
+  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
+                        [--cards classic|moves] [--guides]
                         [--pdf FILE | --printer NAME] [--paper SIZE]
-  ostrana howell TABLES [--rounds N] [--boards N] --movement FILE
-  ostrana mitchell TABLES [--section TEXT] [--single] [--pdf FILE | --printer NAME]
-                          [--paper SIZE]
+  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
+                        --movement FILE
   ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
-                          [--section TEXT] --guides [--pdf FILE | --printer NAME]
-                          [--paper SIZE]
+                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
+                          [--hesitation] [--section TEXT] [--single]
+                          [--cards classic|moves] [--guides]
+                          [--pdf FILE | --printer NAME] [--paper SIZE]
   ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
-                          [--section TEXT] --movement FILE
+                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
+                          [--hesitation] [--section TEXT] --movement FILE
   ostrana movement FILE [--guides] [--title TEXT] [--pdf FILE | --printer NAME]
                         [--paper SIZE]
   ostrana movement FILE --check | --movement FILE
@@ -747,9 +782,33 @@ its guides, with the settings as they are when it is pressed, on the paper of
 the current printer; the preview's print button prints what it shows on the
 current printer.
 
+The movement library: howell and mitchell make the movements clubs play, listed
+by ostrana movements (name, tables, pairs, rounds, boards a round, winners):
+the Howell of 2 to 15 tables, the two-winner Mitchell of 3 to 30 tables, each
+with a half table, the one-winner Mitchell by arrow-switch, the hesitation
+Mitchell, and games of several sections. Each is checked as a movement file is;
+--guides prints its kit and --movement writes its file. The Howell of 2 to 7
+tables and one Mitchell of 2 to 18 tables, with at most --section and --single,
+print their classic cards; every other movement, and every option that shapes
+a Mitchell, prints cards that give every move: the sit-out and the boards not
+played, an arrow-switch round, a skip, a relay, boards shared with which tables,
+boards to or from the stand. For example:
+    ostrana howell 12 --pdf cards.pdf
+    ostrana mitchell 7.5 --arrow-switch auto --guides --pdf kit.pdf
+    ostrana mitchell 6.5 --hesitation --movement game.csv
+    ostrana mitchell 7,8 --section A,B --pdf cards.pdf
+  --cards classic|moves
+                      the classic cards, where the movement has them, or the
+                      cards that give every move
+
 Howell movement:
-  TABLES              2, 2½ (or 2.5), 3, 3½, 4, 4½, 5, 5½, 6, 6½ or 7
-  --rounds N          rounds to play, from 1 to the movement's most
+  TABLES              2 to 15, or a half table 2½ to 14½ (or 2.5);
+                      several, such as 7,8, are sections A, B, ... of one game
+  --section TEXT      the sections' letters, one for each, separated by commas
+                      (A,B); at most 3 printable Latin-1 characters each
+  --rounds N          rounds to play, from 1 to the movement's most; fewer
+                      make a three-quarter Howell, whose balance the master
+                      sheet tells
   --boards N          boards per round, from 1 to 10
                       Without them, the movement's own numbers:
                         2 tables: rounds 3 (1 to 3), boards 8
@@ -763,6 +822,8 @@ Howell movement:
                         6 tables: rounds 9 (1 to 11), boards 3
                        6½ tables: rounds 13 (1 to 13), boards 2
                         7 tables: rounds 13 (1 to 13), boards 2
+                      7½ to 15 tables: every round of the complete Howell
+                        (15 for 7½ tables to 29 for 15), boards 2
   --guides            print the director's guides instead of the table cards:
                       the master sheet of the whole movement with where the
                       boards go and its findings, then a guide card with its
@@ -776,22 +837,36 @@ Howell movement:
                       standard output. Not with --pdf, --printer or --paper.
 
 Mitchell movement:
-  TABLES              2 to 18
-  --section TEXT      the section letters: at most 3 printable Latin-1 characters,
-                      printed in capitals; default A; may be empty
+  TABLES              2 to 30, or a half table 3½ to 29½ (or 3.5);
+                      several, such as 7,8, are sections A, B, ... of one game
+  --section TEXT      the section letters: at most 3 printable Latin-1
+                      characters, printed in capitals; default A; may be empty
+                      for one section; for several, one for each, separated by
+                      commas (A,B)
   --single            print the card of the last table alone
   --guides            print the director's guides of the Mitchell movement of
-                      3 to 18 tables instead of its cards: the master sheet,
+                      3 to 30 tables instead of its cards: the master sheet,
                       then a guide card for every pair of each line
   --movement FILE     write that movement as a movement file (see below)
-                      instead of printing; with either:
+                      instead of printing
   --rounds N          rounds, from 1 to the movement's own: as many as tables,
-                      one fewer with a skip
+                      one fewer with a skip, one more for a hesitation
   --boards N          boards per round, from 1 to 10; default 3
   --even skip|relay   for an even number of tables: the E/W pairs skip a table
                       after half the rounds (skip, the default), or tables 1
                       and the last share boards and a set rests on a relay
                       stand between the two middle tables
+  --missing ns|ew     the pair a half table lacks: the N/S pair of the highest
+                      table (ns, the default), whose E/W pairs sit out there in
+                      turn, or the highest E/W pair (ew), whose opponents sit
+                      out where it would be; the boards there are not played
+                      and move on
+  --arrow-switch ROUNDS|auto
+                      one winner: in these rounds (6,7) the N/S pairs play the
+                      E/W hands; auto chooses the rounds that compare all pairs
+                      most evenly, later rounds on a tie
+  --hesitation        the hesitation Mitchell for an odd number of tables, a
+                      half table included: one winner, one more round
 
 Movement files:
   movement FILE       read a movement file and print its table cards: one for
@@ -888,11 +963,11 @@ TEST_F(CommandLineProgram, HelpVersionAndPrinterList) {
   EXPECT_EQ(list.err,
             "ostrana: No print server is running at /nonexistent/ostrana-test-cups.sock.\n");
 
-  const ProgramRun bad = RunOstrana({"howell", "9"});
+  const ProgramRun bad = RunOstrana({"howell", "16"});
   EXPECT_EQ(bad.status, kExitBadInput);
   EXPECT_EQ(bad.err,
-            "ostrana: 9 is not a number of tables for howell: use 2, 2½ (or 2.5), 3, 3½, 4, 4½, "
-            "5, 5½, 6, 6½ or 7\n");
+            "ostrana: 16 is not a number of tables for howell: use 2 to 15, or a half table 2½ to "
+            "14½ (or 2.5)\n");
 }
 
 // ---- Printing a request in this process ------------------------------------------------------

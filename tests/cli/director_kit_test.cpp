@@ -93,9 +93,9 @@ TEST_F(DirectorKitProgram, OptionsThatCannotGoTogetherAreBadInputAndWriteNothing
        "ostrana: --guides and --single cannot be used together: the guides are of the whole "
        "movement"},
       {{"mitchell", "2", "--guides", "--pdf", pdf},
-       "ostrana: there is no Mitchell movement for 2 tables: use 3 to 18 tables"},
+       "ostrana: there is no Mitchell movement for 2 tables: use 3 to 30 tables"},
       {{"mitchell", "2", "--movement", existing},
-       "ostrana: there is no Mitchell movement for 2 tables: use 3 to 18 tables"},
+       "ostrana: there is no Mitchell movement for 2 tables: use 3 to 30 tables"},
       // One of the two at a time.
       {{"howell", "3", "--guides", "--movement", existing},
        "ostrana: --guides and --movement cannot be used together: choose one"},

@@ -14,6 +14,7 @@
 #include <ostream>
 
 #include "cli/command_line.h"
+#include "movements/library.h"
 #include "movements/movement_tables.h"
 #include "support/program_run.h"
 
@@ -69,15 +70,21 @@ TEST(MovementCommandParse, RefusesWhatCannotBeDoneInOneLine) {
       {{"MOVEMENT", "a.csv", "--check", "--check"}, "ostrana: --check is given more than once"},
       // The Mitchell movement file.
       {{"mitchell", "2", "--movement", "-"},
-       "ostrana: there is no Mitchell movement for 2 tables: use 3 to 18 tables"},
-      {{"mitchell", "19", "--movement", "-"},
-       "ostrana: 19 tables is outside 3 to 18 for a Mitchell movement"},
+       "ostrana: there is no Mitchell movement for 2 tables: use 3 to 30 tables"},
+      {{"mitchell", "31", "--movement", "-"},
+       "ostrana: 31 is not a number of tables for mitchell: use 2 to 30, or a half table 3½ to "
+       "29½ (or 3.5)"},
       {{"mitchell", "x", "--movement", "-"},
-       "ostrana: x is not a number of tables: use 2 to 18 for mitchell"},
+       "ostrana: x is not a number of tables for mitchell: use 2 to 30, or a half table 3½ to "
+       "29½ (or 3.5)"},
       {{"mitchell", "8", "--even", "both", "--movement", "-"},
        "ostrana: --even both is not a form of the even-table Mitchell: use skip or relay"},
       {{"mitchell", "9", "--even", "relay", "--movement", "-"},
-       "ostrana: --even is for an even number of tables: 9 tables have no skip or relay"},
+       "ostrana: --even is for a plain Mitchell of an even number of tables: 9 tables have no "
+       "skip or relay"},
+      {{"mitchell", "7", "--hesitation", "--even", "relay", "--movement", "-"},
+       "ostrana: --even is for a plain Mitchell of an even number of tables: 7 tables have no "
+       "skip or relay"},
       {{"mitchell", "8", "--rounds", "8", "--movement", "-"},
        "ostrana: --rounds 8 is outside 1 to 7 for 8 tables with a skip"},
       {{"mitchell", "8", "--even", "relay", "--rounds", "9", "--movement", "-"},
@@ -88,11 +95,15 @@ TEST(MovementCommandParse, RefusesWhatCannotBeDoneInOneLine) {
        "ostrana: --rounds two is not a whole number: use 1 to 7 for 7 tables"},
       {{"mitchell", "7", "--boards", "11", "--movement", "-"},
        "ostrana: --boards 11 is outside 1 to 10"},
+      // A half table's rounds are those of the whole tables it makes up.
+      {{"mitchell", "7.5", "--rounds", "8", "--movement", "-"},
+       "ostrana: --rounds 8 is outside 1 to 7 for 7½ tables with a skip"},
       {{"mitchell", "7", "--even", "skip"},
-       "ostrana: --even is for mitchell only with --movement or --guides"},
+       "ostrana: --even is for a plain Mitchell of an even number of tables: 7 tables have no "
+       "skip or relay"},
       // The Mitchell kit.
       {{"mitchell", "2", "--guides"},
-       "ostrana: there is no Mitchell movement for 2 tables: use 3 to 18 tables"},
+       "ostrana: there is no Mitchell movement for 2 tables: use 3 to 30 tables"},
       {{"mitchell", "8", "--guides", "--rounds", "8"},
        "ostrana: --rounds 8 is outside 1 to 7 for 8 tables with a skip"},
       {{"mitchell", "7", "--guides", "--single"},
@@ -166,11 +177,17 @@ TEST(MovementCommandParse, ReadsTheMovementAndItsSettings) {
     ASSERT_EQ(parse.action, CliAction::Print) << parse.error.toStdString();
     EXPECT_EQ(parse.request.Job, CliJob::MovementFile);
     EXPECT_EQ(parse.request.Source, CliMovement::Mitchell);
-    EXPECT_EQ(parse.request.Tables, c.tables);
-    EXPECT_EQ(parse.request.Rounds, c.rounds);
-    EXPECT_EQ(parse.request.BoardsPerRound, c.boards);
-    EXPECT_EQ(parse.request.Even, c.even);
-    EXPECT_EQ(parse.request.Section, c.section);
+    EXPECT_TRUE(parse.request.Library);
+    ASSERT_EQ(parse.request.MitchellSections.size(), 1u);
+    const MitchellForm& form = parse.request.MitchellSections[0];
+    EXPECT_EQ(form.kind, MitchellKind::Plain);
+    EXPECT_EQ(form.tables, c.tables);
+    EXPECT_EQ(form.missing, MissingPair::None);
+    EXPECT_EQ(form.rounds, c.rounds.value_or(0));  // 0: the whole movement
+    EXPECT_EQ(form.boardsPerRound, c.boards);
+    EXPECT_EQ(form.even, c.even);
+    EXPECT_EQ(form.section, c.section);
+    EXPECT_EQ(form.arrowSwitch.kind, ArrowSwitch::Kind::None);
   }
 }
 
@@ -221,11 +238,13 @@ TEST(MovementCommandParse, ReadsWhatAMovementPrints) {
   ASSERT_EQ(kit.action, CliAction::Print) << kit.error.toStdString();
   EXPECT_EQ(kit.request.Job, CliJob::Guides);
   EXPECT_EQ(kit.request.Source, CliMovement::Mitchell);
-  EXPECT_EQ(kit.request.Tables, 8);
-  EXPECT_EQ(kit.request.Even, EvenTables::Relay);
-  EXPECT_FALSE(kit.request.Rounds.has_value());  // the whole movement: 8 rounds with a relay
-  EXPECT_EQ(kit.request.BoardsPerRound, 2);
-  EXPECT_EQ(kit.request.Section, "C");
+  ASSERT_EQ(kit.request.MitchellSections.size(), 1u);
+  const MitchellForm& kitForm = kit.request.MitchellSections[0];
+  EXPECT_EQ(kitForm.tables, 8);
+  EXPECT_EQ(kitForm.even, EvenTables::Relay);
+  EXPECT_EQ(kitForm.rounds, 0);  // the whole movement: 8 rounds with a relay
+  EXPECT_EQ(kitForm.boardsPerRound, 2);
+  EXPECT_EQ(kitForm.section, "C");
   EXPECT_EQ(kit.request.Output, CliOutput::Pdf);
 
   // The Mitchell's cards are its section letters, as before.

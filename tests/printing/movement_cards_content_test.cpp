@@ -176,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {"5", "4", "7", "22-24", "5 E/W"},
                       {"6", "4", "6", "1-3", "5 E/W"},
                       {"7", "4", "5", "4-6"}},
-                     std::vector<std::string>(7),
+                     // The round after which the E/W pairs move up two says so.
+                     {"", "", "", "Skip: E/W pairs skip a table", "", "", ""},
                      Sides(kStationary, kByRound)}},
         // 8 tables sharing and relaying: table 5 puts its boards on the stand, table 4 takes
         // the next set from it, and tables 1 and 8 share set 1.

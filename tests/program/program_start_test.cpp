@@ -168,7 +168,7 @@ TEST(ProgramStart, CommandsRunWithoutADisplayWhateverThePlatform) {
       {{"mitchell", "4", "--guides", "--pdf", "%1"}, 0},
       {{"howell", "3", "--movement", "-"}, 0},
       {{"--help"}, 0},
-      {{"howell", "9"}, 2},
+      {{"howell", "16"}, 2},
       {{"movement", "%1.csv"}, 2},
       // Qt's own options are none of the command line's.
       {{"howell", "3", "-platform", "xcb", "--pdf", "%1"}, 2},

@@ -31,7 +31,9 @@
 #include <optional>
 
 #include <string>
+#include <vector>
 
+#include "movements/library.h"
 #include "movements/mitchell_movement.h"
 #include "movements/movement_tables.h"
 
@@ -72,6 +74,14 @@ struct CliRequest {
   QString MovementPath;   // for CliJob::MovementFile, as given; "-" stdout
   QString MovementInput;  // for CliMovement::File: the file read, as given
   std::string Title;      // for CliMovement::File: what heads its cards and guides (Latin-1)
+  // The library's movement (library.h), whose cards give every move: for a movement the classic
+  // cards do not cover, --cards moves, or an option that shapes it. One entry a section: the
+  // pairs of each Howell, or each Mitchell's form (its section's name, rounds, boards, half
+  // table, even-table form, kind and switch).
+  bool Library = false;
+  std::vector<int> HowellSections;
+  std::vector<std::string> HowellNames;  // empty: A, B, ...
+  std::vector<MitchellForm> MitchellSections;
   // The evening as it is played: the pairs absent and present in some rounds ("7@6-"), as given,
   // in order; the cards chosen by --tables and --pairs ("3,5-7"); the movement file as first
   // printed, whose cards that differ alone print (--changed-from).

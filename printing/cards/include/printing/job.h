@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "movements/library.h"
 #include "movements/mitchell_movement.h"
 #include "movements/movement.h"
 #include "movements/movement_changes.h"
@@ -75,6 +76,26 @@ Job MitchellJob(int tables, std::optional<int> rounds, int boardsPerRound, EvenT
 // word it: "there is no Mitchell movement for 2 tables: use 3 to 18 tables" (the window begins it
 // with a capital).
 std::string MitchellTablesRefusal(int tables);
+
+// The jobs of the library's movements (movements/library.h), a game of one section or several,
+// headed with its name; their cards give every move. Each throws std::out_of_range or
+// std::invalid_argument, in words, as the library's makers do.
+
+// A section of the library's Howell for each count of `pairs` (kMinLibraryHowellPairs to
+// kMaxLibraryHowellPairs, an odd count a half table), named `names` (A, B, ... when none are
+// given), each cut to `rounds` (0: its own) with `boardsPerRound` boards a round (0: its own).
+Job LibraryHowellJob(const std::vector<int>& pairs, int rounds, int boardsPerRound,
+                     const std::vector<std::string>& names, JobPages pages);
+
+// A section of the library's Mitchell for each form, named by the form's section. A hesitation
+// Mitchell is switched as its form says: PublishedHesitationSwitch gives its published switch.
+Job LibraryMitchellJob(const std::vector<MitchellForm>& forms, JobPages pages);
+
+// What heads such a game: "12 Table Howell Movement", "4 and 5\xBD Table Howell Movement",
+// "7\xBD Table Mitchell Movement", "8 Table One-Winner Mitchell Movement", "7 Table Hesitation
+// Mitchell Movement"; beyond three sections "Howell Movement in 4 Sections".
+std::string LibraryHowellTitle(const std::vector<int>& pairs);
+std::string LibraryMitchellTitle(const std::vector<MitchellForm>& forms);
 
 // A movement of any kind (a file's), headed `title`; its cards give every move.
 Job MovementJob(Movement movement, std::string title, JobPages pages);

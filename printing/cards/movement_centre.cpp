@@ -25,6 +25,9 @@ constexpr Millipoints kTypeStep = kPoint / 2;
 constexpr int kMostBlocks = 4;
 constexpr int kTitlePercent = 180;  // of the rows' type
 constexpr int kMostTitleLines = 3;
+// A row's note is a sentence: it wraps to as many lines as it needs, never cut, up to a bound no
+// note of the cards comes near.
+constexpr int kMostNoteLines = 8;
 constexpr Millipoints kClearance = 2 * kPoint;  // from the seat names and the corners
 constexpr Millipoints kBoxRule = kPoint;
 constexpr Millipoints kThinRule = kPoint / 2;
@@ -212,7 +215,7 @@ std::vector<std::string> CellLines(Canvas& canvas, const MovementCard& card, con
 std::vector<std::string> NoteLines(Canvas& canvas, const CardRow& row, const CentreLayout& l) {
   std::vector<std::string> lines;
   for (const std::string& note : row.notes) {
-    for (std::string& text : FitLines(canvas, note, l.blockWidth - l.notesIndent, 2)) {
+    for (std::string& text : FitLines(canvas, note, l.blockWidth - l.notesIndent, kMostNoteLines)) {
       lines.push_back(std::move(text));
     }
   }

@@ -669,7 +669,8 @@ void MainWindow::ConnectHandlers() {
     if (printing_) {
       printed_ = std::move(printing_);
       printing_.reset();
-      text += QStringLiteral("; Print Changes compares with it (") + printed_->When() + u')';
+      // The time names the movement kept, as Print Changes and its refusals name it.
+      text += QStringLiteral(" at ") + printed_->When();
       UpdateFileButtons();
     }
     SetStatus(text, report.to == JobReport::To::File ? report.where : QString());
@@ -949,6 +950,8 @@ void MainWindow::ShowLibraryChoice() {
 void MainWindow::ShowEvening() {
   evening_ =
       fileMovement_ ? MakeEveningMovement(*fileMovement_, Evening->Values()) : EveningMovement{};
+  // Without a movement there is nothing to change.
+  Evening->setEnabled(fileMovement_.has_value());
   if (fileMovement_) {
     // The findings are Latin-1, as every text of the movements.
     FileFindings->setPlainText(

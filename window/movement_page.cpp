@@ -565,7 +565,8 @@ EveningMovement MakeEveningMovement(const Movement& movement, const EveningValue
     for (const auto& [text, field, ofTables] :
          {std::tuple{&values.tables, "cards for tables", true},
           std::tuple{&values.pairs, "guides for pairs", false}}) {
-      const QString list = text->trimmed();
+      // Items may be set apart by blanks as well as commas, as the changes are.
+      const QString list = Items(*text).join(u',');
       if (list.isEmpty()) {
         continue;
       }

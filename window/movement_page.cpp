@@ -1,7 +1,6 @@
 #include "window/movement_page.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <initializer_list>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -636,19 +636,29 @@ EveningChoice::EveningChoice(QWidget* parent) : QWidget(parent) {
   ETablesChosen->setToolTip(QStringLiteral("The table cards Print Set prints: 3,5-7"));
   EPairsChosen->setToolTip(QStringLiteral("The guide cards Print Guides prints: 7NS,2EW"));
 
-  auto* grid = new QGridLayout(this);
-  grid->setContentsMargins(0, 0, 0, 0);
-  const auto add = [this, grid](int row, int column, const QString& caption, const char* name,
-                                QLineEdit* field) {
-    grid->addWidget(OptionLabel(caption, name, field, this), row, column);
-    grid->addWidget(field, row, column + 1);
+  // A row each for the changes and for the cards chosen, each row's fields sharing its width
+  // evenly: the changes' short labels leave their fields the room that lists of changes take.
+  auto* rows = new QVBoxLayout(this);
+  rows->setContentsMargins(0, 0, 0, 0);
+  const auto row = [this, rows](std::initializer_list<std::pair<QString, const char*>> labels,
+                                std::initializer_list<QLineEdit*> fields) {
+    auto* line = new QHBoxLayout;
+    rows->addLayout(line);
+    auto field = fields.begin();
+    for (const auto& [caption, name] : labels) {
+      if (field != fields.begin()) {
+        line->addSpacing(fontMetrics().averageCharWidth());
+      }
+      line->addWidget(OptionLabel(caption, name, *field, this));
+      line->addWidget(*field, 1);
+      ++field;
+    }
   };
-  add(0, 0, QStringLiteral("A&bsent"), "LAbsent", EAbsent);
-  add(0, 2, QStringLiteral("&Present"), "LPresent", EPresent);
-  add(1, 0, QStringLiteral("Ca&rds for Tables"), "LTablesChosen", ETablesChosen);
-  add(1, 2, QStringLiteral("&Guides for Pairs"), "LPairsChosen", EPairsChosen);
-  grid->setColumnStretch(1, 1);
-  grid->setColumnStretch(3, 1);
+  row({{QStringLiteral("A&bsent"), "LAbsent"}, {QStringLiteral("&Present"), "LPresent"}},
+      {EAbsent, EPresent});
+  row({{QStringLiteral("Ca&rds for Tables"), "LTablesChosen"},
+       {QStringLiteral("&Guides for Pairs"), "LPairsChosen"}},
+      {ETablesChosen, EPairsChosen});
 
   for (QLineEdit* edit : {EAbsent, EPresent, ETablesChosen, EPairsChosen}) {
     connect(edit, &QLineEdit::textChanged, this, [this] {

@@ -103,7 +103,6 @@ TEST_F(RealProgramTest, ALibraryMovementChosenFromTheKeyboardPrintsACardForEachT
 
   const QTime before = QTime::currentTime();
   const std::optional<QString> pressed = ThroughAtSpi(screen_, bus_, "press", "Print Set");
-  const QTime after = QTime::currentTime();
   ASSERT_TRUE(pressed);
   ASSERT_EQ(*pressed, "") << program.Account();
   QElapsedTimer printing;
@@ -112,6 +111,8 @@ TEST_F(RealProgramTest, ALibraryMovementChosenFromTheKeyboardPrintsACardForEachT
     QThread::msleep(50);
   }
   ASSERT_TRUE(scheduler.WaitUntilJobsSettle());
+  // The program took the time in the press, before the scheduler had the job.
+  const QTime after = QTime::currentTime();
   const std::vector<CupsJob> jobs = scheduler.Jobs();
   ASSERT_EQ(jobs.size(), 1u) << program.Account();
   ASSERT_EQ(jobs[0].documents.size(), 1);
@@ -129,7 +130,8 @@ TEST_F(RealProgramTest, ALibraryMovementChosenFromTheKeyboardPrintsACardForEachT
   const std::optional<QString> status =
       StatusAtTheTime(screen_, bus_, "9 cards printed on office", before, after);
   ASSERT_TRUE(status);
-  EXPECT_TRUE(status->startsWith("9 cards printed on office at ")) << program.Account();
+  EXPECT_TRUE(status->startsWith("9 cards printed on office at "))
+      << status->toStdString() << program.Account();
 }
 
 // The 7 Table Mitchell the page opens on printed whole; then E/W pair 5 arrives late, typed into
@@ -165,8 +167,8 @@ TEST_F(RealProgramTest, ALatePairTypedOnTheMovementPagePrintsOnlyTheCardsThatCha
   // Print Changes can be pressed once the set's press has ended.
   const QTime before = QTime::currentTime();
   ASSERT_EQ(ThroughAtSpi(screen_, bus_, "press", "Print Changes"), "") << program.Account();
-  const QTime after = QTime::currentTime();
   const QStringList pages = PagesOfJob(scheduler, 2);
+  const QTime after = QTime::currentTime();
   ASSERT_EQ(pages.size(), 3) << pages.join("\f").toStdString();
   EXPECT_TRUE(QRegularExpression("^\\s*5\\s+5\\s*$", QRegularExpression::MultilineOption)
                   .match(pages[0])

@@ -1,8 +1,9 @@
 // The main window: three pages, the Howell and the Mitchell with every setting of their cards and
 // guides and the labels derived from them, and the Movement page with a movement of the library
-// or a movement file, what its check found or why there is none, and its cards and guides; below
-// them the two previews, the printer setup and a status line that says what the last job printed
-// and where. The window keeps the widgets and their rules; its print session does the printing.
+// or a movement file changed for the evening, what its check found or why there is none, and its
+// cards and guides, or only those that differ from what it printed last; below them the two
+// previews, the printer setup and a status line that says what the last job printed and where.
+// The window keeps the widgets and their rules; its print session does the printing.
 //
 // A press takes a copy of the page's settings (Settings) and hands the job to the session, which
 // prints it off the window's thread: the window stays live, a job prints what was on screen when

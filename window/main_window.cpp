@@ -557,8 +557,9 @@ void MainWindow::BuildMitchellPage() {
 
 // The movement: the library's choice across the page under the title and "Open Movement...";
 // under it the movement's name, or the file's, and what its check found, or why there is none, in
-// a text box on the left; the buttons on the right, "Print Set" and "Print Guides" where the
-// Mitchell page has them. The page opens on the library's choice kept from the last run.
+// a text box on the left, the evening's changes and choice of cards under it; the buttons on the
+// right, "Print Changes" above "Print Set" and "Print Guides", which are where the Mitchell page
+// has them. The page opens on the library's choice kept from the last run.
 void MainWindow::BuildFilePage() {
   QWidget* page = FilePage;
 
@@ -592,7 +593,14 @@ void MainWindow::BuildFilePage() {
   FileFindings->setPlaceholderText(
       QStringLiteral("Open a movement file (CSV), or drop one on the window: what its check "
                      "finds, or why it cannot be printed, is shown here."));
-  Place(FileFindings, 10, 182, 470, 174);
+  Place(FileFindings, 10, 182, 470, 104);
+
+  Evening = new EveningChoice(page);
+  Place(Evening, 10, 292, 470, 64);
+
+  FilePrintChanges = MakeButton(QStringLiteral("Print Changes"), "BFileChanges", page);
+  FilePrintChanges->setFont(DesignFont(QStringLiteral("Arial"), 28, true));
+  Place(FilePrintChanges, 490, 176, 218, 50);
 
   FilePrintSet = MakeButton(QStringLiteral("Print Set"), "BFileSet", page);
   FilePrintSet->setFont(DesignFont(QStringLiteral("Arial"), 28, true));
@@ -612,7 +620,7 @@ void MainWindow::BuildFilePage() {
 // the Howell page's NBds, NRnds, STab, its Print Set button and Print Guides; the Mitchell page's
 // ESec, its Print Set button, RGNTab and BOneCard, then its guides' row from left to right (NMBds,
 // RGEven, Print Guides); the Movement page's Open Movement, the library's choice, the text box,
-// Print Set and Print Guides.
+// the evening's fields, Print Changes, Print Set and Print Guides.
 // A hidden page's controls and disabled ones are skipped; a radio group is one stop, its
 // selected item.
 void MainWindow::SetFocusOrder() {
@@ -628,8 +636,8 @@ void MainWindow::SetFocusOrder() {
   for (int i = 0; i < RGEven->Count(); ++i) {
     chain << RGEven->ItemWidget(i);
   }
-  chain << BMitchellGuides << BOpen << Library->FocusChain() << FileFindings << FilePrintSet
-        << FileGuides << BCancel;
+  chain << BMitchellGuides << BOpen << Library->FocusChain() << FileFindings
+        << Evening->FocusChain() << FilePrintChanges << FilePrintSet << FileGuides << BCancel;
   for (qsizetype i = 1; i < chain.size(); ++i) {
     setTabOrder(chain[i - 1], chain[i]);
   }
@@ -651,6 +659,8 @@ void MainWindow::ConnectHandlers() {
       ShowLibraryChoice();
     });
   });
+  connect(Evening, &EveningChoice::Changed, this,
+          [this] { RunHandler([this] { ShowEvening(); }); });
   for (QPushButton* button : {HowellPrintSet, MitchellPrintSet, BOneCard}) {
     connect(button, &QPushButton::clicked, this, [this, button] {
       RunHandler([this, button] {
@@ -668,6 +678,7 @@ void MainWindow::ConnectHandlers() {
       {BOpen, &MainWindow::BOpenClick},
       {FilePrintSet, &MainWindow::BFileSetClick},
       {FileGuides, &MainWindow::BFileGuidesClick},
+      {FilePrintChanges, &MainWindow::BFilePrintChangesClick},
   };
   for (const auto& [button, handler] : presses) {
     connect(button, &QPushButton::clicked, this, [this, button, handler] {
@@ -694,13 +705,26 @@ void MainWindow::ConnectHandlers() {
       HideProgress();
     }
   });
-  connect(session_.get(), &PrintSession::Cancelled, this,
-          [this](const QString& words) { SetStatus(words); });
+  connect(session_.get(), &PrintSession::Cancelled, this, [this](const QString& words) {
+    printing_.reset();
+    SetStatus(words);
+  });
   connect(BCancel, &QPushButton::clicked, this, [this] { session_->Cancel(); });
   connect(session_.get(), &PrintSession::Finished, this, [this](const JobReport& report) {
-    SetStatus(ReportText(report), report.to == JobReport::To::File ? report.where : QString());
+    QString text = ReportText(report);
+    if (printing_) {
+      printed_ = std::move(printing_);
+      printing_.reset();
+      // The time names the movement kept, as Print Changes and its refusals name it.
+      text += QStringLiteral(" at ") + printed_->When();
+      UpdateFileButtons();
+    }
+    SetStatus(text, report.to == JobReport::To::File ? report.where : QString());
   });
-  connect(session_.get(), &PrintSession::Failed, this, [this] { SetStatus(QString()); });
+  connect(session_.get(), &PrintSession::Failed, this, [this] {
+    printing_.reset();
+    SetStatus(QString());
+  });
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -806,11 +830,35 @@ void MainWindow::BMitchellGuidesClick() {
 }
 
 void MainWindow::BFileSetClick() {
-  session_->Print(FileJob(JobPages::TableCards));
+  PrintFromFilePage(FileJob(JobPages::TableCards), !evening_.tables);
 }
 
 void MainWindow::BFileGuidesClick() {
-  session_->Print(FileJob(JobPages::Guides));
+  PrintFromFilePage(FileJob(JobPages::Guides), !evening_.pairs);
+}
+
+void MainWindow::BFilePrintChangesClick() {
+  const Job whole = FileJob(JobPages::TableCards);
+  if (!printed_) {
+    Refuse(
+        QStringLiteral("Nothing has been printed from the Movement page yet: Print Changes "
+                       "prints the cards that differ from what it printed last"));
+  }
+  std::optional<Job> changes = ChangesJob(*printed_, whole.movement, fileTitle_);
+  if (!changes) {
+    SetStatus(NothingDiffersText(*printed_));
+    return;
+  }
+  PrintFromFilePage(std::move(*changes), true);
+}
+
+void MainWindow::PrintFromFilePage(Job job, bool whole) {
+  std::optional<PrintedMovement> printing;
+  if (whole) {
+    printing = PrintedMovement{job.movement, QTime::currentTime()};
+  }
+  session_->Print(std::move(job));
+  printing_ = std::move(printing);
 }
 
 Job MainWindow::HowellJobOfThePage(JobPages pages) const {
@@ -846,7 +894,10 @@ Job MainWindow::FileJob(JobPages pages) const {
     Refuse(Shown(QFileInfo(filePath_).fileName()) +
            QStringLiteral(" is not a movement that can be printed: the Movement page says why"));
   }
-  return MovementJob(*fileMovement_, fileTitle_, pages);
+  if (!evening_.movement) {
+    Refuse(QStringLiteral("The evening's changes cannot be made: the Movement page says why"));
+  }
+  return EveningJob(evening_, fileTitle_, pages);
 }
 
 Job MainWindow::JobOfThePageInFront(JobPages pages) const {
@@ -860,16 +911,25 @@ Job MainWindow::JobOfThePageInFront(JobPages pages) const {
 }
 
 void MainWindow::UpdateFileButtons() {
-  const bool printable = fileMovement_.has_value();
+  const bool printable = fileMovement_.has_value() && evening_.movement.has_value();
   const QString why =
       printable ? QString()
-      : filePath_.isEmpty()
-          ? QStringLiteral("The movement chosen cannot be printed: the page says why")
-          : QStringLiteral("The file is not a movement that can be printed");
+      : !fileMovement_.has_value()
+          ? (filePath_.isEmpty()
+                 ? QStringLiteral("The movement chosen cannot be printed: the page says why")
+                 : QStringLiteral("The file is not a movement that can be printed"))
+          : QStringLiteral("The evening's changes cannot be made: the page says why");
   for (QPushButton* button : {FilePrintSet, FileGuides}) {
     button->setEnabled(printable);
     button->setToolTip(why);
   }
+  FilePrintChanges->setEnabled(printable && printed_.has_value());
+  FilePrintChanges->setToolTip(
+      !printable ? why
+      : printed_ ? QStringLiteral("The cards that differ from the movement printed at ") +
+                       printed_->When() + QStringLiteral(", with a new master sheet")
+                 : QStringLiteral("Print a set or the guides first: this prints the cards that "
+                                  "differ from them"));
   const bool fileInFront = MovementPages->currentWidget() == FilePage;
   for (QPushButton* button : {BPreview, BPreviewGuides}) {
     button->setEnabled(printable || !fileInFront);
@@ -906,12 +966,11 @@ void MainWindow::OpenMovement(const QString& path) {
   FileName->setToolTip(filePath_);
   FileName->setAccessibleName(QStringLiteral("Movement file: ") + name);
   FileName->setAccessibleDescription(filePath_);
-  // The findings are Latin-1, as every text of the movements.
-  FileFindings->setPlainText(fileMovement_
-                                 ? QString::fromLatin1(FindingsText(CheckMovement(*fileMovement_)))
-                                 : input.refusal.join(u'\n'));
+  if (!fileMovement_) {
+    FileFindings->setPlainText(input.refusal.join(u'\n'));
+  }
   MovementPages->setCurrentWidget(FilePage);
-  UpdateFileButtons();
+  ShowEvening();
 }
 
 void MainWindow::ShowLibraryChoice() {
@@ -928,9 +987,23 @@ void MainWindow::ShowLibraryChoice() {
   FileName->setAccessibleName(QStringLiteral("Movement: ") + name);
   // Assistive technology reads a label's text as its description.
   FileName->setAccessibleDescription(name);
-  FileFindings->setPlainText(fileMovement_
-                                 ? QString::fromLatin1(FindingsText(CheckMovement(*fileMovement_)))
-                                 : made.refusal + QStringLiteral("."));
+  if (!fileMovement_) {
+    FileFindings->setPlainText(made.refusal + QStringLiteral("."));
+  }
+  ShowEvening();
+}
+
+void MainWindow::ShowEvening() {
+  evening_ =
+      fileMovement_ ? MakeEveningMovement(*fileMovement_, Evening->Values()) : EveningMovement{};
+  // Without a movement there is nothing to change.
+  Evening->setEnabled(fileMovement_.has_value());
+  if (fileMovement_) {
+    // The findings are Latin-1, as every text of the movements.
+    FileFindings->setPlainText(
+        evening_.movement ? QString::fromLatin1(FindingsText(CheckMovement(*evening_.movement)))
+                          : evening_.refusal + QStringLiteral("."));
+  }
   UpdateFileButtons();
 }
 

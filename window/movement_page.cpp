@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <initializer_list>
 #include <set>
+#include <tuple>
 #include <utility>
 
 #include "common/whole_number.h"
@@ -508,6 +510,180 @@ void LibraryChoice::Save(QSettings& settings) const {
   settings.setValue(QLatin1String(kSectionsKey), values.sections);
   settings.setValue(QLatin1String(kLettersKey), values.letters);
   settings.endGroup();
+}
+
+namespace {
+
+// "absent 7@9: ..." begun with a capital: a refusal as the findings box shows it.
+QString Capitalised(QString text) {
+  if (!text.isEmpty()) {
+    text[0] = text[0].toUpper();
+  }
+  return text;
+}
+
+// Reads the changes of one field; throws ChangeRefused naming the field.
+void ReadChanges(const QString& text, PairChange::Kind kind, const char* field,
+                 std::vector<PairChange>& changes) {
+  for (const QString& item : Items(text)) {
+    try {
+      changes.push_back(ReadPairChange(item.toLatin1().toStdString(), kind));
+    } catch (const ChangeRefused& refused) {
+      throw ChangeRefused(std::string(field) + " " + refused.what());
+    }
+  }
+}
+
+}  // namespace
+
+EveningMovement MakeEveningMovement(const Movement& movement, const EveningValues& values) {
+  EveningMovement made;
+  try {
+    std::vector<PairChange> absences;
+    std::vector<PairChange> presences;
+    ReadChanges(values.absent, PairChange::Kind::Absent, "absent", absences);
+    ReadChanges(values.present, PairChange::Kind::Present, "present", presences);
+    // The absences are made first, as ChangedMovement makes them: a refusal of the absences
+    // alone names that field, any other the presences'.
+    Movement changed = movement;
+    if (!absences.empty()) {
+      try {
+        changed = ChangedMovement(movement, absences);
+      } catch (const ChangeRefused& refused) {
+        throw ChangeRefused(std::string("absent ") + refused.what());
+      }
+    }
+    if (!presences.empty()) {
+      std::vector<PairChange> all = absences;
+      all.insert(all.end(), presences.begin(), presences.end());
+      try {
+        changed = ChangedMovement(movement, all);
+      } catch (const ChangeRefused& refused) {
+        throw ChangeRefused(std::string("present ") + refused.what());
+      }
+    }
+    for (const auto& [text, field, ofTables] :
+         {std::tuple{&values.tables, "cards for tables", true},
+          std::tuple{&values.pairs, "guides for pairs", false}}) {
+      // Items may be set apart by blanks as well as commas, as the changes are.
+      const QString list = Items(*text).join(u',');
+      if (list.isEmpty()) {
+        continue;
+      }
+      const std::string typed = list.toLatin1().toStdString();
+      try {
+        std::vector<ChosenCards> chosen =
+            ofTables ? ChooseCards(changed, typed, "") : ChooseCards(changed, "", typed);
+        (ofTables ? made.tables : made.pairs) = std::move(chosen);
+      } catch (const ChangeRefused& refused) {
+        throw ChangeRefused(std::string(field) + " \"" + typed + "\": " + refused.what());
+      }
+    }
+    made.movement = std::move(changed);
+  } catch (const ChangeRefused& refused) {
+    made = EveningMovement{};
+    made.refusal = Capitalised(QString::fromLatin1(refused.what()));
+  }
+  return made;
+}
+
+Job EveningJob(const EveningMovement& evening, const std::string& title, JobPages pages) {
+  Job job = MovementJob(*evening.movement, title, pages);
+  const std::optional<std::vector<ChosenCards>>& chosen =
+      pages == JobPages::Guides ? evening.pairs : evening.tables;
+  if (chosen && (pages == JobPages::TableCards || pages == JobPages::Guides)) {
+    job.chosen = *chosen;
+    job.masterSheet = pages == JobPages::Guides;
+    job.pages = JobPages::Chosen;
+  }
+  return job;
+}
+
+QString PrintedMovement::When() const {
+  return at.toString(QStringLiteral("HH:mm"));
+}
+
+std::optional<Job> ChangesJob(const PrintedMovement& printed, const Movement& now,
+                              const std::string& title) {
+  Job job = MovementJob(now, title, JobPages::Chosen);
+  job.chosen = CardsThatDiffer(printed.movement, now, title);
+  job.masterSheet = true;
+  if (std::all_of(job.chosen.begin(), job.chosen.end(),
+                  [](const ChosenCards& c) { return c.IsEmpty(); })) {
+    return std::nullopt;
+  }
+  return job;
+}
+
+QString NothingDiffersText(const PrintedMovement& printed) {
+  return QStringLiteral("No card differs from the movement printed at ") + printed.When() +
+         QStringLiteral(": nothing printed");
+}
+
+EveningChoice::EveningChoice(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("EveningChoice"));
+  EAbsent = Edit("EAbsent", QStringLiteral("7@1, 3NS@6-"), QStringLiteral("12@1-2, 3"), this);
+  EPresent = Edit("EPresent", QStringLiteral("7@2-"), QStringLiteral("12@1-2, 3"), this);
+  ETablesChosen =
+      Edit("ETablesChosen", QStringLiteral("every table"), QStringLiteral("3,5-7"), this);
+  EPairsChosen =
+      Edit("EPairsChosen", QStringLiteral("every pair"), QStringLiteral("7NS,2EW"), this);
+  EAbsent->setToolTip(QStringLiteral(
+      "Pairs missing in some rounds: 7@1 comes late, 7@6- leaves after round 5, 7NS@2 names its "
+      "line"));
+  EPresent->setToolTip(
+      QStringLiteral("Pairs that take a sit-out place in some rounds: 7@2- from round 2 on"));
+  ETablesChosen->setToolTip(QStringLiteral("The table cards Print Set prints: 3,5-7"));
+  EPairsChosen->setToolTip(QStringLiteral("The guide cards Print Guides prints: 7NS,2EW"));
+
+  // A row each for the changes and for the cards chosen, each row's fields sharing its width
+  // evenly: the changes' short labels leave their fields the room that lists of changes take.
+  auto* rows = new QVBoxLayout(this);
+  rows->setContentsMargins(0, 0, 0, 0);
+  const auto row = [this, rows](std::initializer_list<std::pair<QString, const char*>> labels,
+                                std::initializer_list<QLineEdit*> fields) {
+    auto* line = new QHBoxLayout;
+    rows->addLayout(line);
+    auto field = fields.begin();
+    for (const auto& [caption, name] : labels) {
+      if (field != fields.begin()) {
+        line->addSpacing(fontMetrics().averageCharWidth());
+      }
+      line->addWidget(OptionLabel(caption, name, *field, this));
+      line->addWidget(*field, 1);
+      ++field;
+    }
+  };
+  row({{QStringLiteral("A&bsent"), "LAbsent"}, {QStringLiteral("&Present"), "LPresent"}},
+      {EAbsent, EPresent});
+  row({{QStringLiteral("Ca&rds for Tables"), "LTablesChosen"},
+       {QStringLiteral("&Guides for Pairs"), "LPairsChosen"}},
+      {ETablesChosen, EPairsChosen});
+
+  for (QLineEdit* edit : {EAbsent, EPresent, ETablesChosen, EPairsChosen}) {
+    connect(edit, &QLineEdit::textChanged, this, [this] {
+      if (!updating_) {
+        emit Changed();
+      }
+    });
+  }
+}
+
+EveningValues EveningChoice::Values() const {
+  return {EAbsent->text(), EPresent->text(), ETablesChosen->text(), EPairsChosen->text()};
+}
+
+void EveningChoice::SetValues(const EveningValues& values) {
+  updating_ = true;
+  EAbsent->setText(values.absent);
+  EPresent->setText(values.present);
+  ETablesChosen->setText(values.tables);
+  EPairsChosen->setText(values.pairs);
+  updating_ = false;
+}
+
+QList<QWidget*> EveningChoice::FocusChain() const {
+  return {EAbsent, EPresent, ETablesChosen, EPairsChosen};
 }
 
 }  // namespace ostrana

@@ -13,6 +13,7 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTime>
 #include <chrono>
 #include <optional>
 #include <ostream>
@@ -47,6 +48,7 @@ TEST_F(RealProgramTest, AFileOpenedOnTheFilePagePrintsAndTheStatusLineSaysWhere)
   ASSERT_TRUE(opening.isEmpty()) << opening.toStdString() << "; " << program.Account();
 
   // Print Set, pressed as a screen reader presses it: the one showing, on the File page.
+  const QTime before = QTime::currentTime();
   const std::optional<QString> pressed = ThroughAtSpi(screen_, bus_, "press", "Print Set");
   ASSERT_TRUE(pressed) << "python3-pyatspi is not installed: the page's buttons cannot be pressed";
   ASSERT_EQ(*pressed, "") << program.Account();
@@ -56,6 +58,8 @@ TEST_F(RealProgramTest, AFileOpenedOnTheFilePagePrintsAndTheStatusLineSaysWhere)
     QThread::msleep(50);
   }
   ASSERT_TRUE(scheduler.WaitUntilJobsSettle());
+  // The program took the time in the press, before the scheduler had the job.
+  const QTime after = QTime::currentTime();
   const std::vector<CupsJob> jobs = scheduler.Jobs();
   ASSERT_EQ(jobs.size(), 1u) << program.Account();
   EXPECT_EQ(jobs[0].queue, "office");
@@ -68,10 +72,15 @@ TEST_F(RealProgramTest, AFileOpenedOnTheFilePagePrintsAndTheStatusLineSaysWhere)
   EXPECT_TRUE(ScratchFolder::Contents(program.Home() + "/.config/ostrana/ostrana.conf")
                   .contains(QFile::encodeName(folder)));
 
-  const std::optional<QString> status =
-      ThroughAtSpi(screen_, bus_, "read", "Status", "4 cards printed on office");
+  // The status line ends with the time the set printed, which the program took in the press.
+  const QString first = "4 cards printed on office at " + before.toString("HH:mm");
+  const QString last = "4 cards printed on office at " + after.toString("HH:mm");
+  std::optional<QString> status = ThroughAtSpi(screen_, bus_, "read", "Status", first);
+  if (status && *status != first && last != first) {
+    status = ThroughAtSpi(screen_, bus_, "read", "Status", last);
+  }
   ASSERT_TRUE(status);
-  EXPECT_EQ(*status, "4 cards printed on office") << program.Account();
+  EXPECT_TRUE(*status == first || *status == last) << status->toStdString() << program.Account();
   EXPECT_EQ(program.Process().state(), QProcess::Running);
 }
 

@@ -106,6 +106,16 @@ class FilePageTest : public WindowTest {
   // Presses `button` and waits until the job ends; the error boxes meanwhile are read.
   testing::SessionOutcome Press(QPushButton* button) { return ClickAndWait(button); }
 
+  // The status line after a press that printed the page's movement whole, without the time it
+  // printed, which names the movement Print Changes compares with from now on (" at 19:02"),
+  // and which it must end with.
+  QString StatusOfAWholePrint() {
+    static const QRegularExpression kept(QStringLiteral(" at \\d\\d:\\d\\d$"));
+    QString text = Window().LStatus->text();
+    EXPECT_TRUE(kept.match(text).hasMatch()) << text.toStdString();
+    return text.remove(kept);
+  }
+
   QTemporaryDir dir_;
 };
 
@@ -142,7 +152,8 @@ TEST_F(FilePageTest, ThePageFollowsTheOtherPagesDesign) {
   };
   for (const Place& p : {Place{w.BOpen, "BOpen", {440, 19, 268, 51}, 28, true},
                          Place{w.FileName, "LFileName", {12, 150, 468, 28}, 20, true},
-                         Place{w.FileFindings, "MFindings", {10, 182, 470, 174}, 15, false},
+                         Place{w.FileFindings, "MFindings", {10, 182, 470, 104}, 15, false},
+                         Place{w.FilePrintChanges, "BFileChanges", {490, 176, 218, 50}, 28, true},
                          Place{w.FilePrintSet, "BFileSet", {490, 240, 218, 50}, 28, true},
                          Place{w.FileGuides, "BFileGuides", {490, 304, 218, 50}, 28, true}}) {
     SCOPED_TRACE(p.name);
@@ -551,15 +562,15 @@ TEST_F(FilePageTest, TheStatusLineSaysWhatWentWhere) {
   ASSERT_TRUE(w.Busy());
   EXPECT_EQ(w.LStatus->text(), "Printing the cards\u2026");
   ASSERT_TRUE(testing::WaitForTheEnd(w.Session()).report);
-  EXPECT_EQ(w.LStatus->text(), "4 cards written to cards.pdf");
-  EXPECT_EQ(w.LStatus->toolTip(), "4 cards written to cards.pdf: " + Printed());
+  EXPECT_EQ(StatusOfAWholePrint(), "4 cards written to cards.pdf");
+  EXPECT_EQ(w.LStatus->toolTip(), w.LStatus->text() + ": " + Printed());
   QAccessibleInterface* line = QAccessible::queryAccessibleInterface(w.LStatus);
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->text(QAccessible::Name), "Status");
-  EXPECT_EQ(line->text(QAccessible::Description), "4 cards written to cards.pdf");
+  EXPECT_EQ(line->text(QAccessible::Description), w.LStatus->text());
 
   ASSERT_TRUE(Press(w.FileGuides).report);
-  EXPECT_EQ(w.LStatus->text(), "Guides written to cards.pdf");
+  EXPECT_EQ(StatusOfAWholePrint(), "Guides written to cards.pdf");
 
   ShowPage(1);
   ClickItem(w.RGNTab, 0);  // 2 tables: one card of the Mitchell set alone
@@ -585,17 +596,18 @@ TEST_F(FilePageTest, TheStatusLineSaysWhatWentWhere) {
   w.Session().Choose(queue);
   ShowPage(2);
   ASSERT_TRUE(Press(w.FilePrintSet).report);
-  EXPECT_EQ(w.LStatus->text(), "4 cards printed on office");
+  EXPECT_EQ(StatusOfAWholePrint(), "4 cards printed on office");
   ASSERT_TRUE(Press(w.FileGuides).report);
-  EXPECT_EQ(w.LStatus->text(), "Guides printed on office");
+  EXPECT_EQ(StatusOfAWholePrint(), "Guides printed on office");
   ASSERT_TRUE(scheduler.WaitUntilJobsSettle());
   ASSERT_EQ(scheduler.Jobs().size(), 2u);
   EXPECT_EQ(testing::PdfPageCount(scheduler.Jobs()[0].documents.value(0)), 4);
 }
 
 // Tab walks the Movement page from the page's tabs: Open Movement, the library's choice (its
-// options that do not apply skipped), the text box, the two print buttons, then the strip; the
-// print buttons and the previews take no stop while there is no movement to print.
+// options that do not apply skipped), the text box, the evening's fields, the print buttons, then
+// the strip; the evening's fields, the print buttons and the previews take no stop while there is
+// no movement to print, nor Print Changes before the page has printed.
 TEST_F(FilePageTest, TabWalksTheFilePageAndSkipsWhatCannotBePressed) {
   MainWindow& w = Window();
   ShowPage(2);
@@ -616,22 +628,25 @@ TEST_F(FilePageTest, TabWalksTheFilePageAndSkipsWhatCannotBePressed) {
   EXPECT_EQ(walk(), std::string(choice) + ", MFindings, BPSet");
   w.OpenMovement(Fixture("three_quarter_howell_4_tables.csv"));
   EXPECT_EQ(walk(), std::string(choice) +
-                        ", MFindings, BFileSet, BFileGuides, BPreviewGuides, BPreview, BPSet");
+                        ", MFindings, EAbsent, EPresent, ETablesChosen, EPairsChosen, BFileSet, "
+                        "BFileGuides, BPreviewGuides, BPreview, BPSet");
   // A Howell has no arrow-switch; a Mitchell of 8 tables has its two even-table forms.
   w.Library->EArrowSwitch->clear();
   w.Library->CBFamily->setCurrentText("Howell");
   EXPECT_EQ(walk(),
-            "PageControl1, BOpen, CBFamily, CBTables, ESections, ELetters, MFindings, BFileSet, "
-            "BFileGuides, BPreviewGuides, BPreview, BPSet");
+            "PageControl1, BOpen, CBFamily, CBTables, ESections, ELetters, MFindings, EAbsent, "
+            "EPresent, ETablesChosen, EPairsChosen, BFileSet, BFileGuides, BPreviewGuides, "
+            "BPreview, BPSet");
   w.Library->CBFamily->setCurrentText("Mitchell");
   w.Library->CBTables->setCurrentText("8");
   EXPECT_EQ(walk(),
             "PageControl1, BOpen, CBFamily, CBTables, ESections, ELetters, CBEven, EArrowSwitch, "
-            "MFindings, BFileSet, BFileGuides, BPreviewGuides, BPreview, BPSet");
+            "MFindings, EAbsent, EPresent, ETablesChosen, EPairsChosen, BFileSet, BFileGuides, "
+            "BPreviewGuides, BPreview, BPSet");
   // Tab leaves the text box rather than being typed into it.
   w.FileFindings->setFocus(Qt::TabFocusReason);
   QTest::keyClick(w.FileFindings, Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), w.FilePrintSet);
+  EXPECT_EQ(QApplication::focusWidget(), w.Evening->EAbsent);
 }
 
 // --- Long drawings: a movement at the bounds' size -------------------------------------------

@@ -371,8 +371,8 @@ TEST_F(MovementPageTest, KeptSettingsThatAreNoChoiceOpenOnTheNearest) {
   Open();
 }
 
-// Nothing on the page is cut or covered, at the window's size and larger: the choice's fields
-// show their whole texts, and no two of the page's controls overlap.
+// Nothing on the page is cut or covered, at the window's size and larger: the choice's fields and
+// the evening's show their whole texts, and no two of the page's controls overlap.
 TEST_F(MovementPageTest, NothingOnThePageIsCutOrCovered) {
   MainWindow& w = Window();
   Make({"Hesitation Mitchell", "29"});
@@ -381,19 +381,21 @@ TEST_F(MovementPageTest, NothingOnThePageIsCutOrCovered) {
     QApplication::processEvents();
     std::vector<QWidget*> controls;
     for (QWidget* child : w.FilePage->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      if (child != w.Library && child->isVisible()) {
+      if (child != w.Library && child != w.Evening && child->isVisible()) {
         controls.push_back(child);
       }
     }
-    for (QWidget* child : w.Library->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      controls.push_back(child);
-      EXPECT_TRUE(w.Library->rect().contains(child->geometry()))
-          << child->objectName().toStdString() << " leaves the choice's place";
-      if (auto* label = qobject_cast<QLabel*>(child)) {
-        EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
-      } else {
-        EXPECT_GE(child->width(), child->minimumSizeHint().width())
-            << child->objectName().toStdString();
+    for (QWidget* fields : {static_cast<QWidget*>(w.Library), static_cast<QWidget*>(w.Evening)}) {
+      for (QWidget* child : fields->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        controls.push_back(child);
+        EXPECT_TRUE(fields->rect().contains(child->geometry()))
+            << child->objectName().toStdString() << " leaves its fields' place";
+        if (auto* label = qobject_cast<QLabel*>(child)) {
+          EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
+        } else {
+          EXPECT_GE(child->width(), child->minimumSizeHint().width())
+              << child->objectName().toStdString();
+        }
       }
     }
     const auto onPage = [&](QWidget* widget) {

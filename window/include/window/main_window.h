@@ -1,8 +1,9 @@
 // The main window: three pages, the Howell and the Mitchell with every setting of their cards and
 // guides and the labels derived from them, and the Movement page with a movement of the library
-// or a movement file, what its check found or why there is none, and its cards and guides; below
-// them the two previews, the printer setup and a status line that says what the last job printed
-// and where. The window keeps the widgets and their rules; its print session does the printing.
+// or a movement file changed for the evening, what its check found or why there is none, and its
+// cards and guides, or only those that differ from what it printed last; below them the two
+// previews, the printer setup and a status line that says what the last job printed and where.
+// The window keeps the widgets and their rules; its print session does the printing.
 //
 // A press takes a copy of the page's settings (Settings) and hands the job to the session, which
 // prints it off the window's thread: the window stays live, a job prints what was on screen when
@@ -31,6 +32,7 @@
 #include "printing/job.h"
 #include "printing/print_server.h"
 #include "printing/printer_choice.h"
+#include "window/movement_page.h"
 
 class QLabel;
 class QCloseEvent;
@@ -46,7 +48,6 @@ class PrintSession;
 struct JobReport;
 struct PreviewPages;
 class RadioGroup;
-class LibraryChoice;
 class SectionEdit;
 class SpinEdit;
 
@@ -91,6 +92,9 @@ class MainWindow : public QWidget {
   const std::optional<Movement>& FileMovement() const { return fileMovement_; }
   // The title that heads its cards and guides.
   const std::string& FileMovementTitle() const { return fileTitle_; }
+  // The movement the Movement page printed last, whole (Print Set or Print Guides of every card,
+  // or Print Changes), as it was then: what Print Changes compares with.
+  const std::optional<PrintedMovement>& LastPrinted() const { return printed_; }
 
   // The handlers.
   void FormCreate();
@@ -106,6 +110,9 @@ class MainWindow : public QWidget {
   void BOpenClick();            // the file dialog, starting in the folder of the last file opened
   void BFileSetClick();         // the table cards of the File page's movement
   void BFileGuidesClick();      // the guides of the File page's movement
+  // The cards of the Movement page's movement that differ from the movement it printed last,
+  // with a new master sheet; the status line says which, or that none differs.
+  void BFilePrintChangesClick();
   // Shows the library's movement chosen on the Movement page, as its check finds it, or why the
   // choice makes none; the page prints it from now on.
   void ShowLibraryChoice();
@@ -157,14 +164,16 @@ class MainWindow : public QWidget {
   RadioGroup* RGEven = nullptr;            // the even-table form: Skip or Relay
   QPushButton* BMitchellGuides = nullptr;  // "Print Guides"
 
-  QWidget* FilePage = nullptr;             // FilePage: the Movement page
-  QLabel* FileTitle = nullptr;             // LFileTitle
-  QPushButton* BOpen = nullptr;            // "Open Movement..."
-  LibraryChoice* Library = nullptr;        // LibraryChoice: the library's movements
-  QLabel* FileName = nullptr;              // LFileName: the movement's name or the file's
-  QPlainTextEdit* FileFindings = nullptr;  // MFindings: the findings, or the refusal's lines
-  QPushButton* FilePrintSet = nullptr;     // BFileSet
-  QPushButton* FileGuides = nullptr;       // BFileGuides
+  QWidget* FilePage = nullptr;              // FilePage: the Movement page
+  QLabel* FileTitle = nullptr;              // LFileTitle
+  QPushButton* BOpen = nullptr;             // "Open Movement..."
+  LibraryChoice* Library = nullptr;         // LibraryChoice: the library's movements
+  QLabel* FileName = nullptr;               // LFileName: the movement's name or the file's
+  QPlainTextEdit* FileFindings = nullptr;   // MFindings: the findings, or the refusal's lines
+  QPushButton* FilePrintSet = nullptr;      // BFileSet
+  QPushButton* FileGuides = nullptr;        // BFileGuides
+  EveningChoice* Evening = nullptr;         // EveningChoice: the evening's changes and choice
+  QPushButton* FilePrintChanges = nullptr;  // BFileChanges: "Print Changes"
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -212,6 +221,12 @@ class MainWindow : public QWidget {
   // The File page's print buttons, and the previews while the File page is in front, can be
   // pressed only with a movement to print.
   void UpdateFileButtons();
+  // Makes the evening's changes to the page's movement and shows its findings, or why they cannot
+  // be made; then the buttons.
+  void ShowEvening();
+  // Prints the Movement page's `job`, which prints `movement` whole when `whole`: kept, once it
+  // has printed, for Print Changes.
+  void PrintFromFilePage(Job job, bool whole);
   // The status line, cut in the middle where the line is too short for it; `whole` (the file's
   // whole path) in its tool tip.
   void SetStatus(const QString& text, const QString& whole = {});
@@ -224,11 +239,14 @@ class MainWindow : public QWidget {
   double scale_ = 1.0;
   std::optional<Movement> fileMovement_;
   std::string fileTitle_;
-  QString filePath_;        // the file opened last, as an absolute path
-  QString libraryRefusal_;  // why the library's choice makes no movement, when the page shows it
-  QString status_;          // the status line's text whole
-  QString drawing_;         // what the press under way draws, in the status line's words
-  QString statusBefore_;    // the status line's text before the press under way began to draw
+  QString filePath_;         // the file opened last, as an absolute path
+  QString libraryRefusal_;   // why the library's choice makes no movement, when the page shows it
+  EveningMovement evening_;  // the page's movement changed for the evening, or why not
+  std::optional<PrintedMovement> printed_;   // what the page printed last, whole
+  std::optional<PrintedMovement> printing_;  // what the press under way prints whole
+  QString status_;                           // the status line's text whole
+  QString drawing_;       // what the press under way draws, in the status line's words
+  QString statusBefore_;  // the status line's text before the press under way began to draw
 };
 
 }  // namespace ostrana

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <QTime>
 #include <QWidget>
 #include <optional>
 #include <string>
@@ -13,6 +14,8 @@
 
 #include "movements/library.h"
 #include "movements/movement.h"
+#include "movements/movement_changes.h"
+#include "printing/job.h"
 
 class QComboBox;
 class QLabel;
@@ -84,6 +87,78 @@ class LibraryChoice : public QWidget {
   void OfferOptions();
   void UserChanged();
 
+  bool updating_ = false;
+};
+
+// The evening's side of the Movement page: the pairs absent or present in some rounds, as on the
+// command line ("7@1, 3NS@6-"), made to the page's movement, and the table cards and guide cards
+// to print alone ("3,5-7"; "7NS,2EW"). The page prints the changed movement; "Print Changes"
+// prints only the cards that differ from the movement the page printed last.
+struct EveningValues {
+  QString absent;   // PAIR@ROUNDS, commas or blanks between them
+  QString present;  // the same
+  QString tables;   // the table cards Print Set prints; none: every table
+  QString pairs;    // the guide cards Print Guides prints; none: every pair
+  friend bool operator==(const EveningValues&, const EveningValues&) = default;
+};
+
+// The page's movement with the evening's changes made, and the cards chosen; or why not, in one
+// line ("Absent 7@9: round 9 is not in the movement, which has 7 rounds").
+struct EveningMovement {
+  std::optional<Movement> movement;
+  std::optional<std::vector<ChosenCards>> tables;  // section by section; none: every table
+  std::optional<std::vector<ChosenCards>> pairs;   // section by section; none: every pair
+  QString refusal;
+};
+
+// The evening of `values` made to `movement`. Never throws.
+EveningMovement MakeEveningMovement(const Movement& movement, const EveningValues& values);
+
+// The Movement page's job of `pages` (table cards or guides) for the evening's movement headed
+// `title`: only the chosen cards where some are chosen, the guides' with their master sheets.
+Job EveningJob(const EveningMovement& evening, const std::string& title, JobPages pages);
+
+// A movement as the page printed it, kept for Print Changes.
+struct PrintedMovement {
+  Movement movement;
+  QTime at;  // when it was printed
+
+  // "19:02", as the status line names it.
+  QString When() const;
+};
+
+// The cards of `now` headed `title` that differ from `printed`, with the master sheet of each
+// section that has one; none when no card differs.
+std::optional<Job> ChangesJob(const PrintedMovement& printed, const Movement& now,
+                              const std::string& title);
+
+// "No card differs from the movement printed at 19:02: nothing printed".
+QString NothingDiffersText(const PrintedMovement& printed);
+
+// The page's fields for the evening, under the movement's findings.
+class EveningChoice : public QWidget {
+  Q_OBJECT
+ public:
+  explicit EveningChoice(QWidget* parent = nullptr);
+
+  EveningValues Values() const;
+  // Shows `values`; emits nothing.
+  void SetValues(const EveningValues& values);
+
+  // The fields in the order the keyboard reaches them.
+  QList<QWidget*> FocusChain() const;
+
+  // The fields, each named as its object name.
+  QLineEdit* EAbsent = nullptr;
+  QLineEdit* EPresent = nullptr;
+  QLineEdit* ETablesChosen = nullptr;
+  QLineEdit* EPairsChosen = nullptr;
+
+ signals:
+  // The user changed a field.
+  void Changed();
+
+ private:
   bool updating_ = false;
 };
 

@@ -115,15 +115,19 @@ TEST(FindingsText, AsTheCommandLinePrintsThem) {
   both.sections.push_back(mitchell.sections.front());
   EXPECT_EQ(FindingsText(CheckMovement(both)),
             "Section A: 5 pairs, one winner; 3 tables, 3 rounds, 10 boards.\n"
+            "One winner, inferred: no pair number sits N/S at one table and E/W at another in the "
+            "same round.\n"
             "No two pairs meet more than once.\n"
             "Meetings that never happen (4): 1 v 4, 2 v 4, 2 v 5, 3 v 5.\n"
             "Times each board is played: 1 (2), 2-4 (1), 5-6 (2), 7-10 (1).\n"
-            "Boards played fewer times than the rest: 2-4, 7-10.\n"
+            "Boards played more times than the rest: 1, 5-6.\n"
             "Round 1: boards 7-10 on the stand; pair 5 sits out.\n"
             "Round 2: boards 5-6 shared by tables 1 and 2; boards 1-4, 7-10 on the stand; pair 4 "
             "sits out.\n"
             "Round 3: boards 2, 5-6 on the stand; pair 2 sits out.\n"
             "Two pairs are compared on 0 to 3 boards.\n"
+            "Pairs that are never compared and cannot be ranked against each other (7): 1 and 2, "
+            "1 and 5, 2 and 3, 2 and 4, 3 and 4, 3 and 5, 4 and 5.\n"
             "\n"
             "Section B: 3 N/S and 3 E/W pairs, two winners; 3 tables, 3 rounds, 6 boards.\n"
             "No two pairs meet more than once.\n"
@@ -140,21 +144,25 @@ TEST(FindingsText, RepeatsNoPlayRoundsAndOneBoardAreWordedAsSuch) {
   s.At(3, 2) = {3, 4, {{1, 1}}};
   EXPECT_EQ(FindingsText(CheckMovement(MovementOf(s))),
             "Section A: 4 pairs, one winner; 2 tables, 3 rounds, 2 boards.\n"
+            "One winner, inferred: no pair number sits N/S at one table and E/W at another in the "
+            "same round.\n"
             "Pairs that meet more than once: 1 v 2 (rounds 1 and 3), 3 v 4 (rounds 1 and 3).\n"
             "Meetings that never happen (4): 1 v 3, 1 v 4, 2 v 3, 2 v 4.\n"
             "Every board is played twice.\n"
             "Round 2: nobody plays.\n"
-            "Two pairs are compared on 0 to 2 boards.\n");
+            "Two pairs are compared on 0 to 2 boards.\n"
+            "Pairs that are never compared and cannot be ranked against each other (4): 1 and 2, "
+            "1 and 4, 2 and 3, 3 and 4.\n");
 }
 
 TEST(FindingsText, LongListsNameTheFirstTwentyAndCountTheRest) {
-  // 15 tables of one round, pair 2t - 1 v 2t on board t; then pair 1 v 4 alone on board 16. Of
-  // the 435 meetings of 30 pairs, 16 happen.
+  // 15 tables of one round, pair 2t - 1 v 2t on board t; then pair 4 v 1 alone on board 16, pair
+  // 1 E/W now, so that no pair keeps to one line. Of the 435 meetings of 30 pairs, 16 happen.
   Section s = Section::Empty("A", 15, 2);
   for (int t = 1; t <= 15; ++t) {
     s.At(1, t) = {2 * t - 1, 2 * t, {{t, t}}};
   }
-  s.At(2, 1) = {1, 4, {{16, 16}}};
+  s.At(2, 1) = {4, 1, {{16, 16}}};
   const SectionFindings f = CheckMovement(MovementOf(s)).front();
   EXPECT_EQ(f.neverCount, 419);
   ASSERT_EQ(f.never.size(), 20u);
@@ -162,6 +170,8 @@ TEST(FindingsText, LongListsNameTheFirstTwentyAndCountTheRest) {
   EXPECT_EQ(f.never.back(), (Meeting{P(1), P(23), {}}));
   EXPECT_EQ(FindingsText({f}),
             "Section A: 30 pairs, one winner; 15 tables, 2 rounds, 16 boards.\n"
+            "One winner, inferred: no pair number sits N/S at one table and E/W at another in the "
+            "same round.\n"
             "No two pairs meet more than once.\n"
             "Meetings that never happen (419): 1 v 3, 1 v 5, 1 v 6, 1 v 7, 1 v 8, 1 v 9, 1 v 10, "
             "1 v 11, 1 v 12, 1 v 13, 1 v 14, 1 v 15, 1 v 16, 1 v 17, 1 v 18, 1 v 19, 1 v 20, "
@@ -170,7 +180,11 @@ TEST(FindingsText, LongListsNameTheFirstTwentyAndCountTheRest) {
             "Round 1: board 16 on the stand.\n"
             "Round 2: boards 1-15 on the stand; pairs 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, "
             "16, 17, 18, 19, 20, 21, 22 and 8 more sit out.\n"
-            "Every two pairs are compared on 0 boards.\n");
+            "Every two pairs are compared on 0 boards.\n"
+            "Pairs that are never compared and cannot be ranked against each other (435): 1 and 2, "
+            "1 and 3, 1 and 4, 1 and 5, 1 and 6, 1 and 7, 1 and 8, 1 and 9, 1 and 10, 1 and 11, "
+            "1 and 12, 1 and 13, 1 and 14, 1 and 15, 1 and 16, 1 and 17, 1 and 18, 1 and 19, "
+            "1 and 20, 1 and 21 and 415 more.\n");
   const FindingsWords words = WordFindings(f);
   EXPECT_EQ(words.opponents.Text(),
             "Opponents met by each pair: 1 (2), 2 (1), 3 (1), 4 (2), 5 (1), 6 (1), 7 (1), 8 (1), "
@@ -197,14 +211,18 @@ TEST(FindingsText, BoardsAPairPlaysAgainAreSaidOnlyWhenThereAreAny) {
   // same way on a board.
   EXPECT_EQ(FindingsText(CheckMovement(MovementOf(s))),
             "Section A: 4 pairs, one winner; 2 tables, 2 rounds, 6 boards.\n"
+            "One winner, inferred: no pair number sits N/S at one table and E/W at another in the "
+            "same round.\n"
             "Pairs that meet more than once: 1 v 2 (rounds 1 and 2), 3 v 4 (rounds 1 and 2).\n"
             "Meetings that never happen (4): 1 v 3, 1 v 4, 2 v 3, 2 v 4.\n"
             "Times each board is played: 1 (1), 2-3 (2), 4-6 (1).\n"
-            "Boards played fewer times than the rest: 1, 4-6.\n"
+            "Boards played more times than the rest: 2-3.\n"
             "Pairs that play a board more than once: 3 (board 3), 4 (board 3).\n"
             "Round 1: boards 5-6 on the stand.\n"
             "Round 2: boards 1, 4 on the stand.\n"
-            "Two pairs are compared on 0 to 2 boards.\n");
+            "Two pairs are compared on 0 to 2 boards.\n"
+            "Pairs that are never compared and cannot be ranked against each other (3): 1 and 2, "
+            "1 and 3, 2 and 4.\n");
 }
 
 // The proof of the master sheet: the same sentences, the rounds in sum.

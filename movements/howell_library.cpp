@@ -191,6 +191,7 @@ Movement MakeCompleteHowell(int pairs, int rounds, int boardsPerRound) {
   };
 
   Section section = Section::Empty("A", tables, rounds);
+  section.winners = 1;
   for (int round = 1; round <= rounds; ++round) {
     const int r = round - 1;  // the element of the round
     TablePlay& first = section.At(round, 1);

@@ -24,6 +24,7 @@ Movement MakeHowellMovement(int pairs, int rounds, int boardsPerRound) {
   const int tables = HowellTables(pairs);
   const int absentPair = IsHalfTable(pairs) ? pairs + 1 : 0;
   Section section = Section::Empty("A", tables, rounds);
+  section.winners = 1;
   const int scheduled = std::min(rounds, ScheduleLength(pairs));
   for (int r = 1; r <= scheduled; ++r) {
     for (int table = 1; table <= tables; ++table) {

@@ -69,7 +69,7 @@ LibraryEntry MitchellEntry(const MitchellForm& form) {
   e.pairs = 2 * form.tables - (half ? 1 : 0);
   e.rounds = LibraryMitchellRounds(form);
   e.boardsPerRound = form.boardsPerRound;
-  e.winners = hesitation ? 1 : 2;
+  e.winners = hesitation || form.arrowSwitch.kind != ArrowSwitch::Kind::None ? 1 : 2;
   e.name = TablesLabel(half ? form.tables - 1 : form.tables, half) +
            (hesitation ? " Table Hesitation Mitchell" : " Table Mitchell");
   if (!hesitation && form.tables % 2 == 0) {

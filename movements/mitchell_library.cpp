@@ -56,6 +56,7 @@ Section HesitationSection(const MitchellForm& form, int rounds) {
     return start == tables ? tables : tables + 1 + start;
   };
   Section section = Section::Empty(form.section, tables, rounds);
+  section.winners = 1;
   for (int r = 1; r <= rounds; ++r) {
     for (int t = 1; t <= tables; ++t) {
       TablePlay& play = section.At(r, t);
@@ -91,6 +92,7 @@ Section PlainSection(const MitchellForm& form, int rounds) {
 
 // A plain Mitchell made one-winner: E/W pair e becomes pair n + e, n the N/S pairs.
 void NumberOnFromNorthSouth(const MitchellForm& form, Section& section) {
+  section.winners = 1;
   const int northSouthPairs =
       form.missing == MissingPair::NorthSouth ? form.tables - 1 : form.tables;
   for (TablePlay& play : section.plays) {

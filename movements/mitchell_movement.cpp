@@ -56,6 +56,7 @@ Movement MakeMitchellByRule(int tables, int rounds, int boardsPerRound, EvenTabl
   const bool relay = tables % 2 == 0 && even == EvenTables::Relay;
   const bool skip = tables % 2 == 0 && even == EvenTables::Skip;
   Section s = Section::Empty(section.empty() ? "A" : section, tables, rounds);
+  s.winners = 2;
   for (int r = 1; r <= rounds; ++r) {
     // The E/W pairs move up one table a round, and once more after round T/2 with a skip.
     const int moved = r - 1 + (skip && r > tables / 2 ? 1 : 0);

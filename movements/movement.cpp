@@ -78,8 +78,9 @@ void Section::ThrowOutside(int round, int table) const {
                           " is missing from the section's plays");
 }
 
-bool IsTwoWinner(const Section& section) {
+std::optional<NumberedApart> InferredNumberingApart(const Section& section) {
   std::vector<int> northSouthAt;  // by pair number: the table of the N/S pair in this round
+  std::optional<NumberedApart> firstAgainstItself;
   bool anyPlay = false;
   bool everyPlayOneNumber = true;
   for (int r = 1; r <= section.rounds; ++r) {
@@ -94,23 +95,40 @@ bool IsTwoWinner(const Section& section) {
         northSouthAt[static_cast<std::size_t>(play.northSouth)] = t;
       }
     }
+    std::optional<NumberedApart> apart;  // the lowest number in both lines, at two tables
     for (int t = 1; t <= section.tables; ++t) {
       const TablePlay& play = section.At(r, t);
       if (play.eastWest > 0 && play.eastWest <= highest) {
         const int at = northSouthAt[static_cast<std::size_t>(play.eastWest)];
-        if (at != 0 && at != t) {
-          return true;  // one number in both lines, at two tables
+        if (at != 0 && at != t && (!apart || play.eastWest < apart->pair)) {
+          apart = NumberedApart{play.eastWest, r, at, t};
         }
       }
       if (play.northSouth > 0 && play.eastWest > 0) {
         anyPlay = true;
         everyPlayOneNumber = everyPlayOneNumber && play.northSouth == play.eastWest;
+        if (everyPlayOneNumber && !firstAgainstItself) {
+          firstAgainstItself = NumberedApart{play.northSouth, r, t, t};
+        }
       }
+    }
+    if (apart) {
+      return apart;
     }
   }
   // A Mitchell's first round alone seats N/S pair t against E/W pair t at every table: in a
   // one-winner reading every pair would play itself.
-  return anyPlay && everyPlayOneNumber;
+  if (anyPlay && everyPlayOneNumber) {
+    return firstAgainstItself;
+  }
+  return std::nullopt;
+}
+
+bool IsTwoWinner(const Section& section) {
+  if (section.winners) {
+    return *section.winners == 2;
+  }
+  return InferredNumberingApart(section).has_value();
 }
 
 std::string PairName(const PairId& pair, bool twoWinner) {
@@ -364,6 +382,7 @@ Movement FirstRounds(const Movement& movement, int rounds) {
     const int kept = std::clamp(rounds, 0, section.rounds);
     std::copy_n(section.plays.begin(), static_cast<std::size_t>(kept) * section.tables,
                 cut.plays.begin());
+    cut.winners = section.winners;
     first.sections.push_back(std::move(cut));
   }
   return first;

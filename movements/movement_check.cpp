@@ -36,6 +36,10 @@ SectionFindings CheckSection(const Section& section) {
   SectionFindings f;
   f.section = section.name;
   f.twoWinner = IsTwoWinner(section);
+  f.winnersInferred = !section.winners.has_value();
+  if (f.winnersInferred) {
+    f.numberedApart = InferredNumberingApart(section);
+  }
   f.tables = section.tables;
   f.rounds = section.rounds;
   f.emptyTables = EmptyTablesOf(section);
@@ -75,6 +79,21 @@ SectionFindings CheckSection(const Section& section) {
   std::vector<BoardSet> playedNorthSouth(pairs.size());
   std::vector<BoardSet> playedEastWest(pairs.size());
   std::vector<BoardSet> playedAgain(pairs.size());
+  // The table each pair sits at: 0 before it sits, -1 once it has sat at two.
+  std::vector<int> tableOf(pairs.size(), 0);
+  for (int r = 1; r <= section.rounds; ++r) {
+    for (int t = 1; t <= section.tables; ++t) {
+      const TablePlay& play = section.At(r, t);
+      for (const auto& [number, seat] : {std::pair{play.northSouth, Seat::NorthSouth},
+                                         std::pair{play.eastWest, Seat::EastWest}}) {
+        if (number <= 0) {
+          continue;
+        }
+        const std::size_t p = index(number, seat);
+        tableOf[p] = tableOf[p] == 0 || tableOf[p] == t ? t : -1;
+      }
+    }
+  }
   for (int r = 1; r <= section.rounds; ++r) {
     RoundFacts facts;
     facts.round = r;
@@ -169,6 +188,26 @@ SectionFindings CheckSection(const Section& section) {
     ++opponents[b].met;
   }
   f.neverCount = static_cast<int>(canMeet / 2 - static_cast<long long>(met.size()));
+  // A one-winner section in a Mitchell's shape: some pairs stay at one table, others move, and
+  // every meeting is of a pair that stays and one that moves, whichever seats they take (an
+  // arrow-switch may turn them round). The pairs of one line never meet, which the check sums
+  // up rather than lists.
+  auto stays = [&](std::size_t p) { return tableOf[p] > 0; };
+  if (!f.twoWinner && count > 0) {
+    for (std::size_t p = 0; p < count; ++p) {
+      (stays(p) ? f.stayingPairs : f.movingPairs) += 1;
+    }
+    f.mitchellShape = f.stayingPairs > 0 && f.movingPairs > 0 &&
+                      std::all_of(met.begin(), met.end(),
+                                  [&](const auto& m) { return stays(m.first) != stays(m.second); });
+    if (!f.mitchellShape) {
+      f.stayingPairs = 0;
+      f.movingPairs = 0;
+    }
+  }
+  auto oneLine = [&](std::size_t a, std::size_t b) {
+    return f.mitchellShape && stays(a) == stays(b);
+  };
   auto listing = [&] { return f.never.size() < static_cast<std::size_t>(kListedMost); };
   std::size_t m = 0;
   for (std::size_t a = 0; a < count && listing(); ++a) {
@@ -176,6 +215,9 @@ SectionFindings CheckSection(const Section& section) {
     for (; b < count && listing(); ++b) {
       while (m < met.size() && met[m] < std::pair{a, b}) {
         ++m;
+      }
+      if (oneLine(a, b)) {
+        continue;
       }
       if (m == met.size() || met[m] != std::pair{a, b}) {
         f.never.push_back({pairs[a], pairs[b], {}});
@@ -191,9 +233,18 @@ SectionFindings CheckSection(const Section& section) {
       most = std::max(most, f.plays.back().plays);
     }
   }
+  int fewer = 0;
   for (const BoardPlays& plays : f.plays) {
     if (plays.plays < most) {
       Append(f.playedFewer, plays.board);
+      ++fewer;
+    }
+  }
+  if (fewer > 0 && 2 * fewer >= static_cast<int>(f.plays.size())) {
+    for (const BoardPlays& plays : f.plays) {
+      if (plays.plays == most) {
+        Append(f.playedMore, plays.board);
+      }
     }
   }
   for (std::size_t p = 0; p < pairs.size(); ++p) {
@@ -203,11 +254,17 @@ SectionFindings CheckSection(const Section& section) {
   }
 
   ForEachComparison(pairs, f.twoWinner, playedNorthSouth, playedEastWest,
-                    [&f](std::size_t, std::size_t, int boards) {
+                    [&](std::size_t a, std::size_t b, int boards) {
                       f.fewestCompared =
                           f.comparedPairs == 0 ? boards : std::min(f.fewestCompared, boards);
                       f.mostCompared = std::max(f.mostCompared, boards);
                       ++f.comparedPairs;
+                      if (!f.twoWinner && boards == 0) {
+                        if (f.neverCompared.size() < static_cast<std::size_t>(kListedMost)) {
+                          f.neverCompared.push_back({pairs[a], pairs[b], 0});
+                        }
+                        ++f.neverComparedCount;
+                      }
                     });
   return f;
 }
@@ -308,6 +365,26 @@ Sentence CountsSentence(const SectionFindings& f) {
           Counted(f.boards, "board") + "."};
 }
 
+Sentence WinnersSentence(const SectionFindings& f) {
+  if (!f.winnersInferred) {
+    return {};
+  }
+  if (!f.twoWinner || !f.numberedApart) {
+    return {
+        "One winner, inferred: no pair number sits N/S at one table and E/W at another in the "
+        "same round."};
+  }
+  const NumberedApart& apart = *f.numberedApart;
+  const std::string pair = "pair " + std::to_string(apart.pair);
+  const std::string round = " in round " + std::to_string(apart.round);
+  return {"Two winners, inferred: N/S and E/W are numbered apart (" +
+          (apart.northSouthTable == apart.eastWestTable
+               ? pair + " plays " + pair + " at table " + std::to_string(apart.northSouthTable)
+               : pair + " is N/S at table " + std::to_string(apart.northSouthTable) +
+                     " and E/W at table " + std::to_string(apart.eastWestTable)) +
+          round + ")."};
+}
+
 Sentence OpponentsSentence(const SectionFindings& f) {
   if (f.opponents.empty()) {
     return {"No pair plays."};
@@ -352,10 +429,25 @@ Sentence NeverSentence(const SectionFindings& f) {
   if (f.neverCount == 0) {
     return {f.twoWinner ? "Every N/S pair meets every E/W pair." : "Every two pairs meet."};
   }
-  Sentence s =
-      Listing("Meetings that never happen (" + Thousands(f.neverCount) + "):", f.never.size(),
-              [&f](std::size_t i) { return MeetingText(f.never[i], f.twoWinner); });
-  s.more = f.neverCount - static_cast<int>(s.items.size());
+  auto among = [](int pairs) { return static_cast<long long>(pairs) * (pairs - 1) / 2; };
+  const long long oneLine = f.mitchellShape ? among(f.stayingPairs) + among(f.movingPairs) : 0;
+  const long long others = f.neverCount - oneLine;
+  std::string lead = "Meetings that never happen (" + Thousands(others) + "):";
+  if (oneLine > 0) {
+    const std::string lines =
+        "Pairs of one line never meet, as in a Mitchell: " + Thousands(among(f.stayingPairs)) +
+        (among(f.stayingPairs) == 1 ? " meeting" : " meetings") + " among the " +
+        Counted(f.stayingPairs, "pair") + " that stay at their tables and " +
+        Thousands(among(f.movingPairs)) + " among the " + std::to_string(f.movingPairs) +
+        " that move";
+    if (others == 0) {
+      return {lines + "."};
+    }
+    lead = lines + "; other meetings that never happen (" + Thousands(others) + "):";
+  }
+  Sentence s = Listing(lead, f.never.size(),
+                       [&f](std::size_t i) { return MeetingText(f.never[i], f.twoWinner); });
+  s.more = static_cast<int>(others) - static_cast<int>(s.items.size());
   return s;
 }
 
@@ -367,13 +459,17 @@ std::vector<Sentence> PlaysSentences(const SectionFindings& f) {
     return {{"Every board is played " + Times(f.plays.front().plays) + "."}};
   }
   const std::vector<std::string> runs = BoardPlaysRuns(f.plays);
-  const bool one = f.playedFewer.size() == 1 && f.playedFewer[0].first == f.playedFewer[0].last;
-  return {
-      Listing("Times each board is played:", runs.size(),
-              [&runs](std::size_t i) { return runs[i]; }),
-      one ? Sentence("Board " + BoardsText(f.playedFewer) + " is played fewer times than the rest.")
-          : Listing("Boards played fewer times than the rest:", f.playedFewer.size(),
-                    [&f](std::size_t i) { return RangeText(f.playedFewer[i]); })};
+  // The fewer of the two: the boards played fewer times, or where those are half or more of the
+  // boards, those played more.
+  const bool more = !f.playedMore.empty();
+  const Boards& named = more ? f.playedMore : f.playedFewer;
+  const std::string than = more ? "more times than the rest" : "fewer times than the rest";
+  const bool one = named.size() == 1 && named[0].first == named[0].last;
+  return {Listing("Times each board is played:", runs.size(),
+                  [&runs](std::size_t i) { return runs[i]; }),
+          one ? Sentence("Board " + BoardsText(named) + " is played " + than + ".")
+              : Listing("Boards played " + than + ":", named.size(),
+                        [&named](std::size_t i) { return RangeText(named[i]); })};
 }
 
 Sentence PlayedAgainSentence(const SectionFindings& f) {
@@ -496,6 +592,20 @@ std::vector<Sentence> RoundsInSum(const SectionFindings& f) {
   return sentences;
 }
 
+Sentence NeverComparedSentence(const SectionFindings& f) {
+  if (f.neverComparedCount == 0) {
+    return {};
+  }
+  Sentence s = Listing("Pairs that are never compared and cannot be ranked against each other (" +
+                           Thousands(f.neverComparedCount) + "):",
+                       f.neverCompared.size(), [&f](std::size_t i) {
+                         const Comparison& c = f.neverCompared[i];
+                         return PairName(c.first, false) + " and " + PairName(c.second, false);
+                       });
+  s.more = f.neverComparedCount - static_cast<int>(s.items.size());
+  return s;
+}
+
 Sentence ComparedSentence(const SectionFindings& f) {
   const std::string pairsOf = f.twoWinner ? "two pairs of a line" : "two pairs";
   if (f.comparedPairs == 0) {
@@ -543,6 +653,7 @@ std::string Sentence::Text() const {
 FindingsWords WordFindings(const SectionFindings& f) {
   FindingsWords words;
   words.counts = CountsSentence(f);
+  words.winners = WinnersSentence(f);
   if (!f.emptyTables.empty()) {
     const bool one = f.emptyTables.size() == 1;
     words.emptyTables = {"Nobody sits at " + std::string(one ? "table " : "tables ") +
@@ -559,6 +670,7 @@ FindingsWords WordFindings(const SectionFindings& f) {
   }
   words.roundsInSum = RoundsInSum(f);
   words.compared = ComparedSentence(f);
+  words.neverCompared = NeverComparedSentence(f);
   return words;
 }
 
@@ -580,6 +692,9 @@ std::string FindingsText(const std::vector<SectionFindings>& findings) {
     auto line = [&text](const Sentence& s) { text += s.Text() + '\n'; };
     text += "Section " + f.section + ": ";
     line(words.counts);
+    if (f.winnersInferred) {
+      line(words.winners);
+    }
     if (!f.emptyTables.empty()) {
       line(words.emptyTables);
     }
@@ -596,6 +711,9 @@ std::string FindingsText(const std::vector<SectionFindings>& findings) {
       line(s);
     }
     line(words.compared);
+    if (f.neverComparedCount > 0) {
+      line(words.neverCompared);
+    }
   }
   return text;
 }

@@ -65,7 +65,9 @@ MovementRead ReadMovementFile(std::string_view bytes) {
       rows.push_back(std::move(*row));
     }
   }
-  Movement movement = MovementOfRows(std::move(rows), columns.Has(Column::Section), problems);
+  Movement movement =
+      MovementOfRows(std::move(rows), columns.Has(Column::Section),
+                     columns.names[static_cast<std::size_t>(Column::Winners)], problems);
   if (problems.Any()) {
     read.problems = problems.Take();
     return read;

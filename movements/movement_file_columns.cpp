@@ -18,8 +18,8 @@ namespace {
 
 // The name we write for each column, by Column.
 constexpr std::array<const char*, kColumns> kOurNames{
-    "section",     "round",      "table",  "ns_pair", "ew_pair",
-    "first_board", "last_board", "boards", "relay",   "switch"};
+    "section",    "round",  "table", "ns_pair", "ew_pair", "first_board",
+    "last_board", "boards", "relay", "switch",  "winners"};
 
 struct Alias {
   const char* name;  // in lower case
@@ -27,7 +27,7 @@ struct Alias {
 };
 
 // Our names and the names scoring programs write, compared in lower case.
-constexpr std::array<Alias, 22> kAliases{{
+constexpr std::array<Alias, 23> kAliases{{
     {"section", Column::Section},      {"round", Column::Round},
     {"roundnumber", Column::Round},    {"table", Column::Table},
     {"tablenumber", Column::Table},    {"ns_pair", Column::NorthSouth},
@@ -39,6 +39,7 @@ constexpr std::array<Alias, 22> kAliases{{
     {"highboard", Column::LastBoard},  {"highboardnumber", Column::LastBoard},
     {"high_board", Column::LastBoard}, {"boards", Column::Boards},
     {"relay", Column::Relay},          {"switch", Column::Switch},
+    {"winners", Column::Winners},
 }};
 
 std::size_t IndexOf(Column column) {
@@ -160,6 +161,7 @@ class RowReader {
     row.play.eastWest = PairOf(Column::EastWest);
     row.play.boards = BoardsOf();
     row.play.switched = Switched();
+    row.winners = Winners();
     if (!ok_) {
       return std::nullopt;
     }
@@ -273,6 +275,22 @@ class RowReader {
       Refuse(Name(Column::Switch) + " " + Quoted(text) + " is not 0 or 1");
     }
     return text == "1";
+  }
+
+  // The `winners` cell: 1 or 2; empty or no column where the row does not say.
+  std::optional<int> Winners() {
+    if (!Has(Column::Winners)) {
+      return std::nullopt;
+    }
+    const std::string& text = CellOf(Column::Winners).text;
+    if (text.empty()) {
+      return std::nullopt;
+    }
+    if (text != "1" && text != "2") {
+      Refuse(Name(Column::Winners) + " " + Quoted(text) + " is not 1 or 2");
+      return std::nullopt;
+    }
+    return text == "1" ? 1 : 2;
   }
 
   // The boards of the `boards` cell, or of first and last board.

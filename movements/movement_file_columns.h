@@ -25,9 +25,10 @@ enum class Column {
   LastBoard,
   Boards,
   Relay,
-  Switch
+  Switch,
+  Winners
 };
-inline constexpr int kColumns = 10;
+inline constexpr int kColumns = 11;
 
 // Where the header has each column, and the name it gives it there.
 struct Columns {
@@ -47,6 +48,7 @@ struct Row {
   int round = 0;
   int table = 0;
   TablePlay play;
+  std::optional<int> winners;  // the `winners` cell: 1 or 2; nothing where it is empty
 };
 
 // The row of the record, or nothing when a cell is wrong (each wrong cell told).

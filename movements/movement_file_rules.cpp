@@ -3,6 +3,7 @@
 #include "movement_file_rules.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -61,10 +62,33 @@ void CheckNamedOnlyByEmptyRows(const SectionRows& rows, bool sectionColumn, int 
   tell(round, "round");
 }
 
+// The section's winners as its rows give them: the first row that gives them, every other that
+// does told where it gives the other number.
+std::optional<int> WinnersOf(const SectionRows& rows, bool sectionColumn, const std::string& column,
+                             Problems& problems) {
+  std::optional<int> winners;
+  int line = 0;
+  for (const Row& row : rows.rows) {
+    if (!row.winners) {
+      continue;
+    }
+    if (!winners) {
+      winners = row.winners;
+      line = row.line;
+    } else if (*row.winners != *winners) {
+      problems.Add(row.line, SectionPrefix(rows, sectionColumn) + column + " is " +
+                                 std::to_string(*row.winners) + " here but " +
+                                 std::to_string(*winners) + " on line " + std::to_string(line) +
+                                 ": a section has one winner or two");
+    }
+  }
+  return winners;
+}
+
 // The section of the rows, with the clashes between two rows told; `placed` says which rows it
 // holds.
-Section Assemble(const SectionRows& rows, bool sectionColumn, Problems& problems,
-                 std::vector<bool>& placed) {
+Section Assemble(const SectionRows& rows, bool sectionColumn, const std::string& winnersColumn,
+                 Problems& problems, std::vector<bool>& placed) {
   int tables = 0;
   int rounds = 0;
   for (const Row& row : rows.rows) {
@@ -73,6 +97,7 @@ Section Assemble(const SectionRows& rows, bool sectionColumn, Problems& problems
   }
   CheckNamedOnlyByEmptyRows(rows, sectionColumn, tables, rounds, problems);
   Section section = Section::Empty(rows.name, tables, rounds);
+  section.winners = WinnersOf(rows, sectionColumn, winnersColumn, problems);
   std::vector<int> lineOf(section.plays.size(), 0);
   placed.assign(rows.rows.size(), false);
   for (std::size_t i = 0; i < rows.rows.size(); ++i) {
@@ -179,7 +204,8 @@ void CheckPlays(const Section& section, const SectionRows& rows, const std::vect
 
 }  // namespace
 
-Movement MovementOfRows(std::vector<Row> rows, bool sectionColumn, Problems& problems) {
+Movement MovementOfRows(std::vector<Row> rows, bool sectionColumn, const std::string& winnersColumn,
+                        Problems& problems) {
   std::vector<SectionRows> sections;
   for (Row& row : rows) {
     auto section = std::find_if(sections.begin(), sections.end(),
@@ -201,7 +227,7 @@ Movement MovementOfRows(std::vector<Row> rows, bool sectionColumn, Problems& pro
   Movement movement;
   for (const SectionRows& section : sections) {
     std::vector<bool> placed;
-    Section assembled = Assemble(section, sectionColumn, problems, placed);
+    Section assembled = Assemble(section, sectionColumn, winnersColumn, problems, placed);
     CheckPlays(assembled, section, placed, problems);
     movement.sections.push_back(std::move(assembled));
   }

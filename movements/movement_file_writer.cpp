@@ -32,8 +32,10 @@ std::string MovementFileText(const Movement& movement) {
   bool sectionColumn = false;
   bool boardsColumn = false;
   bool switchColumn = false;
+  bool winnersColumn = false;  // only where the movement says how many winners it has
   for (const Section& section : movement.sections) {
     sectionColumn = sectionColumn || section.name != "A";
+    winnersColumn = winnersColumn || section.winners.has_value();
     for (const TablePlay& play : section.plays) {
       boardsColumn = boardsColumn || play.boards.size() > 1;
       switchColumn = switchColumn || play.switched;
@@ -42,9 +44,11 @@ std::string MovementFileText(const Movement& movement) {
   std::string text = sectionColumn ? "section," : "";
   text += "round,table,ns_pair,ew_pair,first_board,last_board,";
   text += boardsColumn ? "boards,relay" : "relay";
-  text += switchColumn ? ",switch\n" : "\n";
+  text += switchColumn ? ",switch" : "";
+  text += winnersColumn ? ",winners\n" : "\n";
   for (const Section& section : movement.sections) {
     const std::string name = movement_file::CsvCell(movement_file::Latin1ToUtf8(section.name));
+    const std::string winners = section.winners ? std::to_string(*section.winners) : "";
     std::vector<int> holders(static_cast<std::size_t>(HighestBoard(section)) + 1, 0);
     for (int r = 1; r <= section.rounds; ++r) {
       const std::vector<bool> sharing = SharingTables(section, r, holders);
@@ -76,6 +80,9 @@ std::string MovementFileText(const Movement& movement) {
         text += sharing[static_cast<std::size_t>(t)] ? "1" : "0";
         if (switchColumn) {
           text += play.switched ? ",1" : ",0";
+        }
+        if (winnersColumn) {
+          text += ',' + winners;
         }
         text += '\n';
       }

@@ -163,13 +163,13 @@ TEST_F(DirectorKitProgram, TheMovementGoesToStandardOutputWordForWord) {
       RunOstrana({"howell", "2.5", "--rounds", "2", "--boards", "3", "--movement", "-"});
   EXPECT_EQ(cut.status, 0) << cut.err.toStdString();
   EXPECT_EQ(cut.out,
-            "round,table,ns_pair,ew_pair,first_board,last_board,relay\n"
-            "1,1,0,1,1,3,0\n"
-            "1,2,4,3,4,6,0\n"
-            "1,3,2,5,10,12,0\n"
-            "2,1,0,2,4,6,0\n"
-            "2,2,5,4,7,9,0\n"
-            "2,3,3,1,10,12,0\n");
+            "round,table,ns_pair,ew_pair,first_board,last_board,relay,winners\n"
+            "1,1,0,1,1,3,0,1\n"
+            "1,2,4,3,4,6,0,1\n"
+            "1,3,2,5,10,12,0,1\n"
+            "2,1,0,2,4,6,0,1\n"
+            "2,2,5,4,7,9,0,1\n"
+            "2,3,3,1,10,12,0,1\n");
 
   // Eleven rounds of 6 tables: the schedule fills 9, and rounds beyond it play nothing.
   const ProgramRun beyond = RunOstrana({"howell", "6", "--rounds", "11", "--movement", "-"});
@@ -247,10 +247,10 @@ TEST_F(DirectorKitProgram, TheMovementFileReplacesAnEarlierFileWhole) {
   EXPECT_EQ(again.status, 0) << again.err.toStdString();
   EXPECT_EQ(again.out, "1 round of the movement for 2½ tables written to " + path + "\n");
   EXPECT_EQ(Contents(path),
-            "round,table,ns_pair,ew_pair,first_board,last_board,relay\n"
-            "1,1,0,1,1,6,0\n"
-            "1,2,4,3,7,12,0\n"
-            "1,3,2,5,19,24,0\n");
+            "round,table,ns_pair,ew_pair,first_board,last_board,relay,winners\n"
+            "1,1,0,1,1,6,0,1\n"
+            "1,2,4,3,7,12,0,1\n"
+            "1,3,2,5,19,24,0,1\n");
   EXPECT_EQ(ModeOf(path), 0604u);
   EXPECT_EQ(Entries(), QStringList{"movement.csv"});
 }

@@ -320,12 +320,16 @@ TEST_F(MovementProgram, TheCheckPrintsTheFindings) {
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out,
             "Section A: 9 N/S and 9 E/W pairs, two winners; 9 tables, 9 rounds, 27 boards.\n"
+            "Two winners, inferred: N/S and E/W are numbered apart (pair 1 is N/S at table 1 and "
+            "E/W at table 2 in round 2).\n"
             "No two pairs meet more than once.\n"
             "Every N/S pair meets every E/W pair.\n"
             "Every board is played 9 times.\n"
             "Every two pairs of a line are compared on 27 boards.\n"
             "\n"
             "Section B: 10 N/S and 10 E/W pairs, two winners; 10 tables, 9 rounds, 30 boards.\n"
+            "Two winners, inferred: N/S and E/W are numbered apart (pair 1 is N/S at table 1 and "
+            "E/W at table 2 in round 2).\n"
             "No two pairs meet more than once.\n"
             "Meetings that never happen (10): 1 N/S v 6 E/W, 2 N/S v 7 E/W, 3 N/S v 8 E/W, "
             "4 N/S v 9 E/W, 5 N/S v 10 E/W, 6 N/S v 1 E/W, 7 N/S v 2 E/W, 8 N/S v 3 E/W, "
@@ -353,6 +357,8 @@ TEST_F(MovementProgram, TheCheckOfFewPairsSaysWhatTheyDo) {
   } cases[] = {
       {"boards and no pairs", "1,1,0,0,1,2\n",
        "Section A: 0 pairs, one winner; 1 table, 1 round, 2 boards.\n"
+       "One winner, inferred: no pair number sits N/S at one table and E/W at another in the "
+       "same round.\n"
        "Nobody sits at table 1 in any round: it has no card.\n"
        "No two pairs meet more than once.\n"
        "No pair plays.\n"
@@ -361,6 +367,8 @@ TEST_F(MovementProgram, TheCheckOfFewPairsSaysWhatTheyDo) {
        "No two pairs to compare.\n"},
       {"one pair", "1,1,1,0,1,2\n",
        "Section A: 1 pair, one winner; 1 table, 1 round, 2 boards.\n"
+       "One winner, inferred: no pair number sits N/S at one table and E/W at another in the "
+       "same round.\n"
        "No two pairs meet more than once.\n"
        "No two pairs to meet.\n"
        "No board is played.\n"
@@ -368,22 +376,29 @@ TEST_F(MovementProgram, TheCheckOfFewPairsSaysWhatTheyDo) {
        "No two pairs to compare.\n"},
       {"two pairs", "1,1,1,2,1,1\n",
        "Section A: 2 pairs, one winner; 1 table, 1 round, 1 board.\n"
+       "One winner, inferred: no pair number sits N/S at one table and E/W at another in the "
+       "same round.\n"
        "No two pairs meet more than once.\n"
        "Every two pairs meet.\n"
        "Every board is played once.\n"
-       "Every two pairs are compared on 0 boards.\n"},
+       "Every two pairs are compared on 0 boards.\n"
+       "Pairs that are never compared and cannot be ranked against each other (1): 1 and 2.\n"},
       {"one pair of each line", "1,1,1,1,1,1\n",
        "Section A: 1 N/S pair and 1 E/W pair, two winners; 1 table, 1 round, 1 board.\n"
+       "Two winners, inferred: N/S and E/W are numbered apart (pair 1 plays pair 1 at table 1 "
+       "in round 1).\n"
        "No two pairs meet more than once.\n"
        "Every N/S pair meets every E/W pair.\n"
        "Every board is played once.\n"
        "No two pairs of a line to compare.\n"},
       {"two N/S pairs and one E/W pair", "1,1,1,1,1,1\n1,2,2,0,2,2\n",
        "Section A: 2 N/S pairs and 1 E/W pair, two winners; 2 tables, 1 round, 2 boards.\n"
+       "Two winners, inferred: N/S and E/W are numbered apart (pair 1 plays pair 1 at table 1 "
+       "in round 1).\n"
        "No two pairs meet more than once.\n"
        "Meetings that never happen (1): 2 N/S v 1 E/W.\n"
        "Times each board is played: 1 (1), 2 (0).\n"
-       "Board 2 is played fewer times than the rest.\n"
+       "Board 1 is played more times than the rest.\n"
        "Round 1: pair 2 N/S sits out.\n"
        "Every two pairs of a line are compared on 0 boards.\n"},
   };
@@ -487,13 +502,15 @@ TEST_F(MovementProgram, AFileThatCannotBeReadIsToldInTheSystemsWords) {
 // share-and-relay of 4 tables laid out by hand: sets 1 and 2 on tables 1 and 2, set 3 on the
 // relay, set 4 on table 3, table 4 sharing set 1, the boards moving down one place a round.
 TEST_F(MovementProgram, TheMitchellMovementFileAsPublished) {
-  QByteArray sectionA = "round,table,ns_pair,ew_pair,first_board,last_board,relay\n";
-  QByteArray sectionB = "section,round,table,ns_pair,ew_pair,first_board,last_board,relay\n";
+  // The program's Mitchell says its two winners, which the published file leaves to be inferred.
+  QByteArray sectionA = "round,table,ns_pair,ew_pair,first_board,last_board,relay,winners\n";
+  QByteArray sectionB =
+      "section,round,table,ns_pair,ew_pair,first_board,last_board,relay,winners\n";
   for (const QByteArray& line : Contents(Fixture("two_sections.csv")).split('\n')) {
     if (line.startsWith("A,")) {
-      sectionA += line.mid(2) + "\n";
+      sectionA += line.mid(2) + ",2\n";
     } else if (line.startsWith("B,")) {
-      sectionB += line + "\n";
+      sectionB += line + ",2\n";
     }
   }
   const ProgramRun nine = RunOstrana({"mitchell", "9", "--movement", "-"});
@@ -507,25 +524,110 @@ TEST_F(MovementProgram, TheMitchellMovementFileAsPublished) {
       RunOstrana({"mitchell", "4", "--even", "relay", "--boards", "1", "--movement", "-"});
   EXPECT_EQ(relay.status, 0) << relay.err.toStdString();
   EXPECT_EQ(relay.outBytes,
-            "round,table,ns_pair,ew_pair,first_board,last_board,relay\n"
-            "1,1,1,1,1,1,1\n1,2,2,2,2,2,0\n1,3,3,3,4,4,0\n1,4,4,4,1,1,1\n"
-            "2,1,1,4,2,2,1\n2,2,2,1,3,3,0\n2,3,3,2,1,1,0\n2,4,4,3,2,2,1\n"
-            "3,1,1,3,3,3,1\n3,2,2,4,4,4,0\n3,3,3,1,2,2,0\n3,4,4,2,3,3,1\n"
-            "4,1,1,2,4,4,1\n4,2,2,3,1,1,0\n4,3,3,4,3,3,0\n4,4,4,1,4,4,1\n");
+            "round,table,ns_pair,ew_pair,first_board,last_board,relay,winners\n"
+            "1,1,1,1,1,1,1,2\n1,2,2,2,2,2,0,2\n1,3,3,3,4,4,0,2\n1,4,4,4,1,1,1,2\n"
+            "2,1,1,4,2,2,1,2\n2,2,2,1,3,3,0,2\n2,3,3,2,1,1,0,2\n2,4,4,3,2,2,1,2\n"
+            "3,1,1,3,3,3,1,2\n3,2,2,4,4,4,0,2\n3,3,3,1,2,2,0,2\n3,4,4,2,3,3,1,2\n"
+            "4,1,1,2,4,4,1,2\n4,2,2,3,1,1,0,2\n4,3,3,4,3,3,0,2\n4,4,4,1,4,4,1,2\n");
 
   const QString path = PathOf("mitchell.csv");
   const ProgramRun cut = RunOstrana({"mitchell", "5", "--rounds", "1", "--movement", path});
   EXPECT_EQ(cut.status, 0) << cut.err.toStdString();
   EXPECT_EQ(cut.out, "1 round of the Mitchell movement for 5 tables written to " + path + "\n");
   EXPECT_EQ(Contents(path),
-            "round,table,ns_pair,ew_pair,first_board,last_board,relay\n"
-            "1,1,1,1,1,3,0\n1,2,2,2,4,6,0\n1,3,3,3,7,9,0\n1,4,4,4,10,12,0\n"
-            "1,5,5,5,13,15,0\n");
-  // Its first round alone reads back as the Mitchell it is.
+            "round,table,ns_pair,ew_pair,first_board,last_board,relay,winners\n"
+            "1,1,1,1,1,3,0,2\n1,2,2,2,4,6,0,2\n1,3,3,3,7,9,0,2\n1,4,4,4,10,12,0,2\n"
+            "1,5,5,5,13,15,0,2\n");
+  // Its first round alone reads back as the Mitchell it is (and without the winners column, the
+  // check infers as much: TheCheckSaysHowItKnowsTheWinners).
   const ProgramRun back = RunOstrana({"movement", path, "--check"});
   EXPECT_EQ(back.status, 0) << back.err.toStdString();
   EXPECT_TRUE(back.out.startsWith("Section A: 5 N/S and 5 E/W pairs, two winners;"))
       << back.out.toStdString();
+}
+
+// A typo that puts pair 3 at tables 2 and 3: refused where the file says one winner, inferred as
+// two winners where it says nothing, and taken as two pairs where it says two. And a one-winner
+// Mitchell of 3 tables (E/W pairs 4 to 6), said and inferred, whose pairs of one line never meet
+// and whose N/S and E/W pairs are never compared.
+TEST_F(MovementProgram, TheCheckSaysHowItKnowsTheWinners) {
+  const QByteArray typo = "1,1,1,2,1\n1,2,3,4,2\n1,3,5,3,3\n";
+  auto withWinners = [](const QByteArray& rows, const QByteArray& winners) {
+    QByteArray text = "round,table,ns_pair,ew_pair,boards,winners\n";
+    for (const QByteArray& row : rows.split('\n')) {
+      if (!row.isEmpty()) {
+        text += row + "," + winners + "\n";
+      }
+    }
+    return text;
+  };
+  const QString one = Written("one.csv", withWinners(typo, "1"));
+  const ProgramRun refused = RunOstrana({"movement", one, "--check"});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(refused.err,
+            one + ":4: pair 3 is at two tables in round 1: tables 2 and 3 (also on line 3)\n");
+
+  const QString unsaid = Written("unsaid.csv", "round,table,ns_pair,ew_pair,boards\n" + typo);
+  const ProgramRun inferred = RunOstrana({"movement", unsaid, "--check"});
+  EXPECT_EQ(inferred.status, 0) << inferred.err.toStdString();
+  EXPECT_TRUE(inferred.out.startsWith(
+      "Section A: 3 N/S and 3 E/W pairs, two winners; 3 tables, 1 round, 3 boards.\n"
+      "Two winners, inferred: N/S and E/W are numbered apart (pair 3 is N/S at table 2 and E/W at "
+      "table 3 in round 1).\n"))
+      << inferred.out.toStdString();
+
+  const QString two = Written("two.csv", withWinners(typo, "2"));
+  const ProgramRun taken = RunOstrana({"movement", two, "--check"});
+  EXPECT_EQ(taken.status, 0) << taken.err.toStdString();
+  EXPECT_TRUE(taken.out.startsWith(
+      "Section A: 3 N/S and 3 E/W pairs, two winners; 3 tables, 1 round, 3 boards.\n"
+      "No two pairs meet more than once.\n"))
+      << taken.out.toStdString();
+  // Written back as it was read, the winners column and all.
+  const ProgramRun back = RunOstrana({"movement", two, "--movement", "-"});
+  EXPECT_EQ(back.status, 0) << back.err.toStdString();
+  EXPECT_EQ(back.outBytes,
+            "round,table,ns_pair,ew_pair,first_board,last_board,relay,winners\n"
+            "1,1,1,2,1,1,0,2\n1,2,3,4,2,2,0,2\n1,3,5,3,3,3,0,2\n");
+
+  // N/S pairs 1 to 3 stay; E/W pairs 4 to 6 move up a table and the boards down one.
+  const QByteArray mitchell =
+      "1,1,1,4,1-2\n1,2,2,5,3-4\n1,3,3,6,5-6\n"
+      "2,1,1,6,3-4\n2,2,2,4,5-6\n2,3,3,5,1-2\n"
+      "3,1,1,5,5-6\n3,2,2,6,1-2\n3,3,3,4,3-4\n";
+  const QString findings =
+      "No two pairs meet more than once.\n"
+      "Pairs of one line never meet, as in a Mitchell: 3 meetings among the 3 pairs that stay at "
+      "their tables and 3 among the 3 that move.\n"
+      "Every board is played 3 times.\n"
+      "Two pairs are compared on 0 to 6 boards.\n"
+      "Pairs that are never compared and cannot be ranked against each other (9): 1 and 4, "
+      "1 and 5, 1 and 6, 2 and 4, 2 and 5, 2 and 6, 3 and 4, 3 and 5, 3 and 6.\n";
+  const QString counts = "Section A: 6 pairs, one winner; 3 tables, 3 rounds, 6 boards.\n";
+  const ProgramRun said =
+      RunOstrana({"movement", Written("said.csv", withWinners(mitchell, "1")), "--check"});
+  EXPECT_EQ(said.status, 0) << said.err.toStdString();
+  EXPECT_EQ(said.out, counts + findings);
+  const ProgramRun unsaidMitchell = RunOstrana(
+      {"movement", Written("mitchell.csv", "round,table,ns_pair,ew_pair,boards\n" + mitchell),
+       "--check"});
+  EXPECT_EQ(unsaidMitchell.status, 0) << unsaidMitchell.err.toStdString();
+  EXPECT_EQ(unsaidMitchell.out, counts +
+                                    "One winner, inferred: no pair number sits N/S at one table "
+                                    "and E/W at another in the same round.\n" +
+                                    findings);
+
+  // A section says one winner or two, on every row that says it.
+  const QString mixed = Written("mixed.csv",
+                                "round,table,ns_pair,ew_pair,boards,Winners\n"
+                                "1,1,1,2,1,1\n1,2,3,4,2,\n1,3,5,6,3,2\n1,4,7,8,4,3\n");
+  const ProgramRun disagree = RunOstrana({"movement", mixed, "--check"});
+  EXPECT_EQ(disagree.status, 2);
+  EXPECT_EQ(disagree.out, "");
+  EXPECT_EQ(disagree.err,
+            mixed + ":4: Winners is 2 here but 1 on line 2: a section has one winner or two\n" +
+                mixed + ":5: Winners \"3\" is not 1 or 2\n");
 }
 
 // Our own Howell files, written by the program, read back by it to the same bytes.

@@ -545,7 +545,12 @@ TEST(MovementCheck, FindsRepeatedMeetingsAndBoardsPlayedTwice) {
   const PairId p3{3, Seat::NorthSouth};
   const PairId p4{4, Seat::NorthSouth};
   EXPECT_EQ(f.repeated, (std::vector<Meeting>{{p1, p4, {1, 3}}, {p2, p3, {1, 3}}}));
-  EXPECT_EQ(f.never, Never({{1, 2}, {3, 4}}));
+  // 1 v 2 and 3 v 4 never meet. Pairs 4 and 3 now stay at tables 1 and 2 and meet only 1 and 2,
+  // who move: a Mitchell's shape, whose two meetings of one line are counted, not listed.
+  EXPECT_EQ(f.neverCount, 2);
+  EXPECT_TRUE(f.mitchellShape);
+  EXPECT_EQ(f.stayingPairs, 2);
+  EXPECT_TRUE(f.never.empty());
   EXPECT_EQ(PlaysOfEachSet(f, 2, 3), (std::vector<int>{3, 2, 1}));
   EXPECT_EQ(f.playedAgain, (std::vector<BoardsPlayedAgain>{{p1, {{1, 2}}}, {p4, {{1, 2}}}}));
 }
@@ -560,21 +565,21 @@ TEST(MovementFile, TwoAndAHalfTables) {
 
 TEST(MovementFile, SixAndAHalfTablesCutShortAfterTwoRounds) {
   const std::string expected =
-      "round,table,ns_pair,ew_pair,first_board,last_board,relay\n"
-      "1,1,5,12,1,2,0\n"
-      "1,2,2,4,3,4,0\n"
-      "1,3,9,10,5,6,0\n"
-      "1,4,0,1,7,8,0\n"
-      "1,5,8,13,9,10,0\n"
-      "1,6,7,11,11,12,0\n"
-      "1,7,6,3,13,14,0\n"
-      "2,1,6,13,3,4,0\n"
-      "2,2,3,5,5,6,0\n"
-      "2,3,10,11,7,8,0\n"
-      "2,4,0,2,9,10,0\n"
-      "2,5,9,1,11,12,0\n"
-      "2,6,8,12,13,14,0\n"
-      "2,7,7,4,15,16,0\n";
+      "round,table,ns_pair,ew_pair,first_board,last_board,relay,winners\n"
+      "1,1,5,12,1,2,0,1\n"
+      "1,2,2,4,3,4,0,1\n"
+      "1,3,9,10,5,6,0,1\n"
+      "1,4,0,1,7,8,0,1\n"
+      "1,5,8,13,9,10,0,1\n"
+      "1,6,7,11,11,12,0,1\n"
+      "1,7,6,3,13,14,0,1\n"
+      "2,1,6,13,3,4,0,1\n"
+      "2,2,3,5,5,6,0,1\n"
+      "2,3,10,11,7,8,0,1\n"
+      "2,4,0,2,9,10,0,1\n"
+      "2,5,9,1,11,12,0,1\n"
+      "2,6,8,12,13,14,0,1\n"
+      "2,7,7,4,15,16,0,1\n";
   EXPECT_EQ(MovementFileText(MakeHowellMovement(13, 2, 2)), expected);
 }
 
@@ -589,9 +594,9 @@ TEST(MovementFile, SingleBoardRoundsAndRoundsBeyondTheSchedule) {
   EXPECT_EQ(start, text.size()) << "the last line ends in LF";
   EXPECT_EQ(text.find('\r'), std::string::npos);
   ASSERT_EQ(lines.size(), 1u + 9 * 6);
-  EXPECT_EQ(lines[1], "1,1,12,1,1,1,0");
-  EXPECT_EQ(lines[2 * 6 + 3], "3,3,1,10,5,5,0");  // the switched stationary pair sits E/W
-  EXPECT_EQ(lines.back(), "9,6,4,2,5,5,0");
+  EXPECT_EQ(lines[1], "1,1,12,1,1,1,0,1");
+  EXPECT_EQ(lines[2 * 6 + 3], "3,3,1,10,5,5,0,1");  // the switched stationary pair sits E/W
+  EXPECT_EQ(lines.back(), "9,6,4,2,5,5,0,1");
 }
 
 TEST(MovementFile, HowellFilesReadBackToTheSameBytesInEveryConfiguration) {
@@ -607,7 +612,7 @@ TEST(MovementFile, HowellFilesReadBackToTheSameBytesInEveryConfiguration) {
 
 TEST(MovementFile, NoRoundsIsTheHeaderAlone) {
   EXPECT_EQ(MovementFileText(MakeHowellMovement(14, 0, 2)),
-            "round,table,ns_pair,ew_pair,first_board,last_board,relay\n");
+            "round,table,ns_pair,ew_pair,first_board,last_board,relay,winners\n");
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -395,9 +395,9 @@ TEST(ArrowSwitch, TheMovementFileKeepsTheSwitch) {
   const Movement m = MakeLibraryMitchell(form);
   const std::string text = MovementFileText(m);
   EXPECT_EQ(text.substr(0, text.find('\n')),
-            "round,table,ns_pair,ew_pair,first_board,last_board,relay,switch");
-  EXPECT_NE(text.find("\n5,1,1,7,13,15,0,1\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("\n4,1,1,8,10,12,0,0\n"), std::string::npos) << text;
+            "round,table,ns_pair,ew_pair,first_board,last_board,relay,switch,winners");
+  EXPECT_NE(text.find("\n5,1,1,7,13,15,0,1,1\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n4,1,1,8,10,12,0,0,1\n"), std::string::npos) << text;
   const MovementRead read = ReadMovementFile(text);
   ASSERT_TRUE(read.movement) << read.problems.front().text;
   EXPECT_EQ(*read.movement, m);
@@ -621,6 +621,10 @@ TEST(PublishedMovements, TheArrowSwitchedMitchellIsThePublishedOne) {
       play.switched = false;
     }
   }
+  // The published file does not say how many winners it has; its numbering shows one.
+  EXPECT_FALSE(published.sections.at(0).winners.has_value());
+  EXPECT_FALSE(IsTwoWinner(published.sections.at(0)));
+  seated.sections[0].winners.reset();
   EXPECT_EQ(seated, published);
   EXPECT_EQ(Comparisons(Count(library.sections[0], false), false),
             Comparisons(Count(published.sections.at(0), false), false));

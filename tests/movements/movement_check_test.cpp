@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "movements/library.h"
 #include "movements/mitchell_movement.h"
 #include "sample_section.h"
 
@@ -115,15 +116,19 @@ TEST(FindingsText, AsTheCommandLinePrintsThem) {
   both.sections.push_back(mitchell.sections.front());
   EXPECT_EQ(FindingsText(CheckMovement(both)),
             "Section A: 5 pairs, one winner; 3 tables, 3 rounds, 10 boards.\n"
+            "One winner, inferred: no pair number sits N/S at one table and E/W at another in the "
+            "same round.\n"
             "No two pairs meet more than once.\n"
             "Meetings that never happen (4): 1 v 4, 2 v 4, 2 v 5, 3 v 5.\n"
             "Times each board is played: 1 (2), 2-4 (1), 5-6 (2), 7-10 (1).\n"
-            "Boards played fewer times than the rest: 2-4, 7-10.\n"
+            "Boards played more times than the rest: 1, 5-6.\n"
             "Round 1: boards 7-10 on the stand; pair 5 sits out.\n"
             "Round 2: boards 5-6 shared by tables 1 and 2; boards 1-4, 7-10 on the stand; pair 4 "
             "sits out.\n"
             "Round 3: boards 2, 5-6 on the stand; pair 2 sits out.\n"
             "Two pairs are compared on 0 to 3 boards.\n"
+            "Pairs that are never compared and cannot be ranked against each other (7): 1 and 2, "
+            "1 and 5, 2 and 3, 2 and 4, 3 and 4, 3 and 5, 4 and 5.\n"
             "\n"
             "Section B: 3 N/S and 3 E/W pairs, two winners; 3 tables, 3 rounds, 6 boards.\n"
             "No two pairs meet more than once.\n"
@@ -140,21 +145,25 @@ TEST(FindingsText, RepeatsNoPlayRoundsAndOneBoardAreWordedAsSuch) {
   s.At(3, 2) = {3, 4, {{1, 1}}};
   EXPECT_EQ(FindingsText(CheckMovement(MovementOf(s))),
             "Section A: 4 pairs, one winner; 2 tables, 3 rounds, 2 boards.\n"
+            "One winner, inferred: no pair number sits N/S at one table and E/W at another in the "
+            "same round.\n"
             "Pairs that meet more than once: 1 v 2 (rounds 1 and 3), 3 v 4 (rounds 1 and 3).\n"
             "Meetings that never happen (4): 1 v 3, 1 v 4, 2 v 3, 2 v 4.\n"
             "Every board is played twice.\n"
             "Round 2: nobody plays.\n"
-            "Two pairs are compared on 0 to 2 boards.\n");
+            "Two pairs are compared on 0 to 2 boards.\n"
+            "Pairs that are never compared and cannot be ranked against each other (4): 1 and 2, "
+            "1 and 4, 2 and 3, 3 and 4.\n");
 }
 
 TEST(FindingsText, LongListsNameTheFirstTwentyAndCountTheRest) {
-  // 15 tables of one round, pair 2t - 1 v 2t on board t; then pair 1 v 4 alone on board 16. Of
-  // the 435 meetings of 30 pairs, 16 happen.
+  // 15 tables of one round, pair 2t - 1 v 2t on board t; then pair 4 v 1 alone on board 16, pair
+  // 1 E/W now, so that no pair keeps to one line. Of the 435 meetings of 30 pairs, 16 happen.
   Section s = Section::Empty("A", 15, 2);
   for (int t = 1; t <= 15; ++t) {
     s.At(1, t) = {2 * t - 1, 2 * t, {{t, t}}};
   }
-  s.At(2, 1) = {1, 4, {{16, 16}}};
+  s.At(2, 1) = {4, 1, {{16, 16}}};
   const SectionFindings f = CheckMovement(MovementOf(s)).front();
   EXPECT_EQ(f.neverCount, 419);
   ASSERT_EQ(f.never.size(), 20u);
@@ -162,6 +171,8 @@ TEST(FindingsText, LongListsNameTheFirstTwentyAndCountTheRest) {
   EXPECT_EQ(f.never.back(), (Meeting{P(1), P(23), {}}));
   EXPECT_EQ(FindingsText({f}),
             "Section A: 30 pairs, one winner; 15 tables, 2 rounds, 16 boards.\n"
+            "One winner, inferred: no pair number sits N/S at one table and E/W at another in the "
+            "same round.\n"
             "No two pairs meet more than once.\n"
             "Meetings that never happen (419): 1 v 3, 1 v 5, 1 v 6, 1 v 7, 1 v 8, 1 v 9, 1 v 10, "
             "1 v 11, 1 v 12, 1 v 13, 1 v 14, 1 v 15, 1 v 16, 1 v 17, 1 v 18, 1 v 19, 1 v 20, "
@@ -170,7 +181,11 @@ TEST(FindingsText, LongListsNameTheFirstTwentyAndCountTheRest) {
             "Round 1: board 16 on the stand.\n"
             "Round 2: boards 1-15 on the stand; pairs 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, "
             "16, 17, 18, 19, 20, 21, 22 and 8 more sit out.\n"
-            "Every two pairs are compared on 0 boards.\n");
+            "Every two pairs are compared on 0 boards.\n"
+            "Pairs that are never compared and cannot be ranked against each other (435): 1 and 2, "
+            "1 and 3, 1 and 4, 1 and 5, 1 and 6, 1 and 7, 1 and 8, 1 and 9, 1 and 10, 1 and 11, "
+            "1 and 12, 1 and 13, 1 and 14, 1 and 15, 1 and 16, 1 and 17, 1 and 18, 1 and 19, "
+            "1 and 20, 1 and 21 and 415 more.\n");
   const FindingsWords words = WordFindings(f);
   EXPECT_EQ(words.opponents.Text(),
             "Opponents met by each pair: 1 (2), 2 (1), 3 (1), 4 (2), 5 (1), 6 (1), 7 (1), 8 (1), "
@@ -197,14 +212,18 @@ TEST(FindingsText, BoardsAPairPlaysAgainAreSaidOnlyWhenThereAreAny) {
   // same way on a board.
   EXPECT_EQ(FindingsText(CheckMovement(MovementOf(s))),
             "Section A: 4 pairs, one winner; 2 tables, 2 rounds, 6 boards.\n"
+            "One winner, inferred: no pair number sits N/S at one table and E/W at another in the "
+            "same round.\n"
             "Pairs that meet more than once: 1 v 2 (rounds 1 and 2), 3 v 4 (rounds 1 and 2).\n"
             "Meetings that never happen (4): 1 v 3, 1 v 4, 2 v 3, 2 v 4.\n"
             "Times each board is played: 1 (1), 2-3 (2), 4-6 (1).\n"
-            "Boards played fewer times than the rest: 1, 4-6.\n"
+            "Boards played more times than the rest: 2-3.\n"
             "Pairs that play a board more than once: 3 (board 3), 4 (board 3).\n"
             "Round 1: boards 5-6 on the stand.\n"
             "Round 2: boards 1, 4 on the stand.\n"
-            "Two pairs are compared on 0 to 2 boards.\n");
+            "Two pairs are compared on 0 to 2 boards.\n"
+            "Pairs that are never compared and cannot be ranked against each other (3): 1 and 2, "
+            "1 and 3, 2 and 4.\n");
 }
 
 // The proof of the master sheet: the same sentences, the rounds in sum.
@@ -335,6 +354,166 @@ TEST(WordFindings, TheProofSumsUpTheRoundsAKindOfFactAtATime) {
     EXPECT_EQ(texts(words.rounds), c.rounds) << c.what;
     EXPECT_EQ(texts(words.roundsInSum), c.inSum) << c.what;
   }
+}
+
+// How the check knows the winners: said by the movement, or inferred and said so.
+TEST(WordFindings, TheWinnersAreInferredOnlyWhereTheMovementDoesNotSayThem) {
+  // Pair 2 sits N/S at table 1 and E/W at table 2 in round 2, after a first round of its own.
+  Section apart = Section::Empty("A", 2, 2);
+  apart.At(1, 1) = {1, 3, {{1, 1}}};
+  apart.At(1, 2) = {2, 4, {{2, 2}}};
+  apart.At(2, 1) = {2, 3, {{2, 2}}};
+  apart.At(2, 2) = {4, 2, {{1, 1}}};
+  Section apartSaidOne = apart;
+  apartSaidOne.winners = 1;
+  // Every table seats one number against itself.
+  Section itself = Section::Empty("A", 2, 1);
+  itself.At(1, 1) = {1, 1, {{1, 1}}};
+  itself.At(1, 2) = {2, 2, {{2, 2}}};
+  Section saidTwo = SampleSection();
+  saidTwo.winners = 2;
+  const struct {
+    const char* what;
+    Section section;
+    bool twoWinner;
+    std::string winners;  // the sentence; "" for none
+  } cases[] = {
+      {"numbered apart, said nowhere", apart, true,
+       "Two winners, inferred: N/S and E/W are numbered apart (pair 2 is N/S at table 1 and E/W "
+       "at table 2 in round 2)."},
+      {"one number against itself at every table", itself, true,
+       "Two winners, inferred: N/S and E/W are numbered apart (pair 1 plays pair 1 at table 1 in "
+       "round 1)."},
+      {"one winner, said nowhere", SampleSection(), false,
+       "One winner, inferred: no pair number sits N/S at one table and E/W at another in the "
+       "same round."},
+      {"one winner said, whatever the numbering shows", apartSaidOne, false, ""},
+      {"two winners said, whatever the numbering shows", saidTwo, true, ""},
+      {"a library Mitchell says its two winners",
+       MakeMitchellMovement(3, 3, 2, EvenTables::Skip).sections.front(), true, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SectionFindings f = CheckSection(c.section);
+    EXPECT_EQ(f.twoWinner, c.twoWinner);
+    EXPECT_EQ(WordFindings(f).winners.Text(), c.winners);
+    const std::string text = FindingsText({f});
+    const std::size_t second = text.find('\n') + 1;
+    EXPECT_EQ(text.substr(second, c.winners.size() + 1) == c.winners + "\n", !c.winners.empty())
+        << text;
+  }
+  // Said, a number is two pairs, one of each line: each of the sample's five sits both ways.
+  EXPECT_EQ(CheckSection(saidTwo).pairs, 2 * 5);
+  EXPECT_EQ(CheckSection(saidTwo).northSouthPairs, 5);
+}
+
+// Pairs never on a board in the same direction cannot be ranked against each other: a one-winner
+// check names them, the first twenty and the rest counted; a two-winner one ranks each line on
+// its own.
+TEST(WordFindings, TheOneWinnerCheckNamesThePairsNeverCompared) {
+  // 11 tables of one round, pair 2t - 1 v 2t on board t: no two of the 22 pairs sat the same way
+  // on a board, 231 comparisons that never happen.
+  Section single = Section::Empty("A", 11, 1);
+  for (int t = 1; t <= 11; ++t) {
+    single.At(1, t) = {2 * t - 1, 2 * t, {{t, t}}};
+  }
+  single.winners = 1;
+  const SectionFindings f = CheckSection(single);
+  EXPECT_EQ(f.neverComparedCount, 231);
+  ASSERT_EQ(f.neverCompared.size(), 20u);
+  EXPECT_EQ(f.neverCompared.back(), (Comparison{P(1), P(21), 0}));
+  EXPECT_EQ(WordFindings(f).neverCompared.Text(),
+            "Pairs that are never compared and cannot be ranked against each other (231): 1 and 2, "
+            "1 and 3, 1 and 4, 1 and 5, 1 and 6, 1 and 7, 1 and 8, 1 and 9, 1 and 10, 1 and 11, "
+            "1 and 12, 1 and 13, 1 and 14, 1 and 15, 1 and 16, 1 and 17, 1 and 18, 1 and 19, "
+            "1 and 20, 1 and 21 and 211 more.");
+  // N/S pairs 1 and 2 sit at tables of their own, on boards of their own: two winners, and so
+  // nothing to name, though they are compared on no board.
+  Section lines = Section::Empty("A", 2, 1);
+  lines.At(1, 1) = {1, 1, {{1, 1}}};
+  lines.At(1, 2) = {2, 2, {{2, 2}}};
+  const SectionFindings two = CheckSection(lines);
+  ASSERT_TRUE(two.twoWinner);
+  EXPECT_EQ(two.fewestCompared, 0);
+  EXPECT_EQ(two.neverComparedCount, 0);
+  EXPECT_EQ(WordFindings(two).neverCompared.Text(), "");
+  EXPECT_EQ(FindingsText({two}).find("never compared"), std::string::npos);
+  // Every two pairs of a complete Howell are compared.
+  EXPECT_EQ(CheckSection(MakeLibraryHowell(16, 15, 2).sections.front()).neverComparedCount, 0);
+}
+
+// In a one-winner Mitchell the pairs that stay never meet each other, nor those that move: one
+// sentence sums them up, and only the other meetings that never happen are listed.
+TEST(WordFindings, AOneWinnerMitchellSumsUpTheMeetingsOfOneLine) {
+  // 4 tables with a skip after round 2, its E/W pairs 5 to 8, arrow-switched in round 3: N/S
+  // pair t meets E/W pairs t, t - 1 and t + 1 (skipping t + 2), so 1 never meets 7, 2 never 8,
+  // 3 never 5 and 4 never 6.
+  MitchellForm form;
+  form.tables = 4;
+  form.boardsPerRound = 2;
+  form.arrowSwitch = {ArrowSwitch::Kind::Rounds, {3}};
+  const SectionFindings f = CheckSection(MakeLibraryMitchell(form).sections.front());
+  ASSERT_FALSE(f.twoWinner);
+  EXPECT_FALSE(f.winnersInferred);
+  EXPECT_TRUE(f.mitchellShape);
+  EXPECT_EQ(f.neverCount, 6 + 6 + 4);
+  EXPECT_EQ(
+      WordFindings(f).never.Text(),
+      "Pairs of one line never meet, as in a Mitchell: 6 meetings among the 4 pairs that stay "
+      "at their tables and 6 among the 4 that move; other meetings that never happen (4): "
+      "1 v 7, 2 v 8, 3 v 5, 4 v 6.");
+  // A Howell's pairs change tables and lines: every meeting that never happens is listed.
+  const SectionFindings howell = CheckSection(MakeLibraryHowell(12, 9, 3).sections.front());
+  EXPECT_FALSE(howell.mitchellShape);
+  EXPECT_EQ(static_cast<int>(WordFindings(howell).never.items.size()), howell.neverCount);
+  // A two-winner Mitchell compares within a line and meets across: nothing to sum up.
+  const SectionFindings two =
+      CheckSection(MakeMitchellMovement(4, 3, 2, EvenTables::Skip).sections.front());
+  EXPECT_FALSE(two.mitchellShape);
+  EXPECT_EQ(WordFindings(two).never.Text().rfind("Meetings that never happen (4): ", 0), 0u);
+}
+
+// The boards played fewer times are named while they are fewer than half the boards; from half
+// on, those played more.
+TEST(WordFindings, TheFewerOfTheBoardsPlayedMoreOrFewerTimesAreNamed) {
+  // Pairs 1 and 2 play boards 1-4 in round 1; pairs 3 and 4 some of them in round 2.
+  auto played = [](const Boards& again) {
+    Section s = Section::Empty("A", 1, 2);
+    s.At(1, 1) = {1, 2, {{1, 4}}};
+    s.At(2, 1) = {3, 4, again};
+    return WordFindings(CheckSection(s)).plays;
+  };
+  const struct {
+    const char* what;
+    Boards again;
+    std::string runs;
+    std::string named;
+  } cases[] = {
+      {"one of four played fewer",
+       {{1, 3}},
+       "Times each board is played: 1-3 (2), 4 (1).",
+       "Board 4 is played fewer times than the rest."},
+      {"two of four played fewer, half",
+       {{1, 2}},
+       "Times each board is played: 1-2 (2), 3-4 (1).",
+       "Boards played more times than the rest: 1-2."},
+      {"three of four played fewer",
+       {{1, 1}},
+       "Times each board is played: 1 (2), 2-4 (1).",
+       "Board 1 is played more times than the rest."},
+      {"boards apart played more",
+       {{1, 1}, {3, 3}},
+       "Times each board is played: 1 (2), 2 (1), 3 (2), 4 (1).",
+       "Boards played more times than the rest: 1, 3."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<Sentence> plays = played(c.again);
+    ASSERT_EQ(plays.size(), 2u);
+    EXPECT_EQ(plays[0].Text(), c.runs);
+    EXPECT_EQ(plays[1].Text(), c.named);
+  }
+  EXPECT_EQ(played({{1, 4}}), (std::vector<Sentence>{{"Every board is played twice."}}));
 }
 
 TEST(BoardPlaysRuns, BoardsOneAfterAnotherPlayedAsOftenRunTogether) {

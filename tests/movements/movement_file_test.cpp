@@ -33,6 +33,11 @@ Section SectionOf(const std::string& name, int tables, int rounds, const std::ve
   return s;
 }
 
+Section Said(Section section, int winners) {
+  section.winners = winners;
+  return section;
+}
+
 Movement MovementOf(std::vector<Section> sections) {
   Movement movement;
   movement.sections = std::move(sections);
@@ -126,6 +131,19 @@ TEST(ReadMovementFile, AcceptsOurFilesTheirAliasesAndRfc4180Text) {
                               {1, 2, {2, 2, {{2, 2}}}},
                               {2, 1, {1, 2, {{3, 3}}}},
                               {2, 2, {2, 1, {{4, 4}}}}})})},
+      {"a winners column says the section's winners; an empty cell leaves it to other rows",
+       "round,table,ns_pair,ew_pair,boards,winners\n1,1,1,2,1-3,\n1,2,3,4,4-6,1\n",
+       MovementOf({Said(TwoTables().sections.front(), 1)})},
+      {"with two winners said, a number in both lines is two pairs",
+       "round,table,ns_pair,ew_pair,boards,WINNERS\n1,1,1,2,1,2\n1,2,3,1,2,2\n",
+       MovementOf(
+           {Said(SectionOf("A", 2, 1, {{1, 1, {1, 2, {{1, 1}}}}, {1, 2, {3, 1, {{2, 2}}}}}), 2)})},
+      {"each section its own winners, or none",
+       "section,round,table,ns_pair,ew_pair,boards,winners\nA,1,1,1,2,1,1\nB,1,1,1,1,1,2\n"
+       "C,1,1,1,2,1,\n",
+       MovementOf({Said(SectionOf("A", 1, 1, {{1, 1, {1, 2, {{1, 1}}}}}), 1),
+                   Said(SectionOf("B", 1, 1, {{1, 1, {1, 1, {{1, 1}}}}}), 2),
+                   SectionOf("C", 1, 1, {{1, 1, {1, 2, {{1, 1}}}}})})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -143,6 +161,7 @@ TEST(ReadMovementFile, AcceptsOurFilesTheirAliasesAndRfc4180Text) {
 const std::string H = "round,table,ns_pair,ew_pair,first_board,last_board\n";
 const std::string HB = "round,table,ns_pair,ew_pair,boards\n";
 const std::string HS = "section,round,table,ns_pair,ew_pair,boards\n";
+const std::string HW = "round,table,ns_pair,ew_pair,boards,winners\n";
 
 std::string TwentySevenSections() {
   std::string text = HS;
@@ -316,6 +335,23 @@ TEST(ReadMovementFile, RefusesWhatIsNotAMovementOnTheLineThatSaysSo) {
       {"a board played again, told on the later round",
        H + "2,1,1,3,2,3\n1,1,1,2,1,2\n",
        {{2, "pair 1 plays board 2 again (it plays it in round 1)"}}},
+      // The winners column.
+      {"one winner said, and a typo that puts a pair at two tables",
+       HW + "1,1,1,2,1,1\n1,2,3,4,2,1\n1,3,5,3,3,1\n",
+       {{4, "pair 3 is at two tables in round 1: tables 2 and 3 (also on line 3)"}}},
+      {"one winner said, and a pair against itself",
+       HW + "1,1,1,1,1,1\n",
+       {{2, "pair 1 plays against itself"}}},
+      {"winners neither 1 nor 2",
+       HW + "1,1,1,2,1,0\n1,2,3,4,2,two\n1,3,5,6,3,3\n",
+       {{2, "winners \"0\" is not 1 or 2"},
+        {3, "winners \"two\" is not 1 or 2"},
+        {4, "winners \"3\" is not 1 or 2"}}},
+      {"rows of a section that disagree, told where they do",
+       "section,round,table,ns_pair,ew_pair,boards,winners\nB,1,1,1,2,1,1\nA,1,1,1,2,1,2\n"
+       "B,1,2,3,4,2,\nB,1,3,5,6,3,2\nB,2,1,1,4,4,2\n",
+       {{5, "section B, winners is 2 here but 1 on line 2: a section has one winner or two"},
+        {6, "section B, winners is 2 here but 1 on line 2: a section has one winner or two"}}},
       {"problems in the order of their lines",
        H + "1,1,1,2,1,2\n1,1,3,4,3,4\nx,1,1,2,1,2\n",
        {{3, "round 1, table 1 is given twice (also on line 2)"},
@@ -396,14 +432,25 @@ TEST(MovementFileText, ColumnsAsTheMovementNeedsThemAndRowsBySectionRoundAndTabl
        "\" B\",1,1,1,2,1,1,0\n\"A,\"\"\",1,1,1,2,1,1,0\n\xC3\x89,1,1,1,2,1,1,0\n"},
       {"no sections at all", Movement{},
        "round,table,ns_pair,ew_pair,first_board,last_board,relay\n"},
+      {"winners where the movement says them, on every row of the section; empty where not",
+       MovementOf(
+           {Said(SectionOf("A", 1, 2, {{1, 1, {1, 1, {{1, 2}}}}, {2, 1, {1, 1, {{3, 4}}}}}), 2),
+            SectionOf("B", 1, 1, {{1, 1, {1, 2, {{1, 2}}}}})}),
+       "section,round,table,ns_pair,ew_pair,first_board,last_board,relay,winners\n"
+       "A,1,1,1,1,1,2,0,2\nA,2,1,1,1,3,4,0,2\nB,1,1,1,2,1,2,0,\n"},
+      {"winners after the switch column",
+       MovementOf({Said(SectionOf("A", 1, 1, {{1, 1, {1, 2, {{1, 2}}, true}}}), 1)}),
+       "round,table,ns_pair,ew_pair,first_board,last_board,relay,switch,winners\n"
+       "1,1,1,2,1,2,0,1,1\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(MovementFileText(c.movement), c.text);
-    // What was written reads back to the same bytes.
+    // What was written reads back to the same movement and the same bytes.
     if (!c.movement.sections.empty()) {
       const MovementRead read = ReadMovementFile(c.text);
       ASSERT_TRUE(read.movement.has_value()) << read.problems.front().text;
+      EXPECT_EQ(*read.movement, c.movement);
       EXPECT_EQ(MovementFileText(*read.movement), c.text);
     }
   }

@@ -3,6 +3,7 @@
 // byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -200,14 +201,31 @@ TEST(MovementFixtures, AnArrowSwitchedMitchellHasOneWinner) {
   ExpectShape(f, {"A", false, 14, 7, 7, 28, {"1-28 (7)"}, 0, 20});
   EXPECT_TRUE(f.repeated.empty());
   EXPECT_TRUE(f.roundFacts.empty());
-  // Pairs of one line never meet: 21 among 1 to 7 and 21 among 8 to 14, the first 20 of them
-  // listed.
+  // Pairs of one line never meet: 21 among 1 to 7, who stay at their tables whichever seats the
+  // switch gives them, and 21 among 8 to 14, who move. A Mitchell's shape: summed up, not listed.
   EXPECT_EQ(f.neverCount, 42);
-  ASSERT_EQ(f.never.size(), 20u);
-  for (const Meeting& m : f.never) {
-    EXPECT_EQ(m.first.number <= 7, m.second.number <= 7)
-        << m.first.number << " v " << m.second.number;
+  EXPECT_TRUE(f.mitchellShape);
+  EXPECT_EQ(f.stayingPairs, 7);
+  EXPECT_EQ(f.movingPairs, 7);
+  EXPECT_TRUE(f.never.empty());
+  EXPECT_EQ(WordFindings(f).never.Text(),
+            "Pairs of one line never meet, as in a Mitchell: 21 meetings among the 7 pairs that "
+            "stay at their tables and 21 among the 7 that move.");
+  // A pair of each line is compared on the boards one of them plays switched, but not the two who
+  // play them together: the seven meetings of the switched round are never compared.
+  const Section& played = fixture.Of();
+  std::vector<Comparison> apart;
+  for (int t = 1; t <= 7; ++t) {
+    const TablePlay& play = played.At(7, t);
+    apart.push_back({{std::min(play.northSouth, play.eastWest), NS},
+                     {std::max(play.northSouth, play.eastWest), NS},
+                     0});
   }
+  std::sort(apart.begin(), apart.end(), [](const Comparison& a, const Comparison& b) {
+    return std::pair{a.first, a.second} < std::pair{b.first, b.second};
+  });
+  EXPECT_EQ(f.neverComparedCount, 7);
+  EXPECT_EQ(f.neverCompared, apart);
   // In the last round the E/W pairs hold the N/S cards.
   const Section& s = fixture.Of();
   EXPECT_EQ(s.At(7, 1), (TablePlay{9, 1, {{25, 28}}}));
@@ -235,9 +253,21 @@ TEST(MovementFixtures, ATwoSectionGameIsTwoMitchells) {
     never.push_back({{ns, NS}, {(ns + 4) % 10 + 1, EW}, {}});
   }
   EXPECT_EQ(fixture.Findings(1).never, never);
-  // The published sections are those our Mitchell makes.
-  EXPECT_EQ(fixture.Of(0), MakeMitchellMovement(9, 9, 3, EvenTables::Skip, "A").sections.front());
-  EXPECT_EQ(fixture.Of(1), MakeMitchellMovement(10, 9, 3, EvenTables::Skip, "B").sections.front());
+  // The published sections are those our Mitchell makes, which says its two winners where the
+  // file does not: the check infers them, from the E/W pairs' first move up a table, pair 1 N/S
+  // at table 1 and E/W at table 2 in round 2.
+  for (std::size_t s = 0; s < 2; ++s) {
+    EXPECT_FALSE(fixture.Of(s).winners.has_value());
+    EXPECT_TRUE(fixture.Findings(s).winnersInferred);
+    EXPECT_EQ(fixture.Findings(s).numberedApart, (NumberedApart{1, 2, 1, 2}));
+  }
+  Section a = MakeMitchellMovement(9, 9, 3, EvenTables::Skip, "A").sections.front();
+  Section b = MakeMitchellMovement(10, 9, 3, EvenTables::Skip, "B").sections.front();
+  EXPECT_EQ(a.winners, 2);
+  a.winners.reset();
+  b.winners.reset();
+  EXPECT_EQ(fixture.Of(0), a);
+  EXPECT_EQ(fixture.Of(1), b);
 }
 
 }  // namespace

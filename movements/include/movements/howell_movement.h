@@ -16,12 +16,13 @@ std::string HowellTablesTitle(int pairs);
 inline constexpr const char* kHowellMovementTitle = "Howell Movement";
 std::string HowellSetTitle(int pairs);
 
-// The movement of a Howell of `pairs` pairs: one section "A" with a table for each card and
-// `rounds` rounds. Board set s is boards (s - 1) * boardsPerRound + 1 to s * boardsPerRound. The
-// absent highest pair of a half-table game is 0, so the pair seated against it sits out; a round
-// beyond the schedule (5½ and 6 tables may play 11 rounds, their schedule fills 9) seats no one.
-// Throws std::out_of_range for pairs outside kMinHowellPairs to kMaxHowellPairs, rounds outside 0
-// to kMaxHowellRounds or boards per round outside kMinBoardsPerRound to kMaxBoardsPerRound.
+// The movement of a Howell of `pairs` pairs: one section "A", which says its one winner, with a
+// table for each card and `rounds` rounds. Board set s is boards (s - 1) * boardsPerRound + 1 to s
+// * boardsPerRound. The absent highest pair of a half-table game is 0, so the pair seated against
+// it sits out; a round beyond the schedule (5½ and 6 tables may play 11 rounds, their schedule
+// fills 9) seats no one. Throws std::out_of_range for pairs outside kMinHowellPairs to
+// kMaxHowellPairs, rounds outside 0 to kMaxHowellRounds or boards per round outside
+// kMinBoardsPerRound to kMaxBoardsPerRound.
 Movement MakeHowellMovement(int pairs, int rounds, int boardsPerRound);
 
 // The most rounds a Howell movement is made with.

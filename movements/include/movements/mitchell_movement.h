@@ -1,5 +1,5 @@
 // The two-winner Mitchell movement for 3 to 18 tables: N/S pair t stays at table t, the E/W pairs
-// move up one table each round and the boards down one.
+// move up one table each round and the boards down one. Its section says its two winners.
 #pragma once
 
 #include <string>

@@ -7,6 +7,7 @@
 
 #include <compare>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,9 @@ struct Section {
   int rounds = 0;
   std::vector<TablePlay>
       plays;  // rounds x tables, round by round: (round - 1) * tables + table - 1
+  // One winner or two, where the movement says so (a library movement, a file's `winners`
+  // column); nothing where it does not, and IsTwoWinner infers it from the numbering.
+  std::optional<int> winners;
 
   // A section of empty tables.
   static Section Empty(std::string name, int tables, int rounds);
@@ -97,11 +101,26 @@ struct Movement {
 };
 
 // Pair numbering. A section is one-winner when each number is one pair whichever way it sits. It
-// is two-winner when the N/S and the E/W pairs are numbered apart, which a number that sits N/S
-// at one table and E/W at another in the same round shows; so does a section whose every table
-// seats one number against itself (a Mitchell's first round alone), which no one-winner section
-// can do.
+// is two-winner when the N/S and the E/W pairs are numbered apart. The section's `winners` says
+// which where it is given; otherwise InferredNumberingApart decides.
 bool IsTwoWinner(const Section& section);
+
+// Where the numbering shows N/S and E/W numbered apart, what shows it: a number that sits N/S at
+// one table and E/W at another in the same round (in the first round that has one, the lowest
+// such number), or, where every table seats one number against itself (a Mitchell's first round
+// alone), which no one-winner section can do, the first of those.
+struct NumberedApart {
+  int pair = 0;
+  int round = 0;
+  int northSouthTable = 0;
+  int eastWestTable = 0;  // the same table where every table seats one number against itself
+
+  friend bool operator==(const NumberedApart&, const NumberedApart&) = default;
+};
+
+// What shows the section's numbering two-winner, its `winners` not read; nothing for a one-winner
+// numbering.
+std::optional<NumberedApart> InferredNumberingApart(const Section& section);
 
 // A pair of a section: its number and, in a two-winner section, its line. In a one-winner section
 // the line is always NorthSouth, so that one pair has one name. Ordered by line, then number.

@@ -2,6 +2,7 @@
 // not faults: a 2-table movement whose pairs meet twice is sound.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,6 +74,10 @@ inline constexpr int kListedMost = 20;
 struct SectionFindings {
   std::string section;  // its name
   bool twoWinner = false;
+  // The movement does not say how many winners it has: the check infers it, and where it finds
+  // two, what shows them (InferredNumberingApart).
+  bool winnersInferred = false;
+  std::optional<NumberedApart> numberedApart;
   int pairs = 0;
   int northSouthPairs = 0;  // of the pairs, those of the N/S line in a two-winner section
   int tables = 0;
@@ -82,11 +87,20 @@ struct SectionFindings {
   std::vector<OpponentsMet> opponents;  // every pair, ascending
   std::vector<Meeting> repeated;        // pairs that meet more than once, with the rounds
   // Pairs that never meet (in a two-winner section only an N/S pair and an E/W pair can meet):
-  // how many, and the first kListedMost of them in the order of the pairs.
+  // how many, and the first kListedMost of them in the order of the pairs. In a one-winner
+  // section in a Mitchell's shape (some pairs stay at their tables, the others move, and every
+  // meeting is of one of each), the pairs of one line never meet: those meetings are counted in
+  // neverCount, and by line, but not listed.
   int neverCount = 0;
   std::vector<Meeting> never;
-  std::vector<BoardPlays> plays;               // every board in play, ascending
-  Boards playedFewer;                          // the boards played fewer times than the most played
+  bool mitchellShape = false;     // a one-winner section in a Mitchell's shape
+  int stayingPairs = 0;           // mitchellShape: the pairs that stay at one table
+  int movingPairs = 0;            // and those that move
+  std::vector<BoardPlays> plays;  // every board in play, ascending
+  Boards playedFewer;             // the boards played fewer times than the most played
+  // Where the boards played fewer times are not fewer than half of those in play, the boards
+  // played the most times, which the check names instead.
+  Boards playedMore;
   std::vector<BoardsPlayedAgain> playedAgain;  // pairs that play a board twice, ascending
   std::vector<RoundFacts> roundFacts;          // only the rounds with something to say
   std::vector<int> emptyTables;                // the tables nobody sits at in any round
@@ -96,6 +110,10 @@ struct SectionFindings {
   int comparedPairs = 0;
   int fewestCompared = 0;
   int mostCompared = 0;
+  // In a one-winner section, the two pairs compared on no board, who cannot be ranked against
+  // each other: how many, and the first kListedMost in the order of the pairs.
+  int neverComparedCount = 0;
+  std::vector<Comparison> neverCompared;
 
   friend bool operator==(const SectionFindings&, const SectionFindings&) = default;
 };
@@ -130,15 +148,22 @@ struct Sentence {
 // proof: the check tells the rounds one by one, the proof sums them up.
 struct FindingsWords {
   Sentence counts;  // "5 pairs, one winner; 3 tables, 3 rounds, 10 boards."
+  // Where the movement does not say its winners, how the check infers them: "Two winners,
+  // inferred: N/S and E/W are numbered apart (pair 1 is N/S at table 1 and E/W at table 2 in
+  // round 1)."; empty where the movement says.
+  Sentence winners;
   // "Nobody sits at table 9 in any round: it has no card."; empty when every table is used.
   Sentence emptyTables;
   Sentence opponents;  // "Every pair meets all 4 others.", or each pair's count
   Sentence repeated;   // "No two pairs meet more than once.", or the meetings
   // "Every two pairs meet.", or the meetings that never happen; "No pair plays." or "No two pairs
-  // to meet." where there are fewer than two pairs.
+  // to meet." where there are fewer than two pairs. Where the pairs keep to their lines, the
+  // meetings of one line are summed up ("Pairs of one line never meet, as in a Mitchell: ...").
   Sentence never;
-  std::vector<Sentence> plays;  // "Every board is played twice.", or the runs, then the fewer
-  Sentence playedAgain;         // "No pair plays a board more than once.", or the pairs
+  // "Every board is played twice.", or the runs, then the boards played fewer times (or, where
+  // those are half or more of the boards, more times) than the rest.
+  std::vector<Sentence> plays;
+  Sentence playedAgain;  // "No pair plays a board more than once.", or the pairs
   // Each round with something to say: "Round 2: board 7 on the stand; pair 4 sits out.".
   std::vector<Sentence> rounds;
   // The same in sum, a sentence for each kind of fact: the rounds nobody plays, the boards
@@ -148,6 +173,9 @@ struct FindingsWords {
   // "Every two pairs are compared on 3 boards.", the spread ("Two pairs are compared on 3 to 24
   // boards."), or "No two pairs to compare."; "two pairs of a line" in a two-winner section.
   Sentence compared;
+  // In a one-winner section, the two pairs compared on no board ("Pairs that are never compared
+  // and cannot be ranked against each other (49): 1 and 8, ..."); empty where there are none.
+  Sentence neverCompared;
 };
 
 FindingsWords WordFindings(const SectionFindings& f);

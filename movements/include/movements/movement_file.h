@@ -36,7 +36,8 @@ struct MovementRead {
 MovementRead ReadMovementFile(std::string_view bytes);
 
 // The movement as our movement file: LF line ends, rows by section, round and table, section
-// names in UTF-8.
+// names in UTF-8; a `winners` column on every row where some section says its winners (empty on
+// the rows of a section that does not).
 std::string MovementFileText(const Movement& movement);
 
 }  // namespace ostrana

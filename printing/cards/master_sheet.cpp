@@ -48,6 +48,9 @@ std::vector<Paragraph> ProofParagraphs(const SectionGuides& guides) {
   // every two pairs meet goes without saying once every pair meets all it can.
   const FindingsWords words = WordFindings(guides.findings);
   std::vector<Sentence> sentences{words.counts};
+  if (guides.findings.winnersInferred) {
+    sentences.push_back(words.winners);
+  }
   if (!guides.findings.emptyTables.empty()) {
     sentences.push_back(words.emptyTables);
   }
@@ -59,6 +62,9 @@ std::vector<Paragraph> ProofParagraphs(const SectionGuides& guides) {
   sentences.push_back(words.playedAgain);
   sentences.insert(sentences.end(), words.roundsInSum.begin(), words.roundsInSum.end());
   sentences.push_back(words.compared);
+  if (guides.findings.neverComparedCount > 0) {
+    sentences.push_back(words.neverCompared);
+  }
   std::vector<Paragraph> paragraphs;
   paragraphs.reserve(sentences.size());
   for (const Sentence& sentence : sentences) {

@@ -407,7 +407,9 @@ TEST(MasterSheet, TwoAndAHalfTablesShowWhoSitsOutWhereTheBoardsGoAndTheRelayRoun
             "No two pairs meet more than once. Every board is played twice. No pair plays a "
             "board more than once. Boards shared: 25-30 by tables 1, 2 and 3 in round 5. Boards "
             "rest on the stand in every round. Pairs that sit out: 1 (round 1), 2 (round 2), "
-            "3 (round 3), 4 (round 4), 5 (round 5). Two pairs are compared on 0 to 12 boards.");
+            "3 (round 3), 4 (round 4), 5 (round 5). Two pairs are compared on 0 to 12 boards."
+            " Pairs that are never compared and cannot be ranked against each other (2): 1 and 2, "
+            "3 and 4.");
 }
 
 TEST(MasterSheet, FourTablesProveEveryMeetingAndEveryBoardAtFourTables) {
@@ -481,14 +483,18 @@ TEST(MasterSheet, OneRoundListsThePlaysOfEachBoardInPlayAndWhoMeetsWhom) {
   Guides guides(kLetterPdf);
   PrintJob(guides.printer, HowellGuides(7, 1, 2));  // 3 1/2 tables, round 1: 8 v 1 absent
   const Sheet sheet = SheetOf(guides.Recorder());
-  EXPECT_EQ(sheet.proof,
-            "7 pairs, one winner; 4 tables, 1 round, 8 boards. Opponents met by each pair: "
-            "1 (0), 2 (1), 3 (1), 4 (1), 5 (1), 6 (1), 7 (1). No two pairs meet more than once. "
-            "Meetings that never happen (18): 1 v 2, 1 v 3, 1 v 4, 1 v 5, 1 v 6, 1 v 7, 2 v 3, "
-            "2 v 4, 2 v 5, 2 v 6, 3 v 4, 3 v 5, 3 v 7, 4 v 6, 4 v 7, 5 v 6, 5 v 7, 6 v 7. Times "
-            "each board is played: 1-2 (0), 7-8 (1), 11-14 (1). Boards played fewer times than "
-            "the rest: 1-2. No pair plays a board more than once. Pairs that sit out: "
-            "1 (round 1). Every two pairs are compared on 0 boards.");
+  EXPECT_EQ(
+      sheet.proof,
+      "7 pairs, one winner; 4 tables, 1 round, 8 boards. Opponents met by each pair: "
+      "1 (0), 2 (1), 3 (1), 4 (1), 5 (1), 6 (1), 7 (1). No two pairs meet more than once. "
+      "Meetings that never happen (18): 1 v 2, 1 v 3, 1 v 4, 1 v 5, 1 v 6, 1 v 7, 2 v 3, "
+      "2 v 4, 2 v 5, 2 v 6, 3 v 4, 3 v 5, 3 v 7, 4 v 6, 4 v 7, 5 v 6, 5 v 7, 6 v 7. Times "
+      "each board is played: 1-2 (0), 7-8 (1), 11-14 (1). Boards played fewer times than "
+      "the rest: 1-2. No pair plays a board more than once. Pairs that sit out: "
+      "1 (round 1). Every two pairs are compared on 0 boards."
+      " Pairs that are never compared and cannot be ranked against each other (21): 1 and 2, 1 and "
+      "3, 1 and 4, 1 and 5, 1 and 6, 1 and 7, 2 and 3, 2 and 4, 2 and 5, 2 and 6, 2 and 7, 3 and "
+      "4, 3 and 5, 3 and 6, 3 and 7, 4 and 5, 4 and 6, 4 and 7, 5 and 6, 5 and 7 and 1 more.");
 }
 
 // ---------------------------------------------------------------------------------------------

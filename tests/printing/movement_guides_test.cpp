@@ -336,7 +336,9 @@ TEST(MovementMasterSheet, TheRelayMitchellGivesWhereEachSetGoesAndWhatRestsOnThe
   }
   // Every pair of a line plays all four sets, each once, the same way round.
   EXPECT_EQ(proof,
-            "4 N/S and 4 E/W pairs, two winners; 4 tables, 4 rounds, 12 boards. Every pair meets "
+            "4 N/S and 4 E/W pairs, two winners; 4 tables, 4 rounds, 12 boards. Two winners, "
+            "inferred: N/S and E/W are numbered apart (pair 1 is N/S at table 1 and E/W at table 2 "
+            "in round 2). Every pair meets "
             "all 4 pairs of the other line. No two pairs meet more than once. Every board is "
             "played 4 times. No pair plays a board more than once. Tables 1 and 4 share their "
             "boards in every round. Boards rest on the stand in every round. Every two pairs of "

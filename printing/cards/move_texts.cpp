@@ -125,9 +125,30 @@ std::string SharedOnce(const std::vector<int>& tables) {
          (tables.size() == 1 ? "Table " : "Tables ") + NumbersListed(tables) + ".";
 }
 
-std::string RestingInRow(const Boards& boards) {
-  return BoardCount(boards) == 1 ? "Board " + BoardsText(boards) + " is not played."
-                                 : "Boards " + BoardsText(boards) + " are not played.";
+std::string RestingInRow(const Boards& boards, const std::vector<BoardsMove>& next, int table) {
+  const bool one = BoardCount(boards) == 1;
+  const std::string resting = one ? "Board " + BoardsText(boards) + " is not played"
+                                  : "Boards " + BoardsText(boards) + " are not played";
+  const std::string them = one ? "it" : "them";
+  if (next.empty()) {
+    return resting + ".";
+  }
+  if (next.size() == 1) {
+    if (BoardsStay(next[0], table)) {
+      return resting + ": " + (one ? "it stays" : "they stay") + " here.";
+    }
+    if (next[0].kind == BoardsMove::Kind::Stand) {
+      return resting + ": put " + them + " on the stand.";
+    }
+    return resting + ": pass " + them + " to " +
+           (next[0].tables.size() == 1 ? "Table " : "Tables ") + NumbersListed(next[0].tables) +
+           ".";
+  }
+  std::string ways;
+  for (const std::string& part : BoardsMoveInRow(next, table)) {
+    ways += (ways.empty() ? "" : "; ") + part;
+  }
+  return resting + ": " + ways + ".";
 }
 
 std::string FromStandInRow(const Boards& boards, bool allOfThem) {

@@ -55,9 +55,10 @@ std::string SharedOnce(const std::vector<int>& tables);
 std::string FromStandInRow(const Boards& boards, bool allOfThem);
 inline constexpr const char* kFromStandOnce = "From round 2 on, the boards come from the stand.";
 
-// The boards at a table where no two pairs play in a round: "Boards 9-12 are not played.". Where
-// they go next the card says as it says it for every round's boards.
-std::string RestingInRow(const Boards& boards);
+// The boards at `table` where no two pairs play in a round, and where they go next (`next`, none
+// after the last round): "Boards 9-12 are not played: pass them to Table 2.", "...: they stay
+// here.", "...: put them on the stand.", or "Boards 9-12 are not played." alone.
+std::string RestingInRow(const Boards& boards, const std::vector<BoardsMove>& next, int table);
 
 // A round that a pair sits out: on its guide card, and in the boards column of a table card.
 inline constexpr const char* kSitOut = "Sit out";

@@ -278,7 +278,7 @@ MovementCard SectionCards::CardOf(int table) const {
     // Boards that rest at a sit-out table are said, so that none is lost from the card; where
     // they go the card says as for every round's boards.
     if (!BothPairs(play) && !play.boards.empty()) {
-      row.notes.push_back(RestingInRow(play.boards));
+      row.notes.push_back(RestingInRow(play.boards, moves.boards, table));
     }
     if (play.switched && BothPairs(play)) {
       row.notes.push_back(kArrowSwitchRound);

@@ -393,7 +393,7 @@ TEST_F(Evening, ChangedFromPrintsExactlyTheCardsThatDiffer) {
           // Wrapped, the note's lines may have a seat's name between them in the page's text.
           const QString resting = "Boards " + row.boards + " are";
           const qsizetype at = page.indexOf(resting);
-          EXPECT_TRUE(at >= 0 && page.indexOf("not played.", at) > at)
+          EXPECT_TRUE(at >= 0 && page.indexOf("not played", at) > at)
               << "table " << row.table << " round " << row.round << ": no " << resting.toStdString()
               << " not played.";
         }
@@ -497,9 +497,11 @@ TEST_F(Evening, SlipsAreCaught) {
   Run({"movement", half, "--absent", "2NS@1", "--pdf", PathOf("h.pdf")});
   const QStringList pages = testing::PdfPageTexts(PathOf("h.pdf"));
   ASSERT_EQ(pages.size(), 5);
-  for (const auto& [table, says] : {std::pair{5, "1 5 Sit out Boards 9-10 are not played."},
-                                    std::pair{1, "2 1 Sit out Stay Boards 3-4 are not played."},
-                                    std::pair{2, "1 2 Sit out Boards 3-4 are not played."}}) {
+  // The boards go down one table, as in any Mitchell.
+  for (const auto& [table, says] :
+       {std::pair{5, "1 5 Sit out Boards 9-10 are not played: pass them to Table 4."},
+        std::pair{1, "2 1 Sit out Stay Boards 3-4 are not played: pass them to Table 5."},
+        std::pair{2, "1 2 Sit out Boards 3-4 are not played: pass them to Table 1."}}) {
     EXPECT_TRUE(Squeezed(pages[table - 1]).contains(says))
         << "table " << table << ": " << pages[table - 1].toStdString();
   }

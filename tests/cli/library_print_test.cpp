@@ -114,14 +114,29 @@ TEST_F(LibraryPrinting, EveryRowOfEveryMitchellCardFollowsTheRule) {
         if (play.ns == 0) {
           EXPECT_TRUE(HasRow(lines, QStringLiteral("%1 %2 Sit out").arg(r).arg(play.ew)))
               << "table " << t << " round " << r;
-          // The boards rest here; the card says once that they go down one.
-          const QString rest = QStringLiteral("Boards %1 are not played.").arg(boards);
+          // The boards rest here and go down one table, as the card says once too; after the
+          // last round they go nowhere.
+          const int down = t == 1 ? rule.tables : t - 1;
+          const QString rest =
+              r == rule.Rounds()
+                  ? QStringLiteral("Boards %1 are not played.").arg(boards)
+                  : QStringLiteral("Boards %1 are not played: pass them to Table %2.")
+                        .arg(boards)
+                        .arg(down);
           // A wrapped note may be read back with a side's words inside it, at any of its blanks,
           // though none of the next row's.
           const QString within = QStringLiteral(" (?:(?!Boards |Sit )\\S+ ){0,16}?");
-          const QRegularExpression restHere(
-              QStringList{"Boards", QRegularExpression::escape(boards), "are", "not", "played\\."}
-                  .join(within));
+          QStringList words{"Boards", QRegularExpression::escape(boards), "are", "not"};
+          if (r == rule.Rounds()) {
+            words << "played\\.";
+          } else {
+            words << "played:"
+                  << "pass"
+                  << "them"
+                  << "to"
+                  << "Table" << QString::number(down) + "\\.";
+          }
+          const QRegularExpression restHere(words.join(within));
           EXPECT_TRUE(page.contains(restHere)) << rest.toStdString() << " on\n"
                                                << pages[t - 1].toStdString();
           EXPECT_TRUE(page.contains(

@@ -240,9 +240,12 @@ INSTANTIATE_TEST_SUITE_P(
                       {"3", "3", "Sit out", "2"},
                       {"4", "4", "Sit out", "Stand"},
                       {"5", "5", "Sit out"}},
-                     // The boards at the sit-out table are said, every round.
-                     {"Boards 1-6 are not played.", "Boards 7-12 are not played.",
-                      "Boards 13-18 are not played.", "Boards 19-24 are not played.",
+                     // The boards at the sit-out table are said, every round, and where they
+                     // go, as the Next Boards column has it.
+                     {"Boards 1-6 are not played: put them on the stand.",
+                      "Boards 7-12 are not played: pass them to Table 2.",
+                      "Boards 13-18 are not played: pass them to Table 2.",
+                      "Boards 19-24 are not played: put them on the stand.",
                       "Boards 25-30 are not played."},
                      Sides("", "Go Next to Table 3 E/W")}},
         // Table 2 of the same: set 3 comes back from the stand in round 2, and in round 5 the

@@ -58,6 +58,9 @@ inline constexpr const char* kFromStandOnce = "From round 2 on, the boards come 
 // The boards at a table where no two pairs play in a round: "Boards 9-12 are not played.". Where
 // they go next the card says as it says it for every round's boards.
 std::string RestingInRow(const Boards& boards);
+// The boards at a table where no two pairs play that other tables play in the round: "Boards 1-3
+// are played at Table 1.".
+std::string PlayedAtInRow(const Boards& boards, const std::vector<int>& tables);
 
 // A round that a pair sits out: on its guide card, and in the boards column of a table card.
 inline constexpr const char* kSitOut = "Sit out";

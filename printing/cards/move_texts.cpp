@@ -151,6 +151,12 @@ std::string RestingInRow(const Boards& boards, const std::vector<BoardsMove>& ne
   return resting + ": " + ways + ".";
 }
 
+std::string PlayedAtInRow(const Boards& boards, const std::vector<int>& tables) {
+  return (BoardCount(boards) == 1 ? "Board " + BoardsText(boards) + " is played at "
+                                  : "Boards " + BoardsText(boards) + " are played at ") +
+         (tables.size() == 1 ? "Table " : "Tables ") + NumbersListed(tables) + ".";
+}
+
 std::string FromStandInRow(const Boards& boards, bool allOfThem) {
   return allOfThem ? "From the stand" : BoardsText(boards) + " from the stand";
 }

@@ -59,6 +59,9 @@ inline constexpr const char* kFromStandOnce = "From round 2 on, the boards come 
 // after the last round): "Boards 9-12 are not played: pass them to Table 2.", "...: they stay
 // here.", "...: put them on the stand.", or "Boards 9-12 are not played." alone.
 std::string RestingInRow(const Boards& boards, const std::vector<BoardsMove>& next, int table);
+// The boards at a table where no two pairs play that other tables play in the round: "Boards 1-3
+// are played at Table 1.".
+std::string PlayedAtInRow(const Boards& boards, const std::vector<int>& tables);
 
 // A round that a pair sits out: on its guide card, and in the boards column of a table card.
 inline constexpr const char* kSitOut = "Sit out";

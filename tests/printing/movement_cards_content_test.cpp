@@ -229,7 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
                      std::vector<std::string>(8),
                      Sides(kStationary, "Go Next to Table 1 E/W")}},
         // 2½ tables (the 3-table schedule without pair 6): at table 1 the E/W pair sits out
-        // every round; the set left there is not played, and goes to the stand or on to table 2.
+        // every round; the set left there is not played, and goes to the stand or on to table 2,
+        // but for round 5's, which tables 2 and 3 share and play.
         LiteralCard{"HalfTableHowellTableOneSitsOut",
                     [] { return MakeHowellMovement(5, 5, 6); },
                     1,
@@ -241,12 +242,12 @@ INSTANTIATE_TEST_SUITE_P(
                       {"4", "4", "Sit out", "Stand"},
                       {"5", "5", "Sit out"}},
                      // The boards at the sit-out table are said, every round, and where they
-                     // go, as the Next Boards column has it.
+                     // go, as the Next Boards column has it; in round 5 the other tables play them.
                      {"Boards 1-6 are not played: put them on the stand.",
                       "Boards 7-12 are not played: pass them to Table 2.",
                       "Boards 13-18 are not played: pass them to Table 2.",
                       "Boards 19-24 are not played: put them on the stand.",
-                      "Boards 25-30 are not played."},
+                      "Boards 25-30 are played at Tables 2 and 3."},
                      Sides("", "Go Next to Table 3 E/W")}},
         // Table 2 of the same: set 3 comes back from the stand in round 2, and in round 5 the
         // last set, never played before, is shared by all three tables.

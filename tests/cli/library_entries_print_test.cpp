@@ -297,20 +297,7 @@ Card ReadCard(const QString& text, int table, bool oneWinner) {
   return card;
 }
 
-class EveryLibraryEntry : public ::testing::TestWithParam<EntryCase> {
- protected:
-  void SetUp() override {
-    ASSERT_FALSE(qEnvironmentVariable("OSTRANA_BIN").isEmpty());
-    ASSERT_TRUE(folder_.isValid());
-  }
-  QStringList Printed(const QStringList& args, const QString& name) {
-    const QString pdf = folder_.filePath(name);
-    const ProgramRun run = RunOstrana(args + QStringList{"--pdf", pdf});
-    EXPECT_EQ(run.status, 0) << run.err.toStdString();
-    return testing::PdfPageTexts(pdf);
-  }
-  QTemporaryDir folder_;
-};
+class EveryLibraryEntry : public testing::ProgramPdfTest<::testing::TestWithParam<EntryCase>> {};
 
 TEST_P(EveryLibraryEntry, CardsAndGuidesReadBackKeepTheMovementsRules) {
   const EntryCase& c = GetParam();

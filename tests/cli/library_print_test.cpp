@@ -68,20 +68,7 @@ struct MitchellRule {
   }
 };
 
-class LibraryPrinting : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_FALSE(qEnvironmentVariable("OSTRANA_BIN").isEmpty());
-    ASSERT_TRUE(folder_.isValid());
-  }
-  QStringList Printed(const QStringList& args, const QString& name) {
-    const QString pdf = folder_.filePath(name);
-    const ProgramRun run = RunOstrana(args + QStringList{"--pdf", pdf});
-    EXPECT_EQ(run.status, 0) << run.err.toStdString();
-    return testing::PdfPageTexts(pdf);
-  }
-  QTemporaryDir folder_;
-};
+class LibraryPrinting : public testing::ProgramPdfTest<> {};
 
 // Every row of every card of Mitchells the classic cards do not cover: a half table, whose E/W
 // pairs sit out at the highest table in turn while its boards rest there and go down one; an

@@ -10,8 +10,11 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <functional>
 #include <ostream>
+
+#include "support/pdf_reader.h"
 
 // QString in a failure message as its text.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -81,5 +84,26 @@ inline ProgramRun RunInShell(const QString& script, const QStringList& args) {
   process.start("sh", QStringList{"-c", script, "sh"} + args);
   return Finished(process);
 }
+
+// A test of the real program's PDF files (`Base` a gtest fixture: ::testing::Test, or a
+// TestWithParam): a folder of its own, and the files the program writes into it, read back.
+template <class Base = ::testing::Test>
+class ProgramPdfTest : public Base {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(qEnvironmentVariable("OSTRANA_BIN").isEmpty());
+    ASSERT_TRUE(folder_.isValid());
+  }
+
+  // The pages' texts of the PDF file `name` that the program writes for `args` (and --pdf).
+  QStringList Printed(const QStringList& args, const QString& name) {
+    const QString pdf = folder_.filePath(name);
+    const ProgramRun run = RunOstrana(args + QStringList{"--pdf", pdf});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    return PdfPageTexts(pdf);
+  }
+
+  QTemporaryDir folder_;
+};
 
 }  // namespace ostrana::testing

@@ -1,5 +1,7 @@
 #include "movements/words.h"
 
+#include "movements/texts.h"
+
 namespace ostrana {
 
 std::string Counted(int n, const std::string& one) {
@@ -20,19 +22,19 @@ std::string Thousands(long long n) {
 
 std::string Times(int n) {
   if (n == 1) {
-    return "once";
+    return Say(Text::Once);
   }
   if (n == 2) {
-    return "twice";
+    return Say(Text::Twice);
   }
-  return std::to_string(n) + " times";
+  return SayCounted(Text::TimesCount, n);
 }
 
 std::string Listed(const std::vector<std::string>& items) {
   std::string text;
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (i > 0) {
-      text += i + 1 == items.size() ? " and " : ", ";
+      text += i + 1 == items.size() ? " " + Say(Text::And) + " " : ", ";
     }
     text += items[i];
   }

@@ -28,7 +28,9 @@ constexpr TextSource kTexts[] = {
 
     // The check's findings
 
-    // The library, the movement file and the evening's changes
+    // The library and the evening's changes
+
+    // The movement file: its refusals, its text and the fonts that print it
 };
 
 static_assert(std::size(kTexts) == static_cast<std::size_t>(Text::kCount),

@@ -25,7 +25,9 @@ enum class Text : int {
 
   // The check's findings
 
-  // The library, the movement file and the evening's changes
+  // The library and the evening's changes
+
+  // The movement file: its refusals, its text and the fonts that print it
 
   kCount  // the number of texts; keep it last
 };

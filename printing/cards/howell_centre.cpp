@@ -40,9 +40,10 @@ int GridWidth(Canvas& canvas, const std::array<int, kHowellCardColumns>& widths,
   needed = std::max(needed, (widths[0] / 2.0 + rule - 0.02 * w) / 0.145);
   // The last column: 0.305 width - 0.02 W from its centre.
   needed = std::max(needed, (widths[3] / 2.0 + rule + 0.02 * w) / 0.305);
+  // Two neighbours kept a unit or two apart, each one's place rounded.
   for (std::size_t c = 0; c + 1 < widths.size(); ++c) {
-    needed = std::max(
-        needed, (widths[c] + widths[c + 1]) / 2.0 / (kColumnOffsets[c + 1] - kColumnOffsets[c]));
+    needed = std::max(needed, ((widths[c] + widths[c + 1]) / 2.0 + 2) /
+                                  (kColumnOffsets[c + 1] - kColumnOffsets[c]));
   }
   return static_cast<int>(std::ceil(needed));
 }

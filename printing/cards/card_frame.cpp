@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "movements/texts.h"
 #include "printing/card_job.h"
 #include "printing/lengths.h"
 
@@ -17,6 +18,19 @@ constexpr double kRightColumn = 0.9;
 constexpr Extended kArrowOffset = 0.03_ext;
 constexpr Extended kArrowWidth = 0.06_ext;
 
+// The room of a corner's texts across the page: twice from the page's edge to its column's centre.
+int CornerRoom(const CardJob& job) {
+  return 2 * RoundLength(Extended::FromDouble(kLeftColumn) * job.PageWidth);
+}
+
+// Selects the corner word's type for `side` and gives the word's width: made smaller where a
+// long word would run past the page's edge from its column's centre.
+int SelectWordFont(const CardJob& job, const std::string& word, Side side) {
+  const FontSlot& font = job.TableWordFont;
+  return SelectFittingCardFont(*job.Canvas, font.face, font.height, side, font.weight, word,
+                               CornerRoom(job));
+}
+
 // Selects the corner number's type for `side` and gives the number's width: the table number's
 // type, made smaller where a long number ("B10") would run past the page's edge from its column's
 // centre.
@@ -25,7 +39,7 @@ int SelectNumberFont(const CardJob& job, const std::string& table, Side side) {
   const FontSlot& font = job.TableNumberFont;
   SelectCardFont(canvas, font.face, font.height, side, font.weight);
   const int nw = canvas.TextWidth(table);
-  const int room = 2 * RoundLength(Extended::FromDouble(kLeftColumn) * job.PageWidth);
+  const int room = CornerRoom(job);
   if (nw <= room || nw <= 0) {
     return nw;
   }
@@ -46,17 +60,16 @@ void DrawTableCorner(const CardJob& job, int corner, const std::string& table) {
   const Side side = upper ? Side::North : Side::South;
   const int xc = RoundLength(Extended::FromDouble(f) * w);
 
-  SelectCardFont(canvas, job.TableWordFont.face, job.TableWordFont.height, side,
-                 job.TableWordFont.weight);
-  const int tw = canvas.TextWidth("Table");
-  const int th = canvas.TextHeight("Table");
+  const std::string word = Say(Text::CardTable);
+  const int tw = SelectWordFont(job, word, side);
+  const int th = canvas.TextHeight(word);
   if (upper) {
     const int y = RoundLength(Extended::FromDouble(0.2) * h);
-    canvas.TextOut(xc + Half(tw), y, "Table");
+    canvas.TextOut(xc + Half(tw), y, word);
     DrawArrow(job, RoundLength((Extended::FromDouble(f) - kArrowOffset) * w),
               RoundLength(0.35_ext * h));
   } else {
-    canvas.TextOut(xc - Half(tw), RoundLength(Extended::FromDouble(0.8) * h), "Table");
+    canvas.TextOut(xc - Half(tw), RoundLength(Extended::FromDouble(0.8) * h), word);
   }
 
   const int nw = SelectNumberFont(job, table, side);
@@ -93,11 +106,8 @@ void DrawArrow(const CardJob& job, int x, int y) {
 CornerReach CornersReach(const CardJob& job, const std::string& table) {
   // The same words, fonts and places as DrawTableCorner and DrawArrow: the lower corners'
   // texts, turned for South, run right from their reference point, the upper ones left.
-  Canvas& canvas = *job.Canvas;
   const Extended w = job.PageWidth;
-  SelectCardFont(canvas, job.TableWordFont.face, job.TableWordFont.height, Side::South,
-                 job.TableWordFont.weight);
-  const int tw = canvas.TextWidth("Table");
+  const int tw = SelectWordFont(job, Say(Text::CardTable), Side::South);
   const int nw = SelectNumberFont(job, table, Side::South);
   const int arrowWidth = RoundLength(kArrowWidth * job.PageWidth);
   CornerReach reach;

@@ -9,6 +9,7 @@
 #include "howell_card.h"
 #include "movement_card.h"
 #include "movements/movement_tables.h"
+#include "movements/texts.h"
 #include "printing/job.h"
 #include "printing/lengths.h"
 #include "table_cards.h"
@@ -40,6 +41,25 @@ void SelectCardFont(Canvas& canvas, const std::string& face, int height, Side si
   canvas.SelectFont(font);
 }
 
+int SelectFittingCardFont(Canvas& canvas, const std::string& face, int height, Side side,
+                          int weight, const std::string& text, int room) {
+  SelectCardFont(canvas, face, height, side, weight);
+  int width = canvas.TextWidth(text);
+  if (width <= room || width <= 0 || room <= 0) {
+    return width;
+  }
+  // Type's width grows with its size: the size that fits, then a unit smaller until it does.
+  for (int fitted = static_cast<int>(static_cast<long long>(height) * room / width); fitted > 0;
+       --fitted) {
+    SelectCardFont(canvas, face, fitted, side, weight);
+    width = canvas.TextWidth(text);
+    if (width <= room) {
+      break;
+    }
+  }
+  return width;
+}
+
 namespace {
 
 // What the centre of one card shows, worked out before it is drawn.
@@ -59,7 +79,8 @@ void DrawCard(const CardJob& job, const std::string& corner, const Centre& centr
   for (Side side : kSides) {
     DrawSeatSide(
         job, side,
-        sides != nullptr ? &(*sides)[static_cast<std::size_t>(SideNumber(side) % 2)] : nullptr);
+        sides != nullptr ? &(*sides)[static_cast<std::size_t>(SideNumber(side) % 2)] : nullptr,
+        corner);
   }
   for (int place = 0; place < 4; ++place) {
     DrawTableCorner(job, place, corner);
@@ -133,18 +154,17 @@ std::vector<int> TablesPrinted(const Job& job, std::size_t index, const Section&
 
 PrintedJob PrintTableCards(Printer& printer, const Job& job) {
   if (job.movement.sections.empty()) {
-    throw std::invalid_argument("The movement has no sections");
+    throw std::invalid_argument(Say(Text::CardNoSections));
   }
   for (const Section& section : job.movement.sections) {
     if (section.tables < 1) {
-      throw std::invalid_argument("Section " + section.name + " of the movement has no tables");
+      throw std::invalid_argument(Say(Text::CardSectionHasNoTables, {section.name}));
     }
   }
   if (job.style == CardStyle::SectionLetters &&
       job.movement.sections.front().name.size() > static_cast<std::size_t>(kMaxSectionLength)) {
-    throw std::out_of_range("Section text \"" + job.movement.sections.front().name +
-                            "\" is longer than " + std::to_string(kMaxSectionLength) +
-                            " characters");
+    throw std::out_of_range(Say(Text::CardSectionTextTooLong, {job.movement.sections.front().name,
+                                                               std::to_string(kMaxSectionLength)}));
   }
   // Worked out once for each section before the job begins.
   const Movement played = job.Played();

@@ -7,6 +7,8 @@
 #include "move_texts.h"
 #include "movement_card.h"
 #include "movements/howell_movement.h"
+#include "movements/movement_tables.h"
+#include "movements/texts.h"
 
 namespace ostrana {
 
@@ -24,15 +26,15 @@ std::optional<Seat> SeatOf(const TablePlay& play, int pair) {
 }
 
 [[noreturn]] void NotToldOnce(int table) {
-  throw std::invalid_argument("The moves of table " + std::to_string(table) +
-                              " are not the same after every round, as a Howell card tells them");
+  throw std::invalid_argument(Say(Text::CardNotToldOnce, {std::to_string(table)}));
 }
 
 }  // namespace
 
 HowellCards::HowellCards(const Section& section, int roundsShown)
     : whole_(section), roundsShown_(roundsShown) {
-  tablesTitle_ = HowellTablesTitle(static_cast<int>(PairsOf(section).size()));
+  tablesTitle_ =
+      Say(Text::TitleHowellTables, {HowellTablesLabel(static_cast<int>(PairsOf(section).size()))});
   // The full Howell numbers its pairs 1 to 2T: the absent pair of a half table is 2T.
   const int absent = 2 * section.tables;
   for (TablePlay& play : whole_.plays) {
@@ -76,7 +78,7 @@ HowellCards::HowellCards(const Section& section, int roundsShown)
         for (int r = 2; r <= whole_.rounds; ++r) {
           switches = switches || SeatOf(whole_.At(r, t), stationary) != direction;
         }
-        side = switches ? kStaySwitchingSeats : kRemainStationary;
+        side = Say(switches ? Text::CardStaySwitchingSeats : Text::CardRemainStationary);
         continue;
       }
       // The moving pair of this direction's sides: beside a stationary pair, whichever seat it
@@ -105,7 +107,7 @@ HowellCards::HowellCards(const Section& section, int roundsShown)
       if (!to) {
         NotToldOnce(t);
       }
-      side = seatChanges ? GoNextToTable(*to) : GoNextToTable(*to) + " " + SeatText(*toSeat);
+      side = seatChanges ? GoNextToTable(*to) : GoNextToTable(*to, *toSeat);
     }
     sides_.push_back(sides);
   }
@@ -127,7 +129,7 @@ HowellCard HowellCards::CardOf(int table) const {
       row[2] = std::to_string(play.eastWest);
       row[3] = BoardsText(play.boards);
       if (sharedAt_[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(table)]) {
-        row[3] += " Relay";
+        row[3] = Say(Text::CardRelayBoards, {row[3]});
       }
     }
     card.rows.push_back(row);

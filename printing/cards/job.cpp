@@ -7,6 +7,7 @@
 #include "movements/howell_movement.h"
 #include "movements/howell_schedules.h"
 #include "movements/movement_tables.h"
+#include "movements/texts.h"
 #include "printing/guide_pages.h"
 #include "table_cards.h"
 
@@ -23,7 +24,7 @@ Job HowellJob(int pairs, int rounds, int boardsPerRound, JobPages pages) {
   // The whole schedule, from which the cards tell each pair's move, whatever is played of it.
   job.movement = MakeHowellMovement(pairs, ScheduleLength(pairs), boardsPerRound);
   job.rounds = rounds;
-  job.title = HowellSetTitle(pairs);
+  job.title = Say(Text::TitleHowell, {HowellTablesLabel(pairs)});
   job.pages = pages;
   job.style = CardStyle::HowellSchedule;
   return job;
@@ -32,8 +33,8 @@ Job HowellJob(int pairs, int rounds, int boardsPerRound, JobPages pages) {
 Job MitchellCardsJob(int tables, const std::string& letters, bool lastTableOnly) {
   CheckRange("Mitchell tables", tables, kMinMitchellTables, kMaxMitchellTables);
   if (letters.size() > static_cast<std::size_t>(kMaxSectionLength)) {
-    throw std::out_of_range("Section text \"" + letters + "\" is longer than " +
-                            std::to_string(kMaxSectionLength) + " characters");
+    throw std::out_of_range(
+        Say(Text::CardSectionTextTooLong, {letters, std::to_string(kMaxSectionLength)}));
   }
   Job job;
   if (tables >= kMinMitchellMovementTables) {
@@ -44,7 +45,7 @@ Job MitchellCardsJob(int tables, const std::string& letters, bool lastTableOnly)
   }
   // The cards print the letters as given, none included.
   job.movement.sections.front().name = letters;
-  job.title = MitchellSetTitle(tables);
+  job.title = Say(Text::TitleMitchell, {std::to_string(tables)});
   job.style = CardStyle::SectionLetters;
   if (lastTableOnly) {
     job.tables = {tables};
@@ -70,28 +71,34 @@ Job MitchellJob(int tables, std::optional<int> rounds, int boardsPerRound, EvenT
   Job job;
   job.movement = MakeMitchellMovement(tables, most, boardsPerRound, even, letters);
   job.rounds = rounds;
-  job.title = MitchellSetTitle(tables);
+  job.title = Say(Text::TitleMitchell, {std::to_string(tables)});
   job.pages = pages;
   return job;
 }
 
 namespace {
 
-// "7", "7 and 8", "6, 7 and 8\xBD" + " Table " + `kind` + "Movement"; beyond three sections,
-// `kind` + "Movement in 4 Sections".
-std::string GameTitle(const std::vector<std::string>& labels, const std::string& kind) {
+// The two titles of a kind of movement: of its tables, and of more sections than are named.
+struct TitleKind {
+  Text ofTables;    // "%1 Table Howell Movement"
+  Text ofSections;  // "Howell Movement in %n Sections"
+};
+
+// "7", "7 and 8", "6, 7 and 8\xBD" filled in the kind's title of its tables; beyond three
+// sections, its title of the number of sections.
+std::string GameTitle(const std::vector<std::string>& labels, TitleKind kind) {
   constexpr std::size_t kMostNamed = 3;
   if (labels.size() > kMostNamed) {
-    return kind + "Movement in " + std::to_string(labels.size()) + " Sections";
+    return SayCounted(kind.ofSections, static_cast<int>(labels.size()));
   }
   std::string sizes;
   for (std::size_t i = 0; i < labels.size(); ++i) {
     if (i > 0) {
-      sizes += i + 1 == labels.size() ? " and " : ", ";
+      sizes += i + 1 == labels.size() ? " " + Say(Text::And) + " " : ", ";
     }
     sizes += labels[i];
   }
-  return sizes + " Table " + kind + "Movement";
+  return Say(kind.ofTables, {sizes});
 }
 
 Job LibraryGameJob(const std::vector<Movement>& parts, const std::vector<std::string>& names,
@@ -113,7 +120,7 @@ std::string LibraryHowellTitle(const std::vector<int>& pairs) {
   for (int p : pairs) {
     labels.push_back(TablesLabel(p / 2, p % 2 != 0));
   }
-  return GameTitle(labels, "Howell ");
+  return GameTitle(labels, {Text::TitleHowell, Text::TitleHowellSections});
 }
 
 std::string LibraryMitchellTitle(const std::vector<MitchellForm>& forms) {
@@ -123,12 +130,12 @@ std::string LibraryMitchellTitle(const std::vector<MitchellForm>& forms) {
     labels.push_back(TablesLabel(half ? form.tables - 1 : form.tables, half));
   }
   const auto all = [&forms](auto test) { return std::all_of(forms.begin(), forms.end(), test); };
-  const std::string kind =
+  const TitleKind kind =
       all([](const MitchellForm& f) { return f.kind == MitchellKind::Hesitation; })
-          ? "Hesitation Mitchell "
+          ? TitleKind{Text::TitleHesitationMitchell, Text::TitleHesitationMitchellSections}
       : all([](const MitchellForm& f) { return f.arrowSwitch.kind != ArrowSwitch::Kind::None; })
-          ? "One-Winner Mitchell "
-          : "Mitchell ";
+          ? TitleKind{Text::TitleOneWinnerMitchell, Text::TitleOneWinnerMitchellSections}
+          : TitleKind{Text::TitleMitchell, Text::TitleMitchellSections};
   return GameTitle(labels, kind);
 }
 

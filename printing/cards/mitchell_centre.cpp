@@ -1,5 +1,6 @@
 // The centre of a Mitchell card, read from the North seat: the section letters, the fewer the
 // larger, with "Section" above them.
+#include "movements/texts.h"
 #include "printing/card_job.h"
 #include "printing/lengths.h"
 
@@ -20,11 +21,13 @@ void DrawMitchellCentre(const CardJob& job, const std::string& section) {
   const int y = (h + lh) >> 1;
   canvas.TextOut(Half(w - lw) + lw, y, section);
 
+  // The word, made smaller where it would reach the East and West seat names.
   const FontSlot& word = job.SectionWordFont;
-  SelectCardFont(canvas, word.face, word.height, Side::North, word.weight);
-  const int ww = canvas.TextWidth("Section");
-  const int wh = canvas.TextHeight("Section");
-  canvas.TextOut(Half(w - ww) + ww, y + wh, "Section");
+  const std::string text = Say(Text::CardSectionWord);
+  const int ww = SelectFittingCardFont(canvas, word.face, word.height, Side::North, word.weight,
+                                       text, w - 2 * SeatNameDistance(job));
+  const int wh = canvas.TextHeight(text);
+  canvas.TextOut(Half(w - ww) + ww, y + wh, text);
 }
 
 }  // namespace ostrana

@@ -1,13 +1,15 @@
 #include "move_texts.h"
 
+#include "movements/texts.h"
 #include "movements/words.h"
 
 namespace ostrana {
 
 namespace {
 
-std::string Place(int table, Seat seat) {
-  return std::to_string(table) + " " + SeatText(seat);
+// The seat as the card's column heads name it: "N/S", "E/W".
+std::string SeatWord(Seat seat) {
+  return Say(seat == Seat::NorthSouth ? Text::CardNorthSouth : Text::CardEastWest);
 }
 
 bool Stays(const PairMove& move, int table, Seat seat) {
@@ -24,34 +26,35 @@ bool BoardsStay(const BoardsMove& move, int table) {
   return move.kind == BoardsMove::Kind::ToTables && move.tables == std::vector<int>{table};
 }
 
-// "7", "the stand", "1 and 8": where one way of the boards leads.
-std::string Destination(const BoardsMove& move) {
-  return move.kind == BoardsMove::Kind::Stand ? "the stand" : NumbersListed(move.tables);
-}
-
 }  // namespace
 
 std::string PairMoveInRow(const PairMove& move, int table, Seat seat) {
+  const std::string to = std::to_string(move.table);
   switch (move.kind) {
     case PairMove::Kind::None:
       return {};
     case PairMove::Kind::ToTable:
       if (TurnsRound(move, table, seat)) {
-        return "Stay, sit " + SeatText(move.seat);
+        return Say(Text::CardStaySit, {SeatWord(move.seat)});
       }
-      return Stays(move, table, seat) ? "Stay" : Place(move.table, move.seat);
+      return Stays(move, table, seat) ? Say(Text::CardStay)
+                                      : Say(Text::CardPlace, {to, SeatWord(move.seat)});
     case PairMove::Kind::SitsOut:
       if (move.table == 0) {
-        return "Sit out";
+        return Say(Text::CardSitOut);
       }
-      return Stays(move, table, seat) ? "Stay, sit out"
-                                      : "Sit out at " + Place(move.table, move.seat);
+      return Stays(move, table, seat) ? Say(Text::CardStaySitOut)
+                                      : Say(Text::CardSitOutAt, {to, SeatWord(move.seat)});
   }
   return {};
 }
 
 std::string GoNextToTable(int table) {
-  return "Go Next to Table " + std::to_string(table);
+  return Say(Text::CardGoNext, {std::to_string(table)});
+}
+
+std::string GoNextToTable(int table, Seat seat) {
+  return Say(Text::CardGoNextSeat, {std::to_string(table), SeatWord(seat)});
 }
 
 std::string PairMoveOnSide(const PairMove& move, int table, Seat seat) {
@@ -60,16 +63,17 @@ std::string PairMoveOnSide(const PairMove& move, int table, Seat seat) {
       return {};
     case PairMove::Kind::ToTable:
       if (TurnsRound(move, table, seat)) {
-        return "Remain Here and Sit " + SeatText(move.seat);
+        return Say(Text::CardRemainSit, {SeatWord(move.seat)});
       }
-      return Stays(move, table, seat) ? kRemainStationary
-                                      : GoNextToTable(move.table) + " " + SeatText(move.seat);
+      return Stays(move, table, seat) ? Say(Text::CardRemainStationary)
+                                      : GoNextToTable(move.table, move.seat);
     case PairMove::Kind::SitsOut:
       if (move.table == 0) {
-        return "Sit Out the Next Round";
+        return Say(Text::CardSitOutNextRound);
       }
-      return Stays(move, table, seat) ? "Remain Here and Sit Out"
-                                      : "Sit Out Next at Table " + Place(move.table, move.seat);
+      return Stays(move, table, seat)
+                 ? Say(Text::CardRemainSitOut)
+                 : Say(Text::CardSitOutNextAt, {std::to_string(move.table), SeatWord(move.seat)});
   }
   return {};
 }
@@ -77,14 +81,18 @@ std::string PairMoveOnSide(const PairMove& move, int table, Seat seat) {
 std::vector<std::string> BoardsMoveInRow(const std::vector<BoardsMove>& moves, int table) {
   if (moves.size() == 1) {
     if (BoardsStay(moves[0], table)) {
-      return {"Boards stay"};
+      return {Say(Text::CardBoardsStay)};
     }
-    return {moves[0].kind == BoardsMove::Kind::Stand ? "Stand" : NumbersListed(moves[0].tables)};
+    return {moves[0].kind == BoardsMove::Kind::Stand ? Say(Text::CardBoardsToStand)
+                                                     : NumbersListed(moves[0].tables)};
   }
   std::vector<std::string> parts;
   for (const BoardsMove& move : moves) {
-    parts.push_back(BoardsText(move.boards) +
-                    (BoardsStay(move, table) ? " stay" : " to " + Destination(move)));
+    const std::string boards = BoardsText(move.boards);
+    parts.push_back(BoardsStay(move, table) ? Say(Text::CardPartStay, {boards})
+                    : move.kind == BoardsMove::Kind::Stand
+                        ? Say(Text::CardPartToStand, {boards})
+                        : Say(Text::CardPartTo, {boards, NumbersListed(move.tables)}));
   }
   return parts;
 }
@@ -92,77 +100,90 @@ std::vector<std::string> BoardsMoveInRow(const std::vector<BoardsMove>& moves, i
 std::vector<std::string> BoardsMoveOnSheet(const std::vector<BoardsMove>& moves, int table) {
   std::vector<std::string> parts;
   for (const BoardsMove& move : moves) {
-    const std::string to = BoardsStay(move, table) ? "stay"
-                           : move.kind == BoardsMove::Kind::Stand
-                               ? "to stand"
-                               : "to " + NumbersListed(move.tables);
-    parts.push_back(moves.size() == 1 ? to : BoardsText(move.boards) + " " + to);
+    const bool whole = moves.size() == 1;
+    const std::string boards = BoardsText(move.boards);
+    if (BoardsStay(move, table)) {
+      parts.push_back(whole ? Say(Text::CardSheetStay) : Say(Text::CardPartStay, {boards}));
+    } else if (move.kind == BoardsMove::Kind::Stand) {
+      parts.push_back(whole ? Say(Text::CardSheetToStand)
+                            : Say(Text::CardSheetPartToStand, {boards}));
+    } else {
+      const std::string tables = NumbersListed(move.tables);
+      parts.push_back(whole ? Say(Text::CardSheetTo, {tables})
+                            : Say(Text::CardSheetPartTo, {boards, tables}));
+    }
   }
   return parts;
 }
 
 std::string BoardsMoveOnce(const BoardsMove& move, int table) {
   if (BoardsStay(move, table)) {
-    return "The boards stay at this table.";
+    return Say(Text::CardBoardsStayOnce);
   }
   if (move.kind == BoardsMove::Kind::Stand) {
-    return "After each round the boards go to the stand.";
+    return Say(Text::CardBoardsToStandOnce);
   }
   if (move.tables.size() == 1) {
-    return "After each round the boards go to Table " + std::to_string(move.tables[0]) + ".";
+    return Say(Text::CardBoardsToTableOnce, {std::to_string(move.tables[0])});
   }
-  return "After each round the boards go to Tables " + NumbersListed(move.tables) +
-         ", which share them.";
+  return Say(Text::CardBoardsToTablesOnce, {NumbersListed(move.tables)});
 }
 
 std::string SharedInRow(const Boards& boards, bool allOfThem, const std::vector<int>& tables) {
-  const std::string with = (tables.size() == 1 ? "table " : "tables ") + NumbersListed(tables);
-  return allOfThem ? "Shared with " + with : BoardsText(boards) + " shared with " + with;
+  const std::string listed = NumbersListed(tables);
+  const bool one = tables.size() == 1;
+  if (allOfThem) {
+    return Say(one ? Text::CardSharedWithTable : Text::CardSharedWithTables, {listed});
+  }
+  return Say(one ? Text::CardPartSharedWithTable : Text::CardPartSharedWithTables,
+             {BoardsText(boards), listed});
 }
 
 std::string SharedOnce(const std::vector<int>& tables) {
-  return std::string("Every round the boards are shared with ") +
-         (tables.size() == 1 ? "Table " : "Tables ") + NumbersListed(tables) + ".";
+  return Say(tables.size() == 1 ? Text::CardSharedOnceTable : Text::CardSharedOnceTables,
+             {NumbersListed(tables)});
+}
+
+std::string FromStandOnce() {
+  return Say(Text::CardFromStandOnce);
 }
 
 std::string RestingInRow(const Boards& boards, const std::vector<BoardsMove>& next, int table) {
-  const bool one = BoardCount(boards) == 1;
-  const std::string resting = one ? "Board " + BoardsText(boards) + " is not played"
-                                  : "Boards " + BoardsText(boards) + " are not played";
-  const std::string them = one ? "it" : "them";
+  const int count = BoardCount(boards);
+  const std::string these = BoardsText(boards);
   if (next.empty()) {
-    return resting + ".";
+    return SayCounted(Text::CardRestingCount, count, {these});
   }
   if (next.size() == 1) {
     if (BoardsStay(next[0], table)) {
-      return resting + ": " + (one ? "it stays" : "they stay") + " here.";
+      return SayCounted(Text::CardRestingStayCount, count, {these});
     }
     if (next[0].kind == BoardsMove::Kind::Stand) {
-      return resting + ": put " + them + " on the stand.";
+      return SayCounted(Text::CardRestingToStandCount, count, {these});
     }
-    return resting + ": pass " + them + " to " +
-           (next[0].tables.size() == 1 ? "Table " : "Tables ") + NumbersListed(next[0].tables) +
-           ".";
+    return SayCounted(
+        next[0].tables.size() == 1 ? Text::CardRestingToTableCount : Text::CardRestingToTablesCount,
+        count, {these, NumbersListed(next[0].tables)});
   }
   std::string ways;
   for (const std::string& part : BoardsMoveInRow(next, table)) {
     ways += (ways.empty() ? "" : "; ") + part;
   }
-  return resting + ": " + ways + ".";
+  return SayCounted(Text::CardRestingWaysCount, count, {these, ways});
 }
 
 std::string PlayedAtInRow(const Boards& boards, const std::vector<int>& tables) {
-  return (BoardCount(boards) == 1 ? "Board " + BoardsText(boards) + " is played at "
-                                  : "Boards " + BoardsText(boards) + " are played at ") +
-         (tables.size() == 1 ? "Table " : "Tables ") + NumbersListed(tables) + ".";
+  return SayCounted(
+      tables.size() == 1 ? Text::CardPlayedAtTableCount : Text::CardPlayedAtTablesCount,
+      BoardCount(boards), {BoardsText(boards), NumbersListed(tables)});
 }
 
 std::string FromStandInRow(const Boards& boards, bool allOfThem) {
-  return allOfThem ? "From the stand" : BoardsText(boards) + " from the stand";
+  return allOfThem ? Say(Text::CardFromStand) : Say(Text::CardPartFromStand, {BoardsText(boards)});
 }
 
 std::string SkipInRow(Seat line) {
-  return "Skip: " + SeatText(line) + " pairs skip a table";
+  return Say(Text::CardSkip, {SeatWord(line)});
 }
 
 }  // namespace ostrana

@@ -1,5 +1,6 @@
 // The words for where pairs and boards go, as the table cards and the master sheet say them: in a
-// round's row, once on a seat side, or once in a card's centre.
+// round's row, once on a seat side, or once in a card's centre; in the language of the thread
+// (movements/texts.h).
 #pragma once
 
 #include <string>
@@ -18,17 +19,10 @@ std::string PairMoveInRow(const PairMove& move, int table, Seat seat);
 // E/W". Short enough to keep clear of the arrows on the East and West sides.
 std::string PairMoveOnSide(const PairMove& move, int table, Seat seat);
 
-// A pair that stays where it sits, told once on its seat sides.
-inline constexpr const char* kRemainStationary = "Remain Stationary";
-
-// A Howell card's stationary pair whose table's schedule turns it round in some rounds.
-inline constexpr const char* kStaySwitchingSeats = "Remain Here - Switch Seats as Indicated";
-
-// "Go Next to Table 5": to the table, seated as its schedule says, where that changes.
+// "Go Next to Table 5": to the table, seated as its schedule says, where that changes; and "Go
+// Next to Table 5 E/W", to the seat too.
 std::string GoNextToTable(int table);
-
-// What the seat sides of a direction say when its move is not the same after every round.
-inline constexpr const char* kMoveByRound = "Next Table: See Each Round";
+std::string GoNextToTable(int table, Seat seat);
 
 // Where `table`'s boards go next, in a round's row: "7", "Stand", "1 and 8" (shared there),
 // "Boards stay" (never the table's own number), or for boards that go more than one way, each way
@@ -53,7 +47,7 @@ std::string SharedOnce(const std::vector<int>& tables);
 // A round's boards that come from the stand: "From the stand", or "5-6 from the stand"; and told
 // once, "From round 2 on, the boards come from the stand."
 std::string FromStandInRow(const Boards& boards, bool allOfThem);
-inline constexpr const char* kFromStandOnce = "From round 2 on, the boards come from the stand.";
+std::string FromStandOnce();
 
 // The boards at `table` where no two pairs play in a round, and where they go next (`next`, none
 // after the last round): "Boards 9-12 are not played: pass them to Table 2.", "...: they stay
@@ -63,11 +57,8 @@ std::string RestingInRow(const Boards& boards, const std::vector<BoardsMove>& ne
 // are played at Table 1.".
 std::string PlayedAtInRow(const Boards& boards, const std::vector<int>& tables);
 
-// A round that a pair sits out: on its guide card, and in the boards column of a table card.
+// A round that a pair sits out, on its guide card; a table card says Text::CardSitOut.
 inline constexpr const char* kSitOut = "Sit out";
-
-// A round in which the table is arrow-switched.
-inline constexpr const char* kArrowSwitchRound = "Arrow-switch: N/S play the E/W hands";
 
 // A round after which the pairs of a line move one table further than after the others:
 // "Skip: E/W pairs skip a table".

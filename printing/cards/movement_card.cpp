@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "move_texts.h"
+#include "movements/texts.h"
 
 namespace ostrana {
 
@@ -118,18 +119,22 @@ std::vector<std::array<bool, 2>> SkipsOf(const Section& section,
 std::string ColumnHeading(CardColumn column) {
   switch (column) {
     case CardColumn::Round:
-      return "Round";
+      return Say(Text::CardRound);
     case CardColumn::NorthSouth:
     case CardColumn::NorthSouthNext:
-      return "N/S";
+      return Say(Text::CardNorthSouth);
     case CardColumn::EastWest:
     case CardColumn::EastWestNext:
-      return "E/W";
+      return Say(Text::CardEastWest);
     case CardColumn::BoardsPlayed:
     case CardColumn::BoardsNext:
-      return "Boards";
+      return Say(Text::CardBoards);
   }
   return {};
+}
+
+std::string NextRoundHeading() {
+  return Say(Text::CardNext);
 }
 
 bool IsMoveColumn(CardColumn column) {
@@ -140,7 +145,7 @@ bool IsMoveColumn(CardColumn column) {
 std::string SectionWords(const Movement& movement, const Section& section) {
   const bool named = movement.sections.size() > 1 ||
                      (!movement.sections.empty() && movement.sections.front().name != "A");
-  return named ? "Section " + section.name : std::string();
+  return named ? Say(Text::CardSection, {section.name}) : std::string();
 }
 
 std::string CornerText(const Movement& movement, const Section& section, int table) {
@@ -179,7 +184,7 @@ std::vector<bool> SectionCards::TellPairMoves(int table, MovementCard& card) con
     }
     varies.push_back(moves.size() > 1);
     card.sides[d] = moves.size() == 1 ? PairMoveOnSide(moves[0], table, kSeats[d])
-                    : varies.back()   ? kMoveByRound
+                    : varies.back()   ? Say(Text::CardMoveByRound)
                                       : std::string();
   }
   return varies;
@@ -269,7 +274,7 @@ MovementCard SectionCards::CardOf(int table) const {
                [](int r) { return r > 1; });
   const bool standOnce = SaidEveryRound(standNotes, afterFirst);
   if (standOnce) {
-    card.notes.push_back(kFromStandOnce);
+    card.notes.push_back(FromStandOnce());
   }
 
   card.columns = {CardColumn::Round, CardColumn::NorthSouth, CardColumn::EastWest,
@@ -322,7 +327,7 @@ MovementCard SectionCards::CardOf(int table) const {
       }
     }
     if (play.switched && BothPairs(play)) {
-      row.notes.push_back(kArrowSwitchRound);
+      row.notes.push_back(Say(Text::CardArrowSwitch));
     }
     for (const auto& [d, seat] : {std::pair{0, Seat::NorthSouth}, {1, Seat::EastWest}}) {
       const int pair = d == 0 ? play.northSouth : play.eastWest;
@@ -355,7 +360,7 @@ MovementCard SectionCards::CardOf(int table) const {
               add(RangeText(range));
             }
           } else if (play.northSouth > 0 || play.eastWest > 0) {
-            add(kSitOut);
+            add(Say(Text::CardSitOut));
           }
           break;
         case CardColumn::NorthSouthNext:

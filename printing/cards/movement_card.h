@@ -22,10 +22,10 @@ enum class CardColumn {
   BoardsNext,
 };
 
-// "Round", "N/S", "E/W", "Boards"; the three moves stand under kNextRound, where the pairs and
-// the boards go for the next round.
+// "Round", "N/S", "E/W", "Boards"; the three moves stand under NextRoundHeading(), "Next", where
+// the pairs and the boards go for the next round.
 std::string ColumnHeading(CardColumn column);
-inline constexpr const char* kNextRound = "Next";
+std::string NextRoundHeading();
 bool IsMoveColumn(CardColumn column);
 // One cell: its parts. The boards played, range by range, share a line where the column has
 // room; every other part has a line of its own.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "movement_card.h"
+#include "movements/texts.h"
 #include "point_page.h"
 #include "printing/card_job.h"
 #include "printing/job.h"
@@ -58,7 +59,7 @@ struct CentreLayout {
   int columnGap = 0;
   int blockGap = 0;
   int headingHeight = 0;  // the title, the section, the notes and the gaps under them
-  int headerLines = 1;    // two when kNextRound stands over the moves
+  int headerLines = 1;    // two when "Next" stands over the moves
   std::vector<int> headingWidths;
   int nextRoundWidth = 0;
   // Each cell's width with its board ranges on one line, and with each part on its own.
@@ -167,7 +168,7 @@ CentreLayout Measure(const ReadingFrame& frame, const CardJob& job, const Moveme
     l.headingWidths.push_back(canvas.TextWidth(ColumnHeading(column)));
     moveColumns += IsMoveColumn(column) ? 1 : 0;
   }
-  l.nextRoundWidth = moveColumns > 0 ? canvas.TextWidth(kNextRound) : 0;
+  l.nextRoundWidth = moveColumns > 0 ? canvas.TextWidth(NextRoundHeading()) : 0;
   l.headerLines = moveColumns > 0 ? 2 : 1;
 
   frame.SelectType(body, kRegularWeight);
@@ -189,7 +190,8 @@ CentreLayout Measure(const ReadingFrame& frame, const CardJob& job, const Moveme
     l.widestPartWidths.push_back(std::move(widestPart));
   }
   for (const std::string& note : card.notes) {
-    for (std::string& text : FitLines(canvas, note, width, kMostTitleLines)) {
+    // A sentence, wrapped as a row's note is: never cut.
+    for (std::string& text : FitLines(canvas, note, width, kMostNoteLines)) {
       l.noteLines.push_back(std::move(text));
     }
   }
@@ -246,7 +248,7 @@ void Arrange(const ReadingFrame& frame, const MovementCard& card, Ranges ranges,
           std::max(l.columnWidths[c], (narrow ? l.widestPartWidths : l.oneLineWidths)[r][c]);
     }
   }
-  // kNextRound spans the move columns, which stand together; the last of them takes any excess.
+  // "Next" spans the move columns, which stand together; the last of them takes any excess.
   int span = -l.columnGap;
   std::size_t lastMove = columns;
   for (std::size_t c = 0; c < columns; ++c) {
@@ -335,11 +337,11 @@ CentreLayout LayOut(const ReadingFrame& frame, const CardJob& job, const Movemen
   l = Measure(frame, job, card, kSmallestType);
   Arrange(frame, card, Ranges::Packed, 1, l);
   const bool tooWide = l.gridWidth > frame.Width();
-  throw PageDoesNotFit("the table card of table " + std::to_string(card.table) +
-                       (card.section.empty() ? std::string() : ", " + card.section) +
-                       " does not fit the page, even in " + std::to_string(kSmallestType / kPoint) +
-                       "-point type: its rounds are " + (tooWide ? "wider" : "taller") +
-                       " than the page");
+  const bool inSection = !card.section.empty();
+  const Text why = tooWide ? (inSection ? Text::CardTooWideInSection : Text::CardTooWide)
+                           : (inSection ? Text::CardTooTallInSection : Text::CardTooTall);
+  throw PageDoesNotFit(
+      Say(why, {std::to_string(card.table), std::to_string(kSmallestType / kPoint), card.section}));
 }
 
 void Draw(const ReadingFrame& frame, const CardJob& job, const MovementCard& card,
@@ -403,7 +405,7 @@ void Draw(const ReadingFrame& frame, const CardJob& job, const MovementCard& car
       }
     }
     if (spanLeft >= 0) {
-      centred(kNextRound, spanLeft, spanRight - spanLeft, headerTop);
+      centred(NextRoundHeading(), spanLeft, spanRight - spanLeft, headerTop);
     }
 
     frame.SelectType(l.body, kRegularWeight);

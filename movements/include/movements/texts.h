@@ -20,6 +20,86 @@ enum class Text : int {
   TimesCount,  // "%n times"
 
   // The table cards
+  CardTable,  // "Table", in the corners above the number
+  CardSouth,  // the seat names on the sides, in the order of Side
+  CardEast,
+  CardNorth,
+  CardWest,
+  CardRound,       // the schedule's column heads
+  CardNorthSouth,  // "N/S": a head, and the seat in a move ("5 N/S")
+  CardEastWest,    // "E/W"
+  CardBoards,
+  CardNext,         // "Next", over the heads of the moves
+  CardRelayBoards,  // "%1 Relay": a Howell round's boards, shared
+  CardCredit,       // "Printed using Ostrana Rev %1"
+  CardSection,      // "Section %1"
+  CardSectionWord,  // "Section", over a Mitchell card's letters
+  CardStay,         // the moves in a round's row
+  CardStaySit,
+  CardPlace,
+  CardSitOut,
+  CardStaySitOut,
+  CardSitOutAt,
+  CardRemainStationary,  // the moves told once on the seat sides
+  CardStaySwitchingSeats,
+  CardGoNext,
+  CardGoNextSeat,
+  CardRemainSit,
+  CardSitOutNextRound,
+  CardRemainSitOut,
+  CardSitOutNextAt,
+  CardMoveByRound,
+  CardBoardsStay,  // where the boards go, in a round's row
+  CardBoardsToStand,
+  CardPartStay,
+  CardPartTo,
+  CardPartToStand,
+  CardSheetStay,  // the same under the master sheet's boards
+  CardSheetToStand,
+  CardSheetTo,
+  CardSheetPartToStand,
+  CardSheetPartTo,
+  CardBoardsStayOnce,  // the same told once in the centre
+  CardBoardsToStandOnce,
+  CardBoardsToTableOnce,
+  CardBoardsToTablesOnce,
+  CardSharedWithTable,  // boards shared with other tables
+  CardSharedWithTables,
+  CardPartSharedWithTable,
+  CardPartSharedWithTables,
+  CardSharedOnceTable,
+  CardSharedOnceTables,
+  CardFromStand,  // boards from the stand
+  CardPartFromStand,
+  CardFromStandOnce,
+  CardRestingCount,  // boards nobody plays in the round, counted by boards
+  CardRestingStayCount,
+  CardRestingToStandCount,
+  CardRestingToTableCount,
+  CardRestingToTablesCount,
+  CardRestingWaysCount,
+  CardPlayedAtTableCount,
+  CardPlayedAtTablesCount,
+  CardArrowSwitch,
+  CardSkip,
+  CardNotToldOnce,  // the refusals of a card job
+  CardNoSections,
+  CardSectionHasNoTables,
+  CardSectionTextTooLong,
+  CardTooWide,
+  CardTooWideInSection,
+  CardTooTall,
+  CardTooTallInSection,
+  TitleHowellTables,  // "%1 Table" over "Howell Movement" on a Howell card
+  TitleHowellMovement,
+  TitleHowell,  // "%1 Table Howell Movement"
+  TitleMitchell,
+  TitleOneWinnerMitchell,
+  TitleHesitationMitchell,
+  TitleHowellSections,  // "Howell Movement in %n Sections"
+  TitleMitchellSections,
+  TitleOneWinnerMitchellSections,
+  TitleHesitationMitchellSections,
 
   // The guide cards, the master sheet and the starting places
 

@@ -63,11 +63,18 @@ void FillFontSlots(CardJob& job);
 // and leaves the brush clear.
 void SelectCardFont(Canvas& canvas, const std::string& face, int height, Side side, int weight);
 
+// The same, made smaller where `text` would be wider than `room` (a text in another language
+// than the English the card was laid out for), and gives the text's width in it.
+int SelectFittingCardFont(Canvas& canvas, const std::string& face, int height, Side side,
+                          int weight, const std::string& text, int room);
+
 // What one card carries, each drawn in one place. `table` is the card's table number as printed.
 void DrawTableCorner(const CardJob& job, int corner, const std::string& table);  // card_frame.cpp
 void DrawArrow(const CardJob& job, int x, int y);                                // card_frame.cpp
-// The seat's name facing its player, and `instruction` under it; a Mitchell card has none.
-void DrawSeatSide(const CardJob& job, Side side, const std::string* instruction);  // seat_sides.cpp
+// The seat's name facing its player, and `instruction` under it; a Mitchell card has none. Each is
+// made smaller where it would reach the corners, whose table number is `corner`.
+void DrawSeatSide(const CardJob& job, Side side, const std::string* instruction,
+                  const std::string& corner = {});                        // seat_sides.cpp
 void DrawHowellCentre(const CardJob& job, const HowellCard& card);        // howell_centre.cpp
 void DrawMitchellCentre(const CardJob& job, const std::string& letters);  // mitchell_centre.cpp
 void DrawMovementCentre(const CardJob& job, const MovementCard& card);    // movement_centre.cpp

@@ -19,6 +19,7 @@ cases=(
   "LANG=C.UTF-8|LC_ALL=C.UTF-8|--language DE|to 1 und 8"
   "LANG=de_DE.UTF-8|LC_ALL=||to 1 und 8"
   "LANG=C.UTF-8|LC_ALL=de_AT.UTF-8||to 1 und 8"
+  "LC_MESSAGES=de_DE.UTF-8|LC_ALL=||to 1 und 8"
   "LANG=de_DE.UTF-8|LC_ALL=|--language en|to 1 and 8"
   "LANG=pt_BR.UTF-8|LC_ALL=||to 1 and 8"
 )
@@ -28,7 +29,7 @@ for c in "${cases[@]}"; do
   n=$((n + 1))
   pdf="$scratch/case$n.pdf"
   # shellcheck disable=SC2086
-  out=$(env LANGUAGE= "$lang" "$lcall" "$ostrana" mitchell 8 --even relay --guides $args \
+  out=$(env -u LC_MESSAGES LANGUAGE= "$lang" "$lcall" "$ostrana" mitchell 8 --even relay --guides $args \
         --pdf "$pdf" 2>&1)
   [ $? -eq 0 ] || { fail "$c: the program failed: $out"; continue; }
   text=$(pdftotext "$pdf" -) || { fail "$c: pdftotext failed"; continue; }

@@ -10,6 +10,7 @@
 #include "messages.h"
 #include "ostrana/program.h"
 #include "printing/dispatch.h"
+#include "printing/languages.h"
 
 namespace ostrana {
 
@@ -76,6 +77,8 @@ int RunCommandLine(int& argc, char** argv) {
   int appArgc = 3;
   const QGuiApplication app(appArgc, appArgv);
   QGuiApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+  // The messages and the help in the desktop's language.
+  InstallTranslations();
   return RunCommandLine(args);
 }
 

@@ -1,4 +1,6 @@
 // The text of --help: how to call the program, each option, the exit statuses and the fonts.
+#include <QCoreApplication>
+
 #include "choices.h"
 #include "cli/command_line.h"
 #include "common/movement_title.h"
@@ -6,6 +8,7 @@
 #include "movements/mitchell_movement.h"
 #include "movements/movement_tables.h"
 #include "printing/canvas.h"
+#include "printing/languages.h"
 
 namespace ostrana {
 
@@ -31,7 +34,10 @@ QString CommandLineHelp() {
                 .arg(kCompleteHowellBoardsPerRound);
   // Two passes over the placeholders; no value holds a '%', so the second pass reads none that
   // the first brought in.
-  return QStringLiteral(
+  //: The whole of --help: lines of at most 80 characters; the options, the commands and their
+  //: values (TABLES, FILE, ...) stay as they are. %1 to %15 are filled in by the program.
+  return QCoreApplication::translate(
+             "Help",
              "Usage:\n"
              "  ostrana\n"
              "  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]\n"
@@ -54,6 +60,7 @@ QString CommandLineHelp() {
              "  ostrana howell|mitchell|movement ... [--absent PAIR@ROUNDS]...\n"
              "          [--present PAIR@ROUNDS]... [--tables LIST] [--pairs LIST]\n"
              "          [--changed-from FILE]\n"
+             "  ostrana howell|mitchell|movement ... [--language CODE]\n"
              "  ostrana --list-printers | --help | --version\n"
              "\n"
              "Without arguments, opens the window. With them, prints the table cards without a\n"
@@ -201,6 +208,9 @@ QString CommandLineHelp() {
              "                      Without either, the default printer.\n"
              "  --paper SIZE        %11 (any case); without it, the\n"
              "                      printer's default\n"
+             "  --language CODE     the language of the printed pages, one of\n"
+             "                      %15; without it, the\n"
+             "                      desktop's language where Ostrana has it, else English\n"
              "\n"
              "Other:\n"
              "  --list-printers     list the printers, the default one marked\n"
@@ -220,7 +230,8 @@ QString CommandLineHelp() {
            QString::number(kMaxSectionLength), QString::number(kMinMitchellMovementTables),
            QString::number(kMaxLibraryMitchellTables))
       .arg(QString::number(kDefaultMitchellBoardsPerRound), cli::PaperChoices(),
-           QLatin1String(kSansFace), QLatin1String(kSerifFace), QString::number(kMaxTitleLength));
+           QLatin1String(kSansFace), QLatin1String(kSerifFace), QString::number(kMaxTitleLength))
+      .arg(LanguageCodes());
 }
 
 }  // namespace ostrana

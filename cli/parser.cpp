@@ -2,6 +2,7 @@
 // wrong. It looks at no printer and no file.
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QList>
 #include <algorithm>
 #include <tuple>
@@ -19,6 +20,7 @@
 #include "movements/movement_tables.h"
 #include "movements/words.h"
 #include "printing/job.h"
+#include "printing/languages.h"
 #include "printing/papers.h"
 
 namespace ostrana {
@@ -54,6 +56,7 @@ struct Options {
   QCommandLineOption pdf{QStringLiteral("pdf"), {}, QStringLiteral("FILE")};
   QCommandLineOption printer{QStringLiteral("printer"), {}, QStringLiteral("NAME")};
   QCommandLineOption paper{QStringLiteral("paper"), {}, QStringLiteral("SIZE")};
+  QCommandLineOption language{QStringLiteral("language"), {}, QStringLiteral("CODE")};
   QCommandLineOption title{QStringLiteral("title"), {}, QStringLiteral("TEXT")};
   QCommandLineOption cards{QStringLiteral("cards"), {}, QStringLiteral("STYLE")};
   QCommandLineOption arrowSwitch{QStringLiteral("arrow-switch"), {}, QStringLiteral("ROUNDS")};
@@ -74,9 +77,10 @@ struct Options {
   }
 
   QList<QCommandLineOption> All() const {
-    return {rounds, boards,      guides,  movement,   check,       even,    section,      single,
-            cards,  arrowSwitch, missing, hesitation, pdf,         printer, paper,        title,
-            absent, present,     tables,  pairs,      changedFrom, help,    listPrinters, version};
+    return {rounds, boards,       guides,      movement, check,      even,  section,
+            single, cards,        arrowSwitch, missing,  hesitation, pdf,   printer,
+            paper,  title,        absent,      present,  tables,     pairs, changedFrom,
+            help,   listPrinters, version,     language};
   }
 };
 
@@ -595,16 +599,16 @@ QList<Command> Commands(const Options& o) {
       {"howell",
        "the number of tables",
        {&o.rounds, &o.boards, &o.guides, &o.movement, &o.section, &o.cards, &o.pdf, &o.printer,
-        &o.paper, &o.absent, &o.present, &o.tables, &o.pairs, &o.changedFrom}},
+        &o.paper, &o.absent, &o.present, &o.tables, &o.pairs, &o.changedFrom, &o.language}},
       {"mitchell",
        "the number of tables",
-       {&o.rounds, &o.boards, &o.even, &o.guides, &o.movement, &o.section, &o.single, &o.cards,
-        &o.arrowSwitch, &o.missing, &o.hesitation, &o.pdf, &o.printer, &o.paper, &o.absent,
-        &o.present, &o.tables, &o.pairs, &o.changedFrom}},
+       {&o.rounds, &o.boards,      &o.even,    &o.guides,     &o.movement,    &o.section, &o.single,
+        &o.cards,  &o.arrowSwitch, &o.missing, &o.hesitation, &o.pdf,         &o.printer, &o.paper,
+        &o.absent, &o.present,     &o.tables,  &o.pairs,      &o.changedFrom, &o.language}},
       {"movement",
        "a movement file",
        {&o.check, &o.guides, &o.movement, &o.pdf, &o.printer, &o.paper, &o.title, &o.absent,
-        &o.present, &o.tables, &o.pairs, &o.changedFrom}},
+        &o.present, &o.tables, &o.pairs, &o.changedFrom, &o.language}},
   };
 }
 
@@ -736,6 +740,34 @@ std::optional<QString> ReadOutput(const QCommandLineParser& parser, const Option
   return std::nullopt;
 }
 
+// The language of the printed pages: the one given, else the desktop's where Ostrana has it,
+// else English.
+std::optional<QString> ReadLanguage(const QCommandLineParser& parser, const Options& options,
+                                    CliRequest& request) {
+  if (!parser.isSet(options.language)) {
+    request.Language = DesktopLanguage();
+    return std::nullopt;
+  }
+  if (request.Job == CliJob::Check) {
+    return QCoreApplication::translate(
+        "CommandLine",
+        "--check and --language cannot be used together: --check prints the findings alone");
+  }
+  if (request.Job == CliJob::MovementFile) {
+    return QCoreApplication::translate("CommandLine",
+                                       "--movement and --language cannot be used together: "
+                                       "--movement writes the movement file and prints nothing");
+  }
+  const QString code = parser.value(options.language).toLower();
+  if (!HasLanguage(code)) {
+    //: %1 is the code given, %2 the codes Ostrana has: "en, nl, de, ..."
+    return QCoreApplication::translate("CommandLine", "unknown language %1: use one of %2")
+        .arg(Shown(parser.value(options.language)), LanguageCodes());
+  }
+  request.Language = code;
+  return std::nullopt;
+}
+
 }  // namespace
 
 CliParse ParseCommandLine(const QStringList& given) {
@@ -825,6 +857,9 @@ CliParse ParseCommandLine(const QStringList& given) {
   }
   if (auto outputError = ReadOutput(parser, options, request)) {
     return Refuse(*outputError);
+  }
+  if (auto languageError = ReadLanguage(parser, options, request)) {
+    return Refuse(*languageError);
   }
   return parse;
 }

@@ -13,6 +13,7 @@
 #include "messages.h"
 #include "movement_command.h"
 #include "printing/dispatch.h"
+#include "printing/languages.h"
 #include "printing/papers.h"
 
 namespace ostrana {
@@ -125,6 +126,7 @@ int RunCliRequest(const CliRequest& request) {
   if (request.Paper) {
     made->job.paper = PaperName(*request.Paper).toStdString();
   }
+  made->job.language = CardLanguage(request.Language);
 
   // A signal while the job is drawn stops it at its next page break, or before it is sent; the
   // program then ends as the signal would have ended it.

@@ -1,5 +1,7 @@
 #include "common/shown_text.h"
 
+#include <QCoreApplication>
+
 namespace ostrana {
 
 bool MustEscape(char32_t c) {
@@ -70,6 +72,15 @@ QString OneLine(const QString& text) {
     line += MustEscape(c.unicode()) ? QChar(u' ') : c;
   }
   return line;
+}
+
+QString CountedText(const char* context, const char* plural, const char* one, int n) {
+  const QString given = QCoreApplication::translate(context, plural, nullptr, n);
+  const QString number = QString::number(n);
+  if (n == 1 && given == QString::fromUtf8(plural).replace(QStringLiteral("%n"), number)) {
+    return QString::fromUtf8(one).replace(QStringLiteral("%n"), number);
+  }
+  return given;
 }
 
 }  // namespace ostrana

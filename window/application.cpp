@@ -6,6 +6,7 @@
 #include "common/error_text.h"
 #include "ostrana/program.h"
 #include "printing/failure_text.h"
+#include "printing/languages.h"
 
 namespace ostrana {
 
@@ -15,6 +16,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QString::fromLatin1(kApplicationTitle));
   // Matches the window to its desktop entry and icon on Wayland and KDE.
   setDesktopFileName(QString::fromLatin1(kApplicationId));
+  // The window, its messages and Qt's own dialogs in the desktop's language.
+  InstallTranslations();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
@@ -33,7 +36,7 @@ void Application::ShowException(std::exception_ptr error) {
   } catch (const std::exception& e) {
     words = FailureText(e);
   } catch (...) {
-    words = QStringLiteral("Unknown error");
+    words = tr("Unknown error");
   }
   ShowError(words);
 }

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -50,6 +51,7 @@
 #include "movements/movement_tables.h"
 #include "movements/words.h"
 #include "ostrana/program.h"
+#include "printing/languages.h"
 #include "printing/preview_pages.h"
 #include "printing/print_session.h"
 #include "printing/qt_device.h"
@@ -123,8 +125,12 @@ std::unique_ptr<QSettings> WindowSettings() {
 }
 
 // What the status line says at the start where the settings are not kept.
-constexpr const char* kSettingsNotKept =
-    "Settings are not kept: neither HOME nor XDG_CONFIG_HOME names a folder for them";
+constexpr const char* kSettingsNotKept = QT_TRANSLATE_NOOP(
+    "ostrana::MainWindow",
+    "Settings are not kept: neither HOME nor XDG_CONFIG_HOME names a folder for them");
+
+// The key of the card language, by its code.
+constexpr const char* kCardLanguageKey = "cardLanguage";
 
 // The setup dialog, which checks a PDF file's name before Qt's own dialog opens the file to see
 // whether it can be written: opening a named pipe waits until something reads it, and a folder or
@@ -167,9 +173,12 @@ class SetupDialog : public QPrintDialog {
     if (!chosen.exists() || chosen.isFile()) {
       return false;
     }
-    Application::ShowError(Shown(file->text()) +
-                           QStringLiteral(" is not a regular file (it is a folder, a pipe or a "
-                                          "device): choose another name for the PDF file"));
+    //: %1 is the file name typed in the print dialog
+    Application::ShowError(QCoreApplication::translate(
+                               "ostrana::MainWindow",
+                               "%1 is not a regular file (it is a folder, a pipe or a device): "
+                               "choose another name for the PDF file")
+                               .arg(Shown(file->text())));
     return true;
   }
 };
@@ -288,7 +297,7 @@ MainWindow::MainWindow(QWidget* parent)
   connect(session_.get(), &PrintSession::FontsStoodIn, this, &MainWindow::NoticeFonts);
   KeepQtSettingsInTheSettingsFolder();
   if (!SettingsFile()) {
-    SetStatus(QString::fromLatin1(kSettingsNotKept));
+    SetStatus(QCoreApplication::translate("ostrana::MainWindow", kSettingsNotKept));
   }
 }
 
@@ -362,34 +371,57 @@ void MainWindow::BuildWindow() {
   for (QWidget* page : {HowellPage, MitchellPage, FilePage}) {
     page->setAutoFillBackground(true);  // the pages in the window's colour too
   }
-  MovementPages->addTab(HowellPage, QStringLiteral("Howell"));
-  MovementPages->addTab(MitchellPage, QStringLiteral("Mitchell"));
-  MovementPages->addTab(FilePage, QStringLiteral("Movement"));
+  MovementPages->addTab(HowellPage, tr("Howell"));
+  MovementPages->addTab(MitchellPage, tr("Mitchell"));
+  MovementPages->addTab(FilePage, tr("Movement"));
   BuildHowellPage();
   BuildMitchellPage();
   BuildFilePage();
   MovementPages->setCurrentWidget(MitchellPage);
 
-  BPSet = MakeButton(QStringLiteral("Set Up Printer"), "BPSet", this);
+  BPSet = MakeButton(tr("Set Up Printer"), "BPSet", this);
   // Left of the setup button, as tall as it: the preview of the set, then of the guides.
-  BPreview = MakeButton(QStringLiteral("Preview"), "BPreview", this);
-  BPreview->setAccessibleName(QStringLiteral("Preview"));
-  BPreviewGuides = MakeButton(QStringLiteral("Preview Guides"), "BPreviewGuides", this);
-  BPreviewGuides->setAccessibleName(QStringLiteral("Preview Guides"));
+  BPreview = MakeButton(tr("Preview"), "BPreview", this);
+  BPreview->setAccessibleName(BPreview->text());
+  BPreviewGuides = MakeButton(tr("Preview Guides"), "BPreviewGuides", this);
+  BPreviewGuides->setAccessibleName(BPreviewGuides->text());
+
+  // The language of the printed pages, at the left of the strip, each language by its own name;
+  // the choice kept from the last run, else the desktop's language where Ostrana has it.
+  CardLanguageLabel = MakeLabel(tr("Card Language"), "LCardLanguage", this);
+  CardLanguageLabel->setFont(DesignFont(QStringLiteral("Arial"), 13, true));
+  CardLanguageBox = new QComboBox(this);
+  CardLanguageBox->setObjectName(QStringLiteral("CBCardLanguage"));
+  CardLanguageBox->setAccessibleName(CardLanguageLabel->text());
+  CardLanguageBox->setToolTip(
+      tr("The language the cards, the guides and the master sheet are "
+         "printed in"));
+  for (const LanguageName& language : kLanguages) {
+    CardLanguageBox->addItem(QString::fromUtf8(language.name), QLatin1String(language.code));
+  }
+  CardLanguageLabel->setBuddy(CardLanguageBox);
+  QString cardLanguage = DesktopLanguage();
+  if (const std::unique_ptr<QSettings> settings = WindowSettings()) {
+    const QString kept = settings->value(QLatin1String(kCardLanguageKey)).toString();
+    if (HasLanguage(kept)) {
+      cardLanguage = kept;
+    }
+  }
+  CardLanguageBox->setCurrentIndex(std::max(0, CardLanguageBox->findData(cardLanguage)));
 
   PProgress = new QProgressBar(this);
   PProgress->setObjectName(QStringLiteral("PProgress"));
-  PProgress->setAccessibleName(QStringLiteral("Progress"));
+  PProgress->setAccessibleName(tr("Progress"));
   PProgress->setRange(0, 0);  // the pages to come are not known: it shows that work goes on
   PProgress->setTextVisible(false);
   PProgress->hide();
-  BCancel = MakeButton(QStringLiteral("Cancel"), "BCancel", this);
-  BCancel->setAccessibleName(QStringLiteral("Cancel"));
+  BCancel = MakeButton(tr("Cancel"), "BCancel", this);
+  BCancel->setAccessibleName(BCancel->text());
   BCancel->hide();
 
   LStatus = MakeLabel(QString(), "LStatus", this);
   LStatus->setFont(DesignFont(QStringLiteral("Arial"), 15, false));
-  LStatus->setAccessibleName(QStringLiteral("Status"));
+  LStatus->setAccessibleName(tr("Status"));
 
   LRev = MakeLabel(QStringLiteral("LRev"), "LRev", this);
   LRev->setFont(DesignFont(QStringLiteral("Arial"), 12, false));
@@ -424,6 +456,9 @@ void MainWindow::PlaceStrip() {
   Place(BPreviewGuides, 218, kStripTop, 161, 26);
   Place(PProgress, 8, kStripTop, 118, 26);
   Place(BCancel, 132, kStripTop, 80, 26);
+  // Where the progress shows while a press draws; its caption in the gap above the strip.
+  Place(CardLanguageBox, 8, kStripTop, 204, 26);
+  CardLanguageLabel->setGeometry(Scaled(8), Scaled(kPagesHeight + 1), Scaled(204), Scaled(18));
   LStatus->setGeometry(Scaled(8), Scaled(kStatusTop), width() - Scaled(16), Scaled(19));
   LStatus->setText(LStatus->fontMetrics().elidedText(status_, Qt::ElideMiddle, LStatus->width()));
   LRev->setGeometry(0, height() - Scaled(15), width(), Scaled(15));
@@ -433,7 +468,7 @@ void MainWindow::BuildHowellPage() {
   QWidget* page = HowellPage;
   page->setFont(DesignFont(QStringLiteral("Arial"), 20, true));
 
-  HowellTitle = MakeLabel(QStringLiteral("Howell Movement"), "Label3", page);
+  HowellTitle = MakeLabel(tr("Howell Movement"), "Label3", page);
   HowellTitle->setFont(DesignFont(QStringLiteral("Times New Roman"), 47, true));
   SetTextColour(HowellTitle, Qt::blue);
   PlaceLabel(HowellTitle, 10, 10, 367, 53);
@@ -442,11 +477,11 @@ void MainWindow::BuildHowellPage() {
   for (int pairs = kMinHowellPairs; pairs <= kMaxHowellPairs; ++pairs) {
     tables << QString::fromLatin1(HowellTablesLabel(pairs));
   }
-  STab = new RadioGroup(QStringLiteral("Number of Tables"), tables, 7, kStartHowellItem, page);
+  STab = new RadioGroup(tr("Number of Tables"), tables, 7, kStartHowellItem, page);
   STab->setObjectName(QStringLiteral("STab"));
   Place(STab, 118, 92, 536, 114);
 
-  RoundsLabel = MakeLabel(QStringLiteral("Number of Rounds"), "StaticText3", page);
+  RoundsLabel = MakeLabel(tr("Number of Rounds"), "StaticText3", page);
   PlaceLabel(RoundsLabel, 5, 220, 182, 28);
   const int startPairs = PairsOfItem(kStartHowellItem);
   const HowellConfig& start = HowellConfigOf(startPairs);
@@ -454,7 +489,7 @@ void MainWindow::BuildHowellPage() {
   NRnds->setObjectName(QStringLiteral("NRnds"));
   Place(NRnds, 192, 216, 49, 35);
 
-  BoardsLabel = MakeLabel(QStringLiteral("Boards Per Table"), "StaticText2", page);
+  BoardsLabel = MakeLabel(tr("Boards Per Table"), "StaticText2", page);
   PlaceLabel(BoardsLabel, 301, 220, 168, 28);
   NBds = new SpinEdit(kMinBoardsPerRound, kMaxBoardsPerRound, start.BoardsPerRound, page);
   NBds->setObjectName(QStringLiteral("NBds"));
@@ -466,19 +501,20 @@ void MainWindow::BuildHowellPage() {
   }
 
   // The design's caption, with two blanks where FixNB writes three: "24 Boards  2 Table Cards".
-  TotalB = MakeLabel(QStringLiteral("%1 Boards  %2 Table Cards")
+  //: Under the Howell's numbers: the boards played and the cards printed
+  TotalB = MakeLabel(tr("%1 Boards  %2 Table Cards")
                          .arg(HowellBoardsPlayed(startPairs, start.Rounds, start.BoardsPerRound))
                          .arg(HowellTables(startPairs)),
                      "TotalB", page);
   PlaceLabel(TotalB, 139, 264, 238, 24);
 
-  HowellPrintSet = MakeButton(QStringLiteral("Print Set"), "Done", page);
+  HowellPrintSet = MakeButton(tr("Print Set"), "Done", page);
   HowellPrintSet->setFont(DesignFont(QStringLiteral("Arial"), 28, true));
   HowellPrintSet->setProperty("Tag", 0);
   Place(HowellPrintSet, 538, 240, 171, 50);
 
   // The director's guides: where "Print 1 Card" stands on the Mitchell page, in its font.
-  BGuides = MakeButton(QStringLiteral("Print Guides"), "BGuides", page);
+  BGuides = MakeButton(tr("Print Guides"), "BGuides", page);
   BGuides->setFont(DesignFont(QStringLiteral("Arial"), 28, true));
   Place(BGuides, 490, 19, 218, 51);
 }
@@ -486,12 +522,12 @@ void MainWindow::BuildHowellPage() {
 void MainWindow::BuildMitchellPage() {
   QWidget* page = MitchellPage;
 
-  MitchellTitle = MakeLabel(QStringLiteral("Mitchell Movement"), "Label2", page);
+  MitchellTitle = MakeLabel(tr("Mitchell Movement"), "Label2", page);
   MitchellTitle->setFont(DesignFont(QStringLiteral("Times New Roman"), 47, true));
   SetTextColour(MitchellTitle, Qt::blue);
   PlaceLabel(MitchellTitle, 10, 10, 393, 53);
 
-  BOneCard = MakeButton(QStringLiteral("Print 1 Card"), "BOneCard", page);
+  BOneCard = MakeButton(tr("Print 1 Card"), "BOneCard", page);
   BOneCard->setFont(DesignFont(QStringLiteral("Arial"), 28, true));
   BOneCard->setProperty("Tag", 2);
   Place(BOneCard, 490, 19, 218, 51);
@@ -500,24 +536,24 @@ void MainWindow::BuildMitchellPage() {
   for (const int count : kMitchellItemTables) {
     tables << QString::number(count);
   }
-  RGNTab =
-      new RadioGroup(QStringLiteral(" Number of Tables   "), tables, 6, kStartMitchellItem, page);
+  RGNTab = new RadioGroup(QLatin1Char(' ') + tr("Number of Tables") + QStringLiteral("   "), tables,
+                          6, kStartMitchellItem, page);
   RGNTab->setObjectName(QStringLiteral("RGNTab"));
   RGNTab->setFont(DesignFont(QStringLiteral("Arial"), 20, true));
   Place(RGNTab, 86, 77, 597, 155);
 
-  MitchellPrintSet = MakeButton(QStringLiteral("Print Set"), "Button1", page);
+  MitchellPrintSet = MakeButton(tr("Print Set"), "Button1", page);
   MitchellPrintSet->setFont(DesignFont(QStringLiteral("Arial"), 28, true));
   MitchellPrintSet->setProperty("Tag", 1);
   Place(MitchellPrintSet, 490, 240, 218, 50);
 
-  SectionLabel = MakeLabel(QStringLiteral("Section"), "Label1", page);
+  SectionLabel = MakeLabel(tr("Section"), "Label1", page);
   SectionLabel->setFont(DesignFont(QStringLiteral("Arial"), 22, true));
   PlaceLabel(SectionLabel, 48, 263, 77, 26);
 
   ESec = new SectionEdit(QString::fromLatin1(kStartSectionText), page);
   ESec->setObjectName(QStringLiteral("ESec"));
-  ESec->setAccessibleName(QStringLiteral("Section"));
+  ESec->setAccessibleName(SectionLabel->text());
   ESec->setFont(DesignFont(QStringLiteral("Arial"), 22, true));
   QPalette palette = ESec->palette();  // the edit takes its page's colour
   palette.setColor(QPalette::Base, page->palette().color(QPalette::Window));
@@ -525,14 +561,14 @@ void MainWindow::BuildMitchellPage() {
   SectionLabel->setBuddy(ESec);
   Place(ESec, 144, 258, 78, 34);
 
-  LNCards = MakeLabel(QString::number(TablesOfItem(kStartMitchellItem)) + QStringLiteral(" Cards"),
-                      "LNCards", page);
+  //: The Mitchell's cards to print, one a table
+  LNCards = MakeLabel(tr("%n Cards", nullptr, TablesOfItem(kStartMitchellItem)), "LNCards", page);
   LNCards->setFont(DesignFont(QStringLiteral("Arial"), 20, true));
   PlaceLabel(LNCards, 288, 259, 73, 24);
 
   // The guides' row, under the cards' controls: the boards per round and the even-table form of
   // the movement, and the button under "Print Set".
-  MitchellBoardsLabel = MakeLabel(QStringLiteral("Boards Per Round"), "LMBds", page);
+  MitchellBoardsLabel = MakeLabel(tr("Boards Per Round"), "LMBds", page);
   MitchellBoardsLabel->setFont(DesignFont(QStringLiteral("Arial"), 20, true));
   PlaceLabel(MitchellBoardsLabel, 48, 317, 176, 28);
   NMBds =
@@ -543,13 +579,13 @@ void MainWindow::BuildMitchellPage() {
   MitchellBoardsLabel->setBuddy(NMBds->Editor());
   NMBds->SetAccessibleCaption(MitchellBoardsLabel->text());
 
-  RGEven = new RadioGroup(QStringLiteral("Even Tables"),
-                          {QStringLiteral("Skip"), QStringLiteral("Relay")}, 2, 0, page);
+  //: The choice, for an even number of tables, of a skip or a relay
+  RGEven = new RadioGroup(tr("Even Tables"), {tr("Skip"), tr("Relay")}, 2, 0, page);
   RGEven->setObjectName(QStringLiteral("RGEven"));
   RGEven->setFont(DesignFont(QStringLiteral("Arial"), 20, true));
   Place(RGEven, 292, 296, 196, 62);
 
-  BMitchellGuides = MakeButton(QStringLiteral("Print Guides"), "BMitchellGuides", page);
+  BMitchellGuides = MakeButton(tr("Print Guides"), "BMitchellGuides", page);
   BMitchellGuides->setFont(DesignFont(QStringLiteral("Arial"), 28, true));
   Place(BMitchellGuides, 490, 304, 218, 50);
   RGEven->setEnabled(HasEvenTableForm(TablesOfItem(kStartMitchellItem)));
@@ -563,14 +599,14 @@ void MainWindow::BuildMitchellPage() {
 void MainWindow::BuildFilePage() {
   QWidget* page = FilePage;
 
-  FileTitle = MakeLabel(QStringLiteral("Movement"), "LFileTitle", page);
+  FileTitle = MakeLabel(tr("Movement"), "LFileTitle", page);
   FileTitle->setFont(DesignFont(QStringLiteral("Times New Roman"), 47, true));
   SetTextColour(FileTitle, Qt::blue);
   PlaceLabel(FileTitle, 10, 10, 330, 53);
 
-  BOpen = MakeButton(QStringLiteral("Open Movement..."), "BOpen", page);
+  BOpen = MakeButton(tr("Open Movement..."), "BOpen", page);
   BOpen->setFont(DesignFont(QStringLiteral("Arial"), 28, true));
-  BOpen->setAccessibleName(QStringLiteral("Open Movement"));
+  BOpen->setAccessibleName(tr("Open Movement"));
   Place(BOpen, 440, 19, 268, 51);
 
   Library = new LibraryChoice(page);
@@ -589,24 +625,24 @@ void MainWindow::BuildFilePage() {
   FileFindings->setAcceptDrops(false);
   FileFindings->viewport()->setAcceptDrops(false);
   FileFindings->setFont(DesignFont(QStringLiteral("Arial"), 15, false));
-  FileFindings->setAccessibleName(QStringLiteral("Check of the movement file"));
+  FileFindings->setAccessibleName(tr("Check of the movement file"));
   FileFindings->setPlaceholderText(
-      QStringLiteral("Open a movement file (CSV), or drop one on the window: what its check "
-                     "finds, or why it cannot be printed, is shown here."));
+      tr("Open a movement file (CSV), or drop one on the window: what its check finds, or why "
+         "it cannot be printed, is shown here."));
   Place(FileFindings, 10, 182, 470, 104);
 
   Evening = new EveningChoice(page);
   Place(Evening, 10, 292, 470, 64);
 
-  FilePrintChanges = MakeButton(QStringLiteral("Print Changes"), "BFileChanges", page);
+  FilePrintChanges = MakeButton(tr("Print Changes"), "BFileChanges", page);
   FilePrintChanges->setFont(DesignFont(QStringLiteral("Arial"), 28, true));
   Place(FilePrintChanges, 490, 176, 218, 50);
 
-  FilePrintSet = MakeButton(QStringLiteral("Print Set"), "BFileSet", page);
+  FilePrintSet = MakeButton(tr("Print Set"), "BFileSet", page);
   FilePrintSet->setFont(DesignFont(QStringLiteral("Arial"), 28, true));
   Place(FilePrintSet, 490, 240, 218, 50);
 
-  FileGuides = MakeButton(QStringLiteral("Print Guides"), "BFileGuides", page);
+  FileGuides = MakeButton(tr("Print Guides"), "BFileGuides", page);
   FileGuides->setFont(DesignFont(QStringLiteral("Arial"), 28, true));
   Place(FileGuides, 490, 304, 218, 50);
 
@@ -616,15 +652,15 @@ void MainWindow::BuildFilePage() {
   }
 }
 
-// Preview Guides, Preview, Set Up Printer (the strip from left to right), the page control, then
-// the Howell page's NBds, NRnds, STab, its Print Set button and Print Guides; the Mitchell page's
-// ESec, its Print Set button, RGNTab and BOneCard, then its guides' row from left to right (NMBds,
-// RGEven, Print Guides); the Movement page's Open Movement, the library's choice, the text box,
-// the evening's fields, Print Changes, Print Set and Print Guides.
-// A hidden page's controls and disabled ones are skipped; a radio group is one stop, its
-// selected item.
+// Card Language, Preview Guides, Preview, Set Up Printer (the strip from left to right), the page
+// control, then the Howell page's NBds, NRnds, STab, its Print Set button and Print Guides; the
+// Mitchell page's ESec, its Print Set button, RGNTab and BOneCard, then its guides' row from left
+// to right (NMBds, RGEven, Print Guides); the Movement page's Open Movement, the library's choice,
+// the text box, the evening's fields, Print Changes, Print Set and Print Guides. A hidden page's
+// controls and disabled ones are skipped; a radio group is one stop, its selected item.
 void MainWindow::SetFocusOrder() {
-  QList<QWidget*> chain{BPreviewGuides, BPreview, BPSet, MovementPages, NBds, NRnds};
+  QList<QWidget*> chain{CardLanguageBox, BPreviewGuides, BPreview, BPSet,
+                        MovementPages,   NBds,           NRnds};
   for (int i = 0; i < STab->Count(); ++i) {
     chain << STab->ItemWidget(i);
   }
@@ -688,17 +724,24 @@ void MainWindow::ConnectHandlers() {
       });
     });
   }
+  connect(CardLanguageBox, &QComboBox::currentIndexChanged, this, [this] {
+    if (const std::unique_ptr<QSettings> settings = WindowSettings()) {
+      settings->setValue(QLatin1String(kCardLanguageKey), CardLanguageCode());
+    }
+  });
   connect(session_.get(), &PrintSession::Started, this, [this](JobPages what) {
-    ShowProgress(QStringLiteral("Printing the ") +
-                 (what == JobPages::Guides ? QStringLiteral("guides") : QStringLiteral("cards")));
+    ShowProgress(what == JobPages::Guides ? tr("Printing the guides") : tr("Printing the cards"));
   });
   connect(session_.get(), &PrintSession::PreviewStarted, this, [this](JobPages what) {
-    ShowProgress(QStringLiteral("Drawing the preview of the ") +
-                 (what == JobPages::Guides ? QStringLiteral("guides") : QStringLiteral("cards")));
+    ShowProgress(what == JobPages::Guides ? tr("Drawing the preview of the guides")
+                                          : tr("Drawing the preview of the cards"));
   });
   connect(session_.get(), &PrintSession::Progress, this, [this](int pages) {
-    SetStatus(drawing_ + QStringLiteral(": ") + QString::fromStdString(Counted(pages, "page")) +
-              QStringLiteral(" drawn\u2026"));
+    //: %1 is what is drawn ("Printing the guides"), %n the pages drawn so far
+    SetStatus(CountedText("ostrana::MainWindow",
+                          QT_TRANSLATE_N_NOOP("ostrana::MainWindow", "%1: %n pages drawn\u2026"),
+                          "%1: %n page drawn\u2026", pages)
+                  .arg(drawing_));
   });
   connect(session_.get(), &PrintSession::BusyChanged, this, [this](bool busy) {
     if (!busy) {
@@ -716,7 +759,8 @@ void MainWindow::ConnectHandlers() {
       printed_ = std::move(printing_);
       printing_.reset();
       // The time names the movement kept, as Print Changes and its refusals name it.
-      text += QStringLiteral(" at ") + printed_->When();
+      //: %1 says what printed where, %2 the time it printed ("14:05")
+      text = tr("%1 at %2").arg(text, printed_->When());
       UpdateFileButtons();
     }
     SetStatus(text, report.to == JobReport::To::File ? report.where : QString());
@@ -774,15 +818,14 @@ bool MainWindow::Busy() const {
 }
 
 void MainWindow::FormCreate() {
-  LRev->setText(QStringLiteral("  Ostrana Rev ") + QLatin1String(kProgramVersion));
+  LRev->setText(tr("  Ostrana Rev %1").arg(QLatin1String(kProgramVersion)));
 }
 
 void MainWindow::FixNB() {
   const int pairs = HowellPairs();
   // Typed values may be anywhere in the 32-bit range until the field is left.
   const long long total = HowellBoardsPlayed(pairs, NRnds->Value(), NBds->Value());
-  TotalB->setText(QString::number(total) + QStringLiteral(" Boards   ") +
-                  QString::number(HowellTables(pairs)) + QStringLiteral(" Table Cards"));
+  TotalB->setText(tr("%1 Boards   %2 Table Cards").arg(total).arg(HowellTables(pairs)));
   FitLabel(TotalB);
 }
 
@@ -796,7 +839,7 @@ void MainWindow::STabClick() {
 }
 
 void MainWindow::RGNTabClick() {
-  LNCards->setText(QString::number(MitchellTables()) + QStringLiteral(" Cards"));
+  LNCards->setText(tr("%n Cards", nullptr, MitchellTables()));
   FitLabel(LNCards);
   RGEven->setEnabled(HasEvenTableForm(MitchellTables()));
 }
@@ -817,16 +860,25 @@ void MainWindow::NoticeFonts(const QStringList& lines) {
 void MainWindow::DoneClick(QObject* sender) {
   const int tag = sender->property("Tag").toInt();
   CheckRange("Print mode", tag, 0, 2);
-  session_->Print(tag == 0 ? HowellJobOfThePage(JobPages::TableCards)
-                           : MitchellJobOfThePage(JobPages::TableCards, tag == 2));
+  session_->Print(InCardLanguage(tag == 0 ? HowellJobOfThePage(JobPages::TableCards)
+                                          : MitchellJobOfThePage(JobPages::TableCards, tag == 2)));
 }
 
 void MainWindow::BGuidesClick() {
-  session_->Print(HowellJobOfThePage(JobPages::Guides));
+  session_->Print(InCardLanguage(HowellJobOfThePage(JobPages::Guides)));
 }
 
 void MainWindow::BMitchellGuidesClick() {
-  session_->Print(MitchellJobOfThePage(JobPages::Guides, false));
+  session_->Print(InCardLanguage(MitchellJobOfThePage(JobPages::Guides, false)));
+}
+
+QString MainWindow::CardLanguageCode() const {
+  return CardLanguageBox->currentData().toString();
+}
+
+Job MainWindow::InCardLanguage(Job job) const {
+  job.language = CardLanguage(CardLanguageCode());
+  return job;
 }
 
 void MainWindow::BFileSetClick() {
@@ -841,8 +893,8 @@ void MainWindow::BFilePrintChangesClick() {
   const Job whole = FileJob(JobPages::TableCards);
   if (!printed_) {
     Refuse(
-        QStringLiteral("Nothing has been printed from the Movement page yet: Print Changes "
-                       "prints the cards that differ from what it printed last"));
+        tr("Nothing has been printed from the Movement page yet: Print Changes prints the cards "
+           "that differ from what it printed last"));
   }
   std::optional<Job> changes = ChangesJob(*printed_, whole.movement, fileTitle_);
   if (!changes) {
@@ -857,7 +909,7 @@ void MainWindow::PrintFromFilePage(Job job, bool whole) {
   if (whole) {
     printing = PrintedMovement{job.movement, QTime::currentTime()};
   }
-  session_->Print(std::move(job));
+  session_->Print(InCardLanguage(std::move(job)));
   printing_ = std::move(printing);
 }
 
@@ -889,13 +941,15 @@ Job MainWindow::FileJob(JobPages pages) const {
       if (!why.isEmpty()) {
         why[0] = why[0].toLower();
       }
-      Refuse(QStringLiteral("The movement chosen cannot be printed: ") + why);
+      //: %1 says why the library makes no such movement
+      Refuse(tr("The movement chosen cannot be printed: %1").arg(why));
     }
-    Refuse(Shown(QFileInfo(filePath_).fileName()) +
-           QStringLiteral(" is not a movement that can be printed: the Movement page says why"));
+    //: %1 is the movement file's name
+    Refuse(tr("%1 is not a movement that can be printed: the Movement page says why")
+               .arg(Shown(QFileInfo(filePath_).fileName())));
   }
   if (!evening_.movement) {
-    Refuse(QStringLiteral("The evening's changes cannot be made: the Movement page says why"));
+    Refuse(tr("The evening's changes cannot be made: the Movement page says why"));
   }
   return EveningJob(evening_, fileTitle_, pages);
 }
@@ -915,10 +969,9 @@ void MainWindow::UpdateFileButtons() {
   const QString why =
       printable ? QString()
       : !fileMovement_.has_value()
-          ? (filePath_.isEmpty()
-                 ? QStringLiteral("The movement chosen cannot be printed: the page says why")
-                 : QStringLiteral("The file is not a movement that can be printed"))
-          : QStringLiteral("The evening's changes cannot be made: the page says why");
+          ? (filePath_.isEmpty() ? tr("The movement chosen cannot be printed: the page says why")
+                                 : tr("The file is not a movement that can be printed"))
+          : tr("The evening's changes cannot be made: the page says why");
   for (QPushButton* button : {FilePrintSet, FileGuides}) {
     button->setEnabled(printable);
     button->setToolTip(why);
@@ -926,10 +979,12 @@ void MainWindow::UpdateFileButtons() {
   FilePrintChanges->setEnabled(printable && printed_.has_value());
   FilePrintChanges->setToolTip(
       !printable ? why
-      : printed_ ? QStringLiteral("The cards that differ from the movement printed at ") +
-                       printed_->When() + QStringLiteral(", with a new master sheet")
-                 : QStringLiteral("Print a set or the guides first: this prints the cards that "
-                                  "differ from them"));
+      //: %1 is the time the movement printed ("14:05")
+      : printed_ ? tr("The cards that differ from the movement printed at %1, with a new master "
+                      "sheet")
+                       .arg(printed_->When())
+                 : tr("Print a set or the guides first: this prints the cards that differ from "
+                      "them"));
   const bool fileInFront = MovementPages->currentWidget() == FilePage;
   for (QPushButton* button : {BPreview, BPreviewGuides}) {
     button->setEnabled(printable || !fileInFront);
@@ -964,7 +1019,7 @@ void MainWindow::OpenMovement(const QString& path) {
   const QString name = OneLine(file.fileName());
   FileName->setText(FileName->fontMetrics().elidedText(name, Qt::ElideMiddle, FileName->width()));
   FileName->setToolTip(filePath_);
-  FileName->setAccessibleName(QStringLiteral("Movement file: ") + name);
+  FileName->setAccessibleName(tr("Movement file: %1").arg(name));
   FileName->setAccessibleDescription(filePath_);
   if (!fileMovement_) {
     FileFindings->setPlainText(input.refusal.join(u'\n'));
@@ -980,11 +1035,11 @@ void MainWindow::ShowLibraryChoice() {
   fileTitle_ = made.title;
   libraryRefusal_ = made.refusal;
 
-  const QString name = fileMovement_ ? QString::fromLatin1(made.title)
-                                     : QStringLiteral("No movement: the choice is not one");
+  const QString name =
+      fileMovement_ ? QString::fromLatin1(made.title) : tr("No movement: the choice is not one");
   FileName->setText(FileName->fontMetrics().elidedText(name, Qt::ElideRight, FileName->width()));
   FileName->setToolTip(name);
-  FileName->setAccessibleName(QStringLiteral("Movement: ") + name);
+  FileName->setAccessibleName(tr("Movement: %1").arg(name));
   // Assistive technology reads a label's text as its description.
   FileName->setAccessibleDescription(name);
   if (!fileMovement_) {
@@ -1016,8 +1071,8 @@ void MainWindow::BOpenClick() {
   if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
     folder = QDir::homePath();
   }
-  QFileDialog dialog(this, QStringLiteral("Open Movement"), folder,
-                     QStringLiteral("Movement files (*.csv);;All files (*)"));
+  QFileDialog dialog(this, tr("Open Movement"), folder,
+                     tr("Movement files (*.csv);;All files (*)"));
   dialog.setObjectName(QStringLiteral("OpenMovementDialog"));
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -1133,6 +1188,7 @@ void MainWindow::BPreviewGuidesClick() {
 }
 
 void MainWindow::Preview(Job job) {
+  job = InCardLanguage(std::move(job));
   session_->Preview(job, std::nullopt, [this, job](const PreviewPages& pages) {
     RunHandler([&] { ShowPreview(pages, job); });
   });
@@ -1144,6 +1200,8 @@ void MainWindow::ShowProgress(const QString& words) {
   }
   drawing_ = words;
   SetStatus(words + QStringLiteral("\u2026"));
+  CardLanguageLabel->hide();
+  CardLanguageBox->hide();
   PProgress->show();
   BCancel->show();
 }
@@ -1155,6 +1213,8 @@ void MainWindow::HideProgress() {
   const bool focused = BCancel->hasFocus();
   PProgress->hide();
   BCancel->hide();
+  CardLanguageLabel->show();
+  CardLanguageBox->show();
   if (focused) {
     BPSet->setFocus(Qt::OtherFocusReason);
   }
@@ -1171,7 +1231,7 @@ void MainWindow::ShowPreview(const PreviewPages& drawn, const Job& job) {
   // Destroyed before `device`, which it paints on.
   QPrintPreviewDialog dialog(device.get(), this);
   dialog.setObjectName(QStringLiteral("PreviewDialog"));
-  dialog.setWindowTitle(QStringLiteral("Print Preview"));
+  dialog.setWindowTitle(tr("Print Preview"));
   dialog.setWindowModality(Qt::ApplicationModal);
   if (const QScreen* shown = screen()) {
     const QRect available = shown->availableGeometry();
@@ -1206,7 +1266,10 @@ void MainWindow::ShowPreview(const PreviewPages& drawn, const Job& job) {
   // The preview's print button prints the job it shows on the current printer, through the
   // session, instead of opening Qt's print dialog: the preview closes once the job is printed,
   // and stays open when it fails.
-  const QString printCaption = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+  // (Qt's own text, looked up in Qt's translation: not one of the program's.)
+  const char* const qtContext = "QPrintPreviewDialog";
+  const char* const qtPrint = "Print";
+  const QString printCaption = QCoreApplication::translate(qtContext, qtPrint);
   for (QAction* print : dialog.findChildren<QAction*>()) {
     if (print->text() != printCaption) {
       continue;

@@ -322,12 +322,11 @@ LibraryChoice::LibraryChoice(QWidget* parent) : QWidget(parent) {
   CBTables = Combo("CBTables", {}, this);
   // Wide enough for any count, so that the row keeps its place whatever the family.
   CBTables->setMinimumContentsLength(3);
-  ESections = Edit("ESections", QStringLiteral("one"), QStringLiteral("10,10\u00BD"), this);
-  ELetters = Edit("ELetters", QStringLiteral("A, B..."), QStringLiteral("AB,CD"), this);
-  CBEven = Combo("CBEven", {QStringLiteral("Skip"), QStringLiteral("Relay")}, this);
+  ESections = Edit("ESections", tr("one"), QStringLiteral("10,10\u00BD"), this);
+  ELetters = Edit("ELetters", tr("A, B..."), QStringLiteral("AB,CD"), this);
+  CBEven = Combo("CBEven", {tr("Skip"), tr("Relay")}, this);
   CBMissing = Combo("CBMissing", {QStringLiteral("N/S"), QStringLiteral("E/W")}, this);
-  EArrowSwitch =
-      Edit("EArrowSwitch", QStringLiteral("last round"), QStringLiteral("12,13,14"), this);
+  EArrowSwitch = Edit("EArrowSwitch", tr("last round"), QStringLiteral("12,13,14"), this);
 
   auto* rows = new QVBoxLayout(this);
   rows->setContentsMargins(0, 0, 0, 0);
@@ -341,14 +340,14 @@ LibraryChoice::LibraryChoice(QWidget* parent) : QWidget(parent) {
     row->addWidget(field);
     row->addSpacing(fontMetrics().averageCharWidth());
   };
-  add(first, QStringLiteral("&Family"), "LFamily", CBFamily);
-  add(first, QStringLiteral("&Tables"), "LTables", CBTables);
-  add(first, QStringLiteral("&Sections"), "LSections", ESections);
-  add(first, QStringLiteral("&Letters"), "LLetters", ELetters);
+  add(first, tr("&Family"), "LFamily", CBFamily);
+  add(first, tr("&Tables"), "LTables", CBTables);
+  add(first, tr("&Sections"), "LSections", ESections);
+  add(first, tr("&Letters"), "LLetters", ELetters);
   first->addStretch(1);
-  add(second, QStringLiteral("&Even Tables"), "LEven", CBEven);
-  add(second, QStringLiteral("&Missing Pair"), "LMissing", CBMissing);
-  add(second, QStringLiteral("&Arrow-Switch"), "LArrowSwitch", EArrowSwitch);
+  add(second, tr("&Even Tables"), "LEven", CBEven);
+  add(second, tr("&Missing Pair"), "LMissing", CBMissing);
+  add(second, tr("&Arrow-Switch"), "LArrowSwitch", EArrowSwitch);
   second->addStretch(1);
 
   SetValues(LibraryChoiceValues{});
@@ -624,17 +623,14 @@ EveningChoice::EveningChoice(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("EveningChoice"));
   EAbsent = Edit("EAbsent", QStringLiteral("7@1, 3NS@6-"), QStringLiteral("12@1-2, 3"), this);
   EPresent = Edit("EPresent", QStringLiteral("7@2-"), QStringLiteral("12@1-2, 3"), this);
-  ETablesChosen =
-      Edit("ETablesChosen", QStringLiteral("every table"), QStringLiteral("3,5-7"), this);
-  EPairsChosen =
-      Edit("EPairsChosen", QStringLiteral("every pair"), QStringLiteral("7NS,2EW"), this);
-  EAbsent->setToolTip(QStringLiteral(
-      "Pairs missing in some rounds: 7@1 comes late, 7@6- leaves after round 5, 7NS@2 names its "
-      "line"));
-  EPresent->setToolTip(
-      QStringLiteral("Pairs that take a sit-out place in some rounds: 7@2- from round 2 on"));
-  ETablesChosen->setToolTip(QStringLiteral("The table cards Print Set prints: 3,5-7"));
-  EPairsChosen->setToolTip(QStringLiteral("The guide cards Print Guides prints: 7NS,2EW"));
+  ETablesChosen = Edit("ETablesChosen", tr("every table"), QStringLiteral("3,5-7"), this);
+  EPairsChosen = Edit("EPairsChosen", tr("every pair"), QStringLiteral("7NS,2EW"), this);
+  EAbsent->setToolTip(
+      tr("Pairs missing in some rounds: 7@1 comes late, 7@6- leaves after round 5, 7NS@2 names its "
+         "line"));
+  EPresent->setToolTip(tr("Pairs that take a sit-out place in some rounds: 7@2- from round 2 on"));
+  ETablesChosen->setToolTip(tr("The table cards Print Set prints: 3,5-7"));
+  EPairsChosen->setToolTip(tr("The guide cards Print Guides prints: 7NS,2EW"));
 
   // A row each for the changes and for the cards chosen, each row's fields sharing its width
   // evenly: the changes' short labels leave their fields the room that lists of changes take.
@@ -654,10 +650,8 @@ EveningChoice::EveningChoice(QWidget* parent) : QWidget(parent) {
       ++field;
     }
   };
-  row({{QStringLiteral("A&bsent"), "LAbsent"}, {QStringLiteral("&Present"), "LPresent"}},
-      {EAbsent, EPresent});
-  row({{QStringLiteral("Ca&rds for Tables"), "LTablesChosen"},
-       {QStringLiteral("&Guides for Pairs"), "LPairsChosen"}},
+  row({{tr("A&bsent"), "LAbsent"}, {tr("&Present"), "LPresent"}}, {EAbsent, EPresent});
+  row({{tr("Ca&rds for Tables"), "LTablesChosen"}, {tr("&Guides for Pairs"), "LPairsChosen"}},
       {ETablesChosen, EPairsChosen});
 
   for (QLineEdit* edit : {EAbsent, EPresent, ETablesChosen, EPairsChosen}) {

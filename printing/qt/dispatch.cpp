@@ -1,5 +1,6 @@
 #include "printing/dispatch.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <exception>
 #include <stdexcept>
@@ -20,7 +21,7 @@ PrinterLister gPrinterLister = nullptr;
 
 // Only a program built without its desktop part goes without the printers.
 QString NoPrinters() {
-  return QString::fromLatin1(kProgramFault);
+  return QCoreApplication::translate("Failure", kProgramFault);
 }
 
 JobResult RunOnPdfFile(const Job& job, const JobTarget& target, const JobHooks& hooks) {
@@ -100,56 +101,80 @@ JobReport JobReport::Of(const Job& job, const PrintedJob& printed, To to, const 
 
 namespace {
 
-// "card for table 4", "guide cards for pairs 7NS and 2EW".
-QString CardsFor(const char* card, const char* what, const std::vector<std::string>& names) {
-  const bool one = names.size() == 1;
-  return QLatin1String(card) + (one ? QStringLiteral(" for ") : QStringLiteral("s for ")) +
-         QLatin1String(what) + (one ? QString() : QStringLiteral("s")) + QLatin1Char(' ') +
-         QString::fromLatin1(Listed(names));
+QString Tr(const char* text, int n = -1) {
+  return QCoreApplication::translate("Report", text, nullptr, n);
 }
 
 }  // namespace
 
 QString ReportText(const JobReport& report) {
   const bool toFile = report.to == JobReport::To::File;
-  QString where = (toFile          ? QStringLiteral(" written to ")
-                   : report.paused ? QStringLiteral(" sent to ")
-                                   : QStringLiteral(" printed on ")) +
-                  Shown(toFile ? QFileInfo(report.where).fileName() : report.where);
-  if (report.paused) {
-    where += report.paused->isEmpty()
-                 ? QStringLiteral(" (the queue is paused)")
-                 : QStringLiteral(" (the queue is paused: ") + Escaped(*report.paused) + u')';
-  }
+  const QString place = Shown(toFile ? QFileInfo(report.where).fileName() : report.where);
+  // What went where, as a whole sentence for each: `what` is what a chosen job printed.
+  const auto went = [&](const QString& what) {
+    // %1 is what printed ("Guides", "Cards for tables 4 and 9"), %2 the file's or printer's name.
+    return (toFile          ? QCoreApplication::translate("Report", "%1 written to %2")
+            : report.paused ? QCoreApplication::translate("Report", "%1 sent to %2")
+                            : QCoreApplication::translate("Report", "%1 printed on %2"))
+        .arg(what, place);
+  };
+  QString text;
   if (report.what == JobPages::TableCards) {
-    const QString none = report.noCard.empty()
-                             ? QString()
-                             : QStringLiteral(" (none for ") +
-                                   (report.noCard.size() == 1 ? QStringLiteral("table ")
-                                                              : QStringLiteral("tables ")) +
-                                   QString::fromLatin1(Listed(report.noCard)) +
-                                   QStringLiteral(", where nobody sits)");
-    return QString::fromStdString(Counted(report.cards, "card")) + where + none;
-  }
-  if (report.what == JobPages::Chosen) {
+    const int n = report.cards;
+    //: %1 is the file's name, or the printer's
+    text = (toFile ? CountedText("Report", QT_TRANSLATE_N_NOOP("Report", "%n cards written to %1"),
+                                 "%n card written to %1", n)
+            : report.paused
+                ? CountedText("Report", QT_TRANSLATE_N_NOOP("Report", "%n cards sent to %1"),
+                              "%n card sent to %1", n)
+                : CountedText("Report", QT_TRANSLATE_N_NOOP("Report", "%n cards printed on %1"),
+                              "%n card printed on %1", n))
+               .arg(place);
+  } else if (report.what == JobPages::Chosen) {
     QStringList parts;
     if (!report.chosen.tables.empty()) {
-      parts.append(CardsFor("card", "table", report.chosen.tables));
+      //: %1 lists the tables: "4 and 9"
+      parts.append(CountedText("Report", QT_TRANSLATE_N_NOOP("Report", "cards for tables %1"),
+                               "card for table %1", static_cast<int>(report.chosen.tables.size()))
+                       .arg(QString::fromStdString(Listed(report.chosen.tables))));
     }
     if (!report.chosen.pairs.empty()) {
-      parts.append(CardsFor("guide card", "pair", report.chosen.pairs));
+      //: %1 lists the pairs: "7NS and 2EW"
+      parts.append(CountedText("Report", QT_TRANSLATE_N_NOOP("Report", "guide cards for pairs %1"),
+                               "guide card for pair %1",
+                               static_cast<int>(report.chosen.pairs.size()))
+                       .arg(QString::fromStdString(Listed(report.chosen.pairs))));
     }
-    if (parts.isEmpty()) {
-      return QStringLiteral("Master sheet") + where;
+    QString what = parts.isEmpty()     ? Tr("Master sheet")
+                   : parts.size() == 1 ? parts.first()
+                                       : Tr("%1, %2").arg(parts[0], parts[1]);
+    if (!what.isEmpty()) {
+      what[0] = what[0].toUpper();
     }
-    QString text = parts.join(QStringLiteral(", "));
-    text[0] = text[0].toUpper();
-    return text + where;
+    text = went(what);
+  } else {
+    text = went(Tr("Guides"));
   }
-  return QStringLiteral("Guides") + where;
+  if (report.paused) {
+    // %1 says what was sent where, %2 is the print server's reason.
+    text = report.paused->isEmpty()
+               ? Tr("%1 (the queue is paused)").arg(text)
+               : Tr("%1 (the queue is paused: %2)").arg(text, Escaped(*report.paused));
+  }
+  if (report.what == JobPages::TableCards && !report.noCard.empty()) {
+    //: %1 says what printed where, %2 lists the tables that have no card ("9", "B:9")
+    text = CountedText("Report",
+                       QT_TRANSLATE_N_NOOP("Report", "%1 (none for tables %2, where nobody sits)"),
+                       "%1 (none for table %2, where nobody sits)",
+                       static_cast<int>(report.noCard.size()))
+               .arg(text, QString::fromStdString(Listed(report.noCard)));
+  }
+  return text;
 }
 
 JobResult RunJob(const Job& job, const JobTarget& target, const JobHooks& hooks) {
+  // The core's texts of the job's pages, and of what it says, in the job's language.
+  const InLanguage language(job.language.get());
   if (!target.pdfFile.isEmpty()) {
     return RunOnPdfFile(job, target, hooks);
   }

@@ -1,5 +1,6 @@
 #include "printing/failure_text.h"
 
+#include <QCoreApplication>
 #include <iterator>
 #include <new>
 #include <stdexcept>
@@ -12,62 +13,84 @@
 namespace ostrana {
 namespace {
 
+QString Tr(const char* text) {
+  return QCoreApplication::translate("Failure", text);
+}
+
 struct StatusWords {
   int status;
-  const char* words;  // after "The print server at HOST "
+  const char* words;  // after "The print server at HOST ", as lupdate reads it
 };
 
 // The IPP statuses of a refusal that the server did not explain, in plain words, with the
 // status's own name in brackets for whoever looks the server's log up.
 constexpr StatusWords kIppWords[] = {
-    {0x0400, "did not understand the request (bad request)"},
-    {0x0401, "does not let this user print (forbidden)"},
-    {0x0402, "asks who is printing, which this program cannot prove (not authenticated)"},
-    {0x0403, "does not let this user do that (not authorized)"},
-    {0x0404, "cannot do that (not possible)"},
-    {0x0405, "gave up waiting for the rest of the request (timeout)"},
-    {0x0406, "has no such printer (not found)"},
-    {0x0407, "no longer has that printer (gone)"},
-    {0x0408, "cannot take a job this large (request too large)"},
-    {0x0409, "cannot take a value this long (value too long)"},
-    {0x040A, "does not take PDF documents (document format not supported)"},
-    {0x040B, "does not take the job's settings (attributes not supported)"},
-    {0x040C, "does not take the printer's address (URI scheme not supported)"},
-    {0x040D, "does not take the request's character set (charset not supported)"},
-    {0x040E, "finds the job's settings in conflict (conflicting attributes)"},
-    {0x040F, "does not take compressed documents (compression not supported)"},
-    {0x0410, "could not uncompress the document (compression error)"},
-    {0x0411, "could not read the document (document format error)"},
-    {0x0412, "could not fetch the document (document access error)"},
-    {0x0500, "failed inside (internal error)"},
-    {0x0501, "does not do what this program asked (operation not supported)"},
-    {0x0502, "is not available now (service unavailable)"},
-    {0x0503, "does not speak this program's version of IPP (version not supported)"},
-    {0x0504, "reports a fault in the printer (device error)"},
-    {0x0505, "had a passing fault: try again (temporary error)"},
-    {0x0506, "says the printer does not take jobs now (not accepting jobs)"},
-    {0x0507, "is busy: try again later (busy)"},
-    {0x0508, "canceled the job (job canceled)"},
-    {0x0509, "does not take jobs of several documents (multiple documents not supported)"},
-    {0x050A, "says the printer is switched off (printer deactivated)"},
-    {0x050B, "has too many jobs to take one more (too many jobs)"},
-    {0x050C, "has too many documents to take one more (too many documents)"},
+    {0x0400, QT_TRANSLATE_NOOP("Failure", "did not understand the request (bad request)")},
+    {0x0401, QT_TRANSLATE_NOOP("Failure", "does not let this user print (forbidden)")},
+    {0x0402,
+     QT_TRANSLATE_NOOP(
+         "Failure", "asks who is printing, which this program cannot prove (not authenticated)")},
+    {0x0403, QT_TRANSLATE_NOOP("Failure", "does not let this user do that (not authorized)")},
+    {0x0404, QT_TRANSLATE_NOOP("Failure", "cannot do that (not possible)")},
+    {0x0405, QT_TRANSLATE_NOOP("Failure", "gave up waiting for the rest of the request (timeout)")},
+    {0x0406, QT_TRANSLATE_NOOP("Failure", "has no such printer (not found)")},
+    {0x0407, QT_TRANSLATE_NOOP("Failure", "no longer has that printer (gone)")},
+    {0x0408, QT_TRANSLATE_NOOP("Failure", "cannot take a job this large (request too large)")},
+    {0x0409, QT_TRANSLATE_NOOP("Failure", "cannot take a value this long (value too long)")},
+    {0x040A,
+     QT_TRANSLATE_NOOP("Failure", "does not take PDF documents (document format not supported)")},
+    {0x040B,
+     QT_TRANSLATE_NOOP("Failure", "does not take the job's settings (attributes not supported)")},
+    {0x040C, QT_TRANSLATE_NOOP("Failure",
+                               "does not take the printer's address (URI scheme not supported)")},
+    {0x040D, QT_TRANSLATE_NOOP(
+                 "Failure", "does not take the request's character set (charset not supported)")},
+    {0x040E,
+     QT_TRANSLATE_NOOP("Failure", "finds the job's settings in conflict (conflicting attributes)")},
+    {0x040F, QT_TRANSLATE_NOOP("Failure",
+                               "does not take compressed documents (compression not supported)")},
+    {0x0410, QT_TRANSLATE_NOOP("Failure", "could not uncompress the document (compression error)")},
+    {0x0411, QT_TRANSLATE_NOOP("Failure", "could not read the document (document format error)")},
+    {0x0412, QT_TRANSLATE_NOOP("Failure", "could not fetch the document (document access error)")},
+    {0x0500, QT_TRANSLATE_NOOP("Failure", "failed inside (internal error)")},
+    {0x0501,
+     QT_TRANSLATE_NOOP("Failure", "does not do what this program asked (operation not supported)")},
+    {0x0502, QT_TRANSLATE_NOOP("Failure", "is not available now (service unavailable)")},
+    {0x0503,
+     QT_TRANSLATE_NOOP("Failure",
+                       "does not speak this program's version of IPP (version not supported)")},
+    {0x0504, QT_TRANSLATE_NOOP("Failure", "reports a fault in the printer (device error)")},
+    {0x0505, QT_TRANSLATE_NOOP("Failure", "had a passing fault: try again (temporary error)")},
+    {0x0506,
+     QT_TRANSLATE_NOOP("Failure", "says the printer does not take jobs now (not accepting jobs)")},
+    {0x0507, QT_TRANSLATE_NOOP("Failure", "is busy: try again later (busy)")},
+    {0x0508, QT_TRANSLATE_NOOP("Failure", "canceled the job (job canceled)")},
+    {0x0509,
+     QT_TRANSLATE_NOOP(
+         "Failure", "does not take jobs of several documents (multiple documents not supported)")},
+    {0x050A,
+     QT_TRANSLATE_NOOP("Failure", "says the printer is switched off (printer deactivated)")},
+    {0x050B, QT_TRANSLATE_NOOP("Failure", "has too many jobs to take one more (too many jobs)")},
+    {0x050C,
+     QT_TRANSLATE_NOOP("Failure", "has too many documents to take one more (too many documents)")},
 };
 
 // The HTTP statuses of a refusal of the whole request, before IPP.
 constexpr StatusWords kHttpWords[] = {
-    {400, "did not understand the request (HTTP 400)"},
-    {401, "asks for a password, which this program cannot give"},
-    {403, "does not let this computer print"},
-    {404, "has no print service at that address (HTTP 404)"},
-    {405, "does not take print requests (HTTP 405)"},
-    {413, "cannot take a job this large (HTTP 413)"},
-    {426, "takes only encrypted connections, which this program cannot make"},
-    {500, "failed inside (internal error, HTTP 500)"},
-    {501, "does not take print requests (HTTP 501)"},
-    {502, "could not reach the print server behind it (HTTP 502)"},
-    {503, "is busy or not available now (HTTP 503)"},
-    {504, "could not reach the print server behind it in time (HTTP 504)"},
+    {400, QT_TRANSLATE_NOOP("Failure", "did not understand the request (HTTP 400)")},
+    {401, QT_TRANSLATE_NOOP("Failure", "asks for a password, which this program cannot give")},
+    {403, QT_TRANSLATE_NOOP("Failure", "does not let this computer print")},
+    {404, QT_TRANSLATE_NOOP("Failure", "has no print service at that address (HTTP 404)")},
+    {405, QT_TRANSLATE_NOOP("Failure", "does not take print requests (HTTP 405)")},
+    {413, QT_TRANSLATE_NOOP("Failure", "cannot take a job this large (HTTP 413)")},
+    {426, QT_TRANSLATE_NOOP("Failure",
+                            "takes only encrypted connections, which this program cannot make")},
+    {500, QT_TRANSLATE_NOOP("Failure", "failed inside (internal error, HTTP 500)")},
+    {501, QT_TRANSLATE_NOOP("Failure", "does not take print requests (HTTP 501)")},
+    {502, QT_TRANSLATE_NOOP("Failure", "could not reach the print server behind it (HTTP 502)")},
+    {503, QT_TRANSLATE_NOOP("Failure", "is busy or not available now (HTTP 503)")},
+    {504,
+     QT_TRANSLATE_NOOP("Failure", "could not reach the print server behind it in time (HTTP 504)")},
 };
 
 const char* WordsOf(const StatusWords* table, std::size_t size, int status) {
@@ -81,37 +104,41 @@ const char* WordsOf(const StatusWords* table, std::size_t size, int status) {
 
 QString IppWords(int status) {
   if (const char* words = WordsOf(kIppWords, std::size(kIppWords), status)) {
-    return QString::fromLatin1(words);
+    return Tr(words);
   }
   const QString code = QStringLiteral("IPP status 0x") +
                        QString::number(status, 16).rightJustified(4, QLatin1Char('0')).toUpper();
   if (status >= 0x0400 && status < 0x0500) {
-    return QStringLiteral("refused the request (%1)").arg(code);
+    //: After "The print server at HOST "; %1 is the status ("IPP status 0x0420")
+    return QCoreApplication::translate("Failure", "refused the request (%1)").arg(code);
   }
   if (status >= 0x0500 && status < 0x0600) {
-    return QStringLiteral("failed (%1)").arg(code);
+    return QCoreApplication::translate("Failure", "failed (%1)").arg(code);
   }
-  return QStringLiteral("answered with a status this program does not know (%1)").arg(code);
+  return QCoreApplication::translate("Failure",
+                                     "answered with a status this program does not know (%1)")
+      .arg(code);
 }
 
 QString HttpWords(int status) {
   if (const char* words = WordsOf(kHttpWords, std::size(kHttpWords), status)) {
-    return QString::fromLatin1(words);
+    return Tr(words);
   }
   const QString code = QStringLiteral("HTTP %1").arg(status);
   if (status >= 300 && status < 400) {
-    return QStringLiteral(
-               "sent this program to another address (a redirect, %1), which it does "
-               "not follow")
+    return QCoreApplication::translate(
+               "Failure",
+               "sent this program to another address (a redirect, %1), which it does not follow")
         .arg(code);
   }
   if (status >= 400 && status < 500) {
-    return QStringLiteral("refused the request (%1)").arg(code);
+    return QCoreApplication::translate("Failure", "refused the request (%1)").arg(code);
   }
   if (status >= 500 && status < 600) {
-    return QStringLiteral("failed (%1)").arg(code);
+    return QCoreApplication::translate("Failure", "failed (%1)").arg(code);
   }
-  return QStringLiteral("answered without a print server's reply (%1)").arg(code);
+  return QCoreApplication::translate("Failure", "answered without a print server's reply (%1)")
+      .arg(code);
 }
 
 }  // namespace
@@ -125,52 +152,61 @@ QString FailureText(const std::exception& error) {
     return ExceptionMessage(error);
   }
   if (dynamic_cast<const std::logic_error*>(&error) != nullptr) {
-    return QString::fromLatin1(kProgramFault);
+    return Tr(kProgramFault);
   }
   if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) {
-    return QStringLiteral("There was not enough memory to make the cards");
+    return Tr("There was not enough memory to make the cards");
   }
   return ExceptionMessage(error);
 }
 
 QString ServerFailureText(const ServerStatus& status, const QString& host) {
-  const QString at = QStringLiteral("The print server at ") + Escaped(host) + QLatin1Char(' ');
+  //: %1 is the print server's address, %2 what it did ("does not answer")
+  const auto at = [&](const QString& what) {
+    return QCoreApplication::translate("Failure", "The print server at %1 %2")
+        .arg(Escaped(host), what);
+  };
   switch (status.outcome) {
     case ServerOutcome::Ok:
       return {};
     case ServerOutcome::NotFound:
-      return QString::fromLatin1(kPrinterNotValid);
+      return Tr(kPrinterNotValid);
     case ServerOutcome::Refused:
       if (status.httpStatus != 0) {
-        return at + HttpWords(status.httpStatus);
+        return at(HttpWords(status.httpStatus));
       }
       if (!status.said.isEmpty()) {
         return Escaped(status.said);
       }
-      return at + IppWords(status.ippStatus);
+      return at(IppWords(status.ippStatus));
     case ServerOutcome::NotRunning:
-      return QStringLiteral("No print server is running at ") + Escaped(host);
+      return QCoreApplication::translate("Failure", "No print server is running at %1")
+          .arg(Escaped(host));
     case ServerOutcome::NoAnswer:
-      return at + QStringLiteral("does not answer");
+      return at(Tr("does not answer"));
     case ServerOutcome::Closed:
-      return at + QStringLiteral("closed the connection");
+      return at(Tr("closed the connection"));
     case ServerOutcome::NotAPrintServer:
-      return at + QStringLiteral("answered with something that is not a print server's reply");
+      return at(Tr("answered with something that is not a print server's reply"));
     case ServerOutcome::BadPort:
-      return QStringLiteral("The print server is set to ") + Escaped(host) +
-             QStringLiteral(", whose port ") + Shown(status.said) +
-             QStringLiteral(" is not a port number (1 to 65535)");
+      //: %1 is the print server's address, %2 the port it gives
+      return QCoreApplication::translate(
+                 "Failure",
+                 "The print server is set to %1, whose port %2 is not a port number "
+                 "(1 to 65535)")
+          .arg(Escaped(host), Shown(status.said));
     case ServerOutcome::Unconfirmed:
-      return UnconfirmedJobText(QStringLiteral("The job"), status.said);
+      return UnconfirmedJobText(Tr("The job"), status.said);
   }
   return {};
 }
 
 QString UnconfirmedJobText(const QString& what, const QString& printer) {
-  return what + QStringLiteral(" sent to ") + Shown(printer) +
-         QStringLiteral(
-             ", but the print server did not confirm it: look at the queue before "
-             "printing again");
+  //: %1 is what was sent ("14 cards", "Guides"), %2 the printer's name
+  return QCoreApplication::translate("Failure",
+                                     "%1 sent to %2, but the print server did not confirm it: "
+                                     "look at the queue before printing again")
+      .arg(what, Shown(printer));
 }
 
 }  // namespace ostrana

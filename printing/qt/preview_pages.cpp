@@ -157,6 +157,7 @@ PreviewPages DrawPreviewPages(const Job& job, const PrinterChoice& page,
                               const std::function<void(int pages)>& pageDrawn) {
   PicturePrinter printer(page, pageDrawn);
   StoppablePrinter stoppable(printer, stop);
+  const InLanguage language(job.language.get());
   PrintJob(stoppable, job);
   PreviewPages pages;
   pages.page = page;

@@ -772,6 +772,7 @@ constexpr const char* kHelp = R"help(Usage:
   ostrana howell|mitchell|movement ... [--absent PAIR@ROUNDS]...
           [--present PAIR@ROUNDS]... [--tables LIST] [--pairs LIST]
           [--changed-from FILE]
+  ostrana howell|mitchell|movement ... [--language CODE]
   ostrana --list-printers | --help | --version
 
 Without arguments, opens the window. With them, prints the table cards without a
@@ -931,6 +932,9 @@ Output:
                       Without either, the default printer.
   --paper SIZE        A4, Letter, Legal or A5 (any case); without it, the
                       printer's default
+  --language CODE     the language of the printed pages, one of
+                      en, nl, de, fr, pl, da, sv, it, es; without it, the
+                      desktop's language where Ostrana has it, else English
 
 Other:
   --list-printers     list the printers, the default one marked

@@ -625,24 +625,24 @@ TEST_F(FilePageTest, TabWalksTheFilePageAndSkipsWhatCannotBePressed) {
   // A Mitchell of an odd number of tables has no even-table form and no missing pair.
   const char* choice = "PageControl1, BOpen, CBFamily, CBTables, ESections, ELetters, EArrowSwitch";
   w.Library->EArrowSwitch->setText("99");
-  EXPECT_EQ(walk(), std::string(choice) + ", MFindings, BPSet");
+  EXPECT_EQ(walk(), std::string(choice) + ", MFindings, CBCardLanguage, BPSet");
   w.OpenMovement(Fixture("three_quarter_howell_4_tables.csv"));
   EXPECT_EQ(walk(), std::string(choice) +
                         ", MFindings, EAbsent, EPresent, ETablesChosen, EPairsChosen, BFileSet, "
-                        "BFileGuides, BPreviewGuides, BPreview, BPSet");
+                        "BFileGuides, CBCardLanguage, BPreviewGuides, BPreview, BPSet");
   // A Howell has no arrow-switch; a Mitchell of 8 tables has its two even-table forms.
   w.Library->EArrowSwitch->clear();
   w.Library->CBFamily->setCurrentText("Howell");
   EXPECT_EQ(walk(),
             "PageControl1, BOpen, CBFamily, CBTables, ESections, ELetters, MFindings, EAbsent, "
-            "EPresent, ETablesChosen, EPairsChosen, BFileSet, BFileGuides, BPreviewGuides, "
-            "BPreview, BPSet");
+            "EPresent, ETablesChosen, EPairsChosen, BFileSet, BFileGuides, CBCardLanguage, "
+            "BPreviewGuides, BPreview, BPSet");
   w.Library->CBFamily->setCurrentText("Mitchell");
   w.Library->CBTables->setCurrentText("8");
   EXPECT_EQ(walk(),
             "PageControl1, BOpen, CBFamily, CBTables, ESections, ELetters, CBEven, EArrowSwitch, "
             "MFindings, EAbsent, EPresent, ETablesChosen, EPairsChosen, BFileSet, BFileGuides, "
-            "BPreviewGuides, BPreview, BPSet");
+            "CBCardLanguage, BPreviewGuides, BPreview, BPSet");
   // Tab leaves the text box rather than being typed into it.
   w.FileFindings->setFocus(Qt::TabFocusReason);
   QTest::keyClick(w.FileFindings, Qt::Key_Tab);

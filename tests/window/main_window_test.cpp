@@ -262,12 +262,13 @@ TEST_F(WindowTest, TheFocusStartsOnSetUpPrinterAndTabFollowsTheDesignOrderOnEach
     int page;
     QStringList order;
   };
-  for (const Case& c : {Case{1,
-                             {"BPSet", "PageControl1", "ESec", "Button1", "RGNTab", "BOneCard",
-                              "NMBds", "BMitchellGuides", "BPreviewGuides", "BPreview"}},
-                        Case{0,
-                             {"BPSet", "PageControl1", "NBds", "NRnds", "STab", "Done", "BGuides",
-                              "BPreviewGuides", "BPreview"}}}) {
+  for (const Case& c :
+       {Case{1,
+             {"BPSet", "PageControl1", "ESec", "Button1", "RGNTab", "BOneCard", "NMBds",
+              "BMitchellGuides", "CBCardLanguage", "BPreviewGuides", "BPreview"}},
+        Case{0,
+             {"BPSet", "PageControl1", "NBds", "NRnds", "STab", "Done", "BGuides", "CBCardLanguage",
+              "BPreviewGuides", "BPreview"}}}) {
     SCOPED_TRACE(c.page);
     w.MovementPages->setCurrentIndex(c.page);
     ASSERT_EQ(QApplication::focusWidget(), w.BPSet);

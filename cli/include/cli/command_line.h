@@ -70,6 +70,7 @@ struct CliRequest {
   QString PdfPath;                             // for CliOutput::Pdf, as given
   QString PrinterName;                         // for CliOutput::NamedPrinter
   std::optional<QPageSize::PageSizeId> Paper;  // none: the printer's default
+  QString Language = QStringLiteral("en");     // the code of the pages' language (--language)
   CliJob Job = CliJob::Cards;
   QString MovementPath;   // for CliJob::MovementFile, as given; "-" stdout
   QString MovementInput;  // for CliMovement::File: the file read, as given

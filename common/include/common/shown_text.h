@@ -24,4 +24,9 @@ QString Escaped(const QString& text);
 // The text with every character that MustEscape names replaced by a blank.
 QString OneLine(const QString& text);
 
+// A counted text of the Qt side in the user's language: Qt's form of `plural` for `n` under
+// `context` (%n filled in), or, where no translation has it, the English: `one` for 1. The plural
+// is written QT_TRANSLATE_N_NOOP(context, "%n cards") at the call, where lupdate reads it.
+QString CountedText(const char* context, const char* plural, const char* one, int n);
+
 }  // namespace ostrana

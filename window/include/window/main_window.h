@@ -36,6 +36,7 @@
 
 class QLabel;
 class QCloseEvent;
+class QComboBox;
 class QMimeData;
 class QPlainTextEdit;
 class QProgressBar;
@@ -141,6 +142,9 @@ class MainWindow : public QWidget {
   QProgressBar* PProgress = nullptr;  // "Progress"
   QPushButton* BCancel = nullptr;     // "Cancel"
   QLabel* LRev = nullptr;
+  // The language of the printed pages, by the languages' own names; its item data is the code.
+  QLabel* CardLanguageLabel = nullptr;   // LCardLanguage: "Card Language"
+  QComboBox* CardLanguageBox = nullptr;  // CBCardLanguage
 
   QLabel* HowellTitle = nullptr;  // Label3
   RadioGroup* STab = nullptr;
@@ -209,6 +213,9 @@ class MainWindow : public QWidget {
   Job MitchellJobOfThePage(JobPages pages, bool lastTableOnly) const;
   Job FileJob(JobPages pages) const;
   Job JobOfThePageInFront(JobPages pages) const;
+  // The code of the card language chosen, and `job` printed in it.
+  QString CardLanguageCode() const;
+  Job InCardLanguage(Job job) const;
   // Has the session draw the preview of `job` on the current printer's page, then shows it.
   void Preview(Job job);
   // Shows the preview of `job`, its pages drawn; its print button prints the same job on the

@@ -5,6 +5,7 @@
 // done after it is made reaches it.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "movements/mitchell_movement.h"
 #include "movements/movement.h"
 #include "movements/movement_changes.h"
+#include "movements/texts.h"
 #include "printing/canvas.h"
 
 namespace ostrana {
@@ -46,6 +48,9 @@ struct Job {
   // For JobPages::Chosen, section by section in the movement's order: the cards that print.
   std::vector<ChosenCards> chosen;
   bool masterSheet = false;  // for JobPages::Chosen: each such section's master sheet too
+  // The language its pages are printed in, which whoever runs it sets for the job (InLanguage);
+  // null: English. Shared, as it is never changed.
+  std::shared_ptr<const Language> language;
 
   // The movement as played: cut to `rounds`, or whole.
   Movement Played() const;

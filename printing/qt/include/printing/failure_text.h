@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <exception>
 
 #include "printing/server_status.h"
@@ -14,7 +15,7 @@ namespace ostrana {
 
 // The words shown for a fault of the program's own, rather than of the printer or the file.
 inline constexpr const char* kProgramFault =
-    "The cards could not be made because of a fault in this program";
+    QT_TRANSLATE_NOOP("Failure", "The cards could not be made because of a fault in this program");
 
 QString FailureText(const std::exception& error);
 

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The card language, through the real program into real PDF files read back: --language, the
+# desktop's language as the default, English where Ostrana lacks the desktop's, and a code it
+# does not have refused in one line that lists those it has.
+# Usage: languages_test.sh OSTRANA
+set -uo pipefail
+ostrana=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export ASAN_OPTIONS=detect_leaks=0
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# The master sheet of an 8-table relay Mitchell says where the shared boards go: "to 1 and 8".
+# Each case: the environment, the extra arguments, and the words its pages must hold.
+cases=(
+  "LANG=C.UTF-8|LC_ALL=C.UTF-8||to 1 and 8"
+  "LANG=C.UTF-8|LC_ALL=C.UTF-8|--language de|to 1 und 8"
+  "LANG=C.UTF-8|LC_ALL=C.UTF-8|--language DE|to 1 und 8"
+  "LANG=de_DE.UTF-8|LC_ALL=||to 1 und 8"
+  "LANG=C.UTF-8|LC_ALL=de_AT.UTF-8||to 1 und 8"
+  "LC_MESSAGES=de_DE.UTF-8|LC_ALL=||to 1 und 8"
+  "LANG=de_DE.UTF-8|LC_ALL=|--language en|to 1 and 8"
+  "LANG=pt_BR.UTF-8|LC_ALL=||to 1 and 8"
+)
+n=0
+for c in "${cases[@]}"; do
+  IFS='|' read -r lang lcall args words <<<"$c"
+  n=$((n + 1))
+  pdf="$scratch/case$n.pdf"
+  # shellcheck disable=SC2086
+  out=$(env -u LC_MESSAGES LANGUAGE= "$lang" "$lcall" "$ostrana" mitchell 8 --even relay --guides $args \
+        --pdf "$pdf" 2>&1)
+  [ $? -eq 0 ] || { fail "$c: the program failed: $out"; continue; }
+  text=$(pdftotext "$pdf" -) || { fail "$c: pdftotext failed"; continue; }
+  grep -qF "$words" <<<"$text" || fail "$c: the pages do not say \"$words\""
+done
+
+# A code Ostrana does not have: one line, the codes it has, exit status 2, no file made.
+for code in xx pt en_US ""; do
+  err=$(env LANG=C.UTF-8 LC_ALL=C.UTF-8 "$ostrana" howell 4 --language "$code" \
+        --pdf "$scratch/refused.pdf" 2>&1 >/dev/null)
+  status=$?
+  expected="ostrana: unknown language $code: use one of en, nl, de, fr, pl, da, sv, it, es"
+  [ -z "$code" ] && expected="ostrana: unknown language '': use one of en, nl, de, fr, pl, da, sv, it, es"
+  [ $status -eq 2 ] || fail "--language '$code': exit status $status, not 2"
+  [ "$err" = "$expected" ] || fail "--language '$code': said \"$err\", not \"$expected\""
+  [ ! -e "$scratch/refused.pdf" ] || fail "--language '$code': a PDF was made"
+done
+exit $((failures > 0))

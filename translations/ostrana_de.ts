@@ -1,0 +1,880 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>--check and --language cannot be used together: --check prints the findings alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--movement and --language cannot be used together: --movement writes the movement file and prints nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown language %1: use one of %2</source>
+        <extracomment>%1 is the code given, %2 the codes Ostrana has: &quot;en, nl, de, ...&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>did not understand the request (bad request)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>does not let this user print (forbidden)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>asks who is printing, which this program cannot prove (not authenticated)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>does not let this user do that (not authorized)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot do that (not possible)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gave up waiting for the rest of the request (timeout)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has no such printer (not found)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no longer has that printer (gone)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot take a job this large (request too large)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot take a value this long (value too long)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>does not take PDF documents (document format not supported)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>does not take the job&apos;s settings (attributes not supported)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>does not take the printer&apos;s address (URI scheme not supported)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>does not take the request&apos;s character set (charset not supported)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>finds the job&apos;s settings in conflict (conflicting attributes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>does not take compressed documents (compression not supported)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not uncompress the document (compression error)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not read the document (document format error)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not fetch the document (document access error)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed inside (internal error)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>does not do what this program asked (operation not supported)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not available now (service unavailable)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>does not speak this program&apos;s version of IPP (version not supported)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reports a fault in the printer (device error)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>had a passing fault: try again (temporary error)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>says the printer does not take jobs now (not accepting jobs)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is busy: try again later (busy)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>canceled the job (job canceled)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>does not take jobs of several documents (multiple documents not supported)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>says the printer is switched off (printer deactivated)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has too many jobs to take one more (too many jobs)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has too many documents to take one more (too many documents)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>did not understand the request (HTTP 400)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>asks for a password, which this program cannot give</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>does not let this computer print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has no print service at that address (HTTP 404)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>does not take print requests (HTTP 405)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot take a job this large (HTTP 413)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>takes only encrypted connections, which this program cannot make</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed inside (internal error, HTTP 500)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>does not take print requests (HTTP 501)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not reach the print server behind it (HTTP 502)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is busy or not available now (HTTP 503)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not reach the print server behind it in time (HTTP 504)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>refused the request (%1)</source>
+        <extracomment>After &quot;The print server at HOST &quot;; %1 is the status (&quot;IPP status 0x0420&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>answered with a status this program does not know (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sent this program to another address (a redirect, %1), which it does not follow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>answered without a print server&apos;s reply (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The print server at %1 %2</source>
+        <extracomment>%1 is the print server&apos;s address, %2 what it did (&quot;does not answer&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No print server is running at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The print server is set to %1, whose port %2 is not a port number (1 to 65535)</source>
+        <extracomment>%1 is the print server&apos;s address, %2 the port it gives</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sent to %2, but the print server did not confirm it: look at the queue before printing again</source>
+        <extracomment>%1 is what was sent (&quot;14 cards&quot;, &quot;Guides&quot;), %2 the printer&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cards could not be made because of a fault in this program</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Usage:
+  ostrana
+  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
+                        [--cards classic|moves] [--guides]
+                        [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
+                        --movement FILE
+  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
+                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
+                          [--hesitation] [--section TEXT] [--single]
+                          [--cards classic|moves] [--guides]
+                          [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
+                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
+                          [--hesitation] [--section TEXT] --movement FILE
+  ostrana movement FILE [--guides] [--title TEXT] [--pdf FILE | --printer NAME]
+                        [--paper SIZE]
+  ostrana movement FILE --check | --movement FILE
+  ostrana movements
+  ostrana howell|mitchell|movement ... [--absent PAIR@ROUNDS]...
+          [--present PAIR@ROUNDS]... [--tables LIST] [--pairs LIST]
+          [--changed-from FILE]
+  ostrana howell|mitchell|movement ... [--language CODE]
+  ostrana --list-printers | --help | --version
+
+Without arguments, opens the window. With them, prints the table cards without a
+window or a display: one page per table, the same cards that the window prints
+for the same settings. In the window, Preview shows the set that the page in
+front prints (Howell, Mitchell or the File page&apos;s movement), and Preview Guides
+its guides, with the settings as they are when it is pressed, on the paper of
+the current printer; the preview&apos;s print button prints what it shows on the
+current printer.
+
+The movement library: howell and mitchell make the movements clubs play, listed
+by ostrana movements (name, tables, pairs, rounds, boards a round, winners):
+the Howell of 2 to 15 tables, the two-winner Mitchell of 3 to 30 tables, each
+with a half table, the one-winner Mitchell by arrow-switch, the hesitation
+Mitchell, and games of several sections. Each is checked as a movement file is;
+--guides prints its kit and --movement writes its file. The Howell of 2 to 7
+tables and one Mitchell of 2 to 18 tables, with at most --section and --single,
+print their classic cards; every other movement, and every option that shapes
+a Mitchell, prints cards that give every move: the sit-out and the boards not
+played, an arrow-switch round, a skip, a relay, boards shared with which tables,
+boards to or from the stand. For example:
+    ostrana howell 12 --pdf cards.pdf
+    ostrana mitchell 7.5 --arrow-switch auto --guides --pdf kit.pdf
+    ostrana mitchell 6.5 --hesitation --movement game.csv
+    ostrana mitchell 7,8 --section A,B --pdf cards.pdf
+  --cards classic|moves
+                      the classic cards, where the movement has them, or the
+                      cards that give every move
+
+Howell movement:
+  TABLES              %1;
+                      several, such as 7,8, are sections A, B, ... of one game
+  --section TEXT      the sections&apos; letters, one for each, separated by commas
+                      (A,B); at most %7 printable Latin-1 characters each
+  --rounds N          rounds to play, from %2 to the movement&apos;s most; fewer
+                      make a three-quarter Howell, whose balance the master
+                      sheet tells
+  --boards N          boards per round, from %3 to %4
+                      Without them, the movement&apos;s own numbers:
+%5  --guides            print the director&apos;s guides instead of the table cards:
+                      the master sheet of the whole movement with where the
+                      boards go and its findings, then a guide card with its
+                      route for every pair
+  --movement FILE     write the movement as CSV for a scoring program instead
+                      of printing: a header line, then a row for each round
+                      and table with the columns round, table, ns_pair,
+                      ew_pair, first_board, last_board and relay (1 or 0);
+                      the pair missing from a half table is 0. The file is
+                      replaced only once it is written whole; - writes to
+                      standard output. Not with --pdf, --printer or --paper.
+
+Mitchell movement:
+  TABLES              %6;
+                      several, such as 7,8, are sections A, B, ... of one game
+  --section TEXT      the section letters: at most %7 printable Latin-1
+                      characters, printed in capitals; default A; may be empty
+                      for one section; for several, one for each, separated by
+                      commas (A,B)
+  --single            print the card of the last table alone
+  --guides            print the director&apos;s guides of the Mitchell movement of
+                      %8 to %9 tables instead of its cards: the master sheet,
+                      then a guide card for every pair of each line
+  --movement FILE     write that movement as a movement file (see below)
+                      instead of printing
+  --rounds N          rounds, from 1 to the movement&apos;s own: as many as tables,
+                      one fewer with a skip, one more for a hesitation
+  --boards N          boards per round, from %3 to %4; default %10
+  --even skip|relay   for an even number of tables: the E/W pairs skip a table
+                      after half the rounds (skip, the default), or tables 1
+                      and the last share boards and a set rests on a relay
+                      stand between the two middle tables
+  --missing ns|ew     the pair a half table lacks: the N/S pair of the highest
+                      table (ns, the default), whose E/W pairs sit out there in
+                      turn, or the highest E/W pair (ew), whose opponents sit
+                      out where it would be; the boards there are not played
+                      and move on
+  --arrow-switch ROUNDS|auto
+                      one winner: in these rounds (6,7) the N/S pairs play the
+                      E/W hands; auto chooses the rounds that compare all pairs
+                      most evenly, later rounds on a tie
+  --hesitation        the hesitation Mitchell for an odd number of tables, a
+                      half table included: one winner, one more round
+
+Movement files:
+  movement FILE       read a movement file and print its table cards: one for
+                      each table of each section, with the table&apos;s rounds and
+                      where its pairs and boards go next
+  --guides            print its director&apos;s guides instead: a master sheet for
+                      each section, then a guide card for every pair
+  --title TEXT        what heads the cards and guides: at most %14 printable
+                      Latin-1 characters; without it, the file&apos;s name without
+                      its folder or extension
+  movement FILE --check
+                      read a movement file and print its findings: each
+                      section&apos;s pairs, tables, rounds and boards, the pairs
+                      that meet twice or never, how often each board is
+                      played, boards shared or on the stand, sit-outs, and on
+                      how many boards each two pairs are compared
+  movement FILE --movement FILE
+                      read a movement file and write it back as Ostrana&apos;s own;
+                      - writes it to standard output
+  A movement file is CSV with a header line. Its columns, found by name in any
+  case and order: round, table, ns_pair, ew_pair, first_board and last_board or
+  boards (&quot;5-6;17-18&quot;), and section (up to 3 characters, default A); others
+  are not read. The names scoring programs write are read too: RoundNumber,
+  TableNumber, NSPair or PairNS, EWPair or PairEW, LowBoard(Number) and
+  HighBoard(Number). A pair of 0 or an empty cell is no pair. For example:
+    round,table,ns_pair,ew_pair,first_board,last_board
+    1,1,1,2,1,3
+    1,2,3,4,4,6
+  A file that is not a movement is refused with one line on standard error
+  for each problem, FILE:LINE: what is wrong, and exit status 2.
+
+When the evening changes (howell, mitchell and movement FILE):
+  --absent PAIR@ROUNDS
+                      the pair is not there in those rounds: 7@1 (round 1),
+                      7@6- (round 6 to the last), 7@1-2; in a two-winner
+                      section with its line, 7NS or 3EW; in a movement of
+                      several sections with its section first, B:7NS. Its
+                      opponents sit out, the boards at that table rest and
+                      move on. May be given more than once
+  --present PAIR@ROUNDS
+                      the pair is there in those rounds: it takes the place
+                      of the half table&apos;s missing pair, or the seat it left.
+                      May be given more than once
+  --tables LIST       print the table cards of these tables alone: 3,5-7
+                      (B:3 for a table of section B)
+  --pairs LIST        print the guide cards of these pairs alone: 3,5-7, or
+                      7NS,2EW in a two-winner section; with --guides the
+                      master sheet too
+  --changed-from FILE print only the table cards and guide cards that differ
+                      from those of the movement file FILE (the movement as
+                      first printed, as --movement wrote it), with a new
+                      master sheet
+  The changed movement is checked and printed like any other, and --movement
+  writes it, a pair that is not there as 0. The cards of mitchell then give
+  every move, as do those of howell with --absent or --present.
+
+Output:
+  --pdf FILE          write the cards to a PDF file; the file is replaced only
+                      once the whole job has been written; - writes the PDF
+                      to standard output (not a terminal)
+  --printer NAME      print on this printer (see --list-printers)
+                      Without either, the default printer.
+  --paper SIZE        %11 (any case); without it, the
+                      printer&apos;s default
+  --language CODE     the language of the printed pages, one of
+                      %15; without it, the
+                      desktop&apos;s language where Ostrana has it, else English
+
+Other:
+  --list-printers     list the printers, the default one marked
+  --help              show this text
+  --version           show the program&apos;s version
+
+Exit status:
+  0  printed
+  1  the printer failed, or the PDF or the movement file could not be written
+  2  bad input: nothing is printed and no file is created or changed
+
+Fonts: the cards are set in %12 and %13. Where those are missing,
+install fonts-liberation2: its Liberation Sans and Liberation Serif have the same
+metrics, so the cards keep their layout.
+</source>
+        <extracomment>The whole of --help: lines of at most 80 characters; the options, the commands and their values (TABLES, FILE, ...) stay as they are. %1 to %15 are filled in by the program.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>%1 written to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sent to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 printed on %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards written to %1</source>
+        <extracomment>%1 is the file&apos;s name, or the printer&apos;s</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards sent to %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards printed on %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>cards for tables %1</source>
+        <extracomment>%1 lists the tables: &quot;4 and 9&quot;</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>guide cards for pairs %1</source>
+        <extracomment>%1 lists the pairs: &quot;7NS and 2EW&quot;</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (none for tables %2, where nobody sits)</source>
+        <extracomment>%1 says what printed where, %2 lists the tables that have no card (&quot;9&quot;, &quot;B:9&quot;)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>and</source>
+        <extracomment>Before the last item of a list: &quot;1, 2 and 8&quot;</extracomment>
+        <translation>und</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <extracomment>A pair meets another, or plays a board, once</extracomment>
+        <translation>einmal</translation>
+    </message>
+    <message>
+        <source>twice</source>
+        <translation>zweimal</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n-mal</numerusform>
+            <numerusform>%n-mal</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ostrana::Application</name>
+    <message>
+        <source>Unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ostrana::EveningChoice</name>
+    <message>
+        <source>every table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairs missing in some rounds: 7@1 comes late, 7@6- leaves after round 5, 7NS@2 names its line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairs that take a sit-out place in some rounds: 7@2- from round 2 on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table cards Print Set prints: 3,5-7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The guide cards Print Guides prints: 7NS,2EW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;bsent</source>
+        <translation>&amp;Fehlend</translation>
+    </message>
+    <message>
+        <source>&amp;Present</source>
+        <translation>&amp;Anwesend</translation>
+    </message>
+    <message>
+        <source>Ca&amp;rds for Tables</source>
+        <translation>Ka&amp;rten für Tische</translation>
+    </message>
+    <message>
+        <source>&amp;Guides for Pairs</source>
+        <translation>&amp;Laufkarten für Paare</translation>
+    </message>
+</context>
+<context>
+    <name>ostrana::LibraryChoice</name>
+    <message>
+        <source>one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A, B...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Relay</source>
+        <translation>Relaistisch</translation>
+    </message>
+    <message>
+        <source>last round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Family</source>
+        <translation>&amp;Art</translation>
+    </message>
+    <message>
+        <source>&amp;Tables</source>
+        <translation>&amp;Tische</translation>
+    </message>
+    <message>
+        <source>&amp;Sections</source>
+        <translation>&amp;Sektionen</translation>
+    </message>
+    <message>
+        <source>&amp;Letters</source>
+        <translation>&amp;Buchstaben</translation>
+    </message>
+    <message>
+        <source>&amp;Even Tables</source>
+        <translation>&amp;Gerade Tischzahl</translation>
+    </message>
+    <message>
+        <source>&amp;Missing Pair</source>
+        <translation>&amp;Fehlendes Paar</translation>
+    </message>
+    <message>
+        <source>&amp;Arrow-Switch</source>
+        <translation>&amp;Achsentausch</translation>
+    </message>
+</context>
+<context>
+    <name>ostrana::MainWindow</name>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Druckereinrichtung</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Settings are not kept: neither HOME nor XDG_CONFIG_HOME names a folder for them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (it is a folder, a pipe or a device): choose another name for the PDF file</source>
+        <extracomment>%1 is the file name typed in the print dialog</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Howell</source>
+        <translation>Howell</translation>
+    </message>
+    <message>
+        <source>Mitchell</source>
+        <translation>Mitchell</translation>
+    </message>
+    <message>
+        <source>Movement</source>
+        <translation>Movement</translation>
+    </message>
+    <message>
+        <source>Set Up Printer</source>
+        <translation>Drucker einrichten</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Preview Guides</source>
+        <translation>Vorschau Laufkarten</translation>
+    </message>
+    <message>
+        <source>Card Language</source>
+        <translation>Kartensprache</translation>
+    </message>
+    <message>
+        <source>The language the cards, the guides and the master sheet are printed in</source>
+        <translation>Die Sprache, in der Tischkarten, Laufkarten und Übersicht gedruckt werden</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Howell Movement</source>
+        <translation>Howell-Movement</translation>
+    </message>
+    <message>
+        <source>Number of Tables</source>
+        <translation>Anzahl Tische</translation>
+    </message>
+    <message>
+        <source>Number of Rounds</source>
+        <translation>Anzahl Runden</translation>
+    </message>
+    <message>
+        <source>Boards Per Table</source>
+        <translation>Boards pro Tisch</translation>
+    </message>
+    <message>
+        <source>%1 Boards  %2 Table Cards</source>
+        <extracomment>Under the Howell&apos;s numbers: the boards played and the cards printed</extracomment>
+        <translation>%1 Boards  %2 Tischkarten</translation>
+    </message>
+    <message>
+        <source>Print Set</source>
+        <translation>Satz drucken</translation>
+    </message>
+    <message>
+        <source>Print Guides</source>
+        <translation>Laufkarten drucken</translation>
+    </message>
+    <message>
+        <source>Mitchell Movement</source>
+        <translation>Mitchell-Movement</translation>
+    </message>
+    <message>
+        <source>Print 1 Card</source>
+        <translation>1 Karte drucken</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Sektion</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Cards</source>
+        <extracomment>The Mitchell&apos;s cards to print, one a table</extracomment>
+        <translation>
+            <numerusform>%n Karte</numerusform>
+            <numerusform>%n Karten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Boards Per Round</source>
+        <translation>Boards pro Runde</translation>
+    </message>
+    <message>
+        <source>Even Tables</source>
+        <extracomment>The choice, for an even number of tables, of a skip or a relay</extracomment>
+        <translation>Gerade Tischzahl</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Relay</source>
+        <translation>Relaistisch</translation>
+    </message>
+    <message>
+        <source>Open Movement...</source>
+        <translation>Movement öffnen...</translation>
+    </message>
+    <message>
+        <source>Open Movement</source>
+        <translation>Movement öffnen</translation>
+    </message>
+    <message>
+        <source>Check of the movement file</source>
+        <translation>Prüfung der Movement-Datei</translation>
+    </message>
+    <message>
+        <source>Open a movement file (CSV), or drop one on the window: what its check finds, or why it cannot be printed, is shown here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Changes</source>
+        <translation>Änderungen drucken</translation>
+    </message>
+    <message>
+        <source>Printing the guides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing the cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawing the preview of the guides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawing the preview of the cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n pages drawn…</source>
+        <extracomment>%1 is what is drawn (&quot;Printing the guides&quot;), %n the pages drawn so far</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>%1 says what printed where, %2 the time it printed (&quot;14:05&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Ostrana Rev %1</source>
+        <translation>  Ostrana Version %1</translation>
+    </message>
+    <message>
+        <source>%1 Boards   %2 Table Cards</source>
+        <translation>%1 Boards   %2 Tischkarten</translation>
+    </message>
+    <message>
+        <source>Nothing has been printed from the Movement page yet: Print Changes prints the cards that differ from what it printed last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The movement chosen cannot be printed: %1</source>
+        <extracomment>%1 says why the library makes no such movement</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a movement that can be printed: the Movement page says why</source>
+        <extracomment>%1 is the movement file&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The evening&apos;s changes cannot be made: the Movement page says why</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The movement chosen cannot be printed: the page says why</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a movement that can be printed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The evening&apos;s changes cannot be made: the page says why</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cards that differ from the movement printed at %1, with a new master sheet</source>
+        <extracomment>%1 is the time the movement printed (&quot;14:05&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print a set or the guides first: this prints the cards that differ from them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Movement file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No movement: the choice is not one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Movement: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Movement files (*.csv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+</context>
+<context>
+    <name>ostrana::SpinEdit</name>
+    <message>
+        <source>Increase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

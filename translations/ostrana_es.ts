@@ -2,6 +2,369 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>Card</name>
+    <message>
+        <source>Table</source>
+        <extracomment>In each corner of a table card, above or below the table number. Short: it is set in large type in the corner</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOUTH</source>
+        <extracomment>A seat name on a table card, in large capitals along the edge where that player sits</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NORTH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WEST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <extracomment>A column head of the table&apos;s schedule: the round&apos;s number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N/S</source>
+        <extracomment>The North-South pair: a column head, and the seat in a move (&quot;Go Next to Table 5 N/S&quot;). Keep it short</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E/W</source>
+        <extracomment>The East-West pair: a column head, and the seat in a move (&quot;Go Next to Table 5 E/W&quot;). Keep it short</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boards</source>
+        <extracomment>A column head: the boards played in the round</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <extracomment>Over the columns that say where the pairs and the boards go for the next round</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Relay</source>
+        <extracomment>A Howell round&apos;s boards in the schedule when another table plays them too: %1 is the boards, &quot;1-2&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printed using Ostrana Rev %1</source>
+        <extracomment>Under the title of a Howell card: %1 is the version, &quot;1.4.0&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Section %1</source>
+        <extracomment>Under the title of a card or guide of a game of sections: %1 is the section&apos;s letters, &quot;B&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <extracomment>Over a Mitchell card&apos;s section letters, in large type</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <extracomment>Where a pair goes next, in a round&apos;s row: it stays at its seat</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stay, sit %1</source>
+        <extracomment>In a round&apos;s row: the pair stays at the table and turns round to the other seat, %1 &quot;N/S&quot; or &quot;E/W&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>In a round&apos;s row: where the pair goes next, %1 the table, %2 the seat &quot;N/S&quot; or &quot;E/W&quot;: &quot;5 E/W&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sit out</source>
+        <extracomment>The pair sits out the next round (a round&apos;s row; the boards column of a round the table has one pair)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stay, sit out</source>
+        <extracomment>In a round&apos;s row: the pair sits out the next round where it is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sit out at %1 %2</source>
+        <extracomment>In a round&apos;s row: the pair sits out the next round at %1 the table, %2 the seat: &quot;Sit out at 1 E/W&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remain Stationary</source>
+        <extracomment>On the seat sides, in small type along the edge: the pair stays at this table all the game</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remain Here - Switch Seats as Indicated</source>
+        <extracomment>On the seat sides of a stationary pair whose schedule turns it round in some rounds</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go Next to Table %1</source>
+        <extracomment>On the seat sides: after every round the pair goes to table %1, seated as its schedule says</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go Next to Table %1 %2</source>
+        <extracomment>On the seat sides: after every round the pair goes to table %1, seat %2 &quot;N/S&quot; or &quot;E/W&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remain Here and Sit %1</source>
+        <extracomment>On the seat sides: the pair stays and turns round to seat %1, &quot;N/S&quot; or &quot;E/W&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sit Out the Next Round</source>
+        <extracomment>On the seat sides: the pair sits out the round after each one</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remain Here and Sit Out</source>
+        <extracomment>On the seat sides: the pair sits out the next round at this table</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sit Out Next at Table %1 %2</source>
+        <extracomment>On the seat sides: the pair sits out the next round at table %1, seat %2 &quot;N/S&quot; or &quot;E/W&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Table: See Each Round</source>
+        <extracomment>On the seat sides when the pair&apos;s move changes from round to round: each round&apos;s row gives it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boards stay</source>
+        <extracomment>Where the table&apos;s boards go next, in a round&apos;s row: they stay at the table</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stand</source>
+        <extracomment>In a round&apos;s row: the boards go to the stand (the boards no table plays in the round)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stay</source>
+        <extracomment>In a round&apos;s row, for boards that go more than one way: %1 the boards, &quot;1-2&quot;, stay at the table</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>In a round&apos;s row: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;7&quot; or &quot;1 and 8&quot;
+----------
+On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;7&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to the stand</source>
+        <extracomment>In a round&apos;s row: %1 the boards, &quot;17-18&quot;, go to the stand</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stay</source>
+        <extracomment>On the master sheet under a table&apos;s boards, as short as a cell needs: the boards stay</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to stand</source>
+        <extracomment>On the master sheet: the boards go to the stand</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to %1</source>
+        <extracomment>On the master sheet: the boards go to %1 the tables, &quot;7&quot; or &quot;1 and 8&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to stand</source>
+        <extracomment>On the master sheet: %1 the boards, &quot;5-6&quot;, go to the stand</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The boards stay at this table.</source>
+        <extracomment>In a card&apos;s centre, where the boards go after every round</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After each round the boards go to the stand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After each round the boards go to Table %1.</source>
+        <extracomment>In a card&apos;s centre: %1 is the table</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After each round the boards go to Tables %1, which share them.</source>
+        <extracomment>In a card&apos;s centre: %1 lists the tables, &quot;6 and 7&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shared with table %1</source>
+        <extracomment>Under a round&apos;s row: the round&apos;s boards are played at %1 the other table too</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shared with tables %1</source>
+        <extracomment>Under a round&apos;s row: %1 lists the other tables, &quot;5 and 6&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 shared with table %2</source>
+        <extracomment>Under a round&apos;s row: %1 the boards, &quot;5-6&quot;, are played at %2 the other table too</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 shared with tables %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every round the boards are shared with Table %1.</source>
+        <extracomment>In a card&apos;s centre: %1 is the other table</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every round the boards are shared with Tables %1.</source>
+        <extracomment>In a card&apos;s centre: %1 lists the other tables, &quot;5 and 6&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From the stand</source>
+        <extracomment>Under a round&apos;s row: the round&apos;s boards come from the stand</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 from the stand</source>
+        <extracomment>Under a round&apos;s row: %1 the boards, &quot;5-6&quot;, come from the stand</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From round 2 on, the boards come from the stand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Boards %1 are not played.</source>
+        <extracomment>Under a round&apos;s row where nobody plays: %1 the boards, &quot;9-12&quot;, counted by %n</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Boards %1 are not played: they stay here.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Boards %1 are not played: put them on the stand.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Boards %1 are not played: pass them to Table %2.</source>
+        <extracomment>%1 the boards, &quot;9-12&quot;, counted by %n; %2 is the table they go to</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Boards %1 are not played: pass them to Tables %2.</source>
+        <extracomment>%1 the boards, &quot;9-12&quot;, counted by %n; %2 lists the tables they go to, &quot;2 and 3&quot;</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Boards %1 are not played: %2.</source>
+        <extracomment>%1 the boards, &quot;9-12&quot;, counted by %n; %2 where each part goes, &quot;9-10 to 7; 11-12 stay&quot;</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Boards %1 are played at Table %2.</source>
+        <extracomment>Under a round&apos;s row where nobody plays: %1 the boards, counted by %n, are played at table %2</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Boards %1 are played at Tables %2.</source>
+        <extracomment>%1 the boards, counted by %n; %2 lists the tables, &quot;1 and 2&quot;</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Arrow-switch: N/S play the E/W hands</source>
+        <extracomment>Under a round&apos;s row: in this round the N/S pair plays the E/W cards</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip: %1 pairs skip a table</source>
+        <extracomment>Under a round&apos;s row: after it the pairs of %1, &quot;N/S&quot; or &quot;E/W&quot;, go one table further</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The moves of table %1 are not the same after every round, as a Howell card tells them</source>
+        <extracomment>A refusal: %1 is the table; the movement is not a Howell whose moves a card tells once</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The movement has no sections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Section %1 of the movement has no tables</source>
+        <extracomment>A refusal: %1 is the section&apos;s letters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Section text &quot;%1&quot; is longer than %2 characters</source>
+        <extracomment>A refusal: %1 the letters given, %2 the most letters a section may have</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the table card of table %1 does not fit the page, even in %2-point type: its rounds are wider than the page</source>
+        <extracomment>A refusal, one clause after &quot;ostrana: &quot;: %1 the table, %2 the smallest size of type in points</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the table card of table %1, %3 does not fit the page, even in %2-point type: its rounds are wider than the page</source>
+        <extracomment>The same in a game of sections: %3 is &quot;Section B&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the table card of table %1 does not fit the page, even in %2-point type: its rounds are taller than the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the table card of table %1, %3 does not fit the page, even in %2-point type: its rounds are taller than the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>--check and --language cannot be used together: --check prints the findings alone</source>
@@ -489,6 +852,64 @@ metrics, so the cards keep their layout.
     <message numerus="yes">
         <source>%1 (none for tables %2, where nobody sits)</source>
         <extracomment>%1 says what printed where, %2 lists the tables that have no card (&quot;9&quot;, &quot;B:9&quot;)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Title</name>
+    <message>
+        <source>%1 Table</source>
+        <extracomment>On a Howell card, over &quot;Howell Movement&quot;: %1 the tables, &quot;7&quot; or &quot;4½&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Howell Movement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Table Howell Movement</source>
+        <extracomment>The title of the cards and guides: %1 the tables, &quot;7&quot;, &quot;4½&quot;, or for sections &quot;7, 8 and 9&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Table Mitchell Movement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Table One-Winner Mitchell Movement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Table Hesitation Mitchell Movement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Howell Movement in %n Sections</source>
+        <extracomment>The title of a game of more than three sections: %n is the number of sections</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Mitchell Movement in %n Sections</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>One-Winner Mitchell Movement in %n Sections</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hesitation Mitchell Movement in %n Sections</source>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>

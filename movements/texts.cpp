@@ -204,6 +204,209 @@ constexpr TextSource kTexts[] = {
     {Text::FindingsMoreCount, QT_TRANSLATE_N_NOOP("Findings", "and %1 more"), "and %1 more"},
 
     // The library and the evening's changes
+    //: The title of a Howell's cards: %1 its tables ("7", "3½")
+    {Text::LibraryTablesTitle, QT_TRANSLATE_NOOP("Library", "%1 Table")},
+    //: The name of a set of Howell cards: %1 its tables ("7", "3½")
+    {Text::LibraryHowellSetTitle, QT_TRANSLATE_NOOP("Library", "%1 Table Howell Movement")},
+    //: The name of a set of Mitchell cards: %1 its tables
+    {Text::LibraryMitchellSetTitle, QT_TRANSLATE_NOOP("Library", "%1 Table Mitchell Movement")},
+    //: A movement of the library: %1 its tables ("12", "7½")
+    {Text::LibraryHowellName, QT_TRANSLATE_NOOP("Library", "%1 Table Howell")},
+    //: A movement of the library: %1 its tables ("7", "7½")
+    {Text::LibraryMitchellName, QT_TRANSLATE_NOOP("Library", "%1 Table Mitchell")},
+    //: A Mitchell of an even number of tables in which the E/W pairs skip a table once
+    {Text::LibraryMitchellSkipName, QT_TRANSLATE_NOOP("Library", "%1 Table Mitchell (skip)")},
+    //: A Mitchell of an even number of tables with a set of boards on a relay stand
+    {Text::LibraryMitchellRelayName, QT_TRANSLATE_NOOP("Library", "%1 Table Mitchell (relay)")},
+    //: A movement of the library: %1 its tables ("7", "6½")
+    {Text::LibraryHesitationMitchellName,
+     QT_TRANSLATE_NOOP("Library", "%1 Table Hesitation Mitchell")},
+    //: The description of a library movement, its facts apart by semicolons
+    {Text::LibraryClassicHowell, QT_TRANSLATE_NOOP("Library", "The classic Howell schedule")},
+    //: A fact of a movement's description: %1 the sets of boards
+    {Text::LibraryCompleteHowell, QT_TRANSLATE_NOOP("Library", "Complete Howell, %1 sets")},
+    //: A fact of a movement's description, after a semicolon
+    {Text::LibraryHowellComparedOn,
+     QT_TRANSLATE_NOOP("Library", "every two pairs compared on %1 sets")},
+    //: A fact of a movement's description, after a semicolon
+    {Text::LibraryHowellComparedFromTo,
+     QT_TRANSLATE_NOOP("Library", "every two pairs compared on %1 to %2 sets")},
+    //: How a complete Howell is built, after a semicolon
+    {Text::LibraryHowellSinger,
+     QT_TRANSLATE_NOOP("Library", "cyclic over Z15, directions from the Singer difference set")},
+    //: How a complete Howell is built, after a semicolon
+    {Text::LibraryHowellPaley,
+     QT_TRANSLATE_NOOP("Library", "cyclic, directions from the Paley difference set")},
+    //: How a complete Howell is built, after a semicolon
+    {Text::LibraryHowellField27,
+     QT_TRANSLATE_NOOP("Library", "over the field GF(27), directions from its squares")},
+    //: How a complete Howell is built, after a semicolon
+    {Text::LibraryHowellField25,
+     QT_TRANSLATE_NOOP("Library", "over the field GF(25), directions from its squares")},
+    //: How a complete Howell is built, after a semicolon
+    {Text::LibraryHowellSearched,
+     QT_TRANSLATE_NOOP("Library", "cyclic over Z21, directions from a set found by search")},
+    //: How a complete Howell is built, after a semicolon
+    {Text::LibraryHowellResidues,
+     QT_TRANSLATE_NOOP("Library", "cyclic, directions from the quadratic residues")},
+    //: A fact of a half-table Howell's description, after a semicolon: %1 the pair missing
+    {Text::LibraryHowellHalfTable,
+     QT_TRANSLATE_NOOP("Library", "pair %1 absent, its opponent sits out")},
+    //: The description of a hesitation Mitchell: %1 its highest table
+    {Text::LibraryHesitationMitchell,
+     QT_TRANSLATE_NOOP("Library",
+                       "One winner: the moving pairs play N/S at table %1 for a round; "
+                       "arrow-switch in the last round")},
+    //: A fact of a movement's description, after a semicolon
+    {Text::LibraryHesitationHalfTable,
+     QT_TRANSLATE_NOOP("Library", "no N/S pair 1, E/W pairs sit out there in turn")},
+    //: The description of a Mitchell, its facts apart by semicolons
+    {Text::LibraryMitchell,
+     QT_TRANSLATE_NOOP("Library", "N/S pairs stay, E/W pairs move up a table, boards down one")},
+    //: A fact of a movement's description, after a semicolon
+    {Text::LibraryMitchellSkip,
+     QT_TRANSLATE_NOOP("Library", "E/W pairs skip a table after round %1")},
+    //: A fact of a movement's description, after a semicolon: %1 the highest table
+    {Text::LibraryMitchellRelay,
+     QT_TRANSLATE_NOOP("Library", "tables 1 and %1 share boards, one set on a relay stand")},
+    //: A fact of a half-table Mitchell's description, after a semicolon: %1 the pair missing
+    {Text::LibraryMitchellHalfTable,
+     QT_TRANSLATE_NOOP("Library", "no N/S pair %1, its E/W pairs sit out")},
+    //: The last fact of a Mitchell's description, after a semicolon
+    {Text::LibraryMitchellArrowSwitch,
+     QT_TRANSLATE_NOOP("Library", "an arrow-switch makes one winner")},
+    {Text::LibraryTooManySections,
+     QT_TRANSLATE_NOOP("Library", "A game has at most %1 sections, not %2")},
+    //: A refusal: the names given do not match the sections
+    {Text::LibrarySectionNamesFor,
+     QT_TRANSLATE_NOOP("Library", "%1 section names for %2 sections")},
+    {Text::LibraryHesitationOddTables,
+     QT_TRANSLATE_NOOP("Library", "A hesitation Mitchell has an odd number of tables, not %1")},
+    {Text::LibraryHesitationLacksNorthSouth,
+     QT_TRANSLATE_NOOP("Library",
+                       "A hesitation Mitchell's half table lacks N/S pair 1, not an E/W pair")},
+    //: A refusal: %1 what is out of bounds ("Mitchell tables", "Rounds"), %2 the value given, %3
+    //: and %4 the bounds
+    {Text::LibraryOutside, QT_TRANSLATE_NOOP("Library", "%1 %2 is outside %3 to %4")},
+    //: What is out of bounds in "%1 %2 is outside %3 to %4": the pairs of a Howell
+    {Text::LibraryHowellPairs, QT_TRANSLATE_NOOP("Library", "Howell pairs")},
+    //: What is out of bounds in "%1 %2 is outside %3 to %4"
+    {Text::LibraryMitchellTables, QT_TRANSLATE_NOOP("Library", "Mitchell tables")},
+    //: What is out of bounds in "%1 %2 is outside %3 to %4"
+    {Text::LibraryHesitationMitchellTables,
+     QT_TRANSLATE_NOOP("Library", "Hesitation Mitchell tables")},
+    //: What is out of bounds in "%1 %2 is outside %3 to %4"
+    {Text::LibraryHalfTableMitchellTables,
+     QT_TRANSLATE_NOOP("Library", "Tables of a half-table Mitchell")},
+    //: What is out of bounds in "%1 %2 is outside %3 to %4"
+    {Text::LibraryRounds, QT_TRANSLATE_NOOP("Library", "Rounds")},
+    //: What is out of bounds in "%1 %2 is outside %3 to %4"
+    {Text::LibraryRoundsToPlay, QT_TRANSLATE_NOOP("Library", "Rounds to play")},
+    //: What is out of bounds in "%1 %2 is outside %3 to %4"
+    {Text::LibraryBoardsPerRound, QT_TRANSLATE_NOOP("Library", "Boards per round")},
+    //: What is out of bounds in "%1 %2 is outside %3 to %4"
+    {Text::LibraryArrowSwitchRound, QT_TRANSLATE_NOOP("Library", "Arrow-switch round")},
+    //: What is out of bounds in "%1 %2 is outside %3 to %4": a round of a section
+    {Text::LibraryRound, QT_TRANSLATE_NOOP("Library", "Round")},
+    //: What is out of bounds in "%1 %2 is outside %3 to %4": a table of a section
+    {Text::LibraryTable, QT_TRANSLATE_NOOP("Library", "Table")},
+    //: What is out of bounds in "%1 %2 is outside %3 to %4": a section's place in a game, from 0
+    {Text::LibrarySectionIndex, QT_TRANSLATE_NOOP("Library", "Section")},
+    //: What is out of bounds in "%1 %2 is outside %3 to %4": a side of a card, 0 to 3
+    {Text::LibrarySide, QT_TRANSLATE_NOOP("Library", "Side")},
+    {Text::LibraryPlayMissing,
+     QT_TRANSLATE_NOOP("Library", "Round %1, table %2 is missing from the section's plays")},
+    //: The North-South line or seat, short, as on the cards and in the findings
+    {Text::LibraryNorthSouth, QT_TRANSLATE_NOOP("Library", "N/S")},
+    //: The East-West line or seat, short, as on the cards and in the findings
+    {Text::LibraryEastWest, QT_TRANSLATE_NOOP("Library", "E/W")},
+    //: A pair of a two-winner section: %1 its number, %2 its line ("3 N/S")
+    {Text::LibraryPairOfALine, QT_TRANSLATE_NOOP("Library", "%1 %2")},
+    //: A change refused: %1 what the director wrote ("7@3"), %2 why it is refused
+    {Text::ChangesWritten, QT_TRANSLATE_NOOP("Changes", "%1: %2")},
+    //: Numbers without a gap, in the middle of a sentence: "1 to 8"
+    {Text::ChangesNumbersRun, QT_TRANSLATE_NOOP("Changes", "%1 to %2")},
+    //: The only round, table or pair of a section, after "whose rounds are"
+    {Text::ChangesOneAlone, QT_TRANSLATE_NOOP("Changes", "1 alone")},
+    //: Where a round, table or pair is not, in a movement of one section
+    {Text::ChangesTheMovement, QT_TRANSLATE_NOOP("Changes", "the movement")},
+    //: Where a round, table or pair is not, in a movement of several sections: %1 its name
+    {Text::ChangesSectionNamed, QT_TRANSLATE_NOOP("Changes", "section %1")},
+    //: In the middle of a sentence: %1 a pair as the director writes it ("7", "7NS")
+    {Text::ChangesPairNamed, QT_TRANSLATE_NOOP("Changes", "pair %1")},
+    //: In the middle of a sentence: %1 a table
+    {Text::ChangesTableNamed, QT_TRANSLATE_NOOP("Changes", "table %1")},
+    //: In the middle of a sentence: %1 tables as the director wrote them ("3-5")
+    {Text::ChangesTablesNamed, QT_TRANSLATE_NOOP("Changes", "tables %1")},
+    {Text::ChangesNoSections, QT_TRANSLATE_NOOP("Changes", "the movement has no sections")},
+    //: %1 a section's name, %2 the sections listed ("A and B")
+    {Text::ChangesSectionNotIn,
+     QT_TRANSLATE_NOOP("Changes", "section %1 is not in the movement: its sections are %2")},
+    //: %1 "pair 7", "table 9" or "tables 3-5"
+    {Text::ChangesInNoSection, QT_TRANSLATE_NOOP("Changes", "%1 is in no section of the movement")},
+    //: %1 "pair 7", "table 9" or "tables 3-5", %2 the sections listed ("A and B"), %3 how to write
+    //: it ("A:7")
+    {Text::ChangesInSections,
+     QT_TRANSLATE_NOOP("Changes", "%1 is in sections %2: name its section, as %3")},
+    //: %2 and %3 as the director writes them ("7NS", "7EW")
+    {Text::ChangesNameItsLine,
+     QT_TRANSLATE_NOOP("Changes",
+                       "pair %1 is in a two-winner section: name its line, as %2 or %3")},
+    //: %1 as written ("7NS"), %2 a section's name, %3 the pair's number
+    {Text::ChangesNamesALine,
+     QT_TRANSLATE_NOOP("Changes",
+                       "pair %1 names a line, but section %2 has one winner: name the pair as %3")},
+    //: %2 "the movement" or "section B"
+    {Text::ChangesPairNotIn, QT_TRANSLATE_NOOP("Changes", "pair %1 is not in %2")},
+    //: %2 "the movement" or "section B", %3 its pairs ("1 to 8", "1, 3 and 5")
+    {Text::ChangesPairNotInWhosePairs,
+     QT_TRANSLATE_NOOP("Changes", "pair %1 is not in %2, whose pairs are %3")},
+    //: %2 "the movement" or "section B", %3 a pair ("8")
+    {Text::ChangesNotTheMissingPair,
+     QT_TRANSLATE_NOOP("Changes",
+                       "pair %1 is not in %2, and the pair its half table misses would be %3")},
+    //: %3 the pair's line, "N/S" or "E/W"
+    {Text::ChangesNoSeatFree,
+     QT_TRANSLATE_NOOP("Changes", "pair %1 has no place in round %2: no %3 seat is free there")},
+    {Text::ChangesNoPairSitsOut,
+     QT_TRANSLATE_NOOP("Changes", "pair %1 has no place in round %2: no pair sits out there")},
+    //: %2 the tables listed ("2 and 5")
+    {Text::ChangesPlacesAtTables,
+     QT_TRANSLATE_NOOP("Changes",
+                       "pair %1 has places at tables %2 in round %3 and takes only one: give it "
+                       "the rounds where one pair waits")},
+    {Text::ChangesAgainstItself,
+     QT_TRANSLATE_NOOP("Changes", "pair %1 would play against itself at table %2 in round %3")},
+    {Text::ChangesAlreadyAt,
+     QT_TRANSLATE_NOOP("Changes", "pair %1 is already at table %2 in round %3")},
+    //: %1 what the director wrote; PAIR@ROUNDS and the examples are typed as they are (NS, EW)
+    {Text::ChangesNotAPairAndRounds,
+     QT_TRANSLATE_NOOP("Changes",
+                       "\"%1\" is not a pair and its rounds: write PAIR@ROUNDS, as 7@1, 7@6- or "
+                       "7@1-2 (7NS@1 for a pair of a two-winner section)")},
+    //: %1 what the director wrote ("7@0")
+    {Text::ChangesRoundsStartAtOne, QT_TRANSLATE_NOOP("Changes", "\"%1\": rounds start at 1")},
+    //: %1 what the director wrote ("7@5-2")
+    {Text::ChangesRoundsBackwards,
+     QT_TRANSLATE_NOOP("Changes", "\"%1\": the rounds run backwards: give the first round first")},
+    //: %1 "pair 8", %2 how to write it ("A:8@3")
+    {Text::ChangesNameTheSectionItJoins,
+     QT_TRANSLATE_NOOP("Changes",
+                       "%1 is in no section of the movement: name the section it joins, as %2")},
+    //: %2 "the movement" or "section B", %3 its rounds ("1 to 7", "1 and 2", "1 alone")
+    {Text::ChangesRoundNotIn,
+     QT_TRANSLATE_NOOP("Changes", "round %1 is not in %2, whose rounds are %3")},
+    //: %1 what the director wrote; the examples are typed as they are (NS, EW)
+    {Text::ChangesNotPairs,
+     QT_TRANSLATE_NOOP(
+         "Changes",
+         "\"%1\" is not a pair or pairs: write 7, 3-5 or, in a two-winner section, 7NS or 3-5EW")},
+    //: %1 what the director wrote
+    {Text::ChangesNotTables,
+     QT_TRANSLATE_NOOP("Changes", "\"%1\" is not a table or tables: write 4 or 3-5")},
+    //: %2 "the movement" or "section B", %3 its tables ("1 to 7", "1 and 2", "1 alone")
+    {Text::ChangesTableNotIn,
+     QT_TRANSLATE_NOOP("Changes", "table %1 is not in %2, whose tables are %3")},
 
     // The movement file: its refusals, its text and the fonts that print it
 };

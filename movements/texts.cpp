@@ -409,6 +409,116 @@ constexpr TextSource kTexts[] = {
      QT_TRANSLATE_NOOP("Changes", "table %1 is not in %2, whose tables are %3")},
 
     // The movement file: its refusals, its text and the fonts that print it
+    //: A cell of the file or a part of it quoted in a problem
+    {Text::FileQuoted, QT_TRANSLATE_NOOP("MovementFile", "\"%1\"")},
+    {Text::FileTooLarge,
+     QT_TRANSLATE_NOOP("MovementFile",
+                       "the file is larger than 1 MiB, the most a movement file can be")},
+    {Text::FileQuoteNeverClosed,
+     QT_TRANSLATE_NOOP("MovementFile", "a quoted cell starts on this line and is never closed")},
+    {Text::FileEmpty, QT_TRANSLATE_NOOP("MovementFile", "the file is empty")},
+    {Text::FileHeaderButNoRows,
+     QT_TRANSLATE_NOOP("MovementFile", "the file has a header but no rows")},
+    //: %1 the column's name as the program writes it ("round"), %2 and %3 the names in the file,
+    //: quoted
+    {Text::FileColumnTwice,
+     QT_TRANSLATE_NOOP("MovementFile", "the header names the %1 column twice: %2 and %3")},
+    //: %1 the column's name as the program writes it ("ns_pair")
+    {Text::FileNoColumn, QT_TRANSLATE_NOOP("MovementFile", "the header has no %1 column")},
+    //: first_board and last_board are column names, written as they are
+    {Text::FileFirstBoardButNoLast,
+     QT_TRANSLATE_NOOP("MovementFile",
+                       "the header has a first_board column but no last_board column")},
+    //: first_board and last_board are column names, written as they are
+    {Text::FileLastBoardButNoFirst,
+     QT_TRANSLATE_NOOP("MovementFile",
+                       "the header has a last_board column but no first_board column")},
+    //: boards, first_board and last_board are column names, written as they are
+    {Text::FileNoBoardsColumns,
+     QT_TRANSLATE_NOOP("MovementFile",
+                       "the header has no boards column, nor first_board and last_board columns")},
+    //: After "round 61 is past 60, "
+    {Text::FileMostRounds, QT_TRANSLATE_NOOP("MovementFile", "the most rounds a section can have")},
+    //: After "table 61 is past 60, "
+    {Text::FileMostTables, QT_TRANSLATE_NOOP("MovementFile", "the most tables a section can have")},
+    //: After "ns_pair 1000 is past 999, "
+    {Text::FileHighestPair, QT_TRANSLATE_NOOP("MovementFile", "the highest pair number")},
+    //: After "board 1000 is past 999, "
+    {Text::FileHighestBoard, QT_TRANSLATE_NOOP("MovementFile", "the highest board number")},
+    //: %1 the column's name as the file writes it ("round")
+    {Text::FileCellEmpty, QT_TRANSLATE_NOOP("MovementFile", "%1 is empty")},
+    //: %1 the column's name as the file writes it, %2 the cell quoted
+    {Text::FileNotAWholeNumber, QT_TRANSLATE_NOOP("MovementFile", "%1 %2 is not a whole number")},
+    //: %1 the column's name as the file writes it, %2 the number
+    {Text::FileBelowOne, QT_TRANSLATE_NOOP("MovementFile", "%1 %2 is below 1")},
+    //: %1 the column's name as the file writes it ("ns_pair"), %2 the number
+    {Text::FilePairBelowOne,
+     QT_TRANSLATE_NOOP("MovementFile", "%1 %2 is below 1 (0 or an empty cell is no pair)")},
+    //: %1 the column's name as the file writes it, %2 the number, %3 the bound, %4 what the bound
+    //: is ("the highest pair number")
+    {Text::FilePast, QT_TRANSLATE_NOOP("MovementFile", "%1 %2 is past %3, %4")},
+    //: %1 the column's name as the file writes it, %2 the cell quoted, %3 the most
+    {Text::FileSectionTooLong,
+     QT_TRANSLATE_NOOP("MovementFile", "%1 %2 has more than %3 characters")},
+    //: %1 the column's name as the file writes it, %2 the cell quoted, %3 the character quoted
+    {Text::FileSectionUnprintable,
+     QT_TRANSLATE_NOOP("MovementFile", "%1 %2 has a character that cannot be printed: %3")},
+    //: %1 the column's name as the file writes it, %2 the cell quoted, %3 the letter quoted
+    {Text::FileSectionNoCapital,
+     QT_TRANSLATE_NOOP("MovementFile", "%1 %2 has a letter with no Latin-1 capital: %3")},
+    //: %1 the column's name as the file writes it, %2 the cell quoted
+    {Text::FileSectionBlank,
+     QT_TRANSLATE_NOOP("MovementFile", "%1 %2 is blank: leave the cell empty for section A")},
+    //: %1 the column's name as the file writes it ("switch"), %2 the cell quoted
+    {Text::FileNotZeroOrOne, QT_TRANSLATE_NOOP("MovementFile", "%1 %2 is not 0 or 1")},
+    //: %1 the column's name as the file writes it ("winners"), %2 the cell quoted
+    {Text::FileNotOneOrTwo, QT_TRANSLATE_NOOP("MovementFile", "%1 %2 is not 1 or 2")},
+    //: %1 and %3 the columns' names as the file writes them ("first_board", "last_board"), %2 and
+    //: %4 their numbers
+    {Text::FileFirstAboveLast, QT_TRANSLATE_NOOP("MovementFile", "%1 %2 is above %3 %4")},
+    //: %1 the column's name as the file writes it ("boards"), %2 the cell quoted
+    {Text::FileNotABoardList,
+     QT_TRANSLATE_NOOP("MovementFile", "%1 %2 is not a list of boards such as 5-6;17-18")},
+    //: In "board 1000 is past 999, the highest board number": a board of a boards cell
+    {Text::FileBoard, QT_TRANSLATE_NOOP("MovementFile", "board")},
+    //: %3 the column's name as the file writes it ("boards"), %4 the cell quoted
+    {Text::FileListedFirstAboveLast,
+     QT_TRANSLATE_NOOP("MovementFile", "first board %1 is above last board %2 in %3 %4")},
+    //: %2 the column's name as the file writes it ("boards"), %3 the cell quoted
+    {Text::FileBoardListedTwice,
+     QT_TRANSLATE_NOOP("MovementFile", "board %1 is listed twice in %2 %3")},
+    //: At the start of a problem: %1 a pair ("5", "5 N/S")
+    {Text::FilePairNamed, QT_TRANSLATE_NOOP("MovementFile", "pair %1")},
+    //: A problem of one section of the file: %1 the section's name, %2 the problem ("round 3, table
+    //: 2 is given twice (also on line 5)")
+    {Text::FileInSection, QT_TRANSLATE_NOOP("MovementFile", "section %1, %2")},
+    {Text::FileTableWithNothing,
+     QT_TRANSLATE_NOOP("MovementFile", "table %1 has no pairs and no boards in any row")},
+    {Text::FileRoundWithNothing,
+     QT_TRANSLATE_NOOP("MovementFile", "round %1 has no pairs and no boards in any row")},
+    //: %1 the column's name as the file writes it ("winners"), %2 and %3 its numbers, %4 a line of
+    //: the file
+    {Text::FileWinnersDiffer,
+     QT_TRANSLATE_NOOP("MovementFile",
+                       "%1 is %2 here but %3 on line %4: a section has one winner or two")},
+    {Text::FileGivenTwice,
+     QT_TRANSLATE_NOOP("MovementFile", "round %1, table %2 is given twice (also on line %3)")},
+    //: %1 "pair 5", "pair 5 N/S"
+    {Text::FilePlaysAgainstItself, QT_TRANSLATE_NOOP("MovementFile", "%1 plays against itself")},
+    //: %1 "pair 5", "pair 5 N/S", %5 a line of the file
+    {Text::FileAtTwoTables,
+     QT_TRANSLATE_NOOP("MovementFile",
+                       "%1 is at two tables in round %2: tables %3 and %4 (also on line %5)")},
+    //: %1 and %2 pairs ("5", "5 N/S")
+    {Text::FileMeetWithNoBoards,
+     QT_TRANSLATE_NOOP("MovementFile", "pairs %1 and %2 meet with no boards")},
+    //: %1 "pair 5", "pair 5 N/S"
+    {Text::FileBoardAgain,
+     QT_TRANSLATE_NOOP("MovementFile", "%1 plays board %2 again (it plays it in round %3)")},
+    //: %1 the section's name quoted, %2 the most (26)
+    {Text::FileTooManySections,
+     QT_TRANSLATE_NOOP("MovementFile",
+                       "section %1 is one more than %2, the most sections a file can hold")},
 };
 
 static_assert(std::size(kTexts) == static_cast<std::size_t>(Text::kCount),

@@ -1,12 +1,17 @@
-// The check's findings given in the card language: the texts a language has come out in it,
+// The core's words given in the card language: the texts a language has come out in it,
 // placeholders and counted forms filled in, and every other text stays English.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "movements/library.h"
+#include "movements/movement_changes.h"
 #include "movements/movement_check.h"
+#include "movements/movement_file.h"
 #include "movements/texts.h"
 #include "sample_section.h"
 
@@ -36,6 +41,12 @@ class SomeGerman : public Language {
     Add(Text::FindingsRoundSitOut, "Paar %1 setzt aus", "Paare %1 setzen aus");
     Add(Text::FindingsEveryPairMeetsAllOthers, "Jedes Paar trifft alle %n anderen.",
         "Jedes Paar trifft alle %n anderen.");
+    Add(Text::FileAtTwoTables, "%1 sitzt in Runde %2 an zwei Tischen: %3 und %4 (auch Zeile %5)");
+    Add(Text::FilePairNamed, "Paar %1");
+    Add(Text::LibraryMitchellRelayName, "%1-Tische-Mitchell (Relais)");
+    Add(Text::ChangesWritten, "%1: %2");
+    Add(Text::ChangesRoundNotIn, "Runde %1 gibt es nicht in %2, dessen Runden %3 sind");
+    Add(Text::ChangesTheMovement, "der Bewegung");
     Add(Text::FindingsPairsComparedOn, "Je zwei Paare werden auf %n Board verglichen.",
         "Je zwei Paare werden auf %n Boards verglichen.");
   }
@@ -122,6 +133,47 @@ TEST(FindingsInALanguage, EnglishAgainOnceTheLanguageIsGone) {
   }
   EXPECT_EQ(WordFindings(CheckSection(RoundRobinOfFive())).opponents.Text(),
             "Every pair meets all 4 others.");
+}
+
+// The library's names, the file's problems and the changes' refusals come from the same table:
+// those the language has in it, the rest in English.
+TEST(TextsInALanguage, TheLibraryTheFileAndTheChangesSayWhatTheLanguageHas) {
+  const SomeGerman german;
+  InLanguage scope(&german);
+  MitchellForm relay;
+  relay.tables = 8;
+  relay.even = EvenTables::Relay;
+  // The library's two Mitchells of 8 tables, one a relay, one a skip.
+  std::vector<std::string> names;
+  for (const LibraryEntry& entry : LibraryListing()) {
+    if (entry.family == LibraryFamily::Mitchell && entry.tables == 8 &&
+        entry.form.missing == MissingPair::None &&
+        entry.form.arrowSwitch.kind == ArrowSwitch::Kind::None) {
+      names.push_back(entry.name);
+    }
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"8 Table Mitchell (skip)", "8-Tische-Mitchell (Relais)"}));
+
+  const MovementRead read = ReadMovementFile(
+      "round,table,ns_pair,ew_pair,first_board,last_board\n"
+      "1,1,1,2,1,2\n"
+      "1,2,1,3,3,4\n"
+      "2,1,3,4,,\n");
+  ASSERT_EQ(read.problems.size(), 2u);
+  EXPECT_EQ(read.problems[0].text,
+            "Paar 1 sitzt in Runde 1 an zwei Tischen: 1 und 2 (auch Zeile 2)");
+  EXPECT_EQ(read.problems[1].text, "pairs 3 and 4 meet with no boards");
+
+  try {
+    ChangedMovement(MakeLibraryMitchell(relay),
+                    {ReadPairChange("3NS@9", PairChange::Kind::Absent)});
+    ADD_FAILURE() << "round 9 of 8 was taken";
+  } catch (const ChangeRefused& refused) {
+    EXPECT_STREQ(refused.what(),
+                 "3NS@9: Runde 9 gibt es nicht in der Bewegung, dessen Runden 1 to 8 sind");
+  }
 }
 
 }  // namespace

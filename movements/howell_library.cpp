@@ -219,24 +219,24 @@ Movement MakeCompleteHowell(int pairs, int rounds, int boardsPerRound) {
 }  // namespace
 
 int LibraryHowellRounds(int pairs) {
-  CheckRange("Howell pairs", pairs, kMinLibraryHowellPairs, kMaxLibraryHowellPairs);
+  CheckRange(Text::LibraryHowellPairs, pairs, kMinLibraryHowellPairs, kMaxLibraryHowellPairs);
   return pairs <= kMaxHowellPairs ? HowellConfigOf(pairs).Rounds : 2 * HowellTables(pairs) - 1;
 }
 
 int LibraryHowellMaxRounds(int pairs) {
-  CheckRange("Howell pairs", pairs, kMinLibraryHowellPairs, kMaxLibraryHowellPairs);
+  CheckRange(Text::LibraryHowellPairs, pairs, kMinLibraryHowellPairs, kMaxLibraryHowellPairs);
   return pairs <= kMaxHowellPairs ? HowellConfigOf(pairs).MaxRounds : 2 * HowellTables(pairs) - 1;
 }
 
 int LibraryHowellBoardsPerRound(int pairs) {
-  CheckRange("Howell pairs", pairs, kMinLibraryHowellPairs, kMaxLibraryHowellPairs);
+  CheckRange(Text::LibraryHowellPairs, pairs, kMinLibraryHowellPairs, kMaxLibraryHowellPairs);
   return pairs <= kMaxHowellPairs ? HowellConfigOf(pairs).BoardsPerRound
                                   : kCompleteHowellBoardsPerRound;
 }
 
 Movement MakeLibraryHowell(int pairs, int rounds, int boardsPerRound) {
-  CheckRange("Rounds", rounds, kMinRoundsToPlay, LibraryHowellMaxRounds(pairs));
-  CheckRange("Boards per round", boardsPerRound, kMinBoardsPerRound, kMaxBoardsPerRound);
+  CheckRange(Text::LibraryRounds, rounds, kMinRoundsToPlay, LibraryHowellMaxRounds(pairs));
+  CheckRange(Text::LibraryBoardsPerRound, boardsPerRound, kMinBoardsPerRound, kMaxBoardsPerRound);
   if (pairs <= kMaxHowellPairs) {
     return MakeHowellMovement(pairs, rounds, boardsPerRound);
   }

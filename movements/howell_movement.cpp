@@ -5,21 +5,22 @@
 
 #include "movements/howell_schedules.h"
 #include "movements/movement_tables.h"
+#include "movements/texts.h"
 
 namespace ostrana {
 
 std::string HowellTablesTitle(int pairs) {
-  return HowellTablesLabel(pairs) + " Table";
+  return Say(Text::LibraryTablesTitle, {HowellTablesLabel(pairs)});
 }
 
 std::string HowellSetTitle(int pairs) {
-  return HowellTablesTitle(pairs) + " " + kHowellMovementTitle;
+  return Say(Text::LibraryHowellSetTitle, {HowellTablesLabel(pairs)});
 }
 
 Movement MakeHowellMovement(int pairs, int rounds, int boardsPerRound) {
   HowellConfigOf(pairs);
-  CheckRange("Rounds to play", rounds, 0, kMaxHowellRounds);
-  CheckRange("Boards per round", boardsPerRound, kMinBoardsPerRound, kMaxBoardsPerRound);
+  CheckRange(Text::LibraryRoundsToPlay, rounds, 0, kMaxHowellRounds);
+  CheckRange(Text::LibraryBoardsPerRound, boardsPerRound, kMinBoardsPerRound, kMaxBoardsPerRound);
 
   const int tables = HowellTables(pairs);
   const int absentPair = IsHalfTable(pairs) ? pairs + 1 : 0;

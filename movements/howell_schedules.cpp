@@ -160,8 +160,8 @@ int ScheduleLength(int pairs) {
 
 ScheduledPlay SchedulePlay(int pairs, int table, int round) {
   const Schedule& schedule = ScheduleOf(pairs);
-  CheckRange("Table", table, 1, schedule.tables);
-  CheckRange("Round", round, 1, schedule.length);
+  CheckRange(Text::LibraryTable, table, 1, schedule.tables);
+  CheckRange(Text::LibraryRound, round, 1, schedule.length);
   const TableRule& rule = schedule.rules[static_cast<std::size_t>(table - 1)];
   const int k = schedule.length;
   ScheduledPlay play;

@@ -4,28 +4,38 @@
 
 #include "movements/library.h"
 #include "movements/movement_tables.h"
+#include "movements/texts.h"
 
 namespace ostrana {
 
 namespace {
 
 // The construction of each complete Howell, as the listing describes it (see howell_library.cpp).
-const char* CompleteHowellConstruction(int tables) {
+Text CompleteHowellConstruction(int tables) {
   switch (tables) {
     case 8:
-      return "cyclic over Z15, directions from the Singer difference set";
+      return Text::LibraryHowellSinger;
     case 10:
     case 12:
-      return "cyclic, directions from the Paley difference set";
+      return Text::LibraryHowellPaley;
     case 14:
-      return "over the field GF(27), directions from its squares";
+      return Text::LibraryHowellField27;
     case 13:
-      return "over the field GF(25), directions from its squares";
+      return Text::LibraryHowellField25;
     case 11:
-      return "cyclic over Z21, directions from a set found by search";
+      return Text::LibraryHowellSearched;
     default:
-      return "cyclic, directions from the quadratic residues";
+      return Text::LibraryHowellResidues;
   }
+}
+
+// The facts of a description, one after another: "a; b; c".
+std::string Described(const std::vector<std::string>& facts) {
+  std::string text;
+  for (const std::string& fact : facts) {
+    text += (text.empty() ? "" : "; ") + fact;
+  }
+  return text;
 }
 
 LibraryEntry HowellEntry(int pairs) {
@@ -33,29 +43,29 @@ LibraryEntry HowellEntry(int pairs) {
   e.family = LibraryFamily::Howell;
   const int tables = HowellTables(pairs);
   const bool half = pairs % 2 == 1;
-  e.name = TablesLabel(half ? tables - 1 : tables, half) + " Table Howell";
+  e.name = Say(Text::LibraryHowellName, {TablesLabel(half ? tables - 1 : tables, half)});
   e.tables = tables;
   e.pairs = pairs;
   e.rounds = LibraryHowellRounds(pairs);
   e.boardsPerRound = LibraryHowellBoardsPerRound(pairs);
   e.winners = 1;
+  std::vector<std::string> facts;
   if (pairs <= kMaxHowellPairs) {
-    e.description = "The classic Howell schedule";
+    facts.push_back(Say(Text::LibraryClassicHowell));
   } else {
-    const int sets = 2 * tables - 1;
-    e.description = "Complete Howell, " + std::to_string(sets) + " sets; ";
+    facts.push_back(Say(Text::LibraryCompleteHowell, {std::to_string(2 * tables - 1)}));
     if (!half) {  // the balance of the full table; a half table's sit-outs change it
-      e.description +=
-          "every two pairs compared on " +
-          (tables % 2 == 0 ? std::to_string(tables - 1)
-                           : std::to_string(tables - 2) + " to " + std::to_string(tables)) +
-          " sets; ";
+      facts.push_back(tables % 2 == 0
+                          ? Say(Text::LibraryHowellComparedOn, {std::to_string(tables - 1)})
+                          : Say(Text::LibraryHowellComparedFromTo,
+                                {std::to_string(tables - 2), std::to_string(tables)}));
     }
-    e.description += CompleteHowellConstruction(tables);
+    facts.push_back(Say(CompleteHowellConstruction(tables)));
   }
   if (half) {
-    e.description += "; pair " + std::to_string(pairs + 1) + " absent, its opponent sits out";
+    facts.push_back(Say(Text::LibraryHowellHalfTable, {std::to_string(pairs + 1)}));
   }
+  e.description = Described(facts);
   return e;
 }
 
@@ -70,31 +80,33 @@ LibraryEntry MitchellEntry(const MitchellForm& form) {
   e.rounds = LibraryMitchellRounds(form);
   e.boardsPerRound = form.boardsPerRound;
   e.winners = hesitation || form.arrowSwitch.kind != ArrowSwitch::Kind::None ? 1 : 2;
-  e.name = TablesLabel(half ? form.tables - 1 : form.tables, half) +
-           (hesitation ? " Table Hesitation Mitchell" : " Table Mitchell");
-  if (!hesitation && form.tables % 2 == 0) {
-    e.name += form.even == EvenTables::Skip ? " (skip)" : " (relay)";
-  }
+  const std::string label = TablesLabel(half ? form.tables - 1 : form.tables, half);
+  const bool even = !hesitation && form.tables % 2 == 0;
+  e.name = Say(hesitation                      ? Text::LibraryHesitationMitchellName
+               : !even                         ? Text::LibraryMitchellName
+               : form.even == EvenTables::Skip ? Text::LibraryMitchellSkipName
+                                               : Text::LibraryMitchellRelayName,
+               {label});
+  std::vector<std::string> facts;
+  const std::string tables = std::to_string(form.tables);
   if (hesitation) {
-    e.description = "One winner: the moving pairs play N/S at table " +
-                    std::to_string(form.tables) + " for a round; arrow-switch in the last round";
+    facts.push_back(Say(Text::LibraryHesitationMitchell, {tables}));
     if (half) {
-      e.description += "; no N/S pair 1, E/W pairs sit out there in turn";
+      facts.push_back(Say(Text::LibraryHesitationHalfTable));
     }
   } else {
-    e.description = "N/S pairs stay, E/W pairs move up a table, boards down one";
-    if (form.tables % 2 == 0) {
-      e.description +=
-          form.even == EvenTables::Skip
-              ? "; E/W pairs skip a table after round " + std::to_string(form.tables / 2)
-              : "; tables 1 and " + std::to_string(form.tables) +
-                    " share boards, one set on a relay stand";
+    facts.push_back(Say(Text::LibraryMitchell));
+    if (even) {
+      facts.push_back(form.even == EvenTables::Skip
+                          ? Say(Text::LibraryMitchellSkip, {std::to_string(form.tables / 2)})
+                          : Say(Text::LibraryMitchellRelay, {tables}));
     }
     if (half) {
-      e.description += "; no N/S pair " + std::to_string(form.tables) + ", its E/W pairs sit out";
+      facts.push_back(Say(Text::LibraryMitchellHalfTable, {tables}));
     }
-    e.description += "; an arrow-switch makes one winner";
+    facts.push_back(Say(Text::LibraryMitchellArrowSwitch));
   }
+  e.description = Described(facts);
   return e;
 }
 
@@ -156,7 +168,7 @@ Movement MakeLibraryEntry(const LibraryEntry& entry, int rounds, int boardsPerRo
 }
 
 std::string SectionLetter(int index) {
-  CheckRange("Section", index, 0, kMaxSections - 1);
+  CheckRange(Text::LibrarySectionIndex, index, 0, kMaxSections - 1);
   return std::string(1, static_cast<char>('A' + index));
 }
 
@@ -168,12 +180,14 @@ Movement InSections(const std::vector<Movement>& parts, const std::vector<std::s
     }
   }
   if (game.sections.size() > static_cast<std::size_t>(kMaxSections)) {
-    throw std::invalid_argument("A game has at most " + std::to_string(kMaxSections) +
-                                " sections, not " + std::to_string(game.sections.size()));
+    throw std::invalid_argument(
+        Say(Text::LibraryTooManySections,
+            {std::to_string(kMaxSections), std::to_string(game.sections.size())}));
   }
   if (!names.empty() && names.size() != game.sections.size()) {
-    throw std::invalid_argument(std::to_string(names.size()) + " section names for " +
-                                std::to_string(game.sections.size()) + " sections");
+    throw std::invalid_argument(
+        Say(Text::LibrarySectionNamesFor,
+            {std::to_string(names.size()), std::to_string(game.sections.size())}));
   }
   for (std::size_t i = 0; i < game.sections.size(); ++i) {
     game.sections[i].name = names.empty() ? SectionLetter(static_cast<int>(i)) : names[i];

@@ -11,6 +11,7 @@
 #include "movements/library.h"
 #include "movements/movement_check.h"
 #include "movements/movement_tables.h"
+#include "movements/texts.h"
 
 namespace ostrana {
 
@@ -18,25 +19,24 @@ namespace {
 
 void CheckForm(const MitchellForm& form) {
   if (form.kind == MitchellKind::Hesitation) {
-    CheckRange("Hesitation Mitchell tables", form.tables, kMinMitchellMovementTables,
+    CheckRange(Text::LibraryHesitationMitchellTables, form.tables, kMinMitchellMovementTables,
                kMaxLibraryMitchellTables - 1);
     if (form.tables % 2 == 0) {
-      throw std::out_of_range("A hesitation Mitchell has an odd number of tables, not " +
-                              std::to_string(form.tables));
+      throw std::out_of_range(Say(Text::LibraryHesitationOddTables, {std::to_string(form.tables)}));
     }
     if (form.missing == MissingPair::EastWest) {
-      throw std::out_of_range(
-          "A hesitation Mitchell's half table lacks N/S pair 1, not an E/W pair");
+      throw std::out_of_range(Say(Text::LibraryHesitationLacksNorthSouth));
     }
   } else {
-    CheckRange("Mitchell tables", form.tables, kMinMitchellMovementTables,
+    CheckRange(Text::LibraryMitchellTables, form.tables, kMinMitchellMovementTables,
                kMaxLibraryMitchellTables);
   }
   if (form.missing != MissingPair::None) {
-    CheckRange("Tables of a half-table Mitchell", form.tables, kMinMitchellMovementTables + 1,
+    CheckRange(Text::LibraryHalfTableMitchellTables, form.tables, kMinMitchellMovementTables + 1,
                kMaxLibraryMitchellTables);
   }
-  CheckRange("Boards per round", form.boardsPerRound, kMinBoardsPerRound, kMaxBoardsPerRound);
+  CheckRange(Text::LibraryBoardsPerRound, form.boardsPerRound, kMinBoardsPerRound,
+             kMaxBoardsPerRound);
 }
 
 int RoundsOf(const MitchellForm& form) {
@@ -116,7 +116,7 @@ Section UnswitchedSection(const MitchellForm& form, int rounds) {
 
 void Switch(const MitchellForm& form, const std::vector<int>& rounds, Section& section) {
   for (int r : rounds) {
-    CheckRange("Arrow-switch round", r, 1, section.rounds);
+    CheckRange(Text::LibraryArrowSwitchRound, r, 1, section.rounds);
     for (int t = 1; t <= section.tables; ++t) {
       TablePlay& play = section.At(r, t);
       const bool hesitationTable = form.kind == MitchellKind::Hesitation && t == form.tables;
@@ -270,7 +270,7 @@ std::vector<int> AutoSwitchRounds(const MitchellForm& form) {
   MitchellForm oneWinner = form;
   oneWinner.arrowSwitch = {ArrowSwitch::Kind::Rounds, {}};
   const int rounds = RoundsOf(form);
-  CheckRange("Rounds", rounds, 1, LibraryMitchellRounds(form));
+  CheckRange(Text::LibraryRounds, rounds, 1, LibraryMitchellRounds(form));
   const Section section = UnswitchedSection(oneWinner, rounds);
   SwitchSearch search(section, form.kind == MitchellKind::Hesitation ? form.tables : 0);
   const std::uint64_t everyRound = ((std::uint64_t{1} << rounds) - 1) << 1;
@@ -352,7 +352,7 @@ std::vector<int> AutoSwitchRounds(const MitchellForm& form) {
 Movement MakeLibraryMitchell(const MitchellForm& form) {
   CheckForm(form);
   const int rounds = RoundsOf(form);
-  CheckRange("Rounds", rounds, 1, LibraryMitchellRounds(form));
+  CheckRange(Text::LibraryRounds, rounds, 1, LibraryMitchellRounds(form));
   Section section = UnswitchedSection(form, rounds);
   switch (form.arrowSwitch.kind) {
     case ArrowSwitch::Kind::None:

@@ -26,11 +26,12 @@ int RelayPlace(int table, int tables) {
 }  // namespace
 
 std::string MitchellSetTitle(int tables) {
-  return std::to_string(tables) + " Table Mitchell Movement";
+  return Say(Text::LibraryMitchellSetTitle, {std::to_string(tables)});
 }
 
 int MitchellRounds(int tables, EvenTables even) {
-  CheckRange("Mitchell tables", tables, kMinMitchellMovementTables, kMaxMitchellMovementTables);
+  CheckRange(Text::LibraryMitchellTables, tables, kMinMitchellMovementTables,
+             kMaxMitchellMovementTables);
   return MitchellRuleRounds(tables, even);
 }
 
@@ -43,15 +44,16 @@ int MitchellRuleRounds(int tables, EvenTables even) {
 
 Movement MakeMitchellMovement(int tables, int rounds, int boardsPerRound, EvenTables even,
                               const std::string& section) {
-  CheckRange("Mitchell tables", tables, kMinMitchellMovementTables, kMaxMitchellMovementTables);
+  CheckRange(Text::LibraryMitchellTables, tables, kMinMitchellMovementTables,
+             kMaxMitchellMovementTables);
   return MakeMitchellByRule(tables, rounds, boardsPerRound, even, section);
 }
 
 Movement MakeMitchellByRule(int tables, int rounds, int boardsPerRound, EvenTables even,
                             const std::string& section) {
   const int most = MitchellRuleRounds(tables, even);
-  CheckRange("Rounds", rounds, 1, most);
-  CheckRange("Boards per round", boardsPerRound, kMinBoardsPerRound, kMaxBoardsPerRound);
+  CheckRange(Text::LibraryRounds, rounds, 1, most);
+  CheckRange(Text::LibraryBoardsPerRound, boardsPerRound, kMinBoardsPerRound, kMaxBoardsPerRound);
 
   const bool relay = tables % 2 == 0 && even == EvenTables::Relay;
   const bool skip = tables % 2 == 0 && even == EvenTables::Skip;

@@ -8,6 +8,7 @@
 
 #include "board_set.h"
 #include "movements/movement_tables.h"
+#include "movements/texts.h"
 #include "section_index.h"
 
 namespace ostrana {
@@ -15,7 +16,7 @@ namespace ostrana {
 namespace {
 
 void CheckRound(const Section& section, int round) {
-  CheckRange("Round", round, 1, section.rounds);
+  CheckRange(Text::LibraryRound, round, 1, section.rounds);
 }
 
 }  // namespace
@@ -59,7 +60,7 @@ Boards CommonBoards(const Boards& boards, const Boards& among) {
 }
 
 std::string SeatText(Seat seat) {
-  return seat == Seat::NorthSouth ? "N/S" : "E/W";
+  return Say(seat == Seat::NorthSouth ? Text::LibraryNorthSouth : Text::LibraryEastWest);
 }
 
 Section Section::Empty(std::string name, int tables, int rounds) {
@@ -72,10 +73,10 @@ Section Section::Empty(std::string name, int tables, int rounds) {
 }
 
 void Section::ThrowOutside(int round, int table) const {
-  CheckRange("Round", round, 1, rounds);
-  CheckRange("Table", table, 1, tables);
-  throw std::out_of_range("Round " + std::to_string(round) + ", table " + std::to_string(table) +
-                          " is missing from the section's plays");
+  CheckRange(Text::LibraryRound, round, 1, rounds);
+  CheckRange(Text::LibraryTable, table, 1, tables);
+  throw std::out_of_range(
+      Say(Text::LibraryPlayMissing, {std::to_string(round), std::to_string(table)}));
 }
 
 std::optional<NumberedApart> InferredNumberingApart(const Section& section) {
@@ -132,8 +133,9 @@ bool IsTwoWinner(const Section& section) {
 }
 
 std::string PairName(const PairId& pair, bool twoWinner) {
-  return twoWinner ? std::to_string(pair.number) + " " + SeatText(pair.line)
-                   : std::to_string(pair.number);
+  return twoWinner
+             ? Say(Text::LibraryPairOfALine, {std::to_string(pair.number), SeatText(pair.line)})
+             : std::to_string(pair.number);
 }
 
 std::vector<PairId> PairsOf(const Section& section) {

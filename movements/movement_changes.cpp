@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "movements/texts.h"
 #include "movements/words.h"
 
 namespace ostrana {
@@ -73,16 +74,17 @@ std::string LineWord(Seat line) {
 std::string NumbersText(const std::vector<int>& numbers) {
   if (numbers.size() > 2 &&
       numbers.back() - numbers.front() + 1 == static_cast<int>(numbers.size())) {
-    return std::to_string(numbers.front()) + " to " + std::to_string(numbers.back());
+    return Say(Text::ChangesNumbersRun,
+               {std::to_string(numbers.front()), std::to_string(numbers.back())});
   }
   return NumbersListed(numbers);
 }
 
 // "1 alone", "1 and 2", "1 to 8".
 std::string UpTo(int last) {
-  return last == 1   ? std::string("1 alone")
-         : last == 2 ? std::string("1 and 2")
-                     : "1 to " + std::to_string(last);
+  return last == 1   ? Say(Text::ChangesOneAlone)
+         : last == 2 ? Listed({"1", "2"})
+                     : Say(Text::ChangesNumbersRun, {"1", std::to_string(last)});
 }
 
 std::vector<std::string> SectionNames(const Movement& movement) {
@@ -95,7 +97,8 @@ std::vector<std::string> SectionNames(const Movement& movement) {
 
 // "the movement", or "section B" in a movement of several sections.
 std::string WhereText(const Movement& movement, const Section& section) {
-  return movement.sections.size() > 1 ? "section " + section.name : "the movement";
+  return movement.sections.size() > 1 ? Say(Text::ChangesSectionNamed, {section.name})
+                                      : Say(Text::ChangesTheMovement);
 }
 
 // The numbers of the section's pairs on `line` (any line when none).
@@ -118,12 +121,19 @@ std::string NameOf(int number, std::optional<Seat> line) {
   return std::to_string(number) + (line ? LineWord(*line) : "");
 }
 
+// "pair 7 is not in section B, whose pairs are 1 to 6": `pairs` the pairs it has, if any.
+std::string PairNotIn(const std::string& name, const std::string& where,
+                      const std::vector<int>& pairs) {
+  return pairs.empty() ? Say(Text::ChangesPairNotIn, {name, where})
+                       : Say(Text::ChangesPairNotInWhosePairs, {name, where, NumbersText(pairs)});
+}
+
 // The section named, or the sections that `has` holds; refused unless exactly one.
 template <typename Has>
 std::size_t SectionOf(const Movement& movement, const std::string& named, const std::string& what,
                       const std::string& asWritten, Has has) {
   if (movement.sections.empty()) {
-    Refuse("the movement has no sections");
+    Refuse(Say(Text::ChangesNoSections));
   }
   if (!named.empty()) {
     for (std::size_t s = 0; s < movement.sections.size(); ++s) {
@@ -131,8 +141,7 @@ std::size_t SectionOf(const Movement& movement, const std::string& named, const 
         return s;
       }
     }
-    Refuse("section " + named + " is not in the movement: its sections are " +
-           Listed(SectionNames(movement)));
+    Refuse(Say(Text::ChangesSectionNotIn, {named, Listed(SectionNames(movement))}));
   }
   if (movement.sections.size() == 1) {
     return 0;
@@ -146,11 +155,10 @@ std::size_t SectionOf(const Movement& movement, const std::string& named, const 
     }
   }
   if (holding.empty()) {
-    Refuse(what + " is in no section of the movement");
+    Refuse(Say(Text::ChangesInNoSection, {what}));
   }
   if (holding.size() > 1) {
-    Refuse(what + " is in sections " + Listed(names) + ": name its section, as " + names.front() +
-           ":" + asWritten);
+    Refuse(Say(Text::ChangesInSections, {what, Listed(names), names.front() + ":" + asWritten}));
   }
   return holding.front();
 }
@@ -160,15 +168,15 @@ std::size_t SectionOf(const Movement& movement, const std::string& named, const 
 Seat LineOf(const Section& section, const NamedPair& pair) {
   if (IsTwoWinner(section)) {
     if (!pair.line) {
-      Refuse("pair " + std::to_string(pair.number) +
-             " is in a two-winner section: name its line, as " +
-             NameOf(pair.number, Seat::NorthSouth) + " or " + NameOf(pair.number, Seat::EastWest));
+      Refuse(Say(Text::ChangesNameItsLine,
+                 {std::to_string(pair.number), NameOf(pair.number, Seat::NorthSouth),
+                  NameOf(pair.number, Seat::EastWest)}));
     }
     return *pair.line;
   }
   if (pair.line) {
-    Refuse("pair " + NameOf(pair.number, pair.line) + " names a line, but section " + section.name +
-           " has one winner: name the pair as " + std::to_string(pair.number));
+    Refuse(Say(Text::ChangesNamesALine,
+               {NameOf(pair.number, pair.line), section.name, std::to_string(pair.number)}));
   }
   return Seat::NorthSouth;
 }
@@ -210,9 +218,9 @@ void MakeAbsent(const Movement& movement, Section& section, const PairChange& ch
   if (!HasNumber(PairNumbers(section, twoWinner ? std::optional(line) : std::nullopt), number)) {
     const std::vector<int> pairs =
         PairNumbers(section, twoWinner ? std::optional(line) : std::nullopt);
-    Refuse(change.written + ": pair " + NameOf(number, change.pair.line) + " is not in " +
-           WhereText(movement, section) +
-           (pairs.empty() ? std::string() : ", whose pairs are " + NumbersText(pairs)));
+    Refuse(Say(Text::ChangesWritten,
+               {change.written,
+                PairNotIn(NameOf(number, change.pair.line), WhereText(movement, section), pairs)}));
   }
   for (int r = first; r <= last; ++r) {
     for (int t = 1; t <= section.tables; ++t) {
@@ -236,11 +244,12 @@ void MakePresent(const Movement& movement, const Section& original, Section& sec
   // A pair the movement does not have can only be the one its half table is missing.
   const int missing = pairs.empty() ? 1 : pairs.back() + 1;
   if (!HasNumber(pairs, number) && number != missing) {
-    Refuse(change.written + ": pair " + name + " is not in " + WhereText(movement, original) +
-           ", and the pair its half table misses would be " + NameOf(missing, change.pair.line));
+    Refuse(Say(Text::ChangesWritten, {change.written, Say(Text::ChangesNotTheMissingPair,
+                                                          {name, WhereText(movement, original),
+                                                           NameOf(missing, change.pair.line)})}));
   }
   for (int r = first; r <= last; ++r) {
-    const std::string inRound = " in round " + std::to_string(r);
+    const std::string round = std::to_string(r);
     // Its own seat first, where it left it; else the one place where a pair waits.
     std::vector<Place> places;
     if (const std::optional<Place> own = SeatedAt(original, r, number, line, twoWinner)) {
@@ -262,27 +271,31 @@ void MakePresent(const Movement& movement, const Section& original, Section& sec
       }
     }
     if (places.empty()) {
-      Refuse(change.written + ": pair " + name + " has no place" + inRound +
-             (twoWinner ? ": no " + SeatText(line) + " seat is free there"
-                        : ": no pair sits out there"));
+      Refuse(Say(
+          Text::ChangesWritten,
+          {change.written, twoWinner ? Say(Text::ChangesNoSeatFree, {name, round, SeatText(line)})
+                                     : Say(Text::ChangesNoPairSitsOut, {name, round})}));
     }
     if (places.size() > 1) {
       std::vector<int> tables;
       for (const Place& place : places) {
         tables.push_back(place.table);
       }
-      Refuse(change.written + ": pair " + name + " has places at tables " + NumbersListed(tables) +
-             inRound + " and takes only one: give it the rounds where one pair waits");
+      Refuse(Say(Text::ChangesWritten,
+                 {change.written,
+                  Say(Text::ChangesPlacesAtTables, {name, NumbersListed(tables), round})}));
     }
     TablePlay& play = section.At(r, places.front().table);
     const Seat other = places.front().seat == Seat::NorthSouth ? Seat::EastWest : Seat::NorthSouth;
     if (!twoWinner && SeatOf(play, other) == number) {
-      Refuse(change.written + ": pair " + name + " would play against itself at table " +
-             std::to_string(places.front().table) + inRound);
+      Refuse(Say(Text::ChangesWritten,
+                 {change.written, Say(Text::ChangesAgainstItself,
+                                      {name, std::to_string(places.front().table), round})}));
     }
     if (const std::optional<Place> seated = SeatedAt(section, r, number, line, twoWinner)) {
-      Refuse(change.written + ": pair " + name + " is already at table " +
-             std::to_string(seated->table) + inRound);
+      Refuse(Say(Text::ChangesWritten,
+                 {change.written,
+                  Say(Text::ChangesAlreadyAt, {name, std::to_string(seated->table), round})}));
     }
     SeatOf(play, places.front().seat) = number;
   }
@@ -294,11 +307,7 @@ PairChange ReadPairChange(std::string_view text, PairChange::Kind kind) {
   PairChange change;
   change.kind = kind;
   change.written = std::string(text);
-  const auto unreadable = [&]() {
-    Refuse("\"" + change.written +
-           "\" is not a pair and its rounds: write PAIR@ROUNDS, as 7@1, 7@6- or 7@1-2 (7NS@1 "
-           "for a pair of a two-winner section)");
-  };
+  const auto unreadable = [&]() { Refuse(Say(Text::ChangesNotAPairAndRounds, {change.written})); };
   const std::size_t at = text.find('@');
   if (at == std::string_view::npos) {
     unreadable();
@@ -332,10 +341,10 @@ PairChange ReadPairChange(std::string_view text, PairChange::Kind kind) {
     }
   }
   if (change.first < 1) {
-    Refuse("\"" + change.written + "\": rounds start at 1");
+    Refuse(Say(Text::ChangesRoundsStartAtOne, {change.written}));
   }
   if (change.last && *change.last < change.first) {
-    Refuse("\"" + change.written + "\": the rounds run backwards: give the first round first");
+    Refuse(Say(Text::ChangesRoundsBackwards, {change.written}));
   }
   return change;
 }
@@ -347,7 +356,8 @@ Movement ChangedMovement(const Movement& movement, const std::vector<PairChange>
       if (change.kind != kind) {
         continue;
       }
-      const std::string what = "pair " + NameOf(change.pair.number, change.pair.line);
+      const std::string what =
+          Say(Text::ChangesPairNamed, {NameOf(change.pair.number, change.pair.line)});
       std::size_t s = 0;
       Seat line = Seat::NorthSouth;
       // A present pair that no section has is the missing pair of a half table: which section
@@ -358,9 +368,10 @@ Movement ChangedMovement(const Movement& movement, const std::vector<PairChange>
               movement.sections.begin(), movement.sections.end(), [&](const Section& section) {
                 return HasNumber(PairNumbers(section, change.pair.line), change.pair.number);
               })) {
-        Refuse(change.written + ": " + what +
-               " is in no section of the movement: name the section " + "it joins, as " +
-               movement.sections.front().name + ":" + change.written);
+        Refuse(Say(
+            Text::ChangesWritten,
+            {change.written, Say(Text::ChangesNameTheSectionItJoins,
+                                 {what, movement.sections.front().name + ":" + change.written})}));
       }
       try {
         s = SectionOf(
@@ -369,15 +380,17 @@ Movement ChangedMovement(const Movement& movement, const std::vector<PairChange>
             });
         line = LineOf(movement.sections[s], change.pair);
       } catch (const ChangeRefused& refused) {
-        Refuse(change.written + ": " + refused.what());
+        Refuse(Say(Text::ChangesWritten, {change.written, refused.what()}));
       }
       const Section& original = movement.sections[s];
       Section& section = changed.sections[s];
       const int last = change.last.value_or(original.rounds);
       for (const int round : {change.first, last}) {
         if (round > original.rounds) {
-          Refuse(change.written + ": round " + std::to_string(round) + " is not in " +
-                 WhereText(movement, original) + ", whose rounds are " + UpTo(original.rounds));
+          Refuse(Say(Text::ChangesWritten,
+                     {change.written, Say(Text::ChangesRoundNotIn,
+                                          {std::to_string(round), WhereText(movement, original),
+                                           UpTo(original.rounds)})}));
         }
       }
       if (kind == PairChange::Kind::Absent) {
@@ -410,10 +423,7 @@ std::vector<ListItem> ReadList(std::string_view text, bool pairs) {
     ListItem read;
     read.written = std::string(item);
     const auto unreadable = [&]() {
-      Refuse("\"" + read.written + "\" is not " +
-             (pairs ? std::string("a pair or pairs: write 7, 3-5 or, in a two-winner section, "
-                                  "7NS or 3-5EW")
-                    : std::string("a table or tables: write 4 or 3-5")));
+      Refuse(Say(pairs ? Text::ChangesNotPairs : Text::ChangesNotTables, {read.written}));
     };
     read.section = TakeSection(item);
     if (pairs) {
@@ -453,22 +463,23 @@ std::vector<ChosenCards> ChooseCards(const Movement& movement, std::string_view 
                                      std::string_view pairs) {
   std::vector<ChosenCards> chosen(movement.sections.size());
   for (const ListItem& item : ReadList(tables, false)) {
-    const std::string what =
-        item.first == item.last ? "table " + std::to_string(item.first) : "tables " + item.written;
+    const std::string what = item.first == item.last
+                                 ? Say(Text::ChangesTableNamed, {std::to_string(item.first)})
+                                 : Say(Text::ChangesTablesNamed, {item.written});
     const std::size_t s =
         SectionOf(movement, item.section, what, item.written,
                   [&](const Section& section) { return section.tables >= item.last; });
     const Section& section = movement.sections[s];
     if (item.last > section.tables) {
-      Refuse("table " + std::to_string(item.last) + " is not in " + WhereText(movement, section) +
-             ", whose tables are " + UpTo(section.tables));
+      Refuse(Say(Text::ChangesTableNotIn,
+                 {std::to_string(item.last), WhereText(movement, section), UpTo(section.tables)}));
     }
     for (int t = item.first; t <= item.last; ++t) {
       chosen[s].tables.push_back(t);
     }
   }
   for (const ListItem& item : ReadList(pairs, true)) {
-    const std::string what = "pair " + NameOf(item.first, item.line);
+    const std::string what = Say(Text::ChangesPairNamed, {NameOf(item.first, item.line)});
     const std::size_t s =
         SectionOf(movement, item.section, what, item.written, [&](const Section& section) {
           return HasNumber(PairNumbers(section, item.line), item.first);
@@ -480,8 +491,7 @@ std::vector<ChosenCards> ChooseCards(const Movement& movement, std::string_view 
         PairNumbers(section, twoWinner ? std::optional(line) : std::nullopt);
     for (int n = item.first; n <= item.last; ++n) {
       if (!HasNumber(numbers, n)) {
-        Refuse("pair " + NameOf(n, item.line) + " is not in " + WhereText(movement, section) +
-               (numbers.empty() ? std::string() : ", whose pairs are " + NumbersText(numbers)));
+        Refuse(PairNotIn(NameOf(n, item.line), WhereText(movement, section), numbers));
       }
       chosen[s].pairs.push_back(PairId{n, line});
     }

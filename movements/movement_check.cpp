@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "board_set.h"
+#include "movements/texts.h"
 #include "movements/words.h"
 #include "section_index.h"
 
@@ -324,45 +325,57 @@ std::string ListedAtMost(const std::vector<std::string>& items) {
   return text + " " + s.MoreWords();
 }
 
+// "3 (4)": one item of a list, what is told of it in brackets.
+std::string Bracketed(const std::string& item, const std::string& told) {
+  return Say(Text::FindingsItemBracketed, {item, told});
+}
+
 // "3 v 5" (or "3 N/S v 5 E/W"): one item of a list of meetings.
 std::string MeetingText(const Meeting& m, bool twoWinner) {
-  return PairName(m.first, twoWinner) + " v " + PairName(m.second, twoWinner);
+  return Say(Text::FindingsMeeting, {PairName(m.first, twoWinner), PairName(m.second, twoWinner)});
 }
 
 // "board 7" or "boards 5-6, 9", past kListedMost ranges "boards 1, 3, ... 39 and 12 more".
 std::string BoardsNamed(const Boards& boards) {
-  const bool one = boards.size() == 1 && boards[0].first == boards[0].last;
+  const int count = BoardCount(boards);
   if (boards.size() <= static_cast<std::size_t>(kListedMost)) {
-    return (one ? "board " : "boards ") + BoardsText(boards);
+    return SayCounted(Text::FindingsBoardsNamed, count, {BoardsText(boards)});
   }
   std::vector<std::string> ranges;
   for (const BoardRange& range : boards) {
     ranges.push_back(RangeText(range));
   }
-  return "boards " + ListedAtMost(ranges);
+  return SayCounted(Text::FindingsBoardsNamed, count, {ListedAtMost(ranges)});
 }
 
 // "round 2" or "rounds 1 and 3".
 std::string RoundsNamed(const std::vector<int>& rounds) {
-  return (rounds.size() == 1 ? "round " : "rounds ") + NumbersListed(rounds);
+  return SayCounted(Text::FindingsRoundsNamed, static_cast<int>(rounds.size()),
+                    {NumbersListed(rounds)});
+}
+
+// "4 meetings", the count with its thousands set apart.
+std::string MeetingsCounted(long long n) {
+  return SayCounted(Text::FindingsMeetingsCount, static_cast<int>(n), {Thousands(n)});
 }
 
 Sentence CountsSentence(const SectionFindings& f) {
-  std::string pairs;
-  if (f.twoWinner) {
-    const int northSouth = f.northSouthPairs;
-    const int eastWest = f.pairs - f.northSouthPairs;
-    // "9 N/S and 9 E/W pairs", but "1 N/S pair and 2 E/W pairs".
-    pairs =
-        (northSouth == 1 || eastWest == 1
-             ? Counted(northSouth, "N/S pair") + " and " + Counted(eastWest, "E/W pair")
-             : std::to_string(northSouth) + " N/S and " + std::to_string(eastWest) + " E/W pairs") +
-        ", two winners; ";
-  } else {
-    pairs = Counted(f.pairs, "pair") + ", one winner; ";
+  const std::string tables = Counted(Text::FindingsTablesCount, f.tables);
+  const std::string rounds = Counted(Text::FindingsRoundsCount, f.rounds);
+  const std::string boards = Counted(Text::FindingsBoardsCount, f.boards);
+  if (!f.twoWinner) {
+    return {Say(Text::FindingsCountsOneWinner,
+                {Counted(Text::FindingsPairsCount, f.pairs), tables, rounds, boards})};
   }
-  return {pairs + Counted(f.tables, "table") + ", " + Counted(f.rounds, "round") + ", " +
-          Counted(f.boards, "board") + "."};
+  const int northSouth = f.northSouthPairs;
+  const int eastWest = f.pairs - f.northSouthPairs;
+  // "9 N/S and 9 E/W pairs", but "1 N/S pair and 2 E/W pairs".
+  const std::string pairs = northSouth == 1 || eastWest == 1
+                                ? Listed({Counted(Text::FindingsNorthSouthPairsCount, northSouth),
+                                          Counted(Text::FindingsEastWestPairsCount, eastWest)})
+                                : Say(Text::FindingsPairsOfBothLines,
+                                      {std::to_string(northSouth), std::to_string(eastWest)});
+  return {Say(Text::FindingsCountsTwoWinners, {pairs, tables, rounds, boards})};
 }
 
 Sentence WinnersSentence(const SectionFindings& f) {
@@ -370,24 +383,22 @@ Sentence WinnersSentence(const SectionFindings& f) {
     return {};
   }
   if (!f.twoWinner || !f.numberedApart) {
-    return {
-        "One winner, inferred: no pair number sits N/S at one table and E/W at another in the "
-        "same round."};
+    return {Say(Text::FindingsOneWinnerInferred)};
   }
   const NumberedApart& apart = *f.numberedApart;
-  const std::string pair = "pair " + std::to_string(apart.pair);
-  const std::string round = " in round " + std::to_string(apart.round);
-  return {"Two winners, inferred: N/S and E/W are numbered apart (" +
-          (apart.northSouthTable == apart.eastWestTable
-               ? pair + " plays " + pair + " at table " + std::to_string(apart.northSouthTable)
-               : pair + " is N/S at table " + std::to_string(apart.northSouthTable) +
-                     " and E/W at table " + std::to_string(apart.eastWestTable)) +
-          round + ")."};
+  const std::string pair = std::to_string(apart.pair);
+  const std::string round = std::to_string(apart.round);
+  return {
+      apart.northSouthTable == apart.eastWestTable
+          ? Say(Text::FindingsTwoWinnersAgainstItself,
+                {pair, std::to_string(apart.northSouthTable), round})
+          : Say(Text::FindingsTwoWinnersAtTwoTables, {pair, std::to_string(apart.northSouthTable),
+                                                      std::to_string(apart.eastWestTable), round})};
 }
 
 Sentence OpponentsSentence(const SectionFindings& f) {
   if (f.opponents.empty()) {
-    return {"No pair plays."};
+    return {Say(Text::FindingsNoPairPlays)};
   }
   const OpponentsMet& first = f.opponents.front();
   const bool alike =
@@ -395,55 +406,61 @@ Sentence OpponentsSentence(const SectionFindings& f) {
                   [&](const OpponentsMet& o) { return o.met == first.met && o.of == first.of; });
   if (alike) {
     if (first.of == 1) {
-      const std::string whom = f.twoWinner ? "the pair of the other line." : "the other.";
-      return {(first.met == 1 ? "Every pair meets " : "No pair meets ") + whom};
+      return {Say(first.met == 1 ? (f.twoWinner ? Text::FindingsEveryPairMeetsTheOtherLines
+                                                : Text::FindingsEveryPairMeetsTheOther)
+                                 : (f.twoWinner ? Text::FindingsNoPairMeetsTheOtherLines
+                                                : Text::FindingsNoPairMeetsTheOther))};
     }
-    const std::string whom = f.twoWinner ? " pairs of the other line." : " others.";
-    return {first.met == first.of ? "Every pair meets all " + std::to_string(first.of) + whom
-                                  : "Every pair meets " + std::to_string(first.met) + " of the " +
-                                        std::to_string(first.of) + whom};
+    if (first.met == first.of) {
+      return {SayCounted(f.twoWinner ? Text::FindingsEveryPairMeetsAllOfTheOtherLine
+                                     : Text::FindingsEveryPairMeetsAllOthers,
+                         first.of)};
+    }
+    return {SayCounted(f.twoWinner ? Text::FindingsEveryPairMeetsSomeOfTheOtherLine
+                                   : Text::FindingsEveryPairMeetsSomeOthers,
+                       first.of, {std::to_string(first.met)})};
   }
-  return Listing("Opponents met by each pair:", f.opponents.size(), [&f](std::size_t i) {
+  return Listing(Say(Text::FindingsOpponentsLead), f.opponents.size(), [&f](std::size_t i) {
     const OpponentsMet& o = f.opponents[i];
-    return PairName(o.pair, f.twoWinner) + " (" + std::to_string(o.met) + ")";
+    return Bracketed(PairName(o.pair, f.twoWinner), std::to_string(o.met));
   });
 }
 
 Sentence RepeatedSentence(const SectionFindings& f) {
   if (f.repeated.empty()) {
-    return {"No two pairs meet more than once."};
+    return {Say(Text::FindingsNoPairsMeetAgain)};
   }
-  return Listing("Pairs that meet more than once:", f.repeated.size(), [&f](std::size_t i) {
+  return Listing(Say(Text::FindingsPairsMeetAgainLead), f.repeated.size(), [&f](std::size_t i) {
     const Meeting& m = f.repeated[i];
-    return MeetingText(m, f.twoWinner) + " (" + RoundsNamed(m.rounds) + ")";
+    return Bracketed(MeetingText(m, f.twoWinner), RoundsNamed(m.rounds));
   });
 }
 
 Sentence NeverSentence(const SectionFindings& f) {
   if (f.pairs == 0) {
-    return {"No pair plays."};
+    return {Say(Text::FindingsNoPairPlays)};
   }
   if (f.pairs == 1) {
-    return {"No two pairs to meet."};
+    return {Say(Text::FindingsNoTwoPairsToMeet)};
   }
   if (f.neverCount == 0) {
-    return {f.twoWinner ? "Every N/S pair meets every E/W pair." : "Every two pairs meet."};
+    return {
+        Say(f.twoWinner ? Text::FindingsEveryLineMeetsTheOther : Text::FindingsEveryTwoPairsMeet)};
   }
   auto among = [](int pairs) { return static_cast<long long>(pairs) * (pairs - 1) / 2; };
   const long long oneLine = f.mitchellShape ? among(f.stayingPairs) + among(f.movingPairs) : 0;
   const long long others = f.neverCount - oneLine;
-  std::string lead = "Meetings that never happen (" + Thousands(others) + "):";
+  std::string lead = Say(Text::FindingsNeverLead, {Thousands(others)});
   if (oneLine > 0) {
-    const std::string lines =
-        "Pairs of one line never meet, as in a Mitchell: " + Thousands(among(f.stayingPairs)) +
-        (among(f.stayingPairs) == 1 ? " meeting" : " meetings") + " among the " +
-        Counted(f.stayingPairs, "pair") + " that stay at their tables and " +
-        Thousands(among(f.movingPairs)) + " among the " + std::to_string(f.movingPairs) +
-        " that move";
+    const std::string staying = MeetingsCounted(among(f.stayingPairs));
+    const std::string stayingPairs = Counted(Text::FindingsPairsCount, f.stayingPairs);
+    const std::string moving = Thousands(among(f.movingPairs));
+    const std::string movingPairs = std::to_string(f.movingPairs);
     if (others == 0) {
-      return {lines + "."};
+      return {Say(Text::FindingsOneLineNeverMeets, {staying, stayingPairs, moving, movingPairs})};
     }
-    lead = lines + "; other meetings that never happen (" + Thousands(others) + "):";
+    lead = Say(Text::FindingsOneLineNeverMeetsOthersLead,
+               {staying, stayingPairs, moving, movingPairs, Thousands(others)});
   }
   Sentence s = Listing(lead, f.never.size(),
                        [&f](std::size_t i) { return MeetingText(f.never[i], f.twoWinner); });
@@ -453,48 +470,49 @@ Sentence NeverSentence(const SectionFindings& f) {
 
 std::vector<Sentence> PlaysSentences(const SectionFindings& f) {
   if (f.plays.empty() || (f.playedFewer.empty() && f.plays.front().plays == 0)) {
-    return {{"No board is played."}};
+    return {{Say(Text::FindingsNoBoardPlayed)}};
   }
   if (f.playedFewer.empty()) {
-    return {{"Every board is played " + Times(f.plays.front().plays) + "."}};
+    return {{Say(Text::FindingsEveryBoardPlayed, {Times(f.plays.front().plays)})}};
   }
   const std::vector<std::string> runs = BoardPlaysRuns(f.plays);
   // The fewer of the two: the boards played fewer times, or where those are half or more of the
   // boards, those played more.
   const bool more = !f.playedMore.empty();
   const Boards& named = more ? f.playedMore : f.playedFewer;
-  const std::string than = more ? "more times than the rest" : "fewer times than the rest";
   const bool one = named.size() == 1 && named[0].first == named[0].last;
-  return {Listing("Times each board is played:", runs.size(),
+  return {Listing(Say(Text::FindingsTimesEachBoardLead), runs.size(),
                   [&runs](std::size_t i) { return runs[i]; }),
-          one ? Sentence("Board " + BoardsText(named) + " is played " + than + ".")
-              : Listing("Boards played " + than + ":", named.size(),
-                        [&named](std::size_t i) { return RangeText(named[i]); })};
+          one ? Sentence(Say(more ? Text::FindingsBoardPlayedMore : Text::FindingsBoardPlayedFewer,
+                             {BoardsText(named)}))
+              : Listing(Say(more ? Text::FindingsBoardsPlayedMoreLead
+                                 : Text::FindingsBoardsPlayedFewerLead),
+                        named.size(), [&named](std::size_t i) { return RangeText(named[i]); })};
 }
 
 Sentence PlayedAgainSentence(const SectionFindings& f) {
   if (f.playedAgain.empty()) {
-    return {"No pair plays a board more than once."};
+    return {Say(Text::FindingsNoBoardPlayedAgain)};
   }
-  return Listing(
-      "Pairs that play a board more than once:", f.playedAgain.size(), [&f](std::size_t i) {
-        const BoardsPlayedAgain& again = f.playedAgain[i];
-        return PairName(again.pair, f.twoWinner) + " (" + BoardsNamed(again.boards) + ")";
-      });
+  return Listing(Say(Text::FindingsBoardPlayedAgainLead), f.playedAgain.size(),
+                 [&f](std::size_t i) {
+                   const BoardsPlayedAgain& again = f.playedAgain[i];
+                   return Bracketed(PairName(again.pair, f.twoWinner), BoardsNamed(again.boards));
+                 });
 }
 
 // Every fact of the round; the check keeps only the rounds with something to say.
 Sentence RoundSentence(const RoundFacts& facts, bool twoWinner) {
-  Sentence s{"Round " + std::to_string(facts.round) + ":", {}, ';'};
+  Sentence s{Say(Text::FindingsRoundLead, {std::to_string(facts.round)}), {}, ';'};
   if (facts.noPlay) {
-    s.items.push_back("nobody plays");
+    s.items.push_back(Say(Text::FindingsRoundNobodyPlays));
   }
   for (const SharedBoards& shared : facts.shared) {
-    s.items.push_back(BoardsNamed(shared.boards) + " shared by tables " +
-                      NumbersListed(shared.tables));
+    s.items.push_back(
+        Say(Text::FindingsRoundShared, {BoardsNamed(shared.boards), NumbersListed(shared.tables)}));
   }
   if (!facts.stand.empty()) {
-    s.items.push_back(BoardsNamed(facts.stand) + " on the stand");
+    s.items.push_back(Say(Text::FindingsRoundOnTheStand, {BoardsNamed(facts.stand)}));
   }
   if (!facts.sitOuts.empty()) {
     std::vector<std::string> names;
@@ -503,9 +521,8 @@ Sentence RoundSentence(const RoundFacts& facts, bool twoWinner) {
       names.push_back(PairName(facts.sitOuts[i], twoWinner));
     }
     names.resize(facts.sitOuts.size());  // the rest are counted, not named
-    const bool one = names.size() == 1;
-    s.items.push_back((one ? "pair " : "pairs ") + ListedAtMost(names) +
-                      (one ? " sits out" : " sit out"));
+    s.items.push_back(SayCounted(Text::FindingsRoundSitOut, static_cast<int>(names.size()),
+                                 {ListedAtMost(names)}));
   }
   return s;
 }
@@ -522,10 +539,10 @@ std::vector<Sentence> RoundsInSum(const SectionFindings& f) {
   }
   const auto playedRounds = static_cast<std::size_t>(f.rounds) - noPlay.size();
   // What holds in every round in which pairs play: "every round" when they play in all.
-  const std::string everyRound = noPlay.empty() ? " in every round." : " in every round played.";
+  const bool everyRound = noPlay.empty();
   std::vector<Sentence> sentences;
   if (!noPlay.empty()) {
-    sentences.push_back({"Nobody plays in " + RoundsNamed(noPlay) + "."});
+    sentences.push_back({Say(Text::FindingsNobodyPlaysIn, {RoundsNamed(noPlay)})});
   }
 
   const bool sameSharers =
@@ -535,8 +552,9 @@ std::vector<Sentence> RoundsInSum(const SectionFindings& f) {
                facts->shared.front().tables == played.front()->shared.front().tables;
       });
   if (sameSharers) {
-    sentences.push_back({"Tables " + NumbersListed(played.front()->shared.front().tables) +
-                         " share their boards" + everyRound});
+    sentences.push_back({Say(everyRound ? Text::FindingsTablesShareEveryRound
+                                        : Text::FindingsTablesShareEveryRoundPlayed,
+                             {NumbersListed(played.front()->shared.front().tables)})});
   } else {
     std::vector<std::pair<const SharedBoards*, int>> groups;  // and the round
     for (const RoundFacts* facts : played) {
@@ -545,11 +563,13 @@ std::vector<Sentence> RoundsInSum(const SectionFindings& f) {
       }
     }
     if (!groups.empty()) {
-      sentences.push_back(Listing("Boards shared:", groups.size(), [&groups](std::size_t i) {
-        const SharedBoards& group = *groups[i].first;
-        return BoardsText(group.boards) + " by tables " + NumbersListed(group.tables) +
-               " in round " + std::to_string(groups[i].second);
-      }));
+      sentences.push_back(
+          Listing(Say(Text::FindingsBoardsSharedLead), groups.size(), [&groups](std::size_t i) {
+            const SharedBoards& group = *groups[i].first;
+            return Say(Text::FindingsBoardsSharedItem,
+                       {BoardsText(group.boards), NumbersListed(group.tables),
+                        std::to_string(groups[i].second)});
+          }));
     }
   }
 
@@ -564,9 +584,10 @@ std::vector<Sentence> RoundsInSum(const SectionFindings& f) {
     }
   }
   if (playedRounds > 0 && standRounds.size() == playedRounds) {
-    sentences.push_back({"Boards rest on the stand" + everyRound});
+    sentences.push_back(
+        {Say(everyRound ? Text::FindingsStandEveryRound : Text::FindingsStandEveryRoundPlayed)});
   } else if (!standRounds.empty()) {
-    sentences.push_back({"Boards rest on the stand in " + RoundsNamed(standRounds) + "."});
+    sentences.push_back({Say(Text::FindingsStandInRounds, {RoundsNamed(standRounds)})});
   }
 
   // Pair by pair, each with the rounds it sits out.
@@ -581,12 +602,12 @@ std::vector<Sentence> RoundsInSum(const SectionFindings& f) {
     i = end;
   }
   if (!runs.empty()) {
-    sentences.push_back(Listing("Pairs that sit out:", runs.size(), [&](std::size_t i) {
+    sentences.push_back(Listing(Say(Text::FindingsSitOutsLead), runs.size(), [&](std::size_t i) {
       std::vector<int> rounds;
       for (std::size_t k = runs[i].first; k < runs[i].second; ++k) {
         rounds.push_back(sitOuts[k].second);
       }
-      return PairName(sitOuts[runs[i].first].first, f.twoWinner) + " (" + RoundsNamed(rounds) + ")";
+      return Bracketed(PairName(sitOuts[runs[i].first].first, f.twoWinner), RoundsNamed(rounds));
     }));
   }
   return sentences;
@@ -596,26 +617,28 @@ Sentence NeverComparedSentence(const SectionFindings& f) {
   if (f.neverComparedCount == 0) {
     return {};
   }
-  Sentence s = Listing("Pairs that are never compared and cannot be ranked against each other (" +
-                           Thousands(f.neverComparedCount) + "):",
+  Sentence s = Listing(Say(Text::FindingsNeverComparedLead, {Thousands(f.neverComparedCount)}),
                        f.neverCompared.size(), [&f](std::size_t i) {
                          const Comparison& c = f.neverCompared[i];
-                         return PairName(c.first, false) + " and " + PairName(c.second, false);
+                         return Listed({PairName(c.first, false), PairName(c.second, false)});
                        });
   s.more = f.neverComparedCount - static_cast<int>(s.items.size());
   return s;
 }
 
 Sentence ComparedSentence(const SectionFindings& f) {
-  const std::string pairsOf = f.twoWinner ? "two pairs of a line" : "two pairs";
   if (f.comparedPairs == 0) {
-    return {"No " + pairsOf + " to compare."};
+    return {
+        Say(f.twoWinner ? Text::FindingsNoPairsOfALineToCompare : Text::FindingsNoPairsToCompare)};
   }
   if (f.fewestCompared == f.mostCompared) {
-    return {"Every " + pairsOf + " are compared on " + Counted(f.mostCompared, "board") + "."};
+    return {SayCounted(
+        f.twoWinner ? Text::FindingsPairsOfALineComparedOn : Text::FindingsPairsComparedOn,
+        f.mostCompared)};
   }
-  return {"T" + pairsOf.substr(1) + " are compared on " + std::to_string(f.fewestCompared) +
-          " to " + std::to_string(f.mostCompared) + " boards."};
+  return {Say(
+      f.twoWinner ? Text::FindingsPairsOfALineComparedFromTo : Text::FindingsPairsComparedFromTo,
+      {std::to_string(f.fewestCompared), std::to_string(f.mostCompared)})};
 }
 
 }  // namespace
@@ -628,15 +651,15 @@ std::vector<std::string> BoardPlaysRuns(const std::vector<BoardPlays>& plays) {
            plays[end].plays == plays[i].plays) {
       ++end;
     }
-    runs.push_back(RangeText({plays[i].board, plays[end - 1].board}) + " (" +
-                   std::to_string(plays[i].plays) + ")");
+    runs.push_back(Bracketed(RangeText({plays[i].board, plays[end - 1].board}),
+                             std::to_string(plays[i].plays)));
     i = end;
   }
   return runs;
 }
 
 std::string Sentence::MoreWords() const {
-  return more > 0 ? "and " + Thousands(more) + " more" : std::string();
+  return more > 0 ? SayCounted(Text::FindingsMoreCount, more, {Thousands(more)}) : std::string();
 }
 
 std::string Sentence::Text() const {
@@ -656,9 +679,8 @@ FindingsWords WordFindings(const SectionFindings& f) {
   words.winners = WinnersSentence(f);
   if (!f.emptyTables.empty()) {
     const bool one = f.emptyTables.size() == 1;
-    words.emptyTables = {"Nobody sits at " + std::string(one ? "table " : "tables ") +
-                         NumbersListed(f.emptyTables) +
-                         " in any round: " + (one ? "it has no card." : "they have no cards.")};
+    words.emptyTables = {Say(one ? Text::FindingsEmptyTable : Text::FindingsEmptyTables,
+                             {NumbersListed(f.emptyTables)})};
   }
   words.opponents = OpponentsSentence(f);
   words.repeated = RepeatedSentence(f);
@@ -690,8 +712,7 @@ std::string FindingsText(const std::vector<SectionFindings>& findings) {
     }
     const FindingsWords words = WordFindings(f);
     auto line = [&text](const Sentence& s) { text += s.Text() + '\n'; };
-    text += "Section " + f.section + ": ";
-    line(words.counts);
+    text += Say(Text::FindingsSectionLine, {f.section, words.counts.Text()}) + '\n';
     if (f.winnersInferred) {
       line(words.winners);
     }

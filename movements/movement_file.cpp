@@ -21,7 +21,7 @@ MovementRead ReadMovementFile(std::string_view bytes) {
   MovementRead read;
   Problems problems;
   if (bytes.size() > kMaxMovementFileBytes) {
-    problems.Add(0, "the file is larger than 1 MiB, the most a movement file can be");
+    problems.Add(0, Say(Text::FileTooLarge));
     read.problems = problems.Take();
     return read;
   }
@@ -34,7 +34,7 @@ MovementRead ReadMovementFile(std::string_view bytes) {
 
   std::vector<Record> records;
   if (const int open = SplitRecords(decoded.utf8, records); open != 0) {
-    problems.Add(open, "a quoted cell starts on this line and is never closed");
+    problems.Add(open, Say(Text::FileQuoteNeverClosed));
     read.problems = problems.Take();
     return read;
   }
@@ -42,7 +42,7 @@ MovementRead ReadMovementFile(std::string_view bytes) {
       std::remove_if(records.begin(), records.end(), [](const Record& r) { return r.Blank(); }),
       records.end());
   if (records.empty()) {
-    problems.Add(0, "the file is empty");
+    problems.Add(0, Say(Text::FileEmpty));
     read.problems = problems.Take();
     return read;
   }
@@ -53,7 +53,7 @@ MovementRead ReadMovementFile(std::string_view bytes) {
     return read;
   }
   if (records.size() == 1) {
-    problems.Add(records.front().line, "the file has a header but no rows");
+    problems.Add(records.front().line, Say(Text::FileHeaderButNoRows));
     read.problems = problems.Take();
     return read;
   }

@@ -8,6 +8,7 @@
 
 #include "board_set.h"
 #include "movements/movement_tables.h"
+#include "movements/texts.h"
 
 namespace ostrana::movement_file {
 
@@ -66,9 +67,9 @@ bool ReadHeader(const Record& header, Columns& columns, Problems& problems) {
     }
     const std::size_t column = IndexOf(alias->column);
     if (at[column] >= 0) {
-      problems.Add(header.line, "the header names the " + std::string(kOurNames[column]) +
-                                    " column twice: " + Quoted(names[column]) + " and " +
-                                    Quoted(header.cells[c].text));
+      problems.Add(header.line,
+                   Say(Text::FileColumnTwice,
+                       {kOurNames[column], Quoted(names[column]), Quoted(header.cells[c].text)}));
       ok = false;
       continue;
     }
@@ -77,21 +78,18 @@ bool ReadHeader(const Record& header, Columns& columns, Problems& problems) {
   }
   for (Column required : {Column::Round, Column::Table, Column::NorthSouth, Column::EastWest}) {
     if (!columns.Has(required)) {
-      problems.Add(header.line,
-                   "the header has no " + std::string(kOurNames[IndexOf(required)]) + " column");
+      problems.Add(header.line, Say(Text::FileNoColumn, {kOurNames[IndexOf(required)]}));
       ok = false;
     }
   }
   const bool first = columns.Has(Column::FirstBoard);
   const bool last = columns.Has(Column::LastBoard);
   if (!columns.Has(Column::Boards) && first != last) {
-    problems.Add(header.line, std::string("the header has a ") +
-                                  (first ? "first_board column but no last_board column"
-                                         : "last_board column but no first_board column"));
+    problems.Add(header.line,
+                 Say(first ? Text::FileFirstBoardButNoLast : Text::FileLastBoardButNoFirst));
     ok = false;
   } else if (!columns.Has(Column::Boards) && !first) {
-    problems.Add(header.line,
-                 "the header has no boards column, nor first_board and last_board columns");
+    problems.Add(header.line, Say(Text::FileNoBoardsColumns));
     ok = false;
   }
   return ok;
@@ -135,13 +133,13 @@ Reading ReadNumber(std::string_view text, long long& value) {
 // What a bound is, when a value passes it.
 struct Bound {
   int most;
-  const char* past;  // "the most tables a section can have"
+  Text past;  // "the most tables a section can have"
 };
 
-constexpr Bound kRoundBound{kMaxSectionRounds, "the most rounds a section can have"};
-constexpr Bound kTableBound{kMaxSectionTables, "the most tables a section can have"};
-constexpr Bound kPairBound{kMaxPairNumber, "the highest pair number"};
-constexpr Bound kBoardBound{kMaxBoardNumber, "the highest board number"};
+constexpr Bound kRoundBound{kMaxSectionRounds, Text::FileMostRounds};
+constexpr Bound kTableBound{kMaxSectionTables, Text::FileMostTables};
+constexpr Bound kPairBound{kMaxPairNumber, Text::FileHighestPair};
+constexpr Bound kBoardBound{kMaxBoardNumber, Text::FileHighestBoard};
 
 // ---------------------------------------------------------------------------------------------
 // The rows.
@@ -186,10 +184,10 @@ class RowReader {
     long long value = 0;
     switch (ReadNumber(text, value)) {
       case Reading::Empty:
-        Refuse(name + " is empty");
+        Refuse(Say(Text::FileCellEmpty, {name}));
         return -1;
       case Reading::NotNumber:
-        Refuse(name + " " + Quoted(std::string(text)) + " is not a whole number");
+        Refuse(Say(Text::FileNotAWholeNumber, {name, Quoted(std::string(text))}));
         return -1;
       case Reading::Number:
         break;
@@ -198,12 +196,11 @@ class RowReader {
     const std::string written =
         text.size() > 40 ? std::string(text.substr(0, 40)) + "..." : std::string(text);
     if (value < 1) {
-      Refuse(name + " " + written + " is below 1" +
-             (zeroIsNone ? " (0 or an empty cell is no pair)" : ""));
+      Refuse(Say(zeroIsNone ? Text::FilePairBelowOne : Text::FileBelowOne, {name, written}));
       return -1;
     }
     if (value > bound.most) {
-      Refuse(name + " " + written + " is past " + std::to_string(bound.most) + ", " + bound.past);
+      Refuse(Say(Text::FilePast, {name, written, std::to_string(bound.most), Say(bound.past)}));
       return -1;
     }
     return static_cast<int>(value);
@@ -232,8 +229,8 @@ class RowReader {
     }
     const std::u32string points = CodePoints(text);
     if (points.size() > static_cast<std::size_t>(kMaxSectionLength)) {
-      Refuse(Name(Column::Section) + " " + Quoted(text) + " has more than " +
-             std::to_string(kMaxSectionLength) + " characters");
+      Refuse(Say(Text::FileSectionTooLong,
+                 {Name(Column::Section), Quoted(text), std::to_string(kMaxSectionLength)}));
       return {};
     }
     std::string latin1;
@@ -241,22 +238,20 @@ class RowReader {
       std::string bad;
       AppendUtf8(bad, c);
       if (!IsPrintableLatin1(c)) {
-        Refuse(Name(Column::Section) + " " + Quoted(text) +
-               " has a character that cannot be printed: " + Quoted(bad));
+        Refuse(
+            Say(Text::FileSectionUnprintable, {Name(Column::Section), Quoted(text), Quoted(bad)}));
         return {};
       }
       // Capitals, as the cards print the section.
       const char32_t capital = SectionLetterCapital(c);
       if (capital == 0) {
-        Refuse(Name(Column::Section) + " " + Quoted(text) +
-               " has a letter with no Latin-1 capital: " + Quoted(bad));
+        Refuse(Say(Text::FileSectionNoCapital, {Name(Column::Section), Quoted(text), Quoted(bad)}));
         return {};
       }
       latin1 += static_cast<char>(capital);
     }
     if (std::all_of(points.begin(), points.end(), IsLatin1Blank)) {
-      Refuse(Name(Column::Section) + " " + Quoted(text) +
-             " is blank: leave the cell empty for section A");
+      Refuse(Say(Text::FileSectionBlank, {Name(Column::Section), Quoted(text)}));
       return {};
     }
     return latin1;
@@ -272,7 +267,7 @@ class RowReader {
       return false;
     }
     if (text != "1") {
-      Refuse(Name(Column::Switch) + " " + Quoted(text) + " is not 0 or 1");
+      Refuse(Say(Text::FileNotZeroOrOne, {Name(Column::Switch), Quoted(text)}));
     }
     return text == "1";
   }
@@ -287,7 +282,7 @@ class RowReader {
       return std::nullopt;
     }
     if (text != "1" && text != "2") {
-      Refuse(Name(Column::Winners) + " " + Quoted(text) + " is not 1 or 2");
+      Refuse(Say(Text::FileNotOneOrTwo, {Name(Column::Winners), Quoted(text)}));
       return std::nullopt;
     }
     return text == "1" ? 1 : 2;
@@ -316,8 +311,8 @@ class RowReader {
       return {};
     }
     if (low > high) {
-      Refuse(Name(Column::FirstBoard) + " " + std::to_string(low) + " is above " +
-             Name(Column::LastBoard) + " " + std::to_string(high));
+      Refuse(Say(Text::FileFirstAboveLast, {Name(Column::FirstBoard), std::to_string(low),
+                                            Name(Column::LastBoard), std::to_string(high)}));
       return {};
     }
     return {{low, high}};
@@ -326,8 +321,7 @@ class RowReader {
   Boards ListedBoards(const std::string& text) {
     Boards boards;
     BoardSet listed;
-    const std::string notAList =
-        Name(Column::Boards) + " " + Quoted(text) + " is not a list of boards such as 5-6;17-18";
+    const std::string notAList = Say(Text::FileNotABoardList, {Name(Column::Boards), Quoted(text)});
     std::string_view rest = text;
     while (true) {
       const std::size_t end = std::min(rest.find(';'), rest.size());
@@ -342,19 +336,20 @@ class RowReader {
         Refuse(notAList);
         return {};
       }
-      const int a = Checked("board", low, kBoardBound, false);
-      const int b = a < 0 ? -1 : Checked("board", high, kBoardBound, false);
+      const std::string board = Say(Text::FileBoard);
+      const int a = Checked(board, low, kBoardBound, false);
+      const int b = a < 0 ? -1 : Checked(board, high, kBoardBound, false);
       if (a < 0 || b < 0) {
         return {};
       }
       if (a > b) {
-        Refuse("first board " + std::to_string(a) + " is above last board " + std::to_string(b) +
-               " in " + Name(Column::Boards) + " " + Quoted(text));
+        Refuse(Say(Text::FileListedFirstAboveLast,
+                   {std::to_string(a), std::to_string(b), Name(Column::Boards), Quoted(text)}));
         return {};
       }
       if (const int twice = listed.FirstIn({a, b}); twice != 0) {
-        Refuse("board " + std::to_string(twice) + " is listed twice in " + Name(Column::Boards) +
-               " " + Quoted(text));
+        Refuse(Say(Text::FileBoardListedTwice,
+                   {std::to_string(twice), Name(Column::Boards), Quoted(text)}));
         return {};
       }
       listed.Add(BoardRange{a, b});

@@ -9,6 +9,7 @@
 
 #include "movement_file_text.h"
 #include "movements/movement_file.h"
+#include "movements/texts.h"
 
 namespace ostrana::movement_file {
 
@@ -43,7 +44,7 @@ inline std::string Quoted(const std::string& text) {
     }
     AppendUtf8(shown, c < 0x20 ? U' ' : c);
   }
-  return "\"" + shown + "\"";
+  return Say(Text::FileQuoted, {shown});
 }
 
 }  // namespace ostrana::movement_file

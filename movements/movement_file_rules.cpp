@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "board_set.h"
+#include "movements/texts.h"
 #include "section_index.h"
 
 namespace ostrana::movement_file {
@@ -20,12 +21,12 @@ struct SectionRows {
 };
 
 std::string PairText(const PairId& pair, bool twoWinner) {
-  return "pair " + PairName(pair, twoWinner);
+  return Say(Text::FilePairNamed, {PairName(pair, twoWinner)});
 }
 
-// "section B, " where the file names its sections.
-std::string SectionPrefix(const SectionRows& rows, bool sectionColumn) {
-  return sectionColumn ? "section " + Latin1ToUtf8(rows.name) + ", " : std::string();
+// "section B, round 3, ...": the problem told of the section where the file names its sections.
+std::string InSection(const SectionRows& rows, bool sectionColumn, const std::string& problem) {
+  return sectionColumn ? Say(Text::FileInSection, {Latin1ToUtf8(rows.name), problem}) : problem;
 }
 
 // A table or a round that only rows with no pairs and no boards name is told on the first of
@@ -49,17 +50,16 @@ void CheckNamedOnlyByEmptyRows(const SectionRows& rows, bool sectionColumn, int 
       }
     }
   }
-  const std::string prefix = SectionPrefix(rows, sectionColumn);
-  auto tell = [&](const std::vector<Named>& list, const char* what) {
+  auto tell = [&](const std::vector<Named>& list, Text problem) {
     for (std::size_t n = 1; n < list.size(); ++n) {
       if (!list[n].holdsPlay && list[n].firstEmptyLine != 0) {
-        problems.Add(list[n].firstEmptyLine, prefix + what + " " + std::to_string(n) +
-                                                 " has no pairs and no boards in any row");
+        problems.Add(list[n].firstEmptyLine,
+                     InSection(rows, sectionColumn, Say(problem, {std::to_string(n)})));
       }
     }
   };
-  tell(table, "table");
-  tell(round, "round");
+  tell(table, Text::FileTableWithNothing);
+  tell(round, Text::FileRoundWithNothing);
 }
 
 // The section's winners as its rows give them: the first row that gives them, every other that
@@ -76,10 +76,10 @@ std::optional<int> WinnersOf(const SectionRows& rows, bool sectionColumn, const 
       winners = row.winners;
       line = row.line;
     } else if (*row.winners != *winners) {
-      problems.Add(row.line, SectionPrefix(rows, sectionColumn) + column + " is " +
-                                 std::to_string(*row.winners) + " here but " +
-                                 std::to_string(*winners) + " on line " + std::to_string(line) +
-                                 ": a section has one winner or two");
+      problems.Add(row.line, InSection(rows, sectionColumn,
+                                       Say(Text::FileWinnersDiffer,
+                                           {column, std::to_string(*row.winners),
+                                            std::to_string(*winners), std::to_string(line)})));
     }
   }
   return winners;
@@ -104,10 +104,10 @@ Section Assemble(const SectionRows& rows, bool sectionColumn, const std::string&
     const Row& row = rows.rows[i];
     const std::size_t at = static_cast<std::size_t>(row.round - 1) * tables + (row.table - 1);
     if (lineOf[at] != 0) {
-      problems.Add(row.line, SectionPrefix(rows, sectionColumn) + "round " +
-                                 std::to_string(row.round) + ", table " +
-                                 std::to_string(row.table) + " is given twice (also on line " +
-                                 std::to_string(lineOf[at]) + ")");
+      problems.Add(row.line, InSection(rows, sectionColumn,
+                                       Say(Text::FileGivenTwice,
+                                           {std::to_string(row.round), std::to_string(row.table),
+                                            std::to_string(lineOf[at])})));
       continue;
     }
     lineOf[at] = row.line;
@@ -147,7 +147,7 @@ void CheckPlays(const Section& section, const SectionRows& rows, const std::vect
     const PairId ns = keys.Id(play.northSouth, Seat::NorthSouth);
     const PairId ew = keys.Id(play.eastWest, Seat::EastWest);
     if (play.northSouth > 0 && play.northSouth == play.eastWest && !two) {
-      problems.Add(row->line, PairText(ns, two) + " plays against itself");
+      problems.Add(row->line, Say(Text::FilePlaysAgainstItself, {PairText(ns, two)}));
       continue;
     }
     bool clash = false;
@@ -157,11 +157,11 @@ void CheckPlays(const Section& section, const SectionRows& rows, const std::vect
       }
       Seated& at = seated[static_cast<std::size_t>(keys.Key(pair))];
       if (at.round == row->round) {
-        problems.Add(row->line, PairText(pair, two) + " is at two tables in round " +
-                                    std::to_string(row->round) + ": tables " +
-                                    std::to_string(std::min(at.table, row->table)) + " and " +
-                                    std::to_string(std::max(at.table, row->table)) +
-                                    " (also on line " + std::to_string(at.line) + ")");
+        problems.Add(row->line,
+                     Say(Text::FileAtTwoTables, {PairText(pair, two), std::to_string(row->round),
+                                                 std::to_string(std::min(at.table, row->table)),
+                                                 std::to_string(std::max(at.table, row->table)),
+                                                 std::to_string(at.line)}));
         clash = true;
         continue;
       }
@@ -171,8 +171,8 @@ void CheckPlays(const Section& section, const SectionRows& rows, const std::vect
       continue;
     }
     if (play.boards.empty()) {
-      problems.Add(row->line, "pairs " + PairName(ns, two) + " and " + PairName(ew, two) +
-                                  " meet with no boards");
+      problems.Add(row->line,
+                   Say(Text::FileMeetWithNoBoards, {PairName(ns, two), PairName(ew, two)}));
       continue;
     }
     for (const PairId& pair : {ns, ew}) {
@@ -190,9 +190,9 @@ void CheckPlays(const Section& section, const SectionRows& rows, const std::vect
               }
             }
           }
-          problems.Add(row->line, PairText(pair, two) + " plays board " + std::to_string(again) +
-                                      " again (it plays it in round " + std::to_string(before) +
-                                      ")");
+          problems.Add(row->line,
+                       Say(Text::FileBoardAgain,
+                           {PairText(pair, two), std::to_string(again), std::to_string(before)}));
           break;
         }
       }
@@ -212,8 +212,8 @@ Movement MovementOfRows(std::vector<Row> rows, bool sectionColumn, const std::st
                                 [&](const SectionRows& s) { return s.name == row.section; });
     if (section == sections.end()) {
       if (static_cast<int>(sections.size()) == kMaxSections) {
-        problems.Add(row.line, "section " + Quoted(Latin1ToUtf8(row.section)) +
-                                   " is one more than 26, the most sections a file can hold");
+        problems.Add(row.line, Say(Text::FileTooManySections, {Quoted(Latin1ToUtf8(row.section)),
+                                                               std::to_string(kMaxSections)}));
         continue;
       }
       sections.push_back({row.section, {}});

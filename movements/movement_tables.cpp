@@ -25,13 +25,20 @@ constexpr std::array<HowellConfig, kMaxHowellPairs - kMinHowellPairs + 1> kHowel
 
 void CheckRange(const char* what, int value, int first, int last) {
   if (value < first || value > last) {
-    throw std::out_of_range(std::string(what) + " " + std::to_string(value) + " is outside " +
-                            std::to_string(first) + " to " + std::to_string(last));
+    throw std::out_of_range(
+        Say(Text::LibraryOutside,
+            {what, std::to_string(value), std::to_string(first), std::to_string(last)}));
+  }
+}
+
+void CheckRange(Text what, int value, int first, int last) {
+  if (value < first || value > last) {
+    CheckRange(Say(what).c_str(), value, first, last);
   }
 }
 
 const HowellConfig& HowellConfigOf(int pairs) {
-  CheckRange("Howell pairs", pairs, kMinHowellPairs, kMaxHowellPairs);
+  CheckRange(Text::LibraryHowellPairs, pairs, kMinHowellPairs, kMaxHowellPairs);
   return kHowellConfigs[static_cast<std::size_t>(pairs - kMinHowellPairs)];
 }
 
@@ -41,7 +48,7 @@ std::string HowellTablesLabel(int pairs) {
 }
 
 std::string SeatNameAt(int side) {
-  CheckRange("Side", side, 0, 3);
+  CheckRange(Text::LibrarySide, side, 0, 3);
   return SeatNames[static_cast<std::size_t>(side)];
 }
 

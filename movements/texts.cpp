@@ -223,10 +223,498 @@ constexpr TextSource kTexts[] = {
     // The guide cards, the master sheet and the starting places
 
     // The check's findings
+    //: The first line of a section's findings: %1 the section's name (A, B...), %2 its counts ("5
+    //: pairs, one winner; 3 tables, 3 rounds, 10 boards.")
+    {Text::FindingsSectionLine, QT_TRANSLATE_NOOP("Findings", "Section %1: %2")},
+    {Text::FindingsPairsCount, QT_TRANSLATE_N_NOOP("Findings", "%n pairs"), "%n pair"},
+    {Text::FindingsNorthSouthPairsCount, QT_TRANSLATE_N_NOOP("Findings", "%n N/S pairs"),
+     "%n N/S pair"},
+    {Text::FindingsEastWestPairsCount, QT_TRANSLATE_N_NOOP("Findings", "%n E/W pairs"),
+     "%n E/W pair"},
+    //: The pairs of a two-winner section, neither count 1: %1 the N/S pairs, %2 the E/W pairs
+    {Text::FindingsPairsOfBothLines, QT_TRANSLATE_NOOP("Findings", "%1 N/S and %2 E/W pairs")},
+    {Text::FindingsTablesCount, QT_TRANSLATE_N_NOOP("Findings", "%n tables"), "%n table"},
+    {Text::FindingsRoundsCount, QT_TRANSLATE_N_NOOP("Findings", "%n rounds"), "%n round"},
+    {Text::FindingsBoardsCount, QT_TRANSLATE_N_NOOP("Findings", "%n boards"), "%n board"},
+    //: %1 the pairs counted ("5 pairs"), %2 the tables, %3 the rounds, %4 the boards, each counted
+    {Text::FindingsCountsOneWinner, QT_TRANSLATE_NOOP("Findings", "%1, one winner; %2, %3, %4.")},
+    //: %1 the pairs of both lines ("9 N/S and 9 E/W pairs"), %2 the tables, %3 the rounds, %4 the
+    //: boards, each counted
+    {Text::FindingsCountsTwoWinners, QT_TRANSLATE_NOOP("Findings", "%1, two winners; %2, %3, %4.")},
+    {Text::FindingsOneWinnerInferred,
+     QT_TRANSLATE_NOOP("Findings",
+                       "One winner, inferred: no pair number sits N/S at one table and E/W at "
+                       "another in the same round.")},
+    //: %1 a pair number that both lines have, %2 a table, %3 a round
+    {Text::FindingsTwoWinnersAgainstItself,
+     QT_TRANSLATE_NOOP("Findings",
+                       "Two winners, inferred: N/S and E/W are numbered apart (pair %1 plays pair "
+                       "%1 at table %2 in round %3).")},
+    //: %1 a pair number that both lines have, %2 and %3 tables, %4 a round
+    {Text::FindingsTwoWinnersAtTwoTables,
+     QT_TRANSLATE_NOOP("Findings",
+                       "Two winners, inferred: N/S and E/W are numbered apart (pair %1 is N/S at "
+                       "table %2 and E/W at table %3 in round %4).")},
+    //: %1 a table number
+    {Text::FindingsEmptyTable,
+     QT_TRANSLATE_NOOP("Findings", "Nobody sits at table %1 in any round: it has no card.")},
+    //: %1 the table numbers listed ("2 and 5")
+    {Text::FindingsEmptyTables,
+     QT_TRANSLATE_NOOP("Findings", "Nobody sits at tables %1 in any round: they have no cards.")},
+    {Text::FindingsNoPairPlays, QT_TRANSLATE_NOOP("Findings", "No pair plays.")},
+    {Text::FindingsEveryPairMeetsTheOther,
+     QT_TRANSLATE_NOOP("Findings", "Every pair meets the other.")},
+    {Text::FindingsNoPairMeetsTheOther, QT_TRANSLATE_NOOP("Findings", "No pair meets the other.")},
+    {Text::FindingsEveryPairMeetsTheOtherLines,
+     QT_TRANSLATE_NOOP("Findings", "Every pair meets the pair of the other line.")},
+    {Text::FindingsNoPairMeetsTheOtherLines,
+     QT_TRANSLATE_NOOP("Findings", "No pair meets the pair of the other line.")},
+    //: Every pair of a one-winner section meets all %n other pairs (at least 2)
+    {Text::FindingsEveryPairMeetsAllOthers,
+     QT_TRANSLATE_N_NOOP("Findings", "Every pair meets all %n others."),
+     "Every pair meets all %n others."},
+    //: In a two-winner section (at least 2)
+    {Text::FindingsEveryPairMeetsAllOfTheOtherLine,
+     QT_TRANSLATE_N_NOOP("Findings", "Every pair meets all %n pairs of the other line."),
+     "Every pair meets all %n pairs of the other line."},
+    //: %1 the pairs each pair meets, of %n it could meet (at least 2)
+    {Text::FindingsEveryPairMeetsSomeOthers,
+     QT_TRANSLATE_N_NOOP("Findings", "Every pair meets %1 of the %n others."),
+     "Every pair meets %1 of the %n others."},
+    //: %1 the pairs each pair meets, of %n it could meet (at least 2)
+    {Text::FindingsEveryPairMeetsSomeOfTheOtherLine,
+     QT_TRANSLATE_N_NOOP("Findings", "Every pair meets %1 of the %n pairs of the other line."),
+     "Every pair meets %1 of the %n pairs of the other line."},
+    //: Followed by each pair with its count of opponents in brackets: "1 (4), 2 (3)."
+    {Text::FindingsOpponentsLead, QT_TRANSLATE_NOOP("Findings", "Opponents met by each pair:")},
+    //: One item of a list: %1 a pair, a meeting or boards, %2 what is told of it (a count, its
+    //: rounds, its boards)
+    {Text::FindingsItemBracketed, QT_TRANSLATE_NOOP("Findings", "%1 (%2)")},
+    //: Two pairs that meet: "3 v 5", "3 N/S v 5 E/W"
+    {Text::FindingsMeeting, QT_TRANSLATE_NOOP("Findings", "%1 v %2")},
+    {Text::FindingsNoPairsMeetAgain,
+     QT_TRANSLATE_NOOP("Findings", "No two pairs meet more than once.")},
+    //: Followed by the meetings: "1 v 2 (rounds 1 and 3)."
+    {Text::FindingsPairsMeetAgainLead,
+     QT_TRANSLATE_NOOP("Findings", "Pairs that meet more than once:")},
+    //: In the middle of a sentence: %1 the round numbers listed ("1 and 3"), %n how many
+    {Text::FindingsRoundsNamed, QT_TRANSLATE_N_NOOP("Findings", "rounds %1"), "round %1"},
+    //: In the middle of a sentence: %1 the boards ("5-6, 9"), %n how many boards
+    {Text::FindingsBoardsNamed, QT_TRANSLATE_N_NOOP("Findings", "boards %1"), "board %1"},
+    //: %1 the count written with its thousands set apart ("1,225"); the form is chosen by the count
+    {Text::FindingsMeetingsCount, QT_TRANSLATE_N_NOOP("Findings", "%1 meetings"), "%1 meeting"},
+    {Text::FindingsNoTwoPairsToMeet, QT_TRANSLATE_NOOP("Findings", "No two pairs to meet.")},
+    {Text::FindingsEveryLineMeetsTheOther,
+     QT_TRANSLATE_NOOP("Findings", "Every N/S pair meets every E/W pair.")},
+    {Text::FindingsEveryTwoPairsMeet, QT_TRANSLATE_NOOP("Findings", "Every two pairs meet.")},
+    //: %1 how many; followed by the meetings listed ("1 v 2, 3 v 4.")
+    {Text::FindingsNeverLead, QT_TRANSLATE_NOOP("Findings", "Meetings that never happen (%1):")},
+    //: %1 the meetings counted ("21 meetings"), %2 the pairs counted ("7 pairs"), %3 a number of
+    //: meetings, %4 a number of pairs
+    {Text::FindingsOneLineNeverMeets,
+     QT_TRANSLATE_NOOP("Findings",
+                       "Pairs of one line never meet, as in a Mitchell: %1 among the %2 that stay "
+                       "at their tables and %3 among the %4 that move.")},
+    //: As the sentence before, then %5 how many other meetings never happen; followed by them
+    //: listed
+    {Text::FindingsOneLineNeverMeetsOthersLead,
+     QT_TRANSLATE_NOOP(
+         "Findings",
+         "Pairs of one line never meet, as in a Mitchell: %1 among the %2 that stay at their "
+         "tables and %3 among the %4 that move; other meetings that never happen (%5):")},
+    {Text::FindingsNoBoardPlayed, QT_TRANSLATE_NOOP("Findings", "No board is played.")},
+    //: %1 "once", "twice" or "3 times"
+    {Text::FindingsEveryBoardPlayed, QT_TRANSLATE_NOOP("Findings", "Every board is played %1.")},
+    //: Followed by boards with their plays in brackets: "1-4 (3), 5 (2)."
+    {Text::FindingsTimesEachBoardLead,
+     QT_TRANSLATE_NOOP("Findings", "Times each board is played:")},
+    {Text::FindingsBoardPlayedMore,
+     QT_TRANSLATE_NOOP("Findings", "Board %1 is played more times than the rest.")},
+    {Text::FindingsBoardPlayedFewer,
+     QT_TRANSLATE_NOOP("Findings", "Board %1 is played fewer times than the rest.")},
+    //: Followed by the boards: "1-4, 9."
+    {Text::FindingsBoardsPlayedMoreLead,
+     QT_TRANSLATE_NOOP("Findings", "Boards played more times than the rest:")},
+    //: Followed by the boards: "1-4, 9."
+    {Text::FindingsBoardsPlayedFewerLead,
+     QT_TRANSLATE_NOOP("Findings", "Boards played fewer times than the rest:")},
+    {Text::FindingsNoBoardPlayedAgain,
+     QT_TRANSLATE_NOOP("Findings", "No pair plays a board more than once.")},
+    //: Followed by the pairs with the boards in brackets: "3 (board 7)."
+    {Text::FindingsBoardPlayedAgainLead,
+     QT_TRANSLATE_NOOP("Findings", "Pairs that play a board more than once:")},
+    //: Followed by the round's facts, apart by semicolons: "Round 2: board 7 on the stand; pair 4
+    //: sits out."
+    {Text::FindingsRoundLead, QT_TRANSLATE_NOOP("Findings", "Round %1:")},
+    //: A fact of a round, after "Round 2:"
+    {Text::FindingsRoundNobodyPlays, QT_TRANSLATE_NOOP("Findings", "nobody plays")},
+    //: A fact of a round, after "Round 2:": %1 the boards ("boards 5-6"), %2 the tables listed ("1
+    //: and 3")
+    {Text::FindingsRoundShared, QT_TRANSLATE_NOOP("Findings", "%1 shared by tables %2")},
+    //: A fact of a round, after "Round 2:": %1 the boards ("board 7")
+    {Text::FindingsRoundOnTheStand, QT_TRANSLATE_NOOP("Findings", "%1 on the stand")},
+    //: A fact of a round, after "Round 2:": %1 the pairs listed ("4 and 5"), %n how many
+    {Text::FindingsRoundSitOut, QT_TRANSLATE_N_NOOP("Findings", "pairs %1 sit out"),
+     "pair %1 sits out"},
+    //: %1 the rounds ("round 4", "rounds 4 and 5")
+    {Text::FindingsNobodyPlaysIn, QT_TRANSLATE_NOOP("Findings", "Nobody plays in %1.")},
+    //: %1 the tables listed ("1 and 3")
+    {Text::FindingsTablesShareEveryRound,
+     QT_TRANSLATE_NOOP("Findings", "Tables %1 share their boards in every round.")},
+    //: %1 the tables listed ("1 and 3"); some rounds nobody plays
+    {Text::FindingsTablesShareEveryRoundPlayed,
+     QT_TRANSLATE_NOOP("Findings", "Tables %1 share their boards in every round played.")},
+    //: Followed by the boards shared: "5-6 by tables 1 and 3 in round 2."
+    {Text::FindingsBoardsSharedLead, QT_TRANSLATE_NOOP("Findings", "Boards shared:")},
+    //: An item after "Boards shared:": %1 the boards ("5-6"), %2 the tables listed, %3 a round
+    {Text::FindingsBoardsSharedItem, QT_TRANSLATE_NOOP("Findings", "%1 by tables %2 in round %3")},
+    {Text::FindingsStandEveryRound,
+     QT_TRANSLATE_NOOP("Findings", "Boards rest on the stand in every round.")},
+    {Text::FindingsStandEveryRoundPlayed,
+     QT_TRANSLATE_NOOP("Findings", "Boards rest on the stand in every round played.")},
+    //: %1 the rounds ("round 2", "rounds 1 and 3")
+    {Text::FindingsStandInRounds, QT_TRANSLATE_NOOP("Findings", "Boards rest on the stand in %1.")},
+    //: Followed by the pairs with their rounds in brackets: "4 (round 2), 5 (rounds 1 and 3)."
+    {Text::FindingsSitOutsLead, QT_TRANSLATE_NOOP("Findings", "Pairs that sit out:")},
+    //: %1 how many; followed by the two pairs of each ("1 and 2, 3 and 4.")
+    {Text::FindingsNeverComparedLead,
+     QT_TRANSLATE_NOOP(
+         "Findings",
+         "Pairs that are never compared and cannot be ranked against each other (%1):")},
+    {Text::FindingsNoPairsToCompare, QT_TRANSLATE_NOOP("Findings", "No two pairs to compare.")},
+    {Text::FindingsNoPairsOfALineToCompare,
+     QT_TRANSLATE_NOOP("Findings", "No two pairs of a line to compare.")},
+    {Text::FindingsPairsComparedOn,
+     QT_TRANSLATE_N_NOOP("Findings", "Every two pairs are compared on %n boards."),
+     "Every two pairs are compared on %n board."},
+    {Text::FindingsPairsOfALineComparedOn,
+     QT_TRANSLATE_N_NOOP("Findings", "Every two pairs of a line are compared on %n boards."),
+     "Every two pairs of a line are compared on %n board."},
+    //: %1 the fewest boards two pairs are compared on, %2 the most
+    {Text::FindingsPairsComparedFromTo,
+     QT_TRANSLATE_NOOP("Findings", "Two pairs are compared on %1 to %2 boards.")},
+    //: %1 the fewest boards two pairs of a line are compared on, %2 the most
+    {Text::FindingsPairsOfALineComparedFromTo,
+     QT_TRANSLATE_NOOP("Findings", "Two pairs of a line are compared on %1 to %2 boards.")},
+    //: At the end of a list cut short: %1 how many more (with thousands set apart: "497,482")
+    {Text::FindingsMoreCount, QT_TRANSLATE_N_NOOP("Findings", "and %1 more"), "and %1 more"},
 
     // The library and the evening's changes
+    //: The title of a Howell's cards: %1 its tables ("7", "3½")
+    {Text::LibraryTablesTitle, QT_TRANSLATE_NOOP("Library", "%1 Table")},
+    //: The name of a set of Howell cards: %1 its tables ("7", "3½")
+    {Text::LibraryHowellSetTitle, QT_TRANSLATE_NOOP("Library", "%1 Table Howell Movement")},
+    //: The name of a set of Mitchell cards: %1 its tables
+    {Text::LibraryMitchellSetTitle, QT_TRANSLATE_NOOP("Library", "%1 Table Mitchell Movement")},
+    //: A movement of the library: %1 its tables ("12", "7½")
+    {Text::LibraryHowellName, QT_TRANSLATE_NOOP("Library", "%1 Table Howell")},
+    //: A movement of the library: %1 its tables ("7", "7½")
+    {Text::LibraryMitchellName, QT_TRANSLATE_NOOP("Library", "%1 Table Mitchell")},
+    //: A Mitchell of an even number of tables in which the E/W pairs skip a table once
+    {Text::LibraryMitchellSkipName, QT_TRANSLATE_NOOP("Library", "%1 Table Mitchell (skip)")},
+    //: A Mitchell of an even number of tables with a set of boards on a relay stand
+    {Text::LibraryMitchellRelayName, QT_TRANSLATE_NOOP("Library", "%1 Table Mitchell (relay)")},
+    //: A movement of the library: %1 its tables ("7", "6½")
+    {Text::LibraryHesitationMitchellName,
+     QT_TRANSLATE_NOOP("Library", "%1 Table Hesitation Mitchell")},
+    //: The description of a library movement, its facts apart by semicolons
+    {Text::LibraryClassicHowell, QT_TRANSLATE_NOOP("Library", "The classic Howell schedule")},
+    //: A fact of a movement's description: %1 the sets of boards
+    {Text::LibraryCompleteHowell, QT_TRANSLATE_NOOP("Library", "Complete Howell, %1 sets")},
+    //: A fact of a movement's description, after a semicolon
+    {Text::LibraryHowellComparedOn,
+     QT_TRANSLATE_NOOP("Library", "every two pairs compared on %1 sets")},
+    //: A fact of a movement's description, after a semicolon
+    {Text::LibraryHowellComparedFromTo,
+     QT_TRANSLATE_NOOP("Library", "every two pairs compared on %1 to %2 sets")},
+    //: How a complete Howell is built, after a semicolon
+    {Text::LibraryHowellSinger,
+     QT_TRANSLATE_NOOP("Library", "cyclic over Z15, directions from the Singer difference set")},
+    //: How a complete Howell is built, after a semicolon
+    {Text::LibraryHowellPaley,
+     QT_TRANSLATE_NOOP("Library", "cyclic, directions from the Paley difference set")},
+    //: How a complete Howell is built, after a semicolon
+    {Text::LibraryHowellField27,
+     QT_TRANSLATE_NOOP("Library", "over the field GF(27), directions from its squares")},
+    //: How a complete Howell is built, after a semicolon
+    {Text::LibraryHowellField25,
+     QT_TRANSLATE_NOOP("Library", "over the field GF(25), directions from its squares")},
+    //: How a complete Howell is built, after a semicolon
+    {Text::LibraryHowellSearched,
+     QT_TRANSLATE_NOOP("Library", "cyclic over Z21, directions from a set found by search")},
+    //: How a complete Howell is built, after a semicolon
+    {Text::LibraryHowellResidues,
+     QT_TRANSLATE_NOOP("Library", "cyclic, directions from the quadratic residues")},
+    //: A fact of a half-table Howell's description, after a semicolon: %1 the pair missing
+    {Text::LibraryHowellHalfTable,
+     QT_TRANSLATE_NOOP("Library", "pair %1 absent, its opponent sits out")},
+    //: The description of a hesitation Mitchell: %1 its highest table
+    {Text::LibraryHesitationMitchell,
+     QT_TRANSLATE_NOOP("Library",
+                       "One winner: the moving pairs play N/S at table %1 for a round; "
+                       "arrow-switch in the last round")},
+    //: A fact of a movement's description, after a semicolon
+    {Text::LibraryHesitationHalfTable,
+     QT_TRANSLATE_NOOP("Library", "no N/S pair 1, E/W pairs sit out there in turn")},
+    //: The description of a Mitchell, its facts apart by semicolons
+    {Text::LibraryMitchell,
+     QT_TRANSLATE_NOOP("Library", "N/S pairs stay, E/W pairs move up a table, boards down one")},
+    //: A fact of a movement's description, after a semicolon
+    {Text::LibraryMitchellSkip,
+     QT_TRANSLATE_NOOP("Library", "E/W pairs skip a table after round %1")},
+    //: A fact of a movement's description, after a semicolon: %1 the highest table
+    {Text::LibraryMitchellRelay,
+     QT_TRANSLATE_NOOP("Library", "tables 1 and %1 share boards, one set on a relay stand")},
+    //: A fact of a half-table Mitchell's description, after a semicolon: %1 the pair missing
+    {Text::LibraryMitchellHalfTable,
+     QT_TRANSLATE_NOOP("Library", "no N/S pair %1, its E/W pairs sit out")},
+    //: The last fact of a Mitchell's description, after a semicolon
+    {Text::LibraryMitchellArrowSwitch,
+     QT_TRANSLATE_NOOP("Library", "an arrow-switch makes one winner")},
+    {Text::LibraryTooManySections,
+     QT_TRANSLATE_NOOP("Library", "A game has at most %1 sections, not %2")},
+    //: A refusal: the names given do not match the sections
+    {Text::LibrarySectionNamesFor,
+     QT_TRANSLATE_NOOP("Library", "%1 section names for %2 sections")},
+    {Text::LibraryHesitationOddTables,
+     QT_TRANSLATE_NOOP("Library", "A hesitation Mitchell has an odd number of tables, not %1")},
+    {Text::LibraryHesitationLacksNorthSouth,
+     QT_TRANSLATE_NOOP("Library",
+                       "A hesitation Mitchell's half table lacks N/S pair 1, not an E/W pair")},
+    //: A refusal: %1 what is out of bounds ("Mitchell tables", "Rounds"), %2 the value given, %3
+    //: and %4 the bounds
+    {Text::LibraryOutside, QT_TRANSLATE_NOOP("Library", "%1 %2 is outside %3 to %4")},
+    //: What is out of bounds in "%1 %2 is outside %3 to %4": the pairs of a Howell
+    {Text::LibraryHowellPairs, QT_TRANSLATE_NOOP("Library", "Howell pairs")},
+    //: What is out of bounds in "%1 %2 is outside %3 to %4"
+    {Text::LibraryMitchellTables, QT_TRANSLATE_NOOP("Library", "Mitchell tables")},
+    //: What is out of bounds in "%1 %2 is outside %3 to %4"
+    {Text::LibraryHesitationMitchellTables,
+     QT_TRANSLATE_NOOP("Library", "Hesitation Mitchell tables")},
+    //: What is out of bounds in "%1 %2 is outside %3 to %4"
+    {Text::LibraryHalfTableMitchellTables,
+     QT_TRANSLATE_NOOP("Library", "Tables of a half-table Mitchell")},
+    //: What is out of bounds in "%1 %2 is outside %3 to %4"
+    {Text::LibraryRounds, QT_TRANSLATE_NOOP("Library", "Rounds")},
+    //: What is out of bounds in "%1 %2 is outside %3 to %4"
+    {Text::LibraryRoundsToPlay, QT_TRANSLATE_NOOP("Library", "Rounds to play")},
+    //: What is out of bounds in "%1 %2 is outside %3 to %4"
+    {Text::LibraryBoardsPerRound, QT_TRANSLATE_NOOP("Library", "Boards per round")},
+    //: What is out of bounds in "%1 %2 is outside %3 to %4"
+    {Text::LibraryArrowSwitchRound, QT_TRANSLATE_NOOP("Library", "Arrow-switch round")},
+    //: What is out of bounds in "%1 %2 is outside %3 to %4": a round of a section
+    {Text::LibraryRound, QT_TRANSLATE_NOOP("Library", "Round")},
+    //: What is out of bounds in "%1 %2 is outside %3 to %4": a table of a section
+    {Text::LibraryTable, QT_TRANSLATE_NOOP("Library", "Table")},
+    //: What is out of bounds in "%1 %2 is outside %3 to %4": a section's place in a game, from 0
+    {Text::LibrarySectionIndex, QT_TRANSLATE_NOOP("Library", "Section")},
+    //: What is out of bounds in "%1 %2 is outside %3 to %4": a side of a card, 0 to 3
+    {Text::LibrarySide, QT_TRANSLATE_NOOP("Library", "Side")},
+    {Text::LibraryPlayMissing,
+     QT_TRANSLATE_NOOP("Library", "Round %1, table %2 is missing from the section's plays")},
+    //: The North-South line or seat, short, as on the cards and in the findings
+    {Text::LibraryNorthSouth, QT_TRANSLATE_NOOP("Library", "N/S")},
+    //: The East-West line or seat, short, as on the cards and in the findings
+    {Text::LibraryEastWest, QT_TRANSLATE_NOOP("Library", "E/W")},
+    //: A pair of a two-winner section: %1 its number, %2 its line ("3 N/S")
+    {Text::LibraryPairOfALine, QT_TRANSLATE_NOOP("Library", "%1 %2")},
+    //: A change refused: %1 what the director wrote ("7@3"), %2 why it is refused
+    {Text::ChangesWritten, QT_TRANSLATE_NOOP("Changes", "%1: %2")},
+    //: Numbers without a gap, in the middle of a sentence: "1 to 8"
+    {Text::ChangesNumbersRun, QT_TRANSLATE_NOOP("Changes", "%1 to %2")},
+    //: The only round, table or pair of a section, after "whose rounds are"
+    {Text::ChangesOneAlone, QT_TRANSLATE_NOOP("Changes", "1 alone")},
+    //: Where a round, table or pair is not, in a movement of one section
+    {Text::ChangesTheMovement, QT_TRANSLATE_NOOP("Changes", "the movement")},
+    //: Where a round, table or pair is not, in a movement of several sections: %1 its name
+    {Text::ChangesSectionNamed, QT_TRANSLATE_NOOP("Changes", "section %1")},
+    //: In the middle of a sentence: %1 a pair as the director writes it ("7", "7NS")
+    {Text::ChangesPairNamed, QT_TRANSLATE_NOOP("Changes", "pair %1")},
+    //: In the middle of a sentence: %1 a table
+    {Text::ChangesTableNamed, QT_TRANSLATE_NOOP("Changes", "table %1")},
+    //: In the middle of a sentence: %1 tables as the director wrote them ("3-5")
+    {Text::ChangesTablesNamed, QT_TRANSLATE_NOOP("Changes", "tables %1")},
+    {Text::ChangesNoSections, QT_TRANSLATE_NOOP("Changes", "the movement has no sections")},
+    //: %1 a section's name, %2 the sections listed ("A and B")
+    {Text::ChangesSectionNotIn,
+     QT_TRANSLATE_NOOP("Changes", "section %1 is not in the movement: its sections are %2")},
+    //: %1 "pair 7", "table 9" or "tables 3-5"
+    {Text::ChangesInNoSection, QT_TRANSLATE_NOOP("Changes", "%1 is in no section of the movement")},
+    //: %1 "pair 7", "table 9" or "tables 3-5", %2 the sections listed ("A and B"), %3 how to write
+    //: it ("A:7")
+    {Text::ChangesInSections,
+     QT_TRANSLATE_NOOP("Changes", "%1 is in sections %2: name its section, as %3")},
+    //: %2 and %3 as the director writes them ("7NS", "7EW")
+    {Text::ChangesNameItsLine,
+     QT_TRANSLATE_NOOP("Changes",
+                       "pair %1 is in a two-winner section: name its line, as %2 or %3")},
+    //: %1 as written ("7NS"), %2 a section's name, %3 the pair's number
+    {Text::ChangesNamesALine,
+     QT_TRANSLATE_NOOP("Changes",
+                       "pair %1 names a line, but section %2 has one winner: name the pair as %3")},
+    //: %2 "the movement" or "section B"
+    {Text::ChangesPairNotIn, QT_TRANSLATE_NOOP("Changes", "pair %1 is not in %2")},
+    //: %2 "the movement" or "section B", %3 its pairs ("1 to 8", "1, 3 and 5")
+    {Text::ChangesPairNotInWhosePairs,
+     QT_TRANSLATE_NOOP("Changes", "pair %1 is not in %2, whose pairs are %3")},
+    //: %2 "the movement" or "section B", %3 a pair ("8")
+    {Text::ChangesNotTheMissingPair,
+     QT_TRANSLATE_NOOP("Changes",
+                       "pair %1 is not in %2, and the pair its half table misses would be %3")},
+    //: %3 the pair's line, "N/S" or "E/W"
+    {Text::ChangesNoSeatFree,
+     QT_TRANSLATE_NOOP("Changes", "pair %1 has no place in round %2: no %3 seat is free there")},
+    {Text::ChangesNoPairSitsOut,
+     QT_TRANSLATE_NOOP("Changes", "pair %1 has no place in round %2: no pair sits out there")},
+    //: %2 the tables listed ("2 and 5")
+    {Text::ChangesPlacesAtTables,
+     QT_TRANSLATE_NOOP("Changes",
+                       "pair %1 has places at tables %2 in round %3 and takes only one: give it "
+                       "the rounds where one pair waits")},
+    {Text::ChangesAgainstItself,
+     QT_TRANSLATE_NOOP("Changes", "pair %1 would play against itself at table %2 in round %3")},
+    {Text::ChangesAlreadyAt,
+     QT_TRANSLATE_NOOP("Changes", "pair %1 is already at table %2 in round %3")},
+    //: %1 what the director wrote; PAIR@ROUNDS and the examples are typed as they are (NS, EW)
+    {Text::ChangesNotAPairAndRounds,
+     QT_TRANSLATE_NOOP("Changes",
+                       "\"%1\" is not a pair and its rounds: write PAIR@ROUNDS, as 7@1, 7@6- or "
+                       "7@1-2 (7NS@1 for a pair of a two-winner section)")},
+    //: %1 what the director wrote ("7@0")
+    {Text::ChangesRoundsStartAtOne, QT_TRANSLATE_NOOP("Changes", "\"%1\": rounds start at 1")},
+    //: %1 what the director wrote ("7@5-2")
+    {Text::ChangesRoundsBackwards,
+     QT_TRANSLATE_NOOP("Changes", "\"%1\": the rounds run backwards: give the first round first")},
+    //: %1 "pair 8", %2 how to write it ("A:8@3")
+    {Text::ChangesNameTheSectionItJoins,
+     QT_TRANSLATE_NOOP("Changes",
+                       "%1 is in no section of the movement: name the section it joins, as %2")},
+    //: %2 "the movement" or "section B", %3 its rounds ("1 to 7", "1 and 2", "1 alone")
+    {Text::ChangesRoundNotIn,
+     QT_TRANSLATE_NOOP("Changes", "round %1 is not in %2, whose rounds are %3")},
+    //: %1 what the director wrote; the examples are typed as they are (NS, EW)
+    {Text::ChangesNotPairs,
+     QT_TRANSLATE_NOOP(
+         "Changes",
+         "\"%1\" is not a pair or pairs: write 7, 3-5 or, in a two-winner section, 7NS or 3-5EW")},
+    //: %1 what the director wrote
+    {Text::ChangesNotTables,
+     QT_TRANSLATE_NOOP("Changes", "\"%1\" is not a table or tables: write 4 or 3-5")},
+    //: %2 "the movement" or "section B", %3 its tables ("1 to 7", "1 and 2", "1 alone")
+    {Text::ChangesTableNotIn,
+     QT_TRANSLATE_NOOP("Changes", "table %1 is not in %2, whose tables are %3")},
 
     // The movement file: its refusals, its text and the fonts that print it
+    //: A cell of the file or a part of it quoted in a problem
+    {Text::FileQuoted, QT_TRANSLATE_NOOP("MovementFile", "\"%1\"")},
+    {Text::FileTooLarge,
+     QT_TRANSLATE_NOOP("MovementFile",
+                       "the file is larger than 1 MiB, the most a movement file can be")},
+    {Text::FileQuoteNeverClosed,
+     QT_TRANSLATE_NOOP("MovementFile", "a quoted cell starts on this line and is never closed")},
+    {Text::FileEmpty, QT_TRANSLATE_NOOP("MovementFile", "the file is empty")},
+    {Text::FileHeaderButNoRows,
+     QT_TRANSLATE_NOOP("MovementFile", "the file has a header but no rows")},
+    //: %1 the column's name as the program writes it ("round"), %2 and %3 the names in the file,
+    //: quoted
+    {Text::FileColumnTwice,
+     QT_TRANSLATE_NOOP("MovementFile", "the header names the %1 column twice: %2 and %3")},
+    //: %1 the column's name as the program writes it ("ns_pair")
+    {Text::FileNoColumn, QT_TRANSLATE_NOOP("MovementFile", "the header has no %1 column")},
+    //: first_board and last_board are column names, written as they are
+    {Text::FileFirstBoardButNoLast,
+     QT_TRANSLATE_NOOP("MovementFile",
+                       "the header has a first_board column but no last_board column")},
+    //: first_board and last_board are column names, written as they are
+    {Text::FileLastBoardButNoFirst,
+     QT_TRANSLATE_NOOP("MovementFile",
+                       "the header has a last_board column but no first_board column")},
+    //: boards, first_board and last_board are column names, written as they are
+    {Text::FileNoBoardsColumns,
+     QT_TRANSLATE_NOOP("MovementFile",
+                       "the header has no boards column, nor first_board and last_board columns")},
+    //: After "round 61 is past 60, "
+    {Text::FileMostRounds, QT_TRANSLATE_NOOP("MovementFile", "the most rounds a section can have")},
+    //: After "table 61 is past 60, "
+    {Text::FileMostTables, QT_TRANSLATE_NOOP("MovementFile", "the most tables a section can have")},
+    //: After "ns_pair 1000 is past 999, "
+    {Text::FileHighestPair, QT_TRANSLATE_NOOP("MovementFile", "the highest pair number")},
+    //: After "board 1000 is past 999, "
+    {Text::FileHighestBoard, QT_TRANSLATE_NOOP("MovementFile", "the highest board number")},
+    //: %1 the column's name as the file writes it ("round")
+    {Text::FileCellEmpty, QT_TRANSLATE_NOOP("MovementFile", "%1 is empty")},
+    //: %1 the column's name as the file writes it, %2 the cell quoted
+    {Text::FileNotAWholeNumber, QT_TRANSLATE_NOOP("MovementFile", "%1 %2 is not a whole number")},
+    //: %1 the column's name as the file writes it, %2 the number
+    {Text::FileBelowOne, QT_TRANSLATE_NOOP("MovementFile", "%1 %2 is below 1")},
+    //: %1 the column's name as the file writes it ("ns_pair"), %2 the number
+    {Text::FilePairBelowOne,
+     QT_TRANSLATE_NOOP("MovementFile", "%1 %2 is below 1 (0 or an empty cell is no pair)")},
+    //: %1 the column's name as the file writes it, %2 the number, %3 the bound, %4 what the bound
+    //: is ("the highest pair number")
+    {Text::FilePast, QT_TRANSLATE_NOOP("MovementFile", "%1 %2 is past %3, %4")},
+    //: %1 the column's name as the file writes it, %2 the cell quoted, %3 the most
+    {Text::FileSectionTooLong,
+     QT_TRANSLATE_NOOP("MovementFile", "%1 %2 has more than %3 characters")},
+    //: %1 the column's name as the file writes it, %2 the cell quoted, %3 the character quoted
+    {Text::FileSectionUnprintable,
+     QT_TRANSLATE_NOOP("MovementFile", "%1 %2 has a character that cannot be printed: %3")},
+    //: %1 the column's name as the file writes it, %2 the cell quoted, %3 the letter quoted
+    {Text::FileSectionNoCapital,
+     QT_TRANSLATE_NOOP("MovementFile", "%1 %2 has a letter with no Latin-1 capital: %3")},
+    //: %1 the column's name as the file writes it, %2 the cell quoted
+    {Text::FileSectionBlank,
+     QT_TRANSLATE_NOOP("MovementFile", "%1 %2 is blank: leave the cell empty for section A")},
+    //: %1 the column's name as the file writes it ("switch"), %2 the cell quoted
+    {Text::FileNotZeroOrOne, QT_TRANSLATE_NOOP("MovementFile", "%1 %2 is not 0 or 1")},
+    //: %1 the column's name as the file writes it ("winners"), %2 the cell quoted
+    {Text::FileNotOneOrTwo, QT_TRANSLATE_NOOP("MovementFile", "%1 %2 is not 1 or 2")},
+    //: %1 and %3 the columns' names as the file writes them ("first_board", "last_board"), %2 and
+    //: %4 their numbers
+    {Text::FileFirstAboveLast, QT_TRANSLATE_NOOP("MovementFile", "%1 %2 is above %3 %4")},
+    //: %1 the column's name as the file writes it ("boards"), %2 the cell quoted
+    {Text::FileNotABoardList,
+     QT_TRANSLATE_NOOP("MovementFile", "%1 %2 is not a list of boards such as 5-6;17-18")},
+    //: In "board 1000 is past 999, the highest board number": a board of a boards cell
+    {Text::FileBoard, QT_TRANSLATE_NOOP("MovementFile", "board")},
+    //: %3 the column's name as the file writes it ("boards"), %4 the cell quoted
+    {Text::FileListedFirstAboveLast,
+     QT_TRANSLATE_NOOP("MovementFile", "first board %1 is above last board %2 in %3 %4")},
+    //: %2 the column's name as the file writes it ("boards"), %3 the cell quoted
+    {Text::FileBoardListedTwice,
+     QT_TRANSLATE_NOOP("MovementFile", "board %1 is listed twice in %2 %3")},
+    //: At the start of a problem: %1 a pair ("5", "5 N/S")
+    {Text::FilePairNamed, QT_TRANSLATE_NOOP("MovementFile", "pair %1")},
+    //: A problem of one section of the file: %1 the section's name, %2 the problem ("round 3, table
+    //: 2 is given twice (also on line 5)")
+    {Text::FileInSection, QT_TRANSLATE_NOOP("MovementFile", "section %1, %2")},
+    {Text::FileTableWithNothing,
+     QT_TRANSLATE_NOOP("MovementFile", "table %1 has no pairs and no boards in any row")},
+    {Text::FileRoundWithNothing,
+     QT_TRANSLATE_NOOP("MovementFile", "round %1 has no pairs and no boards in any row")},
+    //: %1 the column's name as the file writes it ("winners"), %2 and %3 its numbers, %4 a line of
+    //: the file
+    {Text::FileWinnersDiffer,
+     QT_TRANSLATE_NOOP("MovementFile",
+                       "%1 is %2 here but %3 on line %4: a section has one winner or two")},
+    {Text::FileGivenTwice,
+     QT_TRANSLATE_NOOP("MovementFile", "round %1, table %2 is given twice (also on line %3)")},
+    //: %1 "pair 5", "pair 5 N/S"
+    {Text::FilePlaysAgainstItself, QT_TRANSLATE_NOOP("MovementFile", "%1 plays against itself")},
+    //: %1 "pair 5", "pair 5 N/S", %5 a line of the file
+    {Text::FileAtTwoTables,
+     QT_TRANSLATE_NOOP("MovementFile",
+                       "%1 is at two tables in round %2: tables %3 and %4 (also on line %5)")},
+    //: %1 and %2 pairs ("5", "5 N/S")
+    {Text::FileMeetWithNoBoards,
+     QT_TRANSLATE_NOOP("MovementFile", "pairs %1 and %2 meet with no boards")},
+    //: %1 "pair 5", "pair 5 N/S"
+    {Text::FileBoardAgain,
+     QT_TRANSLATE_NOOP("MovementFile", "%1 plays board %2 again (it plays it in round %3)")},
+    //: %1 the section's name quoted, %2 the most (26)
+    {Text::FileTooManySections,
+     QT_TRANSLATE_NOOP("MovementFile",
+                       "section %1 is one more than %2, the most sections a file can hold")},
 };
 
 static_assert(std::size(kTexts) == static_cast<std::size_t>(Text::kCount),

@@ -4,6 +4,10 @@
 
 namespace ostrana {
 
+std::string Counted(Text text, int n) {
+  return SayCounted(text, n);
+}
+
 std::string Counted(int n, const std::string& one) {
   return std::to_string(n) + " " + one + (n == 1 ? "" : "s");
 }

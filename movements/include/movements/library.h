@@ -130,13 +130,13 @@ enum class LibraryFamily { Howell, Mitchell, HesitationMitchell };
 
 struct LibraryEntry {
   LibraryFamily family = LibraryFamily::Howell;
-  std::string name;  // "7\xBD Table Howell", "8 Table Mitchell (relay)": Latin-1
+  std::string name;  // "7\xBD Table Howell", "8 Table Mitchell (relay)", in this thread's language
   int tables = 0;    // tables set out, the half table included
   int pairs = 0;
   int rounds = 0;
   int boardsPerRound = 0;
   int winners = 0;          // 1 or 2
-  std::string description;  // one line, Latin-1
+  std::string description;  // one line, in this thread's language
   // How it is made: for a Howell `pairs`; for a Mitchell this form.
   MitchellForm form;
 };

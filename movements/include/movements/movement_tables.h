@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "movements/texts.h"
+
 namespace ostrana {
 
 // The Howell movements of the schedules: 2 to 7 tables, each also with a half table, that is 4
@@ -79,7 +81,10 @@ constexpr bool IsLatin1Blank(char32_t c) {
 inline constexpr std::array<const char*, 4> SeatNames{"SOUTH", "EAST", "NORTH", "WEST"};
 
 // Throws std::out_of_range("<what> <value> is outside <first> to <last>") unless
-// first <= value <= last.
+// first <= value <= last, said in this thread's language.
+void CheckRange(Text what, int value, int first, int last);
+
+// The same for a `what` in English alone, for the front ends' own bounds.
 void CheckRange(const char* what, int value, int first, int last);
 
 // Checked: std::out_of_range for a side outside 0 to 3.

@@ -92,6 +92,7 @@ int RunCommandLine(int& argc, char** argv) {
     int appArgc = 1;
     const QCoreApplication app(appArgc, appArgv);
     QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+    InstallTranslations();  // the messages and the help in the desktop's language
     return RunCommandLine(args);
   }
   char platform[] = "-platform";

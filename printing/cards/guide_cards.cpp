@@ -61,8 +61,27 @@ std::vector<std::string> BoardsLines(TextWidths& widths, const RouteStep& step, 
   return PackRanges(widths, ranges, width);
 }
 
-// How many lines a round's row takes: its boards' lines.
-int RowLines(TextWidths& widths, const GuideCardLayout& l, const RouteStep& step) {
+// The lines under a sit-out row's "Sit out" that say what becomes of the boards at its table,
+// wrapped to the width the row has beside its round.
+std::vector<std::string> IdleLines(Canvas& canvas, const GuideCardLayout& l,
+                                   const std::vector<std::string>& notes) {
+  std::vector<std::string> lines;
+  const int width = l.rowWidth - l.columnWidths[0] - l.columnGap;
+  for (const std::string& note : notes) {
+    for (std::string& line : WrapParagraph(canvas, WordsOf(note), width)) {
+      lines.push_back(std::move(line));
+    }
+  }
+  return lines;
+}
+
+// How many lines a round's row takes: its boards' lines, or a sit-out's line and what it says of
+// the boards at its table.
+int RowLines(TextWidths& widths, const GuideCardLayout& l, const RouteStep& step,
+             const std::vector<std::string>& idle, Canvas& canvas) {
+  if (step.kind == RouteStep::Kind::SitsOut) {
+    return 1 + static_cast<int>(IdleLines(canvas, l, idle).size());
+  }
   if (step.kind != RouteStep::Kind::Plays) {
     return 1;
   }
@@ -100,13 +119,21 @@ GuideCardLayout Measure(const PointPage& page, const SectionGuides& guides, Mill
   int sitOutWidth = 0;
   int rounds = 0;
   TextWidths widthOf(canvas);  // the same few texts come round again and again
-  for (const Route& route : guides.routes) {
+  for (std::size_t p = 0; p < guides.routes.size(); ++p) {
+    const Route& route = guides.routes[p];
     rounds = std::max(rounds, static_cast<int>(route.rounds.size()));
-    for (const RouteStep& step : route.rounds) {
+    for (std::size_t r = 0; r < route.rounds.size(); ++r) {
+      const RouteStep& step = route.rounds[r];
       const std::vector<std::string> texts = RowTexts(step, guides.findings.twoWinner);
       if (step.kind == RouteStep::Kind::SitsOut) {
         l.columnWidths[0] = std::max(l.columnWidths[0], widthOf(texts[0]));
         sitOutWidth = std::max(sitOutWidth, widthOf(texts[1]));
+        // What it says of the boards wraps to the row's width, a word a line at the narrowest.
+        for (const std::string& note : guides.idleBoards[p][r]) {
+          for (const std::string& word : WordsOf(note)) {
+            sitOutWidth = std::max(sitOutWidth, widthOf(word));
+          }
+        }
         continue;
       }
       if (step.kind != RouteStep::Kind::Plays) {
@@ -146,14 +173,17 @@ GuideCardLayout Measure(const PointPage& page, const SectionGuides& guides, Mill
   // The tallest block of any card: a row a round, more lines for boards set narrow.
   page.SelectType(body, kRegularWeight);
   int tallest = 0;
-  for (const Route& route : guides.routes) {
+  for (std::size_t p = 0; p < guides.routes.size(); ++p) {
+    const Route& route = guides.routes[p];
     for (std::size_t first = 0; first < route.rounds.size();
          first += static_cast<std::size_t>(l.roundsPerBlock)) {
       int height = 0;
       const std::size_t end =
           std::min(route.rounds.size(), first + static_cast<std::size_t>(l.roundsPerBlock));
       for (std::size_t r = first; r < end; ++r) {
-        height += l.rowHeight + (RowLines(widthOf, l, route.rounds[r]) - 1) * l.lineHeight;
+        height += l.rowHeight +
+                  (RowLines(widthOf, l, route.rounds[r], guides.idleBoards[p][r], canvas) - 1) *
+                      l.lineHeight;
       }
       tallest = std::max(tallest, height);
     }
@@ -174,7 +204,8 @@ void DrawCentred(Canvas& canvas, const std::string& text, int left, int width, i
 }
 
 void DrawCard(const PointPage& page, const GuideCardLayout& l, const SectionGuides& guides,
-              const Route& route, int left, int top) {
+              std::size_t index, int left, int top) {
+  const Route& route = guides.routes[index];
   Canvas& canvas = *page.canvas;
   int y = top;
   page.SelectType(l.body + kHeadingExtra, kBoldWeight);
@@ -218,6 +249,11 @@ void DrawCard(const PointPage& page, const GuideCardLayout& l, const SectionGuid
       int lines = 1;
       if (step.kind == RouteStep::Kind::SitsOut) {
         canvas.TextOut(columnLeft[1], y, texts[1]);
+        const std::vector<std::string> idle = IdleLines(canvas, l, guides.idleBoards[index][r]);
+        for (std::size_t i = 0; i < idle.size(); ++i) {
+          canvas.TextOut(columnLeft[1], y + static_cast<int>(i + 1) * l.lineHeight, idle[i]);
+        }
+        lines += static_cast<int>(idle.size());
       } else if (step.kind == RouteStep::Kind::Plays) {
         for (std::size_t c = 1; c < texts.size(); ++c) {
           DrawCentred(canvas, texts[c], columnLeft[c], l.columnWidths[c], y);
@@ -321,8 +357,7 @@ void DrawGuideCardPage(const PointPage& page, const GuideCardLayout& layout,
       const int y = cellTop + layout.cellHeight;
       page.Rule(cellLeft, y, cellLeft + layout.cellWidth, y, kCutLine);
     }
-    DrawCard(page, layout, guides, routes[i],
-             cellLeft + Half(layout.cellWidth - layout.contentWidth),
+    DrawCard(page, layout, guides, i, cellLeft + Half(layout.cellWidth - layout.contentWidth),
              cellTop + Half(layout.cellHeight - layout.contentHeight));
   }
 }

@@ -1,9 +1,11 @@
 // The guides' print job: for each section its master sheet, then its guide cards.
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include "guide_layout.h"
+#include "move_texts.h"
 #include "movement_card.h"
 #include "movements/movement_check.h"
 #include "printing/guide_pages.h"
@@ -15,6 +17,24 @@ SectionGuides GuidesOf(const Section& section, std::string title) {
   guides.section = &section;
   guides.title = std::move(title);
   guides.routes = RoutesOf(section);
+  // The shared boards and the moves of a round, worked out once for the pairs that sit out in it.
+  std::vector<std::optional<std::pair<std::vector<SharedBoards>, std::vector<TableMoves>>>> rounds(
+      static_cast<std::size_t>(section.rounds));
+  for (const Route& route : guides.routes) {
+    std::vector<std::vector<std::string>>& idle = guides.idleBoards.emplace_back();
+    for (const RouteStep& step : route.rounds) {
+      std::vector<std::string>& notes = idle.emplace_back();
+      if (step.kind != RouteStep::Kind::SitsOut || step.table == 0) {
+        continue;
+      }
+      auto& round = rounds[static_cast<std::size_t>(step.round - 1)];
+      if (!round) {
+        round.emplace(SharedBoardsOf(section, step.round), MovesAfter(section, step.round));
+      }
+      notes = IdleBoardsInRow(section, step.round, step.table, round->first,
+                              round->second[static_cast<std::size_t>(step.table - 1)].boards);
+    }
+  }
   guides.findings = CheckSection(section);
   return guides;
 }
@@ -63,9 +83,15 @@ PrintedJob PrintGuideJob(Printer& printer, const Movement& movement, const std::
     printed.guides.sectionWords = words;
     printed.cards = printed.guides;
     if (onlyChosen) {
-      std::erase_if(printed.cards.routes, [&](const Route& route) {
-        return !std::binary_search(chosen[s].pairs.begin(), chosen[s].pairs.end(), route.pair);
-      });
+      printed.cards.routes.clear();
+      printed.cards.idleBoards.clear();
+      for (std::size_t p = 0; p < printed.guides.routes.size(); ++p) {
+        const Route& route = printed.guides.routes[p];
+        if (std::binary_search(chosen[s].pairs.begin(), chosen[s].pairs.end(), route.pair)) {
+          printed.cards.routes.push_back(route);
+          printed.cards.idleBoards.push_back(printed.guides.idleBoards[p]);
+        }
+      }
     }
     sections.push_back(std::move(printed));
   }

@@ -22,6 +22,9 @@ struct SectionGuides {
   std::string title;          // on the sheet and every card
   std::string sectionWords;   // "Section B" when the movement's pages name it, else ""
   std::vector<Route> routes;  // every pair's, ascending
+  // For each route, round by round: what a sit-out row says of the boards at the table it waits
+  // at (IdleBoardsInRow), so that no board is lost from the card; empty for the other rounds.
+  std::vector<std::vector<std::vector<std::string>>> idleBoards;
   SectionFindings findings;
 };
 

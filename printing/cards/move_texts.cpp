@@ -1,5 +1,7 @@
 #include "move_texts.h"
 
+#include <algorithm>
+
 #include "movements/words.h"
 
 namespace ostrana {
@@ -27,6 +29,29 @@ bool BoardsStay(const BoardsMove& move, int table) {
 // "7", "the stand", "1 and 8": where one way of the boards leads.
 std::string Destination(const BoardsMove& move) {
   return move.kind == BoardsMove::Kind::Stand ? "the stand" : NumbersListed(move.tables);
+}
+
+bool BothPairs(const TablePlay& play) {
+  return play.northSouth > 0 && play.eastWest > 0;
+}
+
+// The boards of `boards` that `among` does not hold, in the order of `boards`, in ranges.
+Boards OtherBoards(const Boards& boards, const Boards& among) {
+  Boards others;
+  for (const BoardRange& range : boards) {
+    for (int board = range.first; board <= range.last; ++board) {
+      if (std::any_of(among.begin(), among.end(),
+                      [board](const BoardRange& r) { return r.Contains(board); })) {
+        continue;
+      }
+      if (!others.empty() && others.back().last == board - 1) {
+        others.back().last = board;
+      } else {
+        others.push_back({board, board});
+      }
+    }
+  }
+  return others;
 }
 
 }  // namespace
@@ -155,6 +180,39 @@ std::string PlayedAtInRow(const Boards& boards, const std::vector<int>& tables) 
   return (BoardCount(boards) == 1 ? "Board " + BoardsText(boards) + " is played at "
                                   : "Boards " + BoardsText(boards) + " are played at ") +
          (tables.size() == 1 ? "Table " : "Tables ") + NumbersListed(tables) + ".";
+}
+
+std::vector<std::string> IdleBoardsInRow(const Section& section, int round, int table,
+                                         const std::vector<SharedBoards>& shared,
+                                         const std::vector<BoardsMove>& next) {
+  const TablePlay& play = section.At(round, table);
+  std::vector<std::string> notes;
+  if (BothPairs(play) || play.boards.empty()) {
+    return notes;
+  }
+  // Boards shared with a table where two pairs play are not idle: that table plays them.
+  Boards playedThere;
+  for (const SharedBoards& group : shared) {
+    if (std::find(group.tables.begin(), group.tables.end(), table) == group.tables.end()) {
+      continue;
+    }
+    std::vector<int> players;
+    for (int other : group.tables) {
+      if (other != table && BothPairs(section.At(round, other))) {
+        players.push_back(other);
+      }
+    }
+    const Boards here = CommonBoards(group.boards, play.boards);
+    if (!players.empty() && !here.empty()) {
+      notes.push_back(PlayedAtInRow(here, players));
+      playedThere.insert(playedThere.end(), here.begin(), here.end());
+    }
+  }
+  const Boards resting = OtherBoards(play.boards, playedThere);
+  if (!resting.empty()) {
+    notes.push_back(RestingInRow(resting, next, table));
+  }
+  return notes;
 }
 
 std::string FromStandInRow(const Boards& boards, bool allOfThem) {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <ostream>
 
+#include "fixtures/literal_schedules.h"
 #include "fixtures/movement_files.h"
 #include "support/pdf_guides.h"
 #include "support/pdf_reader.h"
@@ -22,6 +23,16 @@
 
 namespace ostrana {
 namespace {
+
+// What a sit-out row of a 6½-table Howell says of the set resting at its table, from the
+// published schedule: two boards a set.
+QString RestingSet(const fixtures::SitOutPlace& place) {
+  const QString boards = QStringLiteral("Boards %1-%2").arg(2 * place.set - 1).arg(2 * place.set);
+  return place.nextTable == 0
+             ? boards + QStringLiteral(" are not played.")
+             : boards +
+                   QStringLiteral(" are not played: pass them to Table %1.").arg(place.nextTable);
+}
 
 using testing::ProgramRun;
 using testing::RunInShell;
@@ -319,7 +330,7 @@ TEST_F(DirectorKitProgram, TheGuidesOfSixAndAHalfTablesPrintToAPdf) {
                                 "Pair 1",
                                 "6½ Table Howell Movement",
                                 "Round Table Seat Against Boards",
-                                "1 Sit out",
+                                "1 Sit out " + RestingSet(fixtures::SitOutPlaces(13, 1).at(0)),
                                 "2 5 E/W 9 11-12",
                                 "3 1 E/W 7 5-6",
                                 "4 6 E/W 10 17-18",
@@ -337,7 +348,7 @@ TEST_F(DirectorKitProgram, TheGuidesOfSixAndAHalfTablesPrintToAPdf) {
   const QStringList thirteen = cards.value(13);
   ASSERT_EQ(thirteen.size(), 3 + 13);
   EXPECT_EQ(thirteen[3], "1 5 E/W 8 9-10");
-  EXPECT_EQ(thirteen.last(), "13 Sit out");
+  EXPECT_EQ(thirteen.last(), "13 Sit out " + RestingSet(fixtures::SitOutPlaces(13, 13).at(0)));
   EXPECT_EQ(thirteen.filter("Sit out").size(), 1);
 }
 

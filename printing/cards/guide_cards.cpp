@@ -23,6 +23,14 @@ constexpr Millipoints kHeadingExtra = 4 * kPoint;
 constexpr Millipoints kPadding = 10 * kPoint;  // between a card's text and its cut lines
 constexpr Millipoints kCutLine = kPoint / 2;
 constexpr int kCardsWanted = 4;
+// Large print: type at least kLargePrintPercent of the normal print's largest, a card to half a
+// page at most.
+constexpr Millipoints kLargeLargestType = 18 * kPoint;
+constexpr Millipoints kLargePromisedType = 16 * kPoint;
+static_assert(kLargePromisedType * 100 >= kLargestType * kLargePrintPercent);
+constexpr int kLargeCardsPerPage = 2;
+constexpr Millipoints kNamesExtra = 2 * kPoint;         // the players' names, under the heading
+constexpr Millipoints kLargeHeadingExtra = 6 * kPoint;  // the heading over the type, large
 
 constexpr std::array<const char*, 5> kColumnNames{"Round", "Table", "Seat", "Against", "Boards"};
 
@@ -103,11 +111,19 @@ GuideCardLayout Measure(const PointPage& page, const SectionGuides& guides, Mill
   l.columnGap = page.Units(Percent(body, 80));
   l.blockGap = page.Units(Percent(body, 150));
 
-  page.SelectType(body + kHeadingExtra, kBoldWeight);
+  page.SelectType(body + (guides.largePrint ? kLargeHeadingExtra : kHeadingExtra), kBoldWeight);
   l.headingHeight = canvas.TextHeight(PairHeading({1, Seat::NorthSouth}, false));
   int width = 0;
   for (const Route& route : guides.routes) {
     width = std::max(width, canvas.TextWidth(PairHeading(route.pair, guides.findings.twoWinner)));
+  }
+  // Every card leaves room for names where any has them, so that the cards of a page line up.
+  page.SelectType(body + kNamesExtra, kRegularWeight);
+  for (const std::string& names : guides.names) {
+    if (!names.empty()) {
+      l.namesHeight = canvas.TextHeight(names) + page.Units(Percent(body, 20));
+      width = std::max(width, canvas.TextWidth(names));
+    }
   }
 
   page.SelectType(body, kRegularWeight);
@@ -188,12 +204,17 @@ GuideCardLayout Measure(const PointPage& page, const SectionGuides& guides, Mill
       tallest = std::max(tallest, height);
     }
   }
-  l.contentHeight = l.headingHeight + l.titleHeight + l.rowHeight + tallest;
+  l.contentHeight = l.headingHeight + l.namesHeight + l.titleHeight + l.rowHeight + tallest;
 
   l.fits =
       l.contentWidth + 2 * padding <= page.width && l.contentHeight + 2 * padding <= page.height;
   l.columns = std::max(1, page.width / (l.contentWidth + 2 * padding));
   l.rows = std::max(1, page.height / (l.contentHeight + 2 * padding));
+  if (guides.largePrint) {
+    // A card to half a page, or a whole page where half does not hold it.
+    l.columns = 1;
+    l.rows = std::min(l.rows, kLargeCardsPerPage);
+  }
   l.cellWidth = page.width / l.columns;
   l.cellHeight = page.height / l.rows;
   return l;
@@ -208,9 +229,14 @@ void DrawCard(const PointPage& page, const GuideCardLayout& l, const SectionGuid
   const Route& route = guides.routes[index];
   Canvas& canvas = *page.canvas;
   int y = top;
-  page.SelectType(l.body + kHeadingExtra, kBoldWeight);
+  page.SelectType(l.body + (guides.largePrint ? kLargeHeadingExtra : kHeadingExtra), kBoldWeight);
   canvas.TextOut(left, y, PairHeading(route.pair, guides.findings.twoWinner));
   y += l.headingHeight;
+  if (l.namesHeight > 0) {
+    page.SelectType(l.body + kNamesExtra, kRegularWeight);
+    canvas.TextOut(left, y, guides.names[index]);
+    y += l.namesHeight;
+  }
   page.SelectType(l.body, kRegularWeight);
   canvas.TextOut(left, y, guides.title);
   y += l.titleHeight;
@@ -279,10 +305,11 @@ GuideCardLayout LayOutGuideCards(const PointPage& page, const SectionGuides& gui
   // of them), then the one that needs the fewest pages, then the largest; below it, the largest
   // at which a card fits at all.
   const int cards = static_cast<int>(guides.routes.size());
+  const Millipoints largestType = guides.largePrint ? kLargeLargestType : kLargestType;
+  const Millipoints promised = guides.largePrint ? kLargePromisedType : kPromisedType;
+  const int wanted = guides.largePrint ? kLargeCardsPerPage : kCardsWanted;
   auto pagesFor = [&](const GuideCardLayout& l) { return (cards + l.PerPage() - 1) / l.PerPage(); };
-  auto enough = [&](const GuideCardLayout& l) {
-    return l.PerPage() >= std::min(kCardsWanted, cards);
-  };
+  auto enough = [&](const GuideCardLayout& l) { return l.PerPage() >= std::min(wanted, cards); };
   auto fitting = [&](Millipoints body) {
     GuideCardLayout layout;
     for (Ranges ranges : {Ranges::OneLine, Ranges::Narrow, Ranges::Packed}) {
@@ -293,7 +320,7 @@ GuideCardLayout LayOutGuideCards(const PointPage& page, const SectionGuides& gui
     return layout;
   };
   GuideCardLayout best;
-  for (Millipoints body = kLargestType; body >= kPromisedType; body -= kTypeStep) {
+  for (Millipoints body = largestType; body >= promised; body -= kTypeStep) {
     const GuideCardLayout layout = fitting(body);
     if (!layout.fits) {
       continue;
@@ -304,7 +331,7 @@ GuideCardLayout LayOutGuideCards(const PointPage& page, const SectionGuides& gui
       best = layout;
     }
   }
-  for (Millipoints body = kPromisedType - kTypeStep; best.body == 0 && body >= kSmallestType;
+  for (Millipoints body = promised - kTypeStep; best.body == 0 && body >= kSmallestType;
        body -= kTypeStep) {
     const GuideCardLayout layout = fitting(body);
     if (layout.fits) {

@@ -341,6 +341,62 @@ TEST(GuideCards, SixAndAHalfTablesPairOneAndThePairThatSitsOutLast) {
   EXPECT_EQ(pairThirteen.back(), (std::vector<std::string>{"13", "Sit out", RestingSet(last)}));
 }
 
+// The em of every text drawn on the guide cards' pages and the starting places sheet (a negative
+// height is the em), and the most cards on one page.
+struct TypeDrawn {
+  int smallest = 0;
+  int largest = 0;
+  int mostCardsOnAPage = 0;
+  int heading = 0;  // the cards' "Pair N"
+};
+TypeDrawn TypeOfCards(const RecordingCanvas& rec) {
+  TypeDrawn drawn{1 << 30, 0, 0};
+  const int first = FirstCardPage(rec);
+  std::map<int, int> cardsOn;
+  for (const RecordedOp& op : rec.TextsDrawn()) {
+    if (op.page < first) {
+      continue;
+    }
+    const int em = -op.font.height;
+    drawn.smallest = std::min(drawn.smallest, em);
+    drawn.largest = std::max(drawn.largest, em);
+    if (IsCardHeading(op)) {
+      drawn.heading = std::max(drawn.heading, em);
+      drawn.mostCardsOnAPage = std::max(drawn.mostCardsOnAPage, ++cardsOn[op.page]);
+    }
+  }
+  return drawn;
+}
+
+// Large print: the smallest and the largest text of the cards and the starting places sheet, and
+// the cards' headings, at least 30% larger than in the normal print of the same game, and no more
+// than two cards to a page.
+TEST(GuideCards, LargePrintSetsEveryTextAThirdLargerAndACardToHalfAPage) {
+  for (const auto& [pairs, rounds, boards] :
+       {std::tuple{13, 13, 2}, std::tuple{8, 7, 3}, std::tuple{20, 19, 2}}) {
+    SCOPED_TRACE(std::to_string(pairs) + " pairs");
+    Job job = pairs <= 14 ? HowellGuides(pairs, rounds, boards)
+                          : LibraryHowellJob({pairs}, 0, 0, {}, JobPages::Guides);
+    job.names.sections.resize(1);
+    job.names.sections[0][{1, Seat::NorthSouth}] = "Kowalski / Nowak";
+    Guides normal(kA4Pdf);
+    PrintJob(normal.printer, job);
+    job.largePrint = true;
+    Guides large(kA4Pdf);
+    PrintJob(large.printer, job);
+    const TypeDrawn small = TypeOfCards(normal.Recorder());
+    const TypeDrawn big = TypeOfCards(large.Recorder());
+    EXPECT_GE(big.smallest * 100, small.smallest * 130)
+        << big.smallest << " against " << small.smallest;
+    EXPECT_GE(big.largest * 100, small.largest * 130)
+        << big.largest << " against " << small.largest;
+    EXPECT_GE(big.heading * 100, small.heading * 130)
+        << big.heading << " against " << small.heading;
+    EXPECT_LE(big.mostCardsOnAPage, 2);
+    EXPECT_GE(big.mostCardsOnAPage, 1);
+  }
+}
+
 TEST(GuideCards, SixTablesWithElevenRoundsSwitchSeatsAndShowTheLastTwoRoundsAlone) {
   Guides guides(kLetterPdf);
   PrintJob(guides.printer, HowellGuides(12, 11, 3));

@@ -13,6 +13,7 @@
 #include "movements/mitchell_movement.h"
 #include "movements/movement.h"
 #include "movements/movement_changes.h"
+#include "movements/pair_names.h"
 #include "printing/canvas.h"
 
 namespace ostrana {
@@ -46,6 +47,11 @@ struct Job {
   // For JobPages::Chosen, section by section in the movement's order: the cards that print.
   std::vector<ChosenCards> chosen;
   bool masterSheet = false;  // for JobPages::Chosen: each such section's master sheet too
+  // The players' names of the pairs, read against `movement`: the guide cards carry them under
+  // the pair's number, and the guides end with the starting places sheet. None: numbers alone.
+  PairNames names;
+  // The guide cards and the starting places sheet in large type, a card to half a page.
+  bool largePrint = false;
 
   // The movement as played: cut to `rounds`, or whole.
   Movement Played() const;

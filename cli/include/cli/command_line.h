@@ -91,6 +91,9 @@ struct CliRequest {
   std::optional<QString> TablesChosen;
   std::optional<QString> PairsChosen;
   QString ChangedFrom;
+  // The players' names of the pairs (--names), as given; and the guides in large type.
+  QString NamesInput;
+  bool LargePrint = false;
 };
 
 enum class CliAction { Print, Help, Version, ListPrinters, ListMovements, Error };

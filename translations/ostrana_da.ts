@@ -2027,11 +2027,11 @@ så kortene beholder deres layout.
     </message>
     <message>
         <source>the file has a header but no rows</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">filen har en overskrift, men ingen rækker</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">filen er tom</translation>
     </message>
     <message>
         <source>the file is larger than 1 MiB, the most a names file can be</source>
@@ -2039,7 +2039,7 @@ så kortene beholder deres layout.
     </message>
     <message>
         <source>a quoted cell starts on this line and is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">en celle i anførselstegn begynder på denne linje og lukkes aldrig</translation>
     </message>
     <message>
         <source>the pair %1 is not a pair number</source>

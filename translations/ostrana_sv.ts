@@ -2028,11 +2028,11 @@ så korten behåller sin layout.
     </message>
     <message>
         <source>the file has a header but no rows</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">filen har en rubrikrad men inga rader</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">filen är tom</translation>
     </message>
     <message>
         <source>the file is larger than 1 MiB, the most a names file can be</source>
@@ -2040,7 +2040,7 @@ så korten behåller sin layout.
     </message>
     <message>
         <source>a quoted cell starts on this line and is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">en cell inom citattecken börjar på denna rad och avslutas aldrig</translation>
     </message>
     <message>
         <source>the pair %1 is not a pair number</source>

@@ -2045,11 +2045,11 @@ mêmes métriques, donc les fiches gardent leur mise en page.
     </message>
     <message>
         <source>the file has a header but no rows</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">le fichier a un en-tête mais aucune ligne</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">le fichier est vide</translation>
     </message>
     <message>
         <source>the file is larger than 1 MiB, the most a names file can be</source>
@@ -2057,7 +2057,7 @@ mêmes métriques, donc les fiches gardent leur mise en page.
     </message>
     <message>
         <source>a quoted cell starts on this line and is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">une cellule entre guillemets commence à cette ligne et n&apos;est jamais fermée</translation>
     </message>
     <message>
         <source>the pair %1 is not a pair number</source>

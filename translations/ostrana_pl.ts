@@ -2057,11 +2057,11 @@ same metryki, więc karty zachowują układ.
     </message>
     <message>
         <source>the file has a header but no rows</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">plik ma nagłówek, ale nie ma wierszy</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">plik jest pusty</translation>
     </message>
     <message>
         <source>the file is larger than 1 MiB, the most a names file can be</source>
@@ -2069,7 +2069,7 @@ same metryki, więc karty zachowują układ.
     </message>
     <message>
         <source>a quoted cell starts on this line and is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">komórka w cudzysłowie zaczyna się w tym wierszu i nigdy się nie kończy</translation>
     </message>
     <message>
         <source>the pair %1 is not a pair number</source>

@@ -2042,11 +2042,11 @@ Liberation Serif haben dieselben Maße, so behalten die Karten ihr Layout.
     </message>
     <message>
         <source>the file has a header but no rows</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">die Datei hat eine Kopfzeile, aber keine Zeilen</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">die Datei ist leer</translation>
     </message>
     <message>
         <source>the file is larger than 1 MiB, the most a names file can be</source>
@@ -2054,7 +2054,7 @@ Liberation Serif haben dieselben Maße, so behalten die Karten ihr Layout.
     </message>
     <message>
         <source>a quoted cell starts on this line and is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">eine Zelle in Anführungszeichen beginnt in dieser Zeile und wird nie geschlossen</translation>
     </message>
     <message>
         <source>the pair %1 is not a pair number</source>

@@ -1838,11 +1838,11 @@ metrics, so the cards keep their layout.
     </message>
     <message>
         <source>the file has a header but no rows</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">het bestand heeft een kopregel maar geen rijen</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">het bestand is leeg</translation>
     </message>
     <message>
         <source>the file is larger than 1 MiB, the most a names file can be</source>
@@ -1850,7 +1850,7 @@ metrics, so the cards keep their layout.
     </message>
     <message>
         <source>a quoted cell starts on this line and is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">een cel tussen aanhalingstekens begint op deze regel en wordt nooit gesloten</translation>
     </message>
     <message>
         <source>the pair %1 is not a pair number</source>

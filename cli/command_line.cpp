@@ -2,6 +2,7 @@
 // for: the help text, the version, the printer list or the printing of a set.
 #include "cli/command_line.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -59,6 +60,19 @@ void KeepQtQuiet(QtMsgType type, const QMessageLogContext& context, const QStrin
   }
 }
 
+// Whether the command draws pages or reaches the printers, which need Qt Gui on its offscreen
+// platform; the others (the help, the version, a refusal, the movement library, a movement file
+// checked or written) need Qt Core alone. Qt Gui's platform costs such a command more than its
+// own work: it loads a plugin, and on exit its font database loads fontconfig's whole
+// configuration only to free it.
+bool NeedsQtGui(const CliParse& parse) {
+  if (parse.action == CliAction::ListPrinters) {
+    return true;
+  }
+  return parse.action == CliAction::Print &&
+         (parse.request.Job == CliJob::Cards || parse.request.Job == CliJob::Guides);
+}
+
 }  // namespace
 
 int RunCommandLine(int& argc, char** argv) {
@@ -70,6 +84,16 @@ int RunCommandLine(int& argc, char** argv) {
   QStringList args;
   for (int i = 0; i < argc; ++i) {
     args.append(FileNameOf(argv[i]));  // a file name among them is kept byte for byte
+  }
+  // The parse is pure: the one that chooses the application is its own, and the command parses
+  // again within the application.
+  if (!NeedsQtGui(ParseCommandLine(args))) {
+    char* appArgv[] = {argv[0], nullptr};
+    int appArgc = 1;
+    const QCoreApplication app(appArgc, appArgv);
+    QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+    InstallTranslations();  // the messages and the help in the desktop's language
+    return RunCommandLine(args);
   }
   char platform[] = "-platform";
   char offscreen[] = "offscreen";

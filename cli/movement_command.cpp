@@ -221,6 +221,19 @@ std::optional<RequestMovement> MovementOfRequest(const CliRequest& request, int&
   if (!MakeEvening(request, made, status)) {
     return std::nullopt;
   }
+  made.job.largePrint = request.LargePrint;
+  if (!request.NamesInput.isEmpty()) {
+    NamesInput input = ReadNamesInput(request.NamesInput, Shown(request.NamesInput), NonFiles::Read,
+                                      made.job.Played());
+    if (!input.names) {
+      for (const QString& line : input.refusal) {
+        WriteLine(stderr, line);
+      }
+      status = kExitBadInput;
+      return std::nullopt;
+    }
+    made.job.names = std::move(*input.names);
+  }
   return made;
 }
 

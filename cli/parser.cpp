@@ -67,6 +67,8 @@ struct Options {
   QCommandLineOption tables{QStringLiteral("tables"), {}, QStringLiteral("LIST")};
   QCommandLineOption pairs{QStringLiteral("pairs"), {}, QStringLiteral("LIST")};
   QCommandLineOption changedFrom{QStringLiteral("changed-from"), {}, QStringLiteral("FILE")};
+  QCommandLineOption names{QStringLiteral("names"), {}, QStringLiteral("FILE")};
+  QCommandLineOption largePrint{QStringLiteral("large-print")};
   QCommandLineOption listPrinters{QStringLiteral("list-printers")};
   QCommandLineOption help{QStringList{QStringLiteral("help"), QStringLiteral("h")}};
   QCommandLineOption version{QStringLiteral("version")};
@@ -77,10 +79,10 @@ struct Options {
   }
 
   QList<QCommandLineOption> All() const {
-    return {rounds, boards,       guides,      movement, check,      even,  section,
-            single, cards,        arrowSwitch, missing,  hesitation, pdf,   printer,
-            paper,  title,        absent,      present,  tables,     pairs, changedFrom,
-            help,   listPrinters, version,     language};
+    return {rounds, boards,     guides,      movement,     check,      even,    section,
+            single, cards,      arrowSwitch, missing,      hesitation, pdf,     printer,
+            paper,  title,      absent,      present,      tables,     pairs,   changedFrom,
+            names,  largePrint, help,        listPrinters, version,    language};
   }
 };
 
@@ -599,16 +601,18 @@ QList<Command> Commands(const Options& o) {
       {"howell",
        "the number of tables",
        {&o.rounds, &o.boards, &o.guides, &o.movement, &o.section, &o.cards, &o.pdf, &o.printer,
-        &o.paper, &o.absent, &o.present, &o.tables, &o.pairs, &o.changedFrom, &o.language}},
+        &o.paper, &o.absent, &o.present, &o.tables, &o.pairs, &o.changedFrom, &o.names,
+        &o.largePrint, &o.language}},
       {"mitchell",
        "the number of tables",
-       {&o.rounds, &o.boards,      &o.even,    &o.guides,     &o.movement,    &o.section, &o.single,
-        &o.cards,  &o.arrowSwitch, &o.missing, &o.hesitation, &o.pdf,         &o.printer, &o.paper,
-        &o.absent, &o.present,     &o.tables,  &o.pairs,      &o.changedFrom, &o.language}},
+       {&o.rounds,      &o.boards, &o.even,        &o.guides,  &o.movement,   &o.section,
+        &o.single,      &o.cards,  &o.arrowSwitch, &o.missing, &o.hesitation, &o.pdf,
+        &o.printer,     &o.paper,  &o.absent,      &o.present, &o.tables,     &o.pairs,
+        &o.changedFrom, &o.names,  &o.largePrint,  &o.language}},
       {"movement",
        "a movement file",
        {&o.check, &o.guides, &o.movement, &o.pdf, &o.printer, &o.paper, &o.title, &o.absent,
-        &o.present, &o.tables, &o.pairs, &o.changedFrom, &o.language}},
+        &o.present, &o.tables, &o.pairs, &o.changedFrom, &o.names, &o.largePrint, &o.language}},
   };
 }
 
@@ -860,6 +864,19 @@ CliParse ParseCommandLine(const QStringList& given) {
   }
   if (auto languageError = ReadLanguage(parser, options, request)) {
     return Refuse(*languageError);
+  }
+  if (parser.isSet(options.names)) {
+    request.NamesInput = parser.value(options.names);
+    if (request.NamesInput.isEmpty()) {
+      return Refuse(QStringLiteral("--names needs the file of the pairs' names"));
+    }
+  }
+  request.LargePrint = parser.isSet(options.largePrint);
+  for (const QCommandLineOption* option : {&options.names, &options.largePrint}) {
+    if (parser.isSet(*option) && request.Job != CliJob::Guides) {
+      return Refuse(QStringLiteral("--") + option->names().first() +
+                    QStringLiteral(" is for the guides: give --guides too"));
+    }
   }
   return parse;
 }

@@ -64,6 +64,36 @@ std::optional<QString> ReadBytes(const QString& path, NonFiles nonFiles, std::st
 
 }  // namespace
 
+namespace {
+
+QStringList Refusal(const QString& shown, const std::vector<FileProblem>& problems) {
+  QStringList refusal;
+  for (const FileProblem& problem : problems) {
+    const QString where = problem.line > 0 ? QStringLiteral(":%1").arg(problem.line) : QString();
+    refusal << shown + where + QStringLiteral(": ") + OneLine(QString::fromStdString(problem.text));
+  }
+  return refusal;
+}
+
+}  // namespace
+
+NamesInput ReadNamesInput(const QString& path, const QString& shown, NonFiles nonFiles,
+                          const Movement& movement) {
+  NamesInput input;
+  std::string bytes;
+  if (const std::optional<QString> error = ReadBytes(path, nonFiles, bytes)) {
+    input.refusal << shown + QStringLiteral(": cannot read it: ") + *error;
+    return input;
+  }
+  NamesRead read = ReadPairNames(bytes, movement);
+  if (read.problems.empty()) {
+    input.names = std::move(read.names);
+  } else {
+    input.refusal = Refusal(shown, read.problems);
+  }
+  return input;
+}
+
 MovementInput ReadMovementInput(const QString& path, const QString& shown, NonFiles nonFiles) {
   MovementInput input;
   std::string bytes;

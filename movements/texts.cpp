@@ -221,6 +221,46 @@ constexpr TextSource kTexts[] = {
      "Hesitation Mitchell Movement in %n Section"},
 
     // The guide cards, the master sheet and the starting places
+    //: A names file's refusal: its header lacks the column of pair numbers
+    {Text::NamesNoPairColumn,
+     QT_TRANSLATE_NOOP("Starting", "the header has no pair column (pair or PairNumber)")},
+    {Text::NamesNoNamesColumn,
+     QT_TRANSLATE_NOOP("Starting",
+                       "the header has no names column (names, Name, or player1 and player2)")},
+    {Text::NamesNoRows, QT_TRANSLATE_NOOP("Starting", "the file has a header but no rows")},
+    {Text::NamesEmpty, QT_TRANSLATE_NOOP("Starting", "the file is empty")},
+    {Text::NamesTooLarge,
+     QT_TRANSLATE_NOOP("Starting", "the file is larger than 1 MiB, the most a names file can be")},
+    {Text::NamesOpenQuote,
+     QT_TRANSLATE_NOOP("Starting", "a quoted cell starts on this line and is never closed")},
+    //: %1 is the cell as the file has it, in quotes
+    {Text::NamesBadPair, QT_TRANSLATE_NOOP("Starting", "the pair %1 is not a pair number")},
+    //: %1 is the cell as the file has it, in quotes
+    {Text::NamesBadSection, QT_TRANSLATE_NOOP("Starting", "section %1 is not in the movement")},
+    //: %1 is a pair number; %2 lists the movement's sections: "A and B"
+    {Text::NamesNeedsSection,
+     QT_TRANSLATE_NOOP("Starting", "pair %1 needs its section: the movement has sections %2")},
+    //: %1 is the cell as the file has it, in quotes
+    {Text::NamesBadLine, QT_TRANSLATE_NOOP("Starting", "the line %1 is not NS or EW")},
+    //: %1 is a pair number; %2 names its section: "Section A"
+    {Text::NamesNeedsLine,
+     QT_TRANSLATE_NOOP("Starting", "pair %1 needs its line (NS or EW): %2 has two winners")},
+    //: %1 is the pair: "9", or "9 N/S" in a two-winner section
+    {Text::NamesNotInMovement, QT_TRANSLATE_NOOP("Starting", "pair %1 is not in the movement")},
+    {Text::NamesNone, QT_TRANSLATE_NOOP("Starting", "pair %1 has no names")},
+    //: %2 is the line of the file where the pair was named first
+    {Text::NamesTwice, QT_TRANSLATE_NOOP("Starting", "pair %1 is named twice (also on line %2)")},
+    //: The heading of the sheet posted at the door: where each pair starts
+    {Text::StartingHeading, QT_TRANSLATE_NOOP("Starting", "Starting places")},
+    //: A line of the sheet: %1 the players' names, %2 the pair, %3 the table, %4 N/S or E/W
+    {Text::StartingAt, QT_TRANSLATE_NOOP("Starting", "%1, pair %2: Table %3, %4")},
+    //: The same for a pair that sits out first; %5 is the first round it plays
+    {Text::StartingLater,
+     QT_TRANSLATE_NOOP("Starting", "%1, pair %2: Table %3, %4, from round %5")},
+    //: %3 names the section: "Section B"
+    {Text::StartingAtInSection, QT_TRANSLATE_NOOP("Starting", "%1, pair %2: %3, Table %4, %5")},
+    {Text::StartingLaterInSection,
+     QT_TRANSLATE_NOOP("Starting", "%1, pair %2: %3, Table %4, %5, from round %6")},
 
     // The check's findings
     //: The first line of a section's findings: %1 the section's name (A, B...), %2 its counts ("5

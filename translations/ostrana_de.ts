@@ -6,362 +6,362 @@
     <message>
         <source>Table</source>
         <extracomment>In each corner of a table card, above or below the table number. Short: it is set in large type in the corner</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tisch</translation>
     </message>
     <message>
         <source>SOUTH</source>
         <extracomment>A seat name on a table card, in large capitals along the edge where that player sits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SÜD</translation>
     </message>
     <message>
         <source>EAST</source>
-        <translation type="unfinished"></translation>
+        <translation>OST</translation>
     </message>
     <message>
         <source>NORTH</source>
-        <translation type="unfinished"></translation>
+        <translation>NORD</translation>
     </message>
     <message>
         <source>WEST</source>
-        <translation type="unfinished"></translation>
+        <translation>WEST</translation>
     </message>
     <message>
         <source>Round</source>
         <extracomment>A column head of the table&apos;s schedule: the round&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Runde</translation>
     </message>
     <message>
         <source>N/S</source>
         <extracomment>The North-South pair: a column head, and the seat in a move (&quot;Go Next to Table 5 N/S&quot;). Keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N/S</translation>
     </message>
     <message>
         <source>E/W</source>
         <extracomment>The East-West pair: a column head, and the seat in a move (&quot;Go Next to Table 5 E/W&quot;). Keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O/W</translation>
     </message>
     <message>
         <source>Boards</source>
         <extracomment>A column head: the boards played in the round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Boards</translation>
     </message>
     <message>
         <source>Next</source>
         <extracomment>Over the columns that say where the pairs and the boards go for the next round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nächste</translation>
     </message>
     <message>
         <source>%1 Relay</source>
         <extracomment>A Howell round&apos;s boards in the schedule when another table plays them too: %1 is the boards, &quot;1-2&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Relais</translation>
     </message>
     <message>
         <source>Printed using Ostrana Rev %1</source>
         <extracomment>Under the title of a Howell card: %1 is the version, &quot;1.4.0&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gedruckt mit Ostrana Version %1</translation>
     </message>
     <message>
         <source>Section %1</source>
         <extracomment>Under the title of a card or guide of a game of sections: %1 is the section&apos;s letters, &quot;B&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sektion %1</translation>
     </message>
     <message>
         <source>Section</source>
         <extracomment>Over a Mitchell card&apos;s section letters, in large type</extracomment>
-        <translation type="unfinished">Sektion</translation>
+        <translation>Sektion</translation>
     </message>
     <message>
         <source>Stay</source>
         <extracomment>Where a pair goes next, in a round&apos;s row: it stays at its seat</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bleiben</translation>
     </message>
     <message>
         <source>Stay, sit %1</source>
         <extracomment>In a round&apos;s row: the pair stays at the table and turns round to the other seat, %1 &quot;N/S&quot; or &quot;E/W&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bleiben, Platz %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>In a round&apos;s row: where the pair goes next, %1 the table, %2 the seat &quot;N/S&quot; or &quot;E/W&quot;: &quot;5 E/W&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Sit out</source>
         <extracomment>The pair sits out the next round (a round&apos;s row; the boards column of a round the table has one pair)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aussetzen</translation>
     </message>
     <message>
         <source>Stay, sit out</source>
         <extracomment>In a round&apos;s row: the pair sits out the next round where it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bleiben, aussetzen</translation>
     </message>
     <message>
         <source>Sit out at %1 %2</source>
         <extracomment>In a round&apos;s row: the pair sits out the next round at %1 the table, %2 the seat: &quot;Sit out at 1 E/W&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aussetzen an %1 %2</translation>
     </message>
     <message>
         <source>Remain Stationary</source>
         <extracomment>On the seat sides, in small type along the edge: the pair stays at this table all the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sitzen bleiben</translation>
     </message>
     <message>
         <source>Remain Here - Switch Seats as Indicated</source>
         <extracomment>On the seat sides of a stationary pair whose schedule turns it round in some rounds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hier bleiben – Plätze wechseln wie angegeben</translation>
     </message>
     <message>
         <source>Go Next to Table %1</source>
         <extracomment>On the seat sides: after every round the pair goes to table %1, seated as its schedule says</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wechseln Sie zu Tisch %1</translation>
     </message>
     <message>
         <source>Go Next to Table %1 %2</source>
         <extracomment>On the seat sides: after every round the pair goes to table %1, seat %2 &quot;N/S&quot; or &quot;E/W&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wechseln Sie zu Tisch %1 %2</translation>
     </message>
     <message>
         <source>Remain Here and Sit %1</source>
         <extracomment>On the seat sides: the pair stays and turns round to seat %1, &quot;N/S&quot; or &quot;E/W&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hier bleiben, Platz %1</translation>
     </message>
     <message>
         <source>Sit Out the Next Round</source>
         <extracomment>On the seat sides: the pair sits out the round after each one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Runde aussetzen</translation>
     </message>
     <message>
         <source>Remain Here and Sit Out</source>
         <extracomment>On the seat sides: the pair sits out the next round at this table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hier bleiben und aussetzen</translation>
     </message>
     <message>
         <source>Sit Out Next at Table %1 %2</source>
         <extracomment>On the seat sides: the pair sits out the next round at table %1, seat %2 &quot;N/S&quot; or &quot;E/W&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Als Nächstes aussetzen an Tisch %1 %2</translation>
     </message>
     <message>
         <source>Next Table: See Each Round</source>
         <extracomment>On the seat sides when the pair&apos;s move changes from round to round: each round&apos;s row gives it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Tisch: je nach Runde</translation>
     </message>
     <message>
         <source>Boards stay</source>
         <extracomment>Where the table&apos;s boards go next, in a round&apos;s row: they stay at the table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Boards bleiben</translation>
     </message>
     <message>
         <source>Stand</source>
         <extracomment>In a round&apos;s row: the boards go to the stand (the boards no table plays in the round)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ablage</translation>
     </message>
     <message>
         <source>%1 stay</source>
         <extracomment>In a round&apos;s row, for boards that go more than one way: %1 the boards, &quot;1-2&quot;, stay at the table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bleiben</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>In a round&apos;s row: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;7&quot; or &quot;1 and 8&quot;
 ----------
 On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;7&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 an %2</translation>
     </message>
     <message>
         <source>%1 to the stand</source>
         <extracomment>In a round&apos;s row: %1 the boards, &quot;17-18&quot;, go to the stand</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 zum Ablagetisch</translation>
     </message>
     <message>
         <source>stay</source>
         <extracomment>On the master sheet under a table&apos;s boards, as short as a cell needs: the boards stay</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bleiben</translation>
     </message>
     <message>
         <source>to stand</source>
         <extracomment>On the master sheet: the boards go to the stand</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zur Ablage</translation>
     </message>
     <message>
         <source>to %1</source>
         <extracomment>On the master sheet: the boards go to %1 the tables, &quot;7&quot; or &quot;1 and 8&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>an %1</translation>
     </message>
     <message>
         <source>%1 to stand</source>
         <extracomment>On the master sheet: %1 the boards, &quot;5-6&quot;, go to the stand</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 zur Ablage</translation>
     </message>
     <message>
         <source>The boards stay at this table.</source>
         <extracomment>In a card&apos;s centre, where the boards go after every round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Boards bleiben an diesem Tisch.</translation>
     </message>
     <message>
         <source>After each round the boards go to the stand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach jeder Runde gehen die Boards zum Ablagetisch.</translation>
     </message>
     <message>
         <source>After each round the boards go to Table %1.</source>
         <extracomment>In a card&apos;s centre: %1 is the table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nach jeder Runde gehen die Boards an Tisch %1.</translation>
     </message>
     <message>
         <source>After each round the boards go to Tables %1, which share them.</source>
         <extracomment>In a card&apos;s centre: %1 lists the tables, &quot;6 and 7&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nach jeder Runde gehen die Boards an die Tische %1, die sie teilen.</translation>
     </message>
     <message>
         <source>Shared with table %1</source>
         <extracomment>Under a round&apos;s row: the round&apos;s boards are played at %1 the other table too</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geteilt mit Tisch %1</translation>
     </message>
     <message>
         <source>Shared with tables %1</source>
         <extracomment>Under a round&apos;s row: %1 lists the other tables, &quot;5 and 6&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geteilt mit Tischen %1</translation>
     </message>
     <message>
         <source>%1 shared with table %2</source>
         <extracomment>Under a round&apos;s row: %1 the boards, &quot;5-6&quot;, are played at %2 the other table too</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 geteilt mit Tisch %2</translation>
     </message>
     <message>
         <source>%1 shared with tables %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geteilt mit Tischen %2</translation>
     </message>
     <message>
         <source>Every round the boards are shared with Table %1.</source>
         <extracomment>In a card&apos;s centre: %1 is the other table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In jeder Runde werden die Boards mit Tisch %1 geteilt.</translation>
     </message>
     <message>
         <source>Every round the boards are shared with Tables %1.</source>
         <extracomment>In a card&apos;s centre: %1 lists the other tables, &quot;5 and 6&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In jeder Runde werden die Boards mit den Tischen %1 geteilt.</translation>
     </message>
     <message>
         <source>From the stand</source>
         <extracomment>Under a round&apos;s row: the round&apos;s boards come from the stand</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vom Ablagetisch</translation>
     </message>
     <message>
         <source>%1 from the stand</source>
         <extracomment>Under a round&apos;s row: %1 the boards, &quot;5-6&quot;, come from the stand</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 vom Ablagetisch</translation>
     </message>
     <message>
         <source>From round 2 on, the boards come from the stand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab Runde 2 kommen die Boards vom Ablagetisch.</translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are not played.</source>
         <extracomment>Under a round&apos;s row where nobody plays: %1 the boards, &quot;9-12&quot;, counted by %n</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Board %1 wird nicht gespielt.</numerusform>
+            <numerusform>Boards %1 werden nicht gespielt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are not played: they stay here.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Board %1 wird nicht gespielt: es bleibt hier.</numerusform>
+            <numerusform>Boards %1 werden nicht gespielt: sie bleiben hier.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are not played: put them on the stand.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Board %1 wird nicht gespielt: auf den Ablagetisch legen.</numerusform>
+            <numerusform>Boards %1 werden nicht gespielt: auf den Ablagetisch legen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are not played: pass them to Table %2.</source>
         <extracomment>%1 the boards, &quot;9-12&quot;, counted by %n; %2 is the table they go to</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Board %1 wird nicht gespielt: an Tisch %2 weitergeben.</numerusform>
+            <numerusform>Boards %1 werden nicht gespielt: an Tisch %2 weitergeben.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are not played: pass them to Tables %2.</source>
         <extracomment>%1 the boards, &quot;9-12&quot;, counted by %n; %2 lists the tables they go to, &quot;2 and 3&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Board %1 wird nicht gespielt: an die Tische %2 weitergeben.</numerusform>
+            <numerusform>Boards %1 werden nicht gespielt: an die Tische %2 weitergeben.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are not played: %2.</source>
         <extracomment>%1 the boards, &quot;9-12&quot;, counted by %n; %2 where each part goes, &quot;9-10 to 7; 11-12 stay&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Board %1 wird nicht gespielt: %2.</numerusform>
+            <numerusform>Boards %1 werden nicht gespielt: %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are played at Table %2.</source>
         <extracomment>Under a round&apos;s row where nobody plays: %1 the boards, counted by %n, are played at table %2</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Board %1 wird an Tisch %2 gespielt.</numerusform>
+            <numerusform>Boards %1 werden an Tisch %2 gespielt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are played at Tables %2.</source>
         <extracomment>%1 the boards, counted by %n; %2 lists the tables, &quot;1 and 2&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Board %1 wird an den Tischen %2 gespielt.</numerusform>
+            <numerusform>Boards %1 werden an den Tischen %2 gespielt.</numerusform>
         </translation>
     </message>
     <message>
         <source>Arrow-switch: N/S play the E/W hands</source>
         <extracomment>Under a round&apos;s row: in this round the N/S pair plays the E/W cards</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Achsentausch: N/S spielt die O/W-Karten</translation>
     </message>
     <message>
         <source>Skip: %1 pairs skip a table</source>
         <extracomment>Under a round&apos;s row: after it the pairs of %1, &quot;N/S&quot; or &quot;E/W&quot;, go one table further</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hammelsprung: %1-Paare überspringen einen Tisch</translation>
     </message>
     <message>
         <source>The moves of table %1 are not the same after every round, as a Howell card tells them</source>
         <extracomment>A refusal: %1 is the table; the movement is not a Howell whose moves a card tells once</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Wechsel von Tisch %1 sind nicht nach jeder Runde gleich, wie eine Howell-Karte sie angibt</translation>
     </message>
     <message>
         <source>The movement has no sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Movement hat keine Sektionen</translation>
     </message>
     <message>
         <source>Section %1 of the movement has no tables</source>
         <extracomment>A refusal: %1 is the section&apos;s letters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sektion %1 des Movements hat keine Tische</translation>
     </message>
     <message>
         <source>Section text &quot;%1&quot; is longer than %2 characters</source>
         <extracomment>A refusal: %1 the letters given, %2 the most letters a section may have</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sektionstext „%1“ ist länger als %2 Zeichen</translation>
     </message>
     <message>
         <source>the table card of table %1 does not fit the page, even in %2-point type: its rounds are wider than the page</source>
         <extracomment>A refusal, one clause after &quot;ostrana: &quot;: %1 the table, %2 the smallest size of type in points</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Tischkarte von Tisch %1 passt nicht auf die Seite, selbst in %2-Punkt-Schrift: ihre Runden sind breiter als die Seite</translation>
     </message>
     <message>
         <source>the table card of table %1, %3 does not fit the page, even in %2-point type: its rounds are wider than the page</source>
         <extracomment>The same in a game of sections: %3 is &quot;Section B&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Tischkarte von Tisch %1, %3 passt nicht auf die Seite, selbst in %2-Punkt-Schrift: ihre Runden sind breiter als die Seite</translation>
     </message>
     <message>
         <source>the table card of table %1 does not fit the page, even in %2-point type: its rounds are taller than the page</source>
-        <translation type="unfinished"></translation>
+        <translation>die Tischkarte von Tisch %1 passt nicht auf die Seite, selbst in %2-Punkt-Schrift: ihre Runden sind höher als die Seite</translation>
     </message>
     <message>
         <source>the table card of table %1, %3 does not fit the page, even in %2-point type: its rounds are taller than the page</source>
-        <translation type="unfinished"></translation>
+        <translation>die Tischkarte von Tisch %1, %3 passt nicht auf die Seite, selbst in %2-Punkt-Schrift: ihre Runden sind höher als die Seite</translation>
     </message>
 </context>
 <context>
@@ -369,387 +369,387 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>%1: %2</source>
         <extracomment>A change refused: %1 what the director wrote (&quot;7@3&quot;), %2 why it is refused</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>Numbers without a gap, in the middle of a sentence: &quot;1 to 8&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <source>1 alone</source>
         <extracomment>The only round, table or pair of a section, after &quot;whose rounds are&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nur 1</translation>
     </message>
     <message>
         <source>the movement</source>
         <extracomment>Where a round, table or pair is not, in a movement of one section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Movement</translation>
     </message>
     <message>
         <source>section %1</source>
         <extracomment>Where a round, table or pair is not, in a movement of several sections: %1 its name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sektion %1</translation>
     </message>
     <message>
         <source>pair %1</source>
         <extracomment>In the middle of a sentence: %1 a pair as the director writes it (&quot;7&quot;, &quot;7NS&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paar %1</translation>
     </message>
     <message>
         <source>table %1</source>
         <extracomment>In the middle of a sentence: %1 a table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tisch %1</translation>
     </message>
     <message>
         <source>tables %1</source>
         <extracomment>In the middle of a sentence: %1 tables as the director wrote them (&quot;3-5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tische %1</translation>
     </message>
     <message>
         <source>the movement has no sections</source>
-        <translation type="unfinished"></translation>
+        <translation>das Movement hat keine Sektionen</translation>
     </message>
     <message>
         <source>section %1 is not in the movement: its sections are %2</source>
         <extracomment>%1 a section&apos;s name, %2 the sections listed (&quot;A and B&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Movement hat keine Sektion %1 (Sektionen: %2)</translation>
     </message>
     <message>
         <source>%1 is in no section of the movement</source>
         <extracomment>%1 &quot;pair 7&quot;, &quot;table 9&quot; or &quot;tables 3-5&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist in keiner Sektion des Movements</translation>
     </message>
     <message>
         <source>%1 is in sections %2: name its section, as %3</source>
         <extracomment>%1 &quot;pair 7&quot;, &quot;table 9&quot; or &quot;tables 3-5&quot;, %2 the sections listed (&quot;A and B&quot;), %3 how to write it (&quot;A:7&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist in den Sektionen %2: nennen Sie die Sektion, etwa %3</translation>
     </message>
     <message>
         <source>pair %1 is in a two-winner section: name its line, as %2 or %3</source>
         <extracomment>%2 and %3 as the director writes them (&quot;7NS&quot;, &quot;7EW&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paar %1 ist in einer Sektion mit zwei Siegern: nennen Sie die Linie, etwa %2 oder %3</translation>
     </message>
     <message>
         <source>pair %1 names a line, but section %2 has one winner: name the pair as %3</source>
         <extracomment>%1 as written (&quot;7NS&quot;), %2 a section&apos;s name, %3 the pair&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paar %1 nennt eine Linie, aber Sektion %2 hat einen Sieger: schreiben Sie das Paar als %3</translation>
     </message>
     <message>
         <source>pair %1 is not in %2</source>
         <extracomment>%2 &quot;the movement&quot; or &quot;section B&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 hat kein Paar %1</translation>
     </message>
     <message>
         <source>pair %1 is not in %2, whose pairs are %3</source>
         <extracomment>%2 &quot;the movement&quot; or &quot;section B&quot;, %3 its pairs (&quot;1 to 8&quot;, &quot;1, 3 and 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 hat kein Paar %1 (Paare: %3)</translation>
     </message>
     <message>
         <source>pair %1 is not in %2, and the pair its half table misses would be %3</source>
         <extracomment>%2 &quot;the movement&quot; or &quot;section B&quot;, %3 a pair (&quot;8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 hat kein Paar %1, und das Paar, das am halben Tisch fehlt, wäre %3</translation>
     </message>
     <message>
         <source>pair %1 has no place in round %2: no %3 seat is free there</source>
         <extracomment>%3 the pair&apos;s line, &quot;N/S&quot; or &quot;E/W&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paar %1 hat in Runde %2 keinen Platz: dort ist kein %3-Platz frei</translation>
     </message>
     <message>
         <source>pair %1 has no place in round %2: no pair sits out there</source>
-        <translation type="unfinished"></translation>
+        <translation>Paar %1 hat in Runde %2 keinen Platz: dort setzt kein Paar aus</translation>
     </message>
     <message>
         <source>pair %1 has places at tables %2 in round %3 and takes only one: give it the rounds where one pair waits</source>
         <extracomment>%2 the tables listed (&quot;2 and 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paar %1 hat in Runde %3 Plätze an den Tischen %2 und nimmt nur einen: geben Sie ihm die Runden, in denen ein Paar wartet</translation>
     </message>
     <message>
         <source>pair %1 would play against itself at table %2 in round %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Paar %1 würde in Runde %3 an Tisch %2 gegen sich selbst spielen</translation>
     </message>
     <message>
         <source>pair %1 is already at table %2 in round %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Paar %1 ist in Runde %3 schon an Tisch %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a pair and its rounds: write PAIR@ROUNDS, as 7@1, 7@6- or 7@1-2 (7NS@1 for a pair of a two-winner section)</source>
         <extracomment>%1 what the director wrote; PAIR@ROUNDS and the examples are typed as they are (NS, EW)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Paar mit Runden: schreiben Sie PAIR@ROUNDS, etwa 7@1, 7@6- oder 7@1-2 (7NS@1 für ein Paar einer Sektion mit zwei Siegern)</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: rounds start at 1</source>
         <extracomment>%1 what the director wrote (&quot;7@0&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“: Runden beginnen bei 1</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: the rounds run backwards: give the first round first</source>
         <extracomment>%1 what the director wrote (&quot;7@5-2&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“: die Runden laufen rückwärts: geben Sie die erste Runde zuerst an</translation>
     </message>
     <message>
         <source>%1 is in no section of the movement: name the section it joins, as %2</source>
         <extracomment>%1 &quot;pair 8&quot;, %2 how to write it (&quot;A:8@3&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist in keiner Sektion des Movements: nennen Sie die Sektion, in die es kommt, etwa %2</translation>
     </message>
     <message>
         <source>round %1 is not in %2, whose rounds are %3</source>
         <extracomment>%2 &quot;the movement&quot; or &quot;section B&quot;, %3 its rounds (&quot;1 to 7&quot;, &quot;1 and 2&quot;, &quot;1 alone&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 hat keine Runde %1 (Runden: %3)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a pair or pairs: write 7, 3-5 or, in a two-winner section, 7NS or 3-5EW</source>
         <extracomment>%1 what the director wrote; the examples are typed as they are (NS, EW)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Paar und keine Paare: schreiben Sie 7, 3-5 oder, in einer Sektion mit zwei Siegern, 7NS oder 3-5EW</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a table or tables: write 4 or 3-5</source>
         <extracomment>%1 what the director wrote</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Tisch und keine Tische: schreiben Sie 4 oder 3-5</translation>
     </message>
     <message>
         <source>table %1 is not in %2, whose tables are %3</source>
         <extracomment>%2 &quot;the movement&quot; or &quot;section B&quot;, %3 its tables (&quot;1 to 7&quot;, &quot;1 and 2&quot;, &quot;1 alone&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 hat keinen Tisch %1 (Tische: %3)</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>--check and --language cannot be used together: --check prints the findings alone</source>
-        <translation type="unfinished"></translation>
+        <translation>--check und --language gehen nicht zusammen: --check gibt nur die Befunde aus</translation>
     </message>
     <message>
         <source>--movement and --language cannot be used together: --movement writes the movement file and prints nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>--movement und --language gehen nicht zusammen: --movement schreibt die Movement-Datei und druckt nichts</translation>
     </message>
     <message>
         <source>unknown language %1: use one of %2</source>
         <extracomment>%1 is the code given, %2 the codes Ostrana has: &quot;en, nl, de, ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Sprache %1: verwenden Sie eine von %2</translation>
     </message>
 </context>
 <context>
     <name>Failure</name>
     <message>
         <source>did not understand the request (bad request)</source>
-        <translation type="unfinished"></translation>
+        <translation>hat die Anfrage nicht verstanden (bad request)</translation>
     </message>
     <message>
         <source>does not let this user print (forbidden)</source>
-        <translation type="unfinished"></translation>
+        <translation>lässt diesen Benutzer nicht drucken (forbidden)</translation>
     </message>
     <message>
         <source>asks who is printing, which this program cannot prove (not authenticated)</source>
-        <translation type="unfinished"></translation>
+        <translation>fragt, wer druckt, was dieses Programm nicht nachweisen kann (not authenticated)</translation>
     </message>
     <message>
         <source>does not let this user do that (not authorized)</source>
-        <translation type="unfinished"></translation>
+        <translation>erlaubt diesem Benutzer das nicht (not authorized)</translation>
     </message>
     <message>
         <source>cannot do that (not possible)</source>
-        <translation type="unfinished"></translation>
+        <translation>kann das nicht (not possible)</translation>
     </message>
     <message>
         <source>gave up waiting for the rest of the request (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>hat das Warten auf den Rest der Anfrage aufgegeben (timeout)</translation>
     </message>
     <message>
         <source>has no such printer (not found)</source>
-        <translation type="unfinished"></translation>
+        <translation>hat keinen solchen Drucker (not found)</translation>
     </message>
     <message>
         <source>no longer has that printer (gone)</source>
-        <translation type="unfinished"></translation>
+        <translation>hat diesen Drucker nicht mehr (gone)</translation>
     </message>
     <message>
         <source>cannot take a job this large (request too large)</source>
-        <translation type="unfinished"></translation>
+        <translation>nimmt keinen so großen Auftrag an (request too large)</translation>
     </message>
     <message>
         <source>cannot take a value this long (value too long)</source>
-        <translation type="unfinished"></translation>
+        <translation>nimmt keinen so langen Wert an (value too long)</translation>
     </message>
     <message>
         <source>does not take PDF documents (document format not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>nimmt keine PDF-Dokumente an (document format not supported)</translation>
     </message>
     <message>
         <source>does not take the job&apos;s settings (attributes not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>nimmt die Einstellungen des Auftrags nicht an (attributes not supported)</translation>
     </message>
     <message>
         <source>does not take the printer&apos;s address (URI scheme not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>nimmt die Adresse des Druckers nicht an (URI scheme not supported)</translation>
     </message>
     <message>
         <source>does not take the request&apos;s character set (charset not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>nimmt den Zeichensatz der Anfrage nicht an (charset not supported)</translation>
     </message>
     <message>
         <source>finds the job&apos;s settings in conflict (conflicting attributes)</source>
-        <translation type="unfinished"></translation>
+        <translation>findet die Einstellungen des Auftrags widersprüchlich (conflicting attributes)</translation>
     </message>
     <message>
         <source>does not take compressed documents (compression not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>nimmt keine komprimierten Dokumente an (compression not supported)</translation>
     </message>
     <message>
         <source>could not uncompress the document (compression error)</source>
-        <translation type="unfinished"></translation>
+        <translation>konnte das Dokument nicht entpacken (compression error)</translation>
     </message>
     <message>
         <source>could not read the document (document format error)</source>
-        <translation type="unfinished"></translation>
+        <translation>konnte das Dokument nicht lesen (document format error)</translation>
     </message>
     <message>
         <source>could not fetch the document (document access error)</source>
-        <translation type="unfinished"></translation>
+        <translation>konnte das Dokument nicht abrufen (document access error)</translation>
     </message>
     <message>
         <source>failed inside (internal error)</source>
-        <translation type="unfinished"></translation>
+        <translation>ist intern gescheitert (internal error)</translation>
     </message>
     <message>
         <source>does not do what this program asked (operation not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht, was dieses Programm verlangt hat (operation not supported)</translation>
     </message>
     <message>
         <source>is not available now (service unavailable)</source>
-        <translation type="unfinished"></translation>
+        <translation>ist jetzt nicht verfügbar (service unavailable)</translation>
     </message>
     <message>
         <source>does not speak this program&apos;s version of IPP (version not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>spricht die IPP-Version dieses Programms nicht (version not supported)</translation>
     </message>
     <message>
         <source>reports a fault in the printer (device error)</source>
-        <translation type="unfinished"></translation>
+        <translation>meldet einen Fehler im Drucker (device error)</translation>
     </message>
     <message>
         <source>had a passing fault: try again (temporary error)</source>
-        <translation type="unfinished"></translation>
+        <translation>hatte einen vorübergehenden Fehler: versuchen Sie es erneut (temporary error)</translation>
     </message>
     <message>
         <source>says the printer does not take jobs now (not accepting jobs)</source>
-        <translation type="unfinished"></translation>
+        <translation>sagt, der Drucker nimmt jetzt keine Aufträge an (not accepting jobs)</translation>
     </message>
     <message>
         <source>is busy: try again later (busy)</source>
-        <translation type="unfinished"></translation>
+        <translation>ist beschäftigt: versuchen Sie es später erneut (busy)</translation>
     </message>
     <message>
         <source>canceled the job (job canceled)</source>
-        <translation type="unfinished"></translation>
+        <translation>hat den Auftrag abgebrochen (job canceled)</translation>
     </message>
     <message>
         <source>does not take jobs of several documents (multiple documents not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>nimmt keine Aufträge aus mehreren Dokumenten an (multiple documents not supported)</translation>
     </message>
     <message>
         <source>says the printer is switched off (printer deactivated)</source>
-        <translation type="unfinished"></translation>
+        <translation>sagt, der Drucker ist abgeschaltet (printer deactivated)</translation>
     </message>
     <message>
         <source>has too many jobs to take one more (too many jobs)</source>
-        <translation type="unfinished"></translation>
+        <translation>hat zu viele Aufträge, um noch einen anzunehmen (too many jobs)</translation>
     </message>
     <message>
         <source>has too many documents to take one more (too many documents)</source>
-        <translation type="unfinished"></translation>
+        <translation>hat zu viele Dokumente, um noch eines anzunehmen (too many documents)</translation>
     </message>
     <message>
         <source>did not understand the request (HTTP 400)</source>
-        <translation type="unfinished"></translation>
+        <translation>hat die Anfrage nicht verstanden (HTTP 400)</translation>
     </message>
     <message>
         <source>asks for a password, which this program cannot give</source>
-        <translation type="unfinished"></translation>
+        <translation>verlangt ein Passwort, das dieses Programm nicht geben kann</translation>
     </message>
     <message>
         <source>does not let this computer print</source>
-        <translation type="unfinished"></translation>
+        <translation>lässt diesen Computer nicht drucken</translation>
     </message>
     <message>
         <source>has no print service at that address (HTTP 404)</source>
-        <translation type="unfinished"></translation>
+        <translation>hat unter dieser Adresse keinen Druckdienst (HTTP 404)</translation>
     </message>
     <message>
         <source>does not take print requests (HTTP 405)</source>
-        <translation type="unfinished"></translation>
+        <translation>nimmt keine Druckanfragen an (HTTP 405)</translation>
     </message>
     <message>
         <source>cannot take a job this large (HTTP 413)</source>
-        <translation type="unfinished"></translation>
+        <translation>nimmt keinen so großen Auftrag an (HTTP 413)</translation>
     </message>
     <message>
         <source>takes only encrypted connections, which this program cannot make</source>
-        <translation type="unfinished"></translation>
+        <translation>nimmt nur verschlüsselte Verbindungen an, die dieses Programm nicht herstellen kann</translation>
     </message>
     <message>
         <source>failed inside (internal error, HTTP 500)</source>
-        <translation type="unfinished"></translation>
+        <translation>ist intern gescheitert (internal error, HTTP 500)</translation>
     </message>
     <message>
         <source>does not take print requests (HTTP 501)</source>
-        <translation type="unfinished"></translation>
+        <translation>nimmt keine Druckanfragen an (HTTP 501)</translation>
     </message>
     <message>
         <source>could not reach the print server behind it (HTTP 502)</source>
-        <translation type="unfinished"></translation>
+        <translation>erreichte den Druckserver dahinter nicht (HTTP 502)</translation>
     </message>
     <message>
         <source>is busy or not available now (HTTP 503)</source>
-        <translation type="unfinished"></translation>
+        <translation>ist beschäftigt oder jetzt nicht verfügbar (HTTP 503)</translation>
     </message>
     <message>
         <source>could not reach the print server behind it in time (HTTP 504)</source>
-        <translation type="unfinished"></translation>
+        <translation>erreichte den Druckserver dahinter nicht rechtzeitig (HTTP 504)</translation>
     </message>
     <message>
         <source>refused the request (%1)</source>
         <extracomment>After &quot;The print server at HOST &quot;; %1 is the status (&quot;IPP status 0x0420&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>hat die Anfrage abgelehnt (%1)</translation>
     </message>
     <message>
         <source>failed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ist gescheitert (%1)</translation>
     </message>
     <message>
         <source>answered with a status this program does not know (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>antwortete mit einem Status, den dieses Programm nicht kennt (%1)</translation>
     </message>
     <message>
         <source>sent this program to another address (a redirect, %1), which it does not follow</source>
-        <translation type="unfinished"></translation>
+        <translation>hat dieses Programm an eine andere Adresse verwiesen (eine Umleitung, %1), der es nicht folgt</translation>
     </message>
     <message>
         <source>answered without a print server&apos;s reply (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>antwortete nicht wie ein Druckserver (%1)</translation>
     </message>
     <message>
         <source>The print server at %1 %2</source>
         <extracomment>%1 is the print server&apos;s address, %2 what it did (&quot;does not answer&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Druckserver unter %1 %2</translation>
     </message>
     <message>
         <source>No print server is running at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter %1 läuft kein Druckserver</translation>
     </message>
     <message>
         <source>The print server is set to %1, whose port %2 is not a port number (1 to 65535)</source>
         <extracomment>%1 is the print server&apos;s address, %2 the port it gives</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Druckserver ist auf %1 eingestellt, dessen Port %2 keine Portnummer ist (1 bis 65535)</translation>
     </message>
     <message>
         <source>%1 sent to %2, but the print server did not confirm it: look at the queue before printing again</source>
         <extracomment>%1 is what was sent (&quot;14 cards&quot;, &quot;Guides&quot;), %2 the printer&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 an %2 gesendet, aber der Druckserver hat es nicht bestätigt: sehen Sie in die Warteschlange, bevor Sie erneut drucken</translation>
     </message>
     <message>
         <source>The cards could not be made because of a fault in this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Karten konnten wegen eines Fehlers in diesem Programm nicht erstellt werden</translation>
     </message>
 </context>
 <context>
@@ -757,371 +757,371 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>Section %1: %2</source>
         <extracomment>The first line of a section&apos;s findings: %1 the section&apos;s name (A, B...), %2 its counts (&quot;5 pairs, one winner; 3 tables, 3 rounds, 10 boards.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sektion %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>%n pairs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Paar</numerusform>
+            <numerusform>%n Paare</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n N/S pairs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n N/S-Paar</numerusform>
+            <numerusform>%n N/S-Paare</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n E/W pairs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n O/W-Paar</numerusform>
+            <numerusform>%n O/W-Paare</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 N/S and %2 E/W pairs</source>
         <extracomment>The pairs of a two-winner section, neither count 1: %1 the N/S pairs, %2 the E/W pairs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 N/S- und %2 O/W-Paare</translation>
     </message>
     <message numerus="yes">
         <source>%n tables</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Tisch</numerusform>
+            <numerusform>%n Tische</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n rounds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Runde</numerusform>
+            <numerusform>%n Runden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n boards</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Board</numerusform>
+            <numerusform>%n Boards</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, one winner; %2, %3, %4.</source>
         <extracomment>%1 the pairs counted (&quot;5 pairs&quot;), %2 the tables, %3 the rounds, %4 the boards, each counted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, ein Sieger; %2, %3, %4.</translation>
     </message>
     <message>
         <source>%1, two winners; %2, %3, %4.</source>
         <extracomment>%1 the pairs of both lines (&quot;9 N/S and 9 E/W pairs&quot;), %2 the tables, %3 the rounds, %4 the boards, each counted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, zwei Sieger; %2, %3, %4.</translation>
     </message>
     <message>
         <source>One winner, inferred: no pair number sits N/S at one table and E/W at another in the same round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Sieger, erschlossen: keine Paarnummer sitzt in derselben Runde an einem Tisch N/S und an einem anderen O/W.</translation>
     </message>
     <message>
         <source>Two winners, inferred: N/S and E/W are numbered apart (pair %1 plays pair %1 at table %2 in round %3).</source>
         <extracomment>%1 a pair number that both lines have, %2 a table, %3 a round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Sieger, erschlossen: N/S und O/W sind getrennt nummeriert (Paar %1 spielt in Runde %3 an Tisch %2 gegen Paar %1).</translation>
     </message>
     <message>
         <source>Two winners, inferred: N/S and E/W are numbered apart (pair %1 is N/S at table %2 and E/W at table %3 in round %4).</source>
         <extracomment>%1 a pair number that both lines have, %2 and %3 tables, %4 a round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Sieger, erschlossen: N/S und O/W sind getrennt nummeriert (Paar %1 sitzt in Runde %4 an Tisch %2 N/S und an Tisch %3 O/W).</translation>
     </message>
     <message>
         <source>Nobody sits at table %1 in any round: it has no card.</source>
         <extracomment>%1 a table number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>An Tisch %1 sitzt in keiner Runde jemand: er hat keine Karte.</translation>
     </message>
     <message>
         <source>Nobody sits at tables %1 in any round: they have no cards.</source>
         <extracomment>%1 the table numbers listed (&quot;2 and 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>An den Tischen %1 sitzt in keiner Runde jemand: sie haben keine Karten.</translation>
     </message>
     <message>
         <source>No pair plays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Paar spielt.</translation>
     </message>
     <message>
         <source>Every pair meets the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Paar trifft das andere.</translation>
     </message>
     <message>
         <source>No pair meets the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Paar trifft das andere.</translation>
     </message>
     <message>
         <source>Every pair meets the pair of the other line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Paar trifft das Paar der anderen Linie.</translation>
     </message>
     <message>
         <source>No pair meets the pair of the other line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Paar trifft das Paar der anderen Linie.</translation>
     </message>
     <message numerus="yes">
         <source>Every pair meets all %n others.</source>
         <extracomment>Every pair of a one-winner section meets all %n other pairs (at least 2)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Jedes Paar trifft alle %n anderen.</numerusform>
+            <numerusform>Jedes Paar trifft alle %n anderen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Every pair meets all %n pairs of the other line.</source>
         <extracomment>In a two-winner section (at least 2)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Jedes Paar trifft alle %n Paare der anderen Linie.</numerusform>
+            <numerusform>Jedes Paar trifft alle %n Paare der anderen Linie.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Every pair meets %1 of the %n others.</source>
         <extracomment>%1 the pairs each pair meets, of %n it could meet (at least 2)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Jedes Paar trifft %1 der %n anderen.</numerusform>
+            <numerusform>Jedes Paar trifft %1 der %n anderen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Every pair meets %1 of the %n pairs of the other line.</source>
         <extracomment>%1 the pairs each pair meets, of %n it could meet (at least 2)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Jedes Paar trifft %1 der %n Paare der anderen Linie.</numerusform>
+            <numerusform>Jedes Paar trifft %1 der %n Paare der anderen Linie.</numerusform>
         </translation>
     </message>
     <message>
         <source>Opponents met by each pair:</source>
         <extracomment>Followed by each pair with its count of opponents in brackets: &quot;1 (4), 2 (3).&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gegner je Paar:</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>One item of a list: %1 a pair, a meeting or boards, %2 what is told of it (a count, its rounds, its boards)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 v %2</source>
         <extracomment>Two pairs that meet: &quot;3 v 5&quot;, &quot;3 N/S v 5 E/W&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gegen %2</translation>
     </message>
     <message>
         <source>No two pairs meet more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine zwei Paare treffen sich mehr als einmal.</translation>
     </message>
     <message>
         <source>Pairs that meet more than once:</source>
         <extracomment>Followed by the meetings: &quot;1 v 2 (rounds 1 and 3).&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paare, die sich mehr als einmal treffen:</translation>
     </message>
     <message numerus="yes">
         <source>rounds %1</source>
         <extracomment>In the middle of a sentence: %1 the round numbers listed (&quot;1 and 3&quot;), %n how many</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Runde %1</numerusform>
+            <numerusform>Runden %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>boards %1</source>
         <extracomment>In the middle of a sentence: %1 the boards (&quot;5-6, 9&quot;), %n how many boards</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Board %1</numerusform>
+            <numerusform>Boards %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 meetings</source>
         <extracomment>%1 the count written with its thousands set apart (&quot;1,225&quot;); the form is chosen by the count</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Begegnung</numerusform>
+            <numerusform>%1 Begegnungen</numerusform>
         </translation>
     </message>
     <message>
         <source>No two pairs to meet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine zwei Paare, die sich treffen könnten.</translation>
     </message>
     <message>
         <source>Every N/S pair meets every E/W pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes N/S-Paar trifft jedes O/W-Paar.</translation>
     </message>
     <message>
         <source>Every two pairs meet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je zwei Paare treffen sich.</translation>
     </message>
     <message>
         <source>Meetings that never happen (%1):</source>
         <extracomment>%1 how many; followed by the meetings listed (&quot;1 v 2, 3 v 4.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Begegnungen, die nie stattfinden (%1):</translation>
     </message>
     <message>
         <source>Pairs of one line never meet, as in a Mitchell: %1 among the %2 that stay at their tables and %3 among the %4 that move.</source>
         <extracomment>%1 the meetings counted (&quot;21 meetings&quot;), %2 the pairs counted (&quot;7 pairs&quot;), %3 a number of meetings, %4 a number of pairs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paare einer Linie treffen sich nie, wie im Mitchell: %1 unter den %2, die an ihren Tischen bleiben, und %3 unter den %4, die wandern.</translation>
     </message>
     <message>
         <source>Pairs of one line never meet, as in a Mitchell: %1 among the %2 that stay at their tables and %3 among the %4 that move; other meetings that never happen (%5):</source>
         <extracomment>As the sentence before, then %5 how many other meetings never happen; followed by them listed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paare einer Linie treffen sich nie, wie im Mitchell: %1 unter den %2, die an ihren Tischen bleiben, und %3 unter den %4, die wandern; weitere Begegnungen, die nie stattfinden (%5):</translation>
     </message>
     <message>
         <source>No board is played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Board wird gespielt.</translation>
     </message>
     <message>
         <source>Every board is played %1.</source>
         <extracomment>%1 &quot;once&quot;, &quot;twice&quot; or &quot;3 times&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Board wird %1 gespielt.</translation>
     </message>
     <message>
         <source>Times each board is played:</source>
         <extracomment>Followed by boards with their plays in brackets: &quot;1-4 (3), 5 (2).&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wie oft jedes Board gespielt wird:</translation>
     </message>
     <message>
         <source>Board %1 is played more times than the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Board %1 wird öfter gespielt als die übrigen.</translation>
     </message>
     <message>
         <source>Board %1 is played fewer times than the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Board %1 wird seltener gespielt als die übrigen.</translation>
     </message>
     <message>
         <source>Boards played more times than the rest:</source>
         <extracomment>Followed by the boards: &quot;1-4, 9.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Boards, die öfter gespielt werden als die übrigen:</translation>
     </message>
     <message>
         <source>Boards played fewer times than the rest:</source>
         <extracomment>Followed by the boards: &quot;1-4, 9.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Boards, die seltener gespielt werden als die übrigen:</translation>
     </message>
     <message>
         <source>No pair plays a board more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Paar spielt ein Board mehr als einmal.</translation>
     </message>
     <message>
         <source>Pairs that play a board more than once:</source>
         <extracomment>Followed by the pairs with the boards in brackets: &quot;3 (board 7).&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paare, die ein Board mehr als einmal spielen:</translation>
     </message>
     <message>
         <source>Round %1:</source>
         <extracomment>Followed by the round&apos;s facts, apart by semicolons: &quot;Round 2: board 7 on the stand; pair 4 sits out.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Runde %1:</translation>
     </message>
     <message>
         <source>nobody plays</source>
         <extracomment>A fact of a round, after &quot;Round 2:&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>niemand spielt</translation>
     </message>
     <message>
         <source>%1 shared by tables %2</source>
         <extracomment>A fact of a round, after &quot;Round 2:&quot;: %1 the boards (&quot;boards 5-6&quot;), %2 the tables listed (&quot;1 and 3&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 geteilt von den Tischen %2</translation>
     </message>
     <message>
         <source>%1 on the stand</source>
         <extracomment>A fact of a round, after &quot;Round 2:&quot;: %1 the boards (&quot;board 7&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 auf dem Ablagetisch</translation>
     </message>
     <message numerus="yes">
         <source>pairs %1 sit out</source>
         <extracomment>A fact of a round, after &quot;Round 2:&quot;: %1 the pairs listed (&quot;4 and 5&quot;), %n how many</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Paar %1 setzt aus</numerusform>
+            <numerusform>Paare %1 setzen aus</numerusform>
         </translation>
     </message>
     <message>
         <source>Nobody plays in %1.</source>
         <extracomment>%1 the rounds (&quot;round 4&quot;, &quot;rounds 4 and 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niemand spielt in %1.</translation>
     </message>
     <message>
         <source>Tables %1 share their boards in every round.</source>
         <extracomment>%1 the tables listed (&quot;1 and 3&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tische %1 teilen ihre Boards in jeder Runde.</translation>
     </message>
     <message>
         <source>Tables %1 share their boards in every round played.</source>
         <extracomment>%1 the tables listed (&quot;1 and 3&quot;); some rounds nobody plays</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tische %1 teilen ihre Boards in jeder gespielten Runde.</translation>
     </message>
     <message>
         <source>Boards shared:</source>
         <extracomment>Followed by the boards shared: &quot;5-6 by tables 1 and 3 in round 2.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geteilte Boards:</translation>
     </message>
     <message>
         <source>%1 by tables %2 in round %3</source>
         <extracomment>An item after &quot;Boards shared:&quot;: %1 the boards (&quot;5-6&quot;), %2 the tables listed, %3 a round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 von den Tischen %2 in Runde %3</translation>
     </message>
     <message>
         <source>Boards rest on the stand in every round.</source>
-        <translation type="unfinished"></translation>
+        <translation>In jeder Runde liegen Boards auf dem Ablagetisch.</translation>
     </message>
     <message>
         <source>Boards rest on the stand in every round played.</source>
-        <translation type="unfinished"></translation>
+        <translation>In jeder gespielten Runde liegen Boards auf dem Ablagetisch.</translation>
     </message>
     <message>
         <source>Boards rest on the stand in %1.</source>
         <extracomment>%1 the rounds (&quot;round 2&quot;, &quot;rounds 1 and 3&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Boards liegen in %1 auf dem Ablagetisch.</translation>
     </message>
     <message>
         <source>Pairs that sit out:</source>
         <extracomment>Followed by the pairs with their rounds in brackets: &quot;4 (round 2), 5 (rounds 1 and 3).&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paare, die aussetzen:</translation>
     </message>
     <message>
         <source>Pairs that are never compared and cannot be ranked against each other (%1):</source>
         <extracomment>%1 how many; followed by the two pairs of each (&quot;1 and 2, 3 and 4.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paare, die nie verglichen werden und nicht gegeneinander gewertet werden können (%1):</translation>
     </message>
     <message>
         <source>No two pairs to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine zwei Paare zu vergleichen.</translation>
     </message>
     <message>
         <source>No two pairs of a line to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine zwei Paare einer Linie zu vergleichen.</translation>
     </message>
     <message numerus="yes">
         <source>Every two pairs are compared on %n boards.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Je zwei Paare werden auf %n Board verglichen.</numerusform>
+            <numerusform>Je zwei Paare werden auf %n Boards verglichen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Every two pairs of a line are compared on %n boards.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Je zwei Paare einer Linie werden auf %n Board verglichen.</numerusform>
+            <numerusform>Je zwei Paare einer Linie werden auf %n Boards verglichen.</numerusform>
         </translation>
     </message>
     <message>
         <source>Two pairs are compared on %1 to %2 boards.</source>
         <extracomment>%1 the fewest boards two pairs are compared on, %2 the most</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Paare werden auf %1 bis %2 Boards verglichen.</translation>
     </message>
     <message>
         <source>Two pairs of a line are compared on %1 to %2 boards.</source>
         <extracomment>%1 the fewest boards two pairs of a line are compared on, %2 the most</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Paare einer Linie werden auf %1 bis %2 Boards verglichen.</translation>
     </message>
     <message numerus="yes">
         <source>and %1 more</source>
         <extracomment>At the end of a list cut short: %1 how many more (with thousands set apart: &quot;497,482&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>und %1 weitere</numerusform>
+            <numerusform>und %1 weitere</numerusform>
         </translation>
     </message>
 </context>
@@ -1151,6 +1151,7 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
           [--present PAIR@ROUNDS]... [--tables LIST] [--pairs LIST]
           [--changed-from FILE]
   ostrana howell|mitchell|movement ... [--language CODE]
+  ostrana howell|mitchell|movement ... --guides [--names FILE] [--large-print]
   ostrana --list-printers | --help | --version
 
 Without arguments, opens the window. With them, prints the table cards without a
@@ -1289,6 +1290,15 @@ When the evening changes (howell, mitchell and movement FILE):
   writes it, a pair that is not there as 0. The cards of mitchell then give
   every move, as do those of howell with --absent or --present.
 
+The guides&apos; players:
+  --names FILE        the players&apos; names of the pairs, a CSV file with the
+                      columns pair (or PairNumber) and names (or Name, or
+                      player1 and player2), section and line (NS or EW) where
+                      they are needed: on the guide cards under the pair&apos;s
+                      number, and a starting places sheet sorted by name
+  --large-print       the guide cards and the starting places sheet in type at
+                      least 30% larger, a card to half a page
+
 Output:
   --pdf FILE          write the cards to a PDF file; the file is replaced only
                       once the whole job has been written; - writes the PDF
@@ -1316,7 +1326,211 @@ install fonts-liberation2: its Liberation Sans and Liberation Serif have the sam
 metrics, so the cards keep their layout.
 </source>
         <extracomment>The whole of --help: lines of at most 80 characters; the options, the commands and their values (TABLES, FILE, ...) stay as they are. %1 to %15 are filled in by the program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf:
+  ostrana
+  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
+                        [--cards classic|moves] [--guides]
+                        [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
+                        --movement FILE
+  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
+                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
+                          [--hesitation] [--section TEXT] [--single]
+                          [--cards classic|moves] [--guides]
+                          [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
+                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
+                          [--hesitation] [--section TEXT] --movement FILE
+  ostrana movement FILE [--guides] [--title TEXT] [--pdf FILE | --printer NAME]
+                        [--paper SIZE]
+  ostrana movement FILE --check | --movement FILE
+  ostrana movements
+  ostrana howell|mitchell|movement ... [--absent PAIR@ROUNDS]...
+          [--present PAIR@ROUNDS]... [--tables LIST] [--pairs LIST]
+          [--changed-from FILE]
+  ostrana howell|mitchell|movement ... [--language CODE]
+  ostrana --list-printers | --help | --version
+
+Ohne Argumente öffnet sich das Fenster. Mit Argumenten druckt Ostrana die
+Tischkarten ohne Fenster und ohne Bildschirm: eine Seite je Tisch, dieselben
+Karten, die das Fenster bei denselben Einstellungen druckt. Im Fenster zeigt
+Vorschau den Satz, den die vordere Seite druckt (Howell, Mitchell oder das
+Movement der Seite Movement), und Vorschau Laufkarten dessen Laufkarten, mit
+den Einstellungen beim Drücken, auf dem Papier des aktuellen Druckers; der
+Druckknopf der Vorschau druckt, was sie zeigt, auf dem aktuellen Drucker.
+
+Die Movement-Bibliothek: howell und mitchell erstellen die Movements, die Clubs
+spielen, aufgelistet von ostrana movements (Name, Tische, Paare, Runden, Boards
+je Runde, Sieger): den Howell für 2 bis 15 Tische, den Mitchell mit zwei
+Siegern für 3 bis 30 Tische, jeweils auch mit halbem Tisch, den Mitchell mit
+einem Sieger durch Achsentausch, den Hesitation-Mitchell und Spiele in mehreren
+Sektionen. Jedes wird geprüft wie eine Movement-Datei; --guides druckt seine
+Unterlagen und --movement schreibt seine Datei. Der Howell für 2 bis 7 Tische
+und ein Mitchell für 2 bis 18 Tische, höchstens mit --section und --single,
+drucken ihre klassischen Karten; jedes andere Movement und jede Option, die
+einen Mitchell formt, druckt Karten mit jedem Wechsel: das Aussetzen und die
+nicht gespielten Boards, eine Achsentausch-Runde, einen Hammelsprung, einen
+Relaistisch, Boards, die mit anderen Tischen geteilt werden, Boards zum oder
+vom Ablagetisch. Zum Beispiel:
+    ostrana howell 12 --pdf cards.pdf
+    ostrana mitchell 7.5 --arrow-switch auto --guides --pdf kit.pdf
+    ostrana mitchell 6.5 --hesitation --movement game.csv
+    ostrana mitchell 7,8 --section A,B --pdf cards.pdf
+  --cards classic|moves
+                      die klassischen Karten, wo das Movement sie hat, oder
+                      die Karten mit jedem Wechsel
+
+Howell-Movement:
+  TABLES              %1;
+                      mehrere, etwa 7,8, sind Sektionen A, B, ... eines Spiels
+  --section TEXT      die Buchstaben der Sektionen, je einer, durch Kommas
+                      getrennt (A,B); je höchstens %7 druckbare
+                      Latin-1-Zeichen
+  --rounds N          zu spielende Runden, von %2 bis zum Höchsten des
+                      Movements; weniger ergeben einen Dreiviertel-Howell,
+                      dessen Ausgewogenheit die Übersicht angibt
+  --boards N          Boards pro Runde, von %3 bis %4
+                      Ohne sie die eigenen Zahlen des Movements:
+%5  --guides            die Unterlagen des Turnierleiters statt der Tischkarten
+                      drucken: die Übersicht des ganzen Movements mit den Wegen
+                      der Boards und ihren Befunden, dann eine Laufkarte mit
+                      dem Weg jedes Paares
+  --movement FILE     das Movement als CSV für ein Auswertungsprogramm
+                      schreiben statt zu drucken: eine Kopfzeile, dann eine
+                      Zeile je Runde und Tisch mit den Spalten round, table,
+                      ns_pair, ew_pair, first_board, last_board und relay
+                      (1 oder 0); das Paar, das am halben Tisch fehlt, ist 0.
+                      Die Datei wird erst ersetzt, wenn sie ganz geschrieben
+                      ist; - schreibt auf die Standardausgabe. Nicht mit
+                      --pdf, --printer oder --paper.
+
+Mitchell-Movement:
+  TABLES              %6;
+                      mehrere, etwa 7,8, sind Sektionen A, B, ... eines Spiels
+  --section TEXT      die Buchstaben der Sektion: höchstens %7 druckbare
+                      Latin-1-Zeichen, in Großbuchstaben gedruckt; Vorgabe A;
+                      bei einer Sektion darf er leer sein; bei mehreren je
+                      einer, durch Kommas getrennt (A,B)
+  --single            nur die Karte des letzten Tisches drucken
+  --guides            die Unterlagen des Turnierleiters für den Mitchell mit
+                      %8 bis %9 Tischen statt seiner Karten drucken: die
+                      Übersicht, dann eine Laufkarte für jedes Paar jeder Linie
+  --movement FILE     das Movement als Movement-Datei schreiben (siehe unten)
+                      statt zu drucken
+  --rounds N          Runden, von 1 bis zur eigenen Zahl des Movements: so
+                      viele wie Tische, eine weniger mit Hammelsprung, eine
+                      mehr beim Hesitation-Mitchell
+  --boards N          Boards pro Runde, von %3 bis %4; Vorgabe %10
+  --even skip|relay   bei gerader Tischzahl: die O/W-Paare überspringen nach
+                      der Hälfte der Runden einen Tisch (skip, die Vorgabe),
+                      oder Tisch 1 und der letzte teilen Boards und ein Satz
+                      liegt auf einem Relaistisch zwischen den beiden
+                      mittleren Tischen
+  --missing ns|ew     das Paar, das dem halben Tisch fehlt: das N/S-Paar des
+                      höchsten Tisches (ns, die Vorgabe), dessen O/W-Paare
+                      dort der Reihe nach aussetzen, oder das höchste O/W-Paar
+                      (ew), dessen Gegner dort aussetzen, wo es wäre; die
+                      Boards dort werden nicht gespielt und gehen weiter
+  --arrow-switch ROUNDS|auto
+                      ein Sieger: in diesen Runden (6,7) spielen die N/S-Paare
+                      die O/W-Karten; auto wählt die Runden, die alle Paare am
+                      gleichmäßigsten vergleichen, bei Gleichstand spätere
+  --hesitation        der Hesitation-Mitchell für eine ungerade Tischzahl,
+                      halber Tisch eingeschlossen: ein Sieger, eine Runde mehr
+
+Movement-Dateien:
+  movement FILE       eine Movement-Datei lesen und ihre Tischkarten drucken:
+                      eine für jeden Tisch jeder Sektion, mit den Runden des
+                      Tisches und wohin seine Paare und Boards als Nächstes
+                      gehen
+  --guides            stattdessen die Unterlagen des Turnierleiters drucken:
+                      eine Übersicht für jede Sektion, dann eine Laufkarte für
+                      jedes Paar
+  --title TEXT        die Überschrift der Karten und Laufkarten: höchstens %14
+                      druckbare Latin-1-Zeichen; ohne sie der Name der Datei
+                      ohne Ordner und Endung
+  movement FILE --check
+                      eine Movement-Datei lesen und ihre Befunde ausgeben: die
+                      Paare, Tische, Runden und Boards jeder Sektion, die
+                      Paare, die sich zweimal oder nie treffen, wie oft jedes
+                      Board gespielt wird, geteilte Boards und solche auf dem
+                      Ablagetisch, das Aussetzen, und auf wie vielen Boards je
+                      zwei Paare verglichen werden
+  movement FILE --movement FILE
+                      eine Movement-Datei lesen und als Ostranas eigene
+                      zurückschreiben; - schreibt auf die Standardausgabe
+  Eine Movement-Datei ist CSV mit einer Kopfzeile. Ihre Spalten, nach Namen
+  gefunden, in beliebiger Schreibung und Reihenfolge: round, table, ns_pair,
+  ew_pair, first_board und last_board oder boards (&quot;5-6;17-18&quot;) und section
+  (bis zu 3 Zeichen, Vorgabe A); andere werden nicht gelesen. Die Namen, die
+  Auswertungsprogramme schreiben, werden auch gelesen: RoundNumber,
+  TableNumber, NSPair oder PairNS, EWPair oder PairEW, LowBoard(Number) und
+  HighBoard(Number). Ein Paar 0 oder eine leere Zelle ist kein Paar. Zum
+  Beispiel:
+    round,table,ns_pair,ew_pair,first_board,last_board
+    1,1,1,2,1,3
+    1,2,3,4,4,6
+  Eine Datei, die kein Movement ist, wird abgelehnt, mit einer Zeile auf der
+  Standardfehlerausgabe für jedes Problem, FILE:LINE: was falsch ist, und
+  Exit-Status 2.
+
+Wenn sich der Abend ändert (howell, mitchell und movement FILE):
+  --absent PAIR@ROUNDS
+                      das Paar ist in diesen Runden nicht da: 7@1 (Runde 1),
+                      7@6- (Runde 6 bis zur letzten), 7@1-2; in einer Sektion
+                      mit zwei Siegern mit seiner Linie, 7NS oder 3EW; in einem
+                      Movement mit mehreren Sektionen mit der Sektion vorweg,
+                      B:7NS. Seine Gegner setzen aus, die Boards an diesem
+                      Tisch ruhen und gehen weiter. Darf mehrmals angegeben
+                      werden
+  --present PAIR@ROUNDS
+                      das Paar ist in diesen Runden da: es nimmt den Platz
+                      des fehlenden Paares am halben Tisch ein, oder den
+                      Platz, den es verlassen hat. Darf mehrmals angegeben
+                      werden
+  --tables LIST       nur die Tischkarten dieser Tische drucken: 3,5-7
+                      (B:3 für einen Tisch der Sektion B)
+  --pairs LIST        nur die Laufkarten dieser Paare drucken: 3,5-7, oder
+                      7NS,2EW in einer Sektion mit zwei Siegern; mit --guides
+                      auch die Übersicht
+  --changed-from FILE nur die Tischkarten und Laufkarten drucken, die von denen
+                      der Movement-Datei FILE abweichen (das Movement, wie es
+                      zuerst gedruckt wurde, wie --movement es schrieb), mit
+                      einer neuen Übersicht
+  Das geänderte Movement wird geprüft und gedruckt wie jedes andere, und
+  --movement schreibt es, ein Paar, das nicht da ist, als 0. Die Karten von
+  mitchell geben dann jeden Wechsel an, ebenso die von howell mit --absent
+  oder --present.
+
+Ausgabe:
+  --pdf FILE          die Karten in eine PDF-Datei schreiben; die Datei wird
+                      erst ersetzt, wenn der ganze Auftrag geschrieben ist;
+                      - schreibt das PDF auf die Standardausgabe (kein
+                      Terminal)
+  --printer NAME      auf diesem Drucker drucken (siehe --list-printers)
+                      Ohne beides der Standarddrucker.
+  --paper SIZE        %11 (beliebige Schreibung);
+                      ohne sie das Standardpapier des Druckers
+  --language CODE     die Sprache der gedruckten Seiten, eine von
+                      %15; ohne sie die Sprache
+                      des Desktops, wo Ostrana sie hat, sonst Englisch
+
+Sonstiges:
+  --list-printers     die Drucker auflisten, den Standarddrucker markiert
+  --help              diesen Text zeigen
+  --version           die Version des Programms zeigen
+
+Exit-Status:
+  0  gedruckt
+  1  der Drucker ist gescheitert, oder das PDF oder die Movement-Datei konnte
+     nicht geschrieben werden
+  2  falsche Eingabe: nichts wird gedruckt und keine Datei erstellt oder
+     geändert
+
+Schriften: die Karten sind in %12 und %13 gesetzt.
+Wo diese fehlen, installieren Sie fonts-liberation2: seine Liberation Sans und
+Liberation Serif haben dieselben Maße, so behalten die Karten ihr Layout.
+</translation>
     </message>
 </context>
 <context>
@@ -1324,233 +1538,233 @@ metrics, so the cards keep their layout.
     <message>
         <source>%1 Table</source>
         <extracomment>The title of a Howell&apos;s cards: %1 its tables (&quot;7&quot;, &quot;3½&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tische</translation>
     </message>
     <message>
         <source>%1 Table Howell Movement</source>
         <extracomment>The name of a set of Howell cards: %1 its tables (&quot;7&quot;, &quot;3½&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Howell-Movement, %1 Tische</translation>
     </message>
     <message>
         <source>%1 Table Mitchell Movement</source>
         <extracomment>The name of a set of Mitchell cards: %1 its tables</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mitchell-Movement, %1 Tische</translation>
     </message>
     <message>
         <source>%1 Table Howell</source>
         <extracomment>A movement of the library: %1 its tables (&quot;12&quot;, &quot;7½&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Howell, %1 Tische</translation>
     </message>
     <message>
         <source>%1 Table Mitchell</source>
         <extracomment>A movement of the library: %1 its tables (&quot;7&quot;, &quot;7½&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mitchell, %1 Tische</translation>
     </message>
     <message>
         <source>%1 Table Mitchell (skip)</source>
         <extracomment>A Mitchell of an even number of tables in which the E/W pairs skip a table once</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mitchell, %1 Tische (Hammelsprung)</translation>
     </message>
     <message>
         <source>%1 Table Mitchell (relay)</source>
         <extracomment>A Mitchell of an even number of tables with a set of boards on a relay stand</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mitchell, %1 Tische (Relais)</translation>
     </message>
     <message>
         <source>%1 Table Hesitation Mitchell</source>
         <extracomment>A movement of the library: %1 its tables (&quot;7&quot;, &quot;6½&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hesitation-Mitchell, %1 Tische</translation>
     </message>
     <message>
         <source>The classic Howell schedule</source>
         <extracomment>The description of a library movement, its facts apart by semicolons</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das klassische Howell-Schema</translation>
     </message>
     <message>
         <source>Complete Howell, %1 sets</source>
         <extracomment>A fact of a movement&apos;s description: %1 the sets of boards</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vollständiger Howell, %1 Sätze</translation>
     </message>
     <message>
         <source>every two pairs compared on %1 sets</source>
         <extracomment>A fact of a movement&apos;s description, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>je zwei Paare auf %1 Sätzen verglichen</translation>
     </message>
     <message>
         <source>every two pairs compared on %1 to %2 sets</source>
         <extracomment>A fact of a movement&apos;s description, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>je zwei Paare auf %1 bis %2 Sätzen verglichen</translation>
     </message>
     <message>
         <source>cyclic over Z15, directions from the Singer difference set</source>
         <extracomment>How a complete Howell is built, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zyklisch über Z15, Richtungen aus der Singer-Differenzmenge</translation>
     </message>
     <message>
         <source>cyclic, directions from the Paley difference set</source>
         <extracomment>How a complete Howell is built, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zyklisch, Richtungen aus der Paley-Differenzmenge</translation>
     </message>
     <message>
         <source>over the field GF(27), directions from its squares</source>
         <extracomment>How a complete Howell is built, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>über dem Körper GF(27), Richtungen aus seinen Quadraten</translation>
     </message>
     <message>
         <source>over the field GF(25), directions from its squares</source>
         <extracomment>How a complete Howell is built, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>über dem Körper GF(25), Richtungen aus seinen Quadraten</translation>
     </message>
     <message>
         <source>cyclic over Z21, directions from a set found by search</source>
         <extracomment>How a complete Howell is built, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zyklisch über Z21, Richtungen aus einer durch Suche gefundenen Menge</translation>
     </message>
     <message>
         <source>cyclic, directions from the quadratic residues</source>
         <extracomment>How a complete Howell is built, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zyklisch, Richtungen aus den quadratischen Resten</translation>
     </message>
     <message>
         <source>pair %1 absent, its opponent sits out</source>
         <extracomment>A fact of a half-table Howell&apos;s description, after a semicolon: %1 the pair missing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paar %1 fehlt, sein Gegner setzt aus</translation>
     </message>
     <message>
         <source>One winner: the moving pairs play N/S at table %1 for a round; arrow-switch in the last round</source>
         <extracomment>The description of a hesitation Mitchell: %1 its highest table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Sieger: die Laufpaare spielen eine Runde N/S an Tisch %1; Achsentausch in der letzten Runde</translation>
     </message>
     <message>
         <source>no N/S pair 1, E/W pairs sit out there in turn</source>
         <extracomment>A fact of a movement&apos;s description, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kein N/S-Paar 1, dort setzen die O/W-Paare der Reihe nach aus</translation>
     </message>
     <message>
         <source>N/S pairs stay, E/W pairs move up a table, boards down one</source>
         <extracomment>The description of a Mitchell, its facts apart by semicolons</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N/S-Paare bleiben sitzen, O/W-Paare gehen einen Tisch aufwärts, Boards einen abwärts</translation>
     </message>
     <message>
         <source>E/W pairs skip a table after round %1</source>
         <extracomment>A fact of a movement&apos;s description, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O/W-Paare überspringen nach Runde %1 einen Tisch</translation>
     </message>
     <message>
         <source>tables 1 and %1 share boards, one set on a relay stand</source>
         <extracomment>A fact of a movement&apos;s description, after a semicolon: %1 the highest table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tische 1 und %1 teilen Boards, ein Satz auf einem Relaistisch</translation>
     </message>
     <message>
         <source>no N/S pair %1, its E/W pairs sit out</source>
         <extracomment>A fact of a half-table Mitchell&apos;s description, after a semicolon: %1 the pair missing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kein N/S-Paar %1, seine O/W-Gegner setzen aus</translation>
     </message>
     <message>
         <source>an arrow-switch makes one winner</source>
         <extracomment>The last fact of a Mitchell&apos;s description, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ein Achsentausch ergibt einen Sieger</translation>
     </message>
     <message>
         <source>A game has at most %1 sections, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Spiel hat höchstens %1 Sektionen, nicht %2</translation>
     </message>
     <message>
         <source>%1 section names for %2 sections</source>
         <extracomment>A refusal: the names given do not match the sections</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sektionsnamen für %2 Sektionen</translation>
     </message>
     <message>
         <source>A hesitation Mitchell has an odd number of tables, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Hesitation-Mitchell hat eine ungerade Zahl von Tischen, nicht %1</translation>
     </message>
     <message>
         <source>A hesitation Mitchell&apos;s half table lacks N/S pair 1, not an E/W pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Dem halben Tisch eines Hesitation-Mitchells fehlt N/S-Paar 1, kein O/W-Paar</translation>
     </message>
     <message>
         <source>%1 %2 is outside %3 to %4</source>
         <extracomment>A refusal: %1 what is out of bounds (&quot;Mitchell tables&quot;, &quot;Rounds&quot;), %2 the value given, %3 and %4 the bounds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 liegt außerhalb von %3 bis %4</translation>
     </message>
     <message>
         <source>Howell pairs</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;: the pairs of a Howell</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Howell-Paare</translation>
     </message>
     <message>
         <source>Mitchell tables</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mitchell-Tische</translation>
     </message>
     <message>
         <source>Hesitation Mitchell tables</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hesitation-Mitchell-Tische</translation>
     </message>
     <message>
         <source>Tables of a half-table Mitchell</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tische eines Mitchells mit halbem Tisch</translation>
     </message>
     <message>
         <source>Rounds</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Runden</translation>
     </message>
     <message>
         <source>Rounds to play</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zu spielende Runden</translation>
     </message>
     <message>
         <source>Boards per round</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Boards pro Runde</translation>
     </message>
     <message>
         <source>Arrow-switch round</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Achsentausch-Runde</translation>
     </message>
     <message>
         <source>Round</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;: a round of a section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Runde</translation>
     </message>
     <message>
         <source>Table</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;: a table of a section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tisch</translation>
     </message>
     <message>
         <source>Section</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;: a section&apos;s place in a game, from 0</extracomment>
-        <translation type="unfinished">Sektion</translation>
+        <translation>Sektion</translation>
     </message>
     <message>
         <source>Side</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;: a side of a card, 0 to 3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seite</translation>
     </message>
     <message>
         <source>Round %1, table %2 is missing from the section&apos;s plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Runde %1, Tisch %2 fehlt in den Spielen der Sektion</translation>
     </message>
     <message>
         <source>N/S</source>
         <extracomment>The North-South line or seat, short, as on the cards and in the findings</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N/S</translation>
     </message>
     <message>
         <source>E/W</source>
         <extracomment>The East-West line or seat, short, as on the cards and in the findings</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O/W</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A pair of a two-winner section: %1 its number, %2 its line (&quot;3 N/S&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1558,261 +1772,352 @@ metrics, so the cards keep their layout.
     <message>
         <source>&quot;%1&quot;</source>
         <extracomment>A cell of the file or a part of it quoted in a problem</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“</translation>
     </message>
     <message>
         <source>the file is larger than 1 MiB, the most a movement file can be</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist größer als 1 MiB, das Höchste für eine Movement-Datei</translation>
     </message>
     <message>
         <source>a quoted cell starts on this line and is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zelle in Anführungszeichen beginnt in dieser Zeile und wird nie geschlossen</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist leer</translation>
     </message>
     <message>
         <source>the file has a header but no rows</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei hat eine Kopfzeile, aber keine Zeilen</translation>
     </message>
     <message>
         <source>the header names the %1 column twice: %2 and %3</source>
         <extracomment>%1 the column&apos;s name as the program writes it (&quot;round&quot;), %2 and %3 the names in the file, quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Kopfzeile nennt die Spalte %1 zweimal: %2 und %3</translation>
     </message>
     <message>
         <source>the header has no %1 column</source>
         <extracomment>%1 the column&apos;s name as the program writes it (&quot;ns_pair&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Kopfzeile hat keine Spalte %1</translation>
     </message>
     <message>
         <source>the header has a first_board column but no last_board column</source>
         <extracomment>first_board and last_board are column names, written as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Kopfzeile hat eine Spalte first_board, aber keine Spalte last_board</translation>
     </message>
     <message>
         <source>the header has a last_board column but no first_board column</source>
         <extracomment>first_board and last_board are column names, written as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Kopfzeile hat eine Spalte last_board, aber keine Spalte first_board</translation>
     </message>
     <message>
         <source>the header has no boards column, nor first_board and last_board columns</source>
         <extracomment>boards, first_board and last_board are column names, written as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Kopfzeile hat weder eine Spalte boards noch Spalten first_board und last_board</translation>
     </message>
     <message>
         <source>the most rounds a section can have</source>
         <extracomment>After &quot;round 61 is past 60, &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Höchstzahl der Runden einer Sektion</translation>
     </message>
     <message>
         <source>the most tables a section can have</source>
         <extracomment>After &quot;table 61 is past 60, &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Höchstzahl der Tische einer Sektion</translation>
     </message>
     <message>
         <source>the highest pair number</source>
         <extracomment>After &quot;ns_pair 1000 is past 999, &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die höchste Paarnummer</translation>
     </message>
     <message>
         <source>the highest board number</source>
         <extracomment>After &quot;board 1000 is past 999, &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die höchste Boardnummer</translation>
     </message>
     <message>
         <source>%1 is empty</source>
         <extracomment>%1 the column&apos;s name as the file writes it (&quot;round&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist leer</translation>
     </message>
     <message>
         <source>%1 %2 is not a whole number</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ist keine ganze Zahl</translation>
     </message>
     <message>
         <source>%1 %2 is below 1</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ist kleiner als 1</translation>
     </message>
     <message>
         <source>%1 %2 is below 1 (0 or an empty cell is no pair)</source>
         <extracomment>%1 the column&apos;s name as the file writes it (&quot;ns_pair&quot;), %2 the number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ist kleiner als 1 (0 oder eine leere Zelle ist kein Paar)</translation>
     </message>
     <message>
         <source>%1 %2 is past %3, %4</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the number, %3 the bound, %4 what the bound is (&quot;the highest pair number&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 liegt über %3, %4</translation>
     </message>
     <message>
         <source>%1 %2 has more than %3 characters</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the most</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 hat mehr als %3 Zeichen</translation>
     </message>
     <message>
         <source>%1 %2 has a character that cannot be printed: %3</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the character quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 hat ein Zeichen, das nicht gedruckt werden kann: %3</translation>
     </message>
     <message>
         <source>%1 %2 has a letter with no Latin-1 capital: %3</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the letter quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 hat einen Buchstaben ohne Latin-1-Großbuchstaben: %3</translation>
     </message>
     <message>
         <source>%1 %2 is blank: leave the cell empty for section A</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 besteht nur aus Leerzeichen: lassen Sie die Zelle für Sektion A leer</translation>
     </message>
     <message>
         <source>%1 %2 is not 0 or 1</source>
         <extracomment>%1 the column&apos;s name as the file writes it (&quot;switch&quot;), %2 the cell quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ist nicht 0 oder 1</translation>
     </message>
     <message>
         <source>%1 %2 is not 1 or 2</source>
         <extracomment>%1 the column&apos;s name as the file writes it (&quot;winners&quot;), %2 the cell quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ist nicht 1 oder 2</translation>
     </message>
     <message>
         <source>%1 %2 is above %3 %4</source>
         <extracomment>%1 and %3 the columns&apos; names as the file writes them (&quot;first_board&quot;, &quot;last_board&quot;), %2 and %4 their numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ist größer als %3 %4</translation>
     </message>
     <message>
         <source>%1 %2 is not a list of boards such as 5-6;17-18</source>
         <extracomment>%1 the column&apos;s name as the file writes it (&quot;boards&quot;), %2 the cell quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ist keine Liste von Boards wie 5-6;17-18</translation>
     </message>
     <message>
         <source>board</source>
         <extracomment>In &quot;board 1000 is past 999, the highest board number&quot;: a board of a boards cell</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Board</translation>
     </message>
     <message>
         <source>first board %1 is above last board %2 in %3 %4</source>
         <extracomment>%3 the column&apos;s name as the file writes it (&quot;boards&quot;), %4 the cell quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>erstes Board %1 ist größer als letztes Board %2 in %3 %4</translation>
     </message>
     <message>
         <source>board %1 is listed twice in %2 %3</source>
         <extracomment>%2 the column&apos;s name as the file writes it (&quot;boards&quot;), %3 the cell quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Board %1 steht zweimal in %2 %3</translation>
     </message>
     <message>
         <source>pair %1</source>
         <extracomment>At the start of a problem: %1 a pair (&quot;5&quot;, &quot;5 N/S&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paar %1</translation>
     </message>
     <message>
         <source>section %1, %2</source>
         <extracomment>A problem of one section of the file: %1 the section&apos;s name, %2 the problem (&quot;round 3, table 2 is given twice (also on line 5)&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sektion %1, %2</translation>
     </message>
     <message>
         <source>table %1 has no pairs and no boards in any row</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisch %1 hat in keiner Zeile Paare oder Boards</translation>
     </message>
     <message>
         <source>round %1 has no pairs and no boards in any row</source>
-        <translation type="unfinished"></translation>
+        <translation>Runde %1 hat in keiner Zeile Paare oder Boards</translation>
     </message>
     <message>
         <source>%1 is %2 here but %3 on line %4: a section has one winner or two</source>
         <extracomment>%1 the column&apos;s name as the file writes it (&quot;winners&quot;), %2 and %3 its numbers, %4 a line of the file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist hier %2, aber in Zeile %4 %3: eine Sektion hat einen Sieger oder zwei</translation>
     </message>
     <message>
         <source>round %1, table %2 is given twice (also on line %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Runde %1, Tisch %2 ist zweimal angegeben (auch in Zeile %3)</translation>
     </message>
     <message>
         <source>%1 plays against itself</source>
         <extracomment>%1 &quot;pair 5&quot;, &quot;pair 5 N/S&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 spielt gegen sich selbst</translation>
     </message>
     <message>
         <source>%1 is at two tables in round %2: tables %3 and %4 (also on line %5)</source>
         <extracomment>%1 &quot;pair 5&quot;, &quot;pair 5 N/S&quot;, %5 a line of the file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist in Runde %2 an zwei Tischen: Tische %3 und %4 (auch in Zeile %5)</translation>
     </message>
     <message>
         <source>pairs %1 and %2 meet with no boards</source>
         <extracomment>%1 and %2 pairs (&quot;5&quot;, &quot;5 N/S&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paare %1 und %2 treffen sich ohne Boards</translation>
     </message>
     <message>
         <source>%1 plays board %2 again (it plays it in round %3)</source>
         <extracomment>%1 &quot;pair 5&quot;, &quot;pair 5 N/S&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 spielt Board %2 noch einmal (es spielt es in Runde %3)</translation>
     </message>
     <message>
         <source>section %1 is one more than %2, the most sections a file can hold</source>
         <extracomment>%1 the section&apos;s name quoted, %2 the most (26)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sektion %1 ist eine zu viel: eine Datei fasst höchstens %2 Sektionen</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>%1 written to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2 geschrieben</translation>
     </message>
     <message>
         <source>%1 sent to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 an %2 gesendet</translation>
     </message>
     <message>
         <source>%1 printed on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auf %2 gedruckt</translation>
     </message>
     <message numerus="yes">
         <source>%n cards written to %1</source>
         <extracomment>%1 is the file&apos;s name, or the printer&apos;s</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Karte in %1 geschrieben</numerusform>
+            <numerusform>%n Karten in %1 geschrieben</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n cards sent to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Karte an %1 gesendet</numerusform>
+            <numerusform>%n Karten an %1 gesendet</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n cards printed on %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Karte auf %1 gedruckt</numerusform>
+            <numerusform>%n Karten auf %1 gedruckt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>cards for tables %1</source>
         <extracomment>%1 lists the tables: &quot;4 and 9&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Karte für Tisch %1</numerusform>
+            <numerusform>Karten für die Tische %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>guide cards for pairs %1</source>
         <extracomment>%1 lists the pairs: &quot;7NS and 2EW&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Laufkarte für Paar %1</numerusform>
+            <numerusform>Laufkarten für die Paare %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 (none for tables %2, where nobody sits)</source>
         <extracomment>%1 says what printed where, %2 lists the tables that have no card (&quot;9&quot;, &quot;B:9&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (keine für Tisch %2, an dem niemand sitzt)</numerusform>
+            <numerusform>%1 (keine für die Tische %2, an denen niemand sitzt)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Starting</name>
+    <message>
+        <source>the header has no pair column (pair or PairNumber)</source>
+        <extracomment>A names file&apos;s refusal: its header lacks the column of pair numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the header has no names column (names, Name, or player1 and player2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file has a header but no rows</source>
+        <translation type="unfinished">die Datei hat eine Kopfzeile, aber keine Zeilen</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation type="unfinished">die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MiB, the most a names file can be</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a quoted cell starts on this line and is never closed</source>
+        <translation type="unfinished">eine Zelle in Anführungszeichen beginnt in dieser Zeile und wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>the pair %1 is not a pair number</source>
+        <extracomment>%1 is the cell as the file has it, in quotes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>section %1 is not in the movement</source>
+        <extracomment>%1 is the cell as the file has it, in quotes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair %1 needs its section: the movement has sections %2</source>
+        <extracomment>%1 is a pair number; %2 lists the movement&apos;s sections: &quot;A and B&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line %1 is not NS or EW</source>
+        <extracomment>%1 is the cell as the file has it, in quotes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair %1 needs its line (NS or EW): %2 has two winners</source>
+        <extracomment>%1 is a pair number; %2 names its section: &quot;Section A&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair %1 is not in the movement</source>
+        <extracomment>%1 is the pair: &quot;9&quot;, or &quot;9 N/S&quot; in a two-winner section</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair %1 has no names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair %1 is named twice (also on line %2)</source>
+        <extracomment>%2 is the line of the file where the pair was named first</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting places</source>
+        <extracomment>The heading of the sheet posted at the door: where each pair starts</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, pair %2: Table %3, %4</source>
+        <extracomment>A line of the sheet: %1 the players&apos; names, %2 the pair, %3 the table, %4 N/S or E/W</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, pair %2: Table %3, %4, from round %5</source>
+        <extracomment>The same for a pair that sits out first; %5 is the first round it plays</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, pair %2: %3, Table %4, %5</source>
+        <extracomment>%3 names the section: &quot;Section B&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, pair %2: %3, Table %4, %5, from round %6</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1820,56 +2125,56 @@ metrics, so the cards keep their layout.
     <message>
         <source>%1 Table</source>
         <extracomment>On a Howell card, over &quot;Howell Movement&quot;: %1 the tables, &quot;7&quot; or &quot;4½&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tische</translation>
     </message>
     <message>
         <source>Howell Movement</source>
-        <translation type="unfinished">Howell-Movement</translation>
+        <translation>Howell-Movement</translation>
     </message>
     <message>
         <source>%1 Table Howell Movement</source>
         <extracomment>The title of the cards and guides: %1 the tables, &quot;7&quot;, &quot;4½&quot;, or for sections &quot;7, 8 and 9&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Howell-Movement, %1 Tische</translation>
     </message>
     <message>
         <source>%1 Table Mitchell Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitchell-Movement, %1 Tische</translation>
     </message>
     <message>
         <source>%1 Table One-Winner Mitchell Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein-Sieger-Mitchell, %1 Tische</translation>
     </message>
     <message>
         <source>%1 Table Hesitation Mitchell Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesitation-Mitchell, %1 Tische</translation>
     </message>
     <message numerus="yes">
         <source>Howell Movement in %n Sections</source>
         <extracomment>The title of a game of more than three sections: %n is the number of sections</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Howell-Movement in %n Sektion</numerusform>
+            <numerusform>Howell-Movement in %n Sektionen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Mitchell Movement in %n Sections</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mitchell-Movement in %n Sektion</numerusform>
+            <numerusform>Mitchell-Movement in %n Sektionen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>One-Winner Mitchell Movement in %n Sections</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ein-Sieger-Mitchell in %n Sektion</numerusform>
+            <numerusform>Ein-Sieger-Mitchell in %n Sektionen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Hesitation Mitchell Movement in %n Sections</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hesitation-Mitchell in %n Sektion</numerusform>
+            <numerusform>Hesitation-Mitchell in %n Sektionen</numerusform>
         </translation>
     </message>
 </context>
@@ -1901,34 +2206,34 @@ metrics, so the cards keep their layout.
     <name>ostrana::Application</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler</translation>
     </message>
 </context>
 <context>
     <name>ostrana::EveningChoice</name>
     <message>
         <source>every table</source>
-        <translation type="unfinished"></translation>
+        <translation>alle Tische</translation>
     </message>
     <message>
         <source>every pair</source>
-        <translation type="unfinished"></translation>
+        <translation>alle Paare</translation>
     </message>
     <message>
         <source>Pairs missing in some rounds: 7@1 comes late, 7@6- leaves after round 5, 7NS@2 names its line</source>
-        <translation type="unfinished"></translation>
+        <translation>Paare, die in einigen Runden fehlen: 7@1 kommt spät, 7@6- geht nach Runde 5, 7NS@2 nennt seine Linie</translation>
     </message>
     <message>
         <source>Pairs that take a sit-out place in some rounds: 7@2- from round 2 on</source>
-        <translation type="unfinished"></translation>
+        <translation>Paare, die in einigen Runden einen Aussetzplatz einnehmen: 7@2- ab Runde 2</translation>
     </message>
     <message>
         <source>The table cards Print Set prints: 3,5-7</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tischkarten, die „Satz drucken“ druckt: 3,5-7</translation>
     </message>
     <message>
         <source>The guide cards Print Guides prints: 7NS,2EW</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Laufkarten, die „Laufkarten drucken“ druckt: 7NS,2EW</translation>
     </message>
     <message>
         <source>A&amp;bsent</source>
@@ -1951,11 +2256,11 @@ metrics, so the cards keep their layout.
     <name>ostrana::LibraryChoice</name>
     <message>
         <source>one</source>
-        <translation type="unfinished"></translation>
+        <translation>eine</translation>
     </message>
     <message>
         <source>A, B...</source>
-        <translation type="unfinished"></translation>
+        <translation>A, B...</translation>
     </message>
     <message>
         <source>Skip</source>
@@ -1967,7 +2272,7 @@ metrics, so the cards keep their layout.
     </message>
     <message>
         <source>last round</source>
-        <translation type="unfinished"></translation>
+        <translation>letzte Runde</translation>
     </message>
     <message>
         <source>&amp;Family</source>
@@ -2010,12 +2315,12 @@ metrics, so the cards keep their layout.
     </message>
     <message>
         <source>Settings are not kept: neither HOME nor XDG_CONFIG_HOME names a folder for them</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen werden nicht gespeichert: weder HOME noch XDG_CONFIG_HOME nennt einen Ordner dafür</translation>
     </message>
     <message>
         <source>%1 is not a regular file (it is a folder, a pipe or a device): choose another name for the PDF file</source>
         <extracomment>%1 is the file name typed in the print dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine reguläre Datei (sondern ein Ordner, eine Pipe oder ein Gerät): wählen Sie einen anderen Namen für die PDF-Datei</translation>
     </message>
     <message>
         <source>Howell</source>
@@ -2141,7 +2446,7 @@ metrics, so the cards keep their layout.
     </message>
     <message>
         <source>Open a movement file (CSV), or drop one on the window: what its check finds, or why it cannot be printed, is shown here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie eine Movement-Datei (CSV) oder ziehen Sie eine auf das Fenster: was ihre Prüfung findet oder warum sie nicht gedruckt werden kann, steht hier.</translation>
     </message>
     <message>
         <source>Print Changes</source>
@@ -2149,32 +2454,32 @@ metrics, so the cards keep their layout.
     </message>
     <message>
         <source>Printing the guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufkarten werden gedruckt</translation>
     </message>
     <message>
         <source>Printing the cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten werden gedruckt</translation>
     </message>
     <message>
         <source>Drawing the preview of the guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau der Laufkarten wird gezeichnet</translation>
     </message>
     <message>
         <source>Drawing the preview of the cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau der Karten wird gezeichnet</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n pages drawn…</source>
         <extracomment>%1 is what is drawn (&quot;Printing the guides&quot;), %n the pages drawn so far</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n Seite gezeichnet…</numerusform>
+            <numerusform>%1: %n Seiten gezeichnet…</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 at %2</source>
         <extracomment>%1 says what printed where, %2 the time it printed (&quot;14:05&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 um %2</translation>
     </message>
     <message>
         <source>  Ostrana Rev %1</source>
@@ -2186,58 +2491,58 @@ metrics, so the cards keep their layout.
     </message>
     <message>
         <source>Nothing has been printed from the Movement page yet: Print Changes prints the cards that differ from what it printed last</source>
-        <translation type="unfinished"></translation>
+        <translation>Von der Seite „Movement“ wurde noch nichts gedruckt: „Änderungen drucken“ druckt die Karten, die vom zuletzt Gedruckten abweichen</translation>
     </message>
     <message>
         <source>The movement chosen cannot be printed: %1</source>
         <extracomment>%1 says why the library makes no such movement</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das gewählte Movement kann nicht gedruckt werden: %1</translation>
     </message>
     <message>
         <source>%1 is not a movement that can be printed: the Movement page says why</source>
         <extracomment>%1 is the movement file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Movement, das gedruckt werden kann: die Seite „Movement“ sagt, warum</translation>
     </message>
     <message>
         <source>The evening&apos;s changes cannot be made: the Movement page says why</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungen des Abends können nicht vorgenommen werden: die Seite „Movement“ sagt, warum</translation>
     </message>
     <message>
         <source>The movement chosen cannot be printed: the page says why</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gewählte Movement kann nicht gedruckt werden: die Seite sagt, warum</translation>
     </message>
     <message>
         <source>The file is not a movement that can be printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist kein Movement, das gedruckt werden kann</translation>
     </message>
     <message>
         <source>The evening&apos;s changes cannot be made: the page says why</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungen des Abends können nicht vorgenommen werden: die Seite sagt, warum</translation>
     </message>
     <message>
         <source>The cards that differ from the movement printed at %1, with a new master sheet</source>
         <extracomment>%1 is the time the movement printed (&quot;14:05&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Karten, die vom um %1 gedruckten Movement abweichen, mit neuer Übersicht</translation>
     </message>
     <message>
         <source>Print a set or the guides first: this prints the cards that differ from them</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken Sie zuerst einen Satz oder die Laufkarten: dies druckt die Karten, die davon abweichen</translation>
     </message>
     <message>
         <source>Movement file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Movement-Datei: %1</translation>
     </message>
     <message>
         <source>No movement: the choice is not one</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Movement: die Auswahl ist keines</translation>
     </message>
     <message>
         <source>Movement: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Movement: %1</translation>
     </message>
     <message>
         <source>Movement files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Movement-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Print Preview</source>
@@ -2248,11 +2553,11 @@ metrics, so the cards keep their layout.
     <name>ostrana::SpinEdit</name>
     <message>
         <source>Increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhöhen</translation>
     </message>
     <message>
         <source>Decrease</source>
-        <translation type="unfinished"></translation>
+        <translation>Verringern</translation>
     </message>
 </context>
 </TS>

@@ -1151,6 +1151,7 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
           [--present PAIR@ROUNDS]... [--tables LIST] [--pairs LIST]
           [--changed-from FILE]
   ostrana howell|mitchell|movement ... [--language CODE]
+  ostrana howell|mitchell|movement ... --guides [--names FILE] [--large-print]
   ostrana --list-printers | --help | --version
 
 Without arguments, opens the window. With them, prints the table cards without a
@@ -1288,6 +1289,15 @@ When the evening changes (howell, mitchell and movement FILE):
   The changed movement is checked and printed like any other, and --movement
   writes it, a pair that is not there as 0. The cards of mitchell then give
   every move, as do those of howell with --absent or --present.
+
+The guides&apos; players:
+  --names FILE        the players&apos; names of the pairs, a CSV file with the
+                      columns pair (or PairNumber) and names (or Name, or
+                      player1 and player2), section and line (NS or EW) where
+                      they are needed: on the guide cards under the pair&apos;s
+                      number, and a starting places sheet sorted by name
+  --large-print       the guide cards and the starting places sheet in type at
+                      least 30% larger, a card to half a page
 
 Output:
   --pdf FILE          write the cards to a PDF file; the file is replaced only
@@ -2009,6 +2019,97 @@ métricas, así que las tarjetas conservan su composición.
             <numerusform>%1 (ninguna para la mesa %2, donde no se sienta nadie)</numerusform>
             <numerusform>%1 (ninguna para las mesas %2, donde no se sienta nadie)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Starting</name>
+    <message>
+        <source>the header has no pair column (pair or PairNumber)</source>
+        <extracomment>A names file&apos;s refusal: its header lacks the column of pair numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the header has no names column (names, Name, or player1 and player2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file has a header but no rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MiB, the most a names file can be</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a quoted cell starts on this line and is never closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the pair %1 is not a pair number</source>
+        <extracomment>%1 is the cell as the file has it, in quotes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>section %1 is not in the movement</source>
+        <extracomment>%1 is the cell as the file has it, in quotes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair %1 needs its section: the movement has sections %2</source>
+        <extracomment>%1 is a pair number; %2 lists the movement&apos;s sections: &quot;A and B&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line %1 is not NS or EW</source>
+        <extracomment>%1 is the cell as the file has it, in quotes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair %1 needs its line (NS or EW): %2 has two winners</source>
+        <extracomment>%1 is a pair number; %2 names its section: &quot;Section A&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair %1 is not in the movement</source>
+        <extracomment>%1 is the pair: &quot;9&quot;, or &quot;9 N/S&quot; in a two-winner section</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair %1 has no names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair %1 is named twice (also on line %2)</source>
+        <extracomment>%2 is the line of the file where the pair was named first</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting places</source>
+        <extracomment>The heading of the sheet posted at the door: where each pair starts</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, pair %2: Table %3, %4</source>
+        <extracomment>A line of the sheet: %1 the players&apos; names, %2 the pair, %3 the table, %4 N/S or E/W</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, pair %2: Table %3, %4, from round %5</source>
+        <extracomment>The same for a pair that sits out first; %5 is the first round it plays</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, pair %2: %3, Table %4, %5</source>
+        <extracomment>%3 names the section: &quot;Section B&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, pair %2: %3, Table %4, %5, from round %6</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

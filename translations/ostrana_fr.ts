@@ -6,362 +6,362 @@
     <message>
         <source>Table</source>
         <extracomment>In each corner of a table card, above or below the table number. Short: it is set in large type in the corner</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Table</translation>
     </message>
     <message>
         <source>SOUTH</source>
         <extracomment>A seat name on a table card, in large capitals along the edge where that player sits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SUD</translation>
     </message>
     <message>
         <source>EAST</source>
-        <translation type="unfinished"></translation>
+        <translation>EST</translation>
     </message>
     <message>
         <source>NORTH</source>
-        <translation type="unfinished"></translation>
+        <translation>NORD</translation>
     </message>
     <message>
         <source>WEST</source>
-        <translation type="unfinished"></translation>
+        <translation>OUEST</translation>
     </message>
     <message>
         <source>Round</source>
         <extracomment>A column head of the table&apos;s schedule: the round&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>N/S</source>
         <extracomment>The North-South pair: a column head, and the seat in a move (&quot;Go Next to Table 5 N/S&quot;). Keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NS</translation>
     </message>
     <message>
         <source>E/W</source>
         <extracomment>The East-West pair: a column head, and the seat in a move (&quot;Go Next to Table 5 E/W&quot;). Keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>EO</translation>
     </message>
     <message>
         <source>Boards</source>
         <extracomment>A column head: the boards played in the round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Étuis</translation>
     </message>
     <message>
         <source>Next</source>
         <extracomment>Over the columns that say where the pairs and the boards go for the next round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ensuite</translation>
     </message>
     <message>
         <source>%1 Relay</source>
         <extracomment>A Howell round&apos;s boards in the schedule when another table plays them too: %1 is the boards, &quot;1-2&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 partagés</translation>
     </message>
     <message>
         <source>Printed using Ostrana Rev %1</source>
         <extracomment>Under the title of a Howell card: %1 is the version, &quot;1.4.0&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimé avec Ostrana version %1</translation>
     </message>
     <message>
         <source>Section %1</source>
         <extracomment>Under the title of a card or guide of a game of sections: %1 is the section&apos;s letters, &quot;B&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Section %1</translation>
     </message>
     <message>
         <source>Section</source>
         <extracomment>Over a Mitchell card&apos;s section letters, in large type</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Section</translation>
     </message>
     <message>
         <source>Stay</source>
         <extracomment>Where a pair goes next, in a round&apos;s row: it stays at its seat</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fixe</translation>
     </message>
     <message>
         <source>Stay, sit %1</source>
         <extracomment>In a round&apos;s row: the pair stays at the table and turns round to the other seat, %1 &quot;N/S&quot; or &quot;E/W&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fixe, en %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>In a round&apos;s row: where the pair goes next, %1 the table, %2 the seat &quot;N/S&quot; or &quot;E/W&quot;: &quot;5 E/W&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Sit out</source>
         <extracomment>The pair sits out the next round (a round&apos;s row; the boards column of a round the table has one pair)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Relais</translation>
     </message>
     <message>
         <source>Stay, sit out</source>
         <extracomment>In a round&apos;s row: the pair sits out the next round where it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fixe, en relais</translation>
     </message>
     <message>
         <source>Sit out at %1 %2</source>
         <extracomment>In a round&apos;s row: the pair sits out the next round at %1 the table, %2 the seat: &quot;Sit out at 1 E/W&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Relais en %1 %2</translation>
     </message>
     <message>
         <source>Remain Stationary</source>
         <extracomment>On the seat sides, in small type along the edge: the pair stays at this table all the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paire fixe</translation>
     </message>
     <message>
         <source>Remain Here - Switch Seats as Indicated</source>
         <extracomment>On the seat sides of a stationary pair whose schedule turns it round in some rounds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paire fixe - changez de place comme indiqué</translation>
     </message>
     <message>
         <source>Go Next to Table %1</source>
         <extracomment>On the seat sides: after every round the pair goes to table %1, seated as its schedule says</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Allez ensuite à la table %1</translation>
     </message>
     <message>
         <source>Go Next to Table %1 %2</source>
         <extracomment>On the seat sides: after every round the pair goes to table %1, seat %2 &quot;N/S&quot; or &quot;E/W&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Allez ensuite à la table %1 %2</translation>
     </message>
     <message>
         <source>Remain Here and Sit %1</source>
         <extracomment>On the seat sides: the pair stays and turns round to seat %1, &quot;N/S&quot; or &quot;E/W&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Restez ici, en %1</translation>
     </message>
     <message>
         <source>Sit Out the Next Round</source>
         <extracomment>On the seat sides: the pair sits out the round after each one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Relais la position suivante</translation>
     </message>
     <message>
         <source>Remain Here and Sit Out</source>
         <extracomment>On the seat sides: the pair sits out the next round at this table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Restez ici en relais</translation>
     </message>
     <message>
         <source>Sit Out Next at Table %1 %2</source>
         <extracomment>On the seat sides: the pair sits out the next round at table %1, seat %2 &quot;N/S&quot; or &quot;E/W&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ensuite en relais à la table %1 %2</translation>
     </message>
     <message>
         <source>Next Table: See Each Round</source>
         <extracomment>On the seat sides when the pair&apos;s move changes from round to round: each round&apos;s row gives it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Table suivante : voir chaque position</translation>
     </message>
     <message>
         <source>Boards stay</source>
         <extracomment>Where the table&apos;s boards go next, in a round&apos;s row: they stay at the table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Étuis fixes</translation>
     </message>
     <message>
         <source>Stand</source>
         <extracomment>In a round&apos;s row: the boards go to the stand (the boards no table plays in the round)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Guéridon</translation>
     </message>
     <message>
         <source>%1 stay</source>
         <extracomment>In a round&apos;s row, for boards that go more than one way: %1 the boards, &quot;1-2&quot;, stay at the table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 fixes</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>In a round&apos;s row: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;7&quot; or &quot;1 and 8&quot;
 ----------
 On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;7&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2</translation>
     </message>
     <message>
         <source>%1 to the stand</source>
         <extracomment>In a round&apos;s row: %1 the boards, &quot;17-18&quot;, go to the stand</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 au guéridon</translation>
     </message>
     <message>
         <source>stay</source>
         <extracomment>On the master sheet under a table&apos;s boards, as short as a cell needs: the boards stay</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fixes</translation>
     </message>
     <message>
         <source>to stand</source>
         <extracomment>On the master sheet: the boards go to the stand</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>guéridon</translation>
     </message>
     <message>
         <source>to %1</source>
         <extracomment>On the master sheet: the boards go to %1 the tables, &quot;7&quot; or &quot;1 and 8&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>à %1</translation>
     </message>
     <message>
         <source>%1 to stand</source>
         <extracomment>On the master sheet: %1 the boards, &quot;5-6&quot;, go to the stand</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 au guéridon</translation>
     </message>
     <message>
         <source>The boards stay at this table.</source>
         <extracomment>In a card&apos;s centre, where the boards go after every round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les étuis restent à cette table.</translation>
     </message>
     <message>
         <source>After each round the boards go to the stand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Après chaque position, les étuis vont au guéridon.</translation>
     </message>
     <message>
         <source>After each round the boards go to Table %1.</source>
         <extracomment>In a card&apos;s centre: %1 is the table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Après chaque position, les étuis vont à la table %1.</translation>
     </message>
     <message>
         <source>After each round the boards go to Tables %1, which share them.</source>
         <extracomment>In a card&apos;s centre: %1 lists the tables, &quot;6 and 7&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Après chaque position, les étuis vont aux tables %1, qui les partagent.</translation>
     </message>
     <message>
         <source>Shared with table %1</source>
         <extracomment>Under a round&apos;s row: the round&apos;s boards are played at %1 the other table too</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partagés avec la table %1</translation>
     </message>
     <message>
         <source>Shared with tables %1</source>
         <extracomment>Under a round&apos;s row: %1 lists the other tables, &quot;5 and 6&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partagés avec les tables %1</translation>
     </message>
     <message>
         <source>%1 shared with table %2</source>
         <extracomment>Under a round&apos;s row: %1 the boards, &quot;5-6&quot;, are played at %2 the other table too</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 partagés avec la table %2</translation>
     </message>
     <message>
         <source>%1 shared with tables %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 partagés avec les tables %2</translation>
     </message>
     <message>
         <source>Every round the boards are shared with Table %1.</source>
         <extracomment>In a card&apos;s centre: %1 is the other table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>À chaque position, les étuis sont partagés avec la table %1.</translation>
     </message>
     <message>
         <source>Every round the boards are shared with Tables %1.</source>
         <extracomment>In a card&apos;s centre: %1 lists the other tables, &quot;5 and 6&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>À chaque position, les étuis sont partagés avec les tables %1.</translation>
     </message>
     <message>
         <source>From the stand</source>
         <extracomment>Under a round&apos;s row: the round&apos;s boards come from the stand</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du guéridon</translation>
     </message>
     <message>
         <source>%1 from the stand</source>
         <extracomment>Under a round&apos;s row: %1 the boards, &quot;5-6&quot;, come from the stand</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 du guéridon</translation>
     </message>
     <message>
         <source>From round 2 on, the boards come from the stand.</source>
-        <translation type="unfinished"></translation>
+        <translation>À partir de la position 2, les étuis viennent du guéridon.</translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are not played.</source>
         <extracomment>Under a round&apos;s row where nobody plays: %1 the boards, &quot;9-12&quot;, counted by %n</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;étui %1 n&apos;est pas joué.</numerusform>
+            <numerusform>Les étuis %1 ne sont pas joués.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are not played: they stay here.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;étui %1 n&apos;est pas joué : il reste ici.</numerusform>
+            <numerusform>Les étuis %1 ne sont pas joués : ils restent ici.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are not played: put them on the stand.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;étui %1 n&apos;est pas joué : posez-le au guéridon.</numerusform>
+            <numerusform>Les étuis %1 ne sont pas joués : posez-les au guéridon.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are not played: pass them to Table %2.</source>
         <extracomment>%1 the boards, &quot;9-12&quot;, counted by %n; %2 is the table they go to</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;étui %1 n&apos;est pas joué : passez-le à la table %2.</numerusform>
+            <numerusform>Les étuis %1 ne sont pas joués : passez-les à la table %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are not played: pass them to Tables %2.</source>
         <extracomment>%1 the boards, &quot;9-12&quot;, counted by %n; %2 lists the tables they go to, &quot;2 and 3&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;étui %1 n&apos;est pas joué : passez-le aux tables %2.</numerusform>
+            <numerusform>Les étuis %1 ne sont pas joués : passez-les aux tables %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are not played: %2.</source>
         <extracomment>%1 the boards, &quot;9-12&quot;, counted by %n; %2 where each part goes, &quot;9-10 to 7; 11-12 stay&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;étui %1 n&apos;est pas joué : %2.</numerusform>
+            <numerusform>Les étuis %1 ne sont pas joués : %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are played at Table %2.</source>
         <extracomment>Under a round&apos;s row where nobody plays: %1 the boards, counted by %n, are played at table %2</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;étui %1 est joué à la table %2.</numerusform>
+            <numerusform>Les étuis %1 sont joués à la table %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are played at Tables %2.</source>
         <extracomment>%1 the boards, counted by %n; %2 lists the tables, &quot;1 and 2&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;étui %1 est joué aux tables %2.</numerusform>
+            <numerusform>Les étuis %1 sont joués aux tables %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>Arrow-switch: N/S play the E/W hands</source>
         <extracomment>Under a round&apos;s row: in this round the N/S pair plays the E/W cards</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inversion : NS jouent les mains EO</translation>
     </message>
     <message>
         <source>Skip: %1 pairs skip a table</source>
         <extracomment>Under a round&apos;s row: after it the pairs of %1, &quot;N/S&quot; or &quot;E/W&quot;, go one table further</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Saut : les paires %1 sautent une table</translation>
     </message>
     <message>
         <source>The moves of table %1 are not the same after every round, as a Howell card tells them</source>
         <extracomment>A refusal: %1 is the table; the movement is not a Howell whose moves a card tells once</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les déplacements de la table %1 changent d&apos;une position à l&apos;autre, ce qu&apos;une fiche Howell ne sait pas dire</translation>
     </message>
     <message>
         <source>The movement has no sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mouvement n&apos;a pas de section</translation>
     </message>
     <message>
         <source>Section %1 of the movement has no tables</source>
         <extracomment>A refusal: %1 is the section&apos;s letters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La section %1 du mouvement n&apos;a pas de table</translation>
     </message>
     <message>
         <source>Section text &quot;%1&quot; is longer than %2 characters</source>
         <extracomment>A refusal: %1 the letters given, %2 the most letters a section may have</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le texte de section « %1 » dépasse %2 caractères</translation>
     </message>
     <message>
         <source>the table card of table %1 does not fit the page, even in %2-point type: its rounds are wider than the page</source>
         <extracomment>A refusal, one clause after &quot;ostrana: &quot;: %1 the table, %2 the smallest size of type in points</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la fiche de la table %1 ne tient pas sur la page, même en corps %2 : ses positions sont plus larges que la page</translation>
     </message>
     <message>
         <source>the table card of table %1, %3 does not fit the page, even in %2-point type: its rounds are wider than the page</source>
         <extracomment>The same in a game of sections: %3 is &quot;Section B&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la fiche de la table %1, %3 ne tient pas sur la page, même en corps %2 : ses positions sont plus larges que la page</translation>
     </message>
     <message>
         <source>the table card of table %1 does not fit the page, even in %2-point type: its rounds are taller than the page</source>
-        <translation type="unfinished"></translation>
+        <translation>la fiche de la table %1 ne tient pas sur la page, même en corps %2 : ses positions sont plus hautes que la page</translation>
     </message>
     <message>
         <source>the table card of table %1, %3 does not fit the page, even in %2-point type: its rounds are taller than the page</source>
-        <translation type="unfinished"></translation>
+        <translation>la fiche de la table %1, %3 ne tient pas sur la page, même en corps %2 : ses positions sont plus hautes que la page</translation>
     </message>
 </context>
 <context>
@@ -369,387 +369,387 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>%1: %2</source>
         <extracomment>A change refused: %1 what the director wrote (&quot;7@3&quot;), %2 why it is refused</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>Numbers without a gap, in the middle of a sentence: &quot;1 to 8&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2</translation>
     </message>
     <message>
         <source>1 alone</source>
         <extracomment>The only round, table or pair of a section, after &quot;whose rounds are&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 seulement</translation>
     </message>
     <message>
         <source>the movement</source>
         <extracomment>Where a round, table or pair is not, in a movement of one section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le mouvement</translation>
     </message>
     <message>
         <source>section %1</source>
         <extracomment>Where a round, table or pair is not, in a movement of several sections: %1 its name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la section %1</translation>
     </message>
     <message>
         <source>pair %1</source>
         <extracomment>In the middle of a sentence: %1 a pair as the director writes it (&quot;7&quot;, &quot;7NS&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la paire %1</translation>
     </message>
     <message>
         <source>table %1</source>
         <extracomment>In the middle of a sentence: %1 a table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la table %1</translation>
     </message>
     <message>
         <source>tables %1</source>
         <extracomment>In the middle of a sentence: %1 tables as the director wrote them (&quot;3-5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>les tables %1</translation>
     </message>
     <message>
         <source>the movement has no sections</source>
-        <translation type="unfinished"></translation>
+        <translation>le mouvement n&apos;a pas de section</translation>
     </message>
     <message>
         <source>section %1 is not in the movement: its sections are %2</source>
         <extracomment>%1 a section&apos;s name, %2 the sections listed (&quot;A and B&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la section %1 n&apos;est pas dans le mouvement : ses sections sont %2</translation>
     </message>
     <message>
         <source>%1 is in no section of the movement</source>
         <extracomment>%1 &quot;pair 7&quot;, &quot;table 9&quot; or &quot;tables 3-5&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est dans aucune section du mouvement</translation>
     </message>
     <message>
         <source>%1 is in sections %2: name its section, as %3</source>
         <extracomment>%1 &quot;pair 7&quot;, &quot;table 9&quot; or &quot;tables 3-5&quot;, %2 the sections listed (&quot;A and B&quot;), %3 how to write it (&quot;A:7&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 est dans les sections %2 : précisez la section, comme %3</translation>
     </message>
     <message>
         <source>pair %1 is in a two-winner section: name its line, as %2 or %3</source>
         <extracomment>%2 and %3 as the director writes them (&quot;7NS&quot;, &quot;7EW&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la paire %1 est dans une section à deux classements : précisez sa ligne, comme %2 ou %3</translation>
     </message>
     <message>
         <source>pair %1 names a line, but section %2 has one winner: name the pair as %3</source>
         <extracomment>%1 as written (&quot;7NS&quot;), %2 a section&apos;s name, %3 the pair&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la paire %1 indique une ligne, mais la section %2 a un seul classement : écrivez la paire %3</translation>
     </message>
     <message>
         <source>pair %1 is not in %2</source>
         <extracomment>%2 &quot;the movement&quot; or &quot;section B&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la paire %1 n&apos;est pas dans %2</translation>
     </message>
     <message>
         <source>pair %1 is not in %2, whose pairs are %3</source>
         <extracomment>%2 &quot;the movement&quot; or &quot;section B&quot;, %3 its pairs (&quot;1 to 8&quot;, &quot;1, 3 and 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la paire %1 n&apos;est pas dans %2, dont les paires sont %3</translation>
     </message>
     <message>
         <source>pair %1 is not in %2, and the pair its half table misses would be %3</source>
         <extracomment>%2 &quot;the movement&quot; or &quot;section B&quot;, %3 a pair (&quot;8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la paire %1 n&apos;est pas dans %2, et la paire qui manque à sa demi-table serait %3</translation>
     </message>
     <message>
         <source>pair %1 has no place in round %2: no %3 seat is free there</source>
         <extracomment>%3 the pair&apos;s line, &quot;N/S&quot; or &quot;E/W&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la paire %1 n&apos;a pas de place à la position %2 : aucune place %3 n&apos;y est libre</translation>
     </message>
     <message>
         <source>pair %1 has no place in round %2: no pair sits out there</source>
-        <translation type="unfinished"></translation>
+        <translation>la paire %1 n&apos;a pas de place à la position %2 : aucune paire n&apos;y est en relais</translation>
     </message>
     <message>
         <source>pair %1 has places at tables %2 in round %3 and takes only one: give it the rounds where one pair waits</source>
         <extracomment>%2 the tables listed (&quot;2 and 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la paire %1 a des places aux tables %2 à la position %3 et n&apos;en prend qu&apos;une : donnez-lui les positions où une seule paire attend</translation>
     </message>
     <message>
         <source>pair %1 would play against itself at table %2 in round %3</source>
-        <translation type="unfinished"></translation>
+        <translation>la paire %1 jouerait contre elle-même à la table %2 à la position %3</translation>
     </message>
     <message>
         <source>pair %1 is already at table %2 in round %3</source>
-        <translation type="unfinished"></translation>
+        <translation>la paire %1 est déjà à la table %2 à la position %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a pair and its rounds: write PAIR@ROUNDS, as 7@1, 7@6- or 7@1-2 (7NS@1 for a pair of a two-winner section)</source>
         <extracomment>%1 what the director wrote; PAIR@ROUNDS and the examples are typed as they are (NS, EW)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas une paire et ses positions : écrivez PAIR@ROUNDS, comme 7@1, 7@6- ou 7@1-2 (7NS@1 pour une paire d&apos;une section à deux classements)</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: rounds start at 1</source>
         <extracomment>%1 what the director wrote (&quot;7@0&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » : les positions commencent à 1</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: the rounds run backwards: give the first round first</source>
         <extracomment>%1 what the director wrote (&quot;7@5-2&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » : les positions vont à rebours : donnez d&apos;abord la première</translation>
     </message>
     <message>
         <source>%1 is in no section of the movement: name the section it joins, as %2</source>
         <extracomment>%1 &quot;pair 8&quot;, %2 how to write it (&quot;A:8@3&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est dans aucune section du mouvement : précisez la section qu&apos;elle rejoint, comme %2</translation>
     </message>
     <message>
         <source>round %1 is not in %2, whose rounds are %3</source>
         <extracomment>%2 &quot;the movement&quot; or &quot;section B&quot;, %3 its rounds (&quot;1 to 7&quot;, &quot;1 and 2&quot;, &quot;1 alone&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la position %1 n&apos;est pas dans %2, dont les positions sont %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a pair or pairs: write 7, 3-5 or, in a two-winner section, 7NS or 3-5EW</source>
         <extracomment>%1 what the director wrote; the examples are typed as they are (NS, EW)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas une paire ni des paires : écrivez 7, 3-5 ou, dans une section à deux classements, 7NS ou 3-5EW</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a table or tables: write 4 or 3-5</source>
         <extracomment>%1 what the director wrote</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas une table ni des tables : écrivez 4 ou 3-5</translation>
     </message>
     <message>
         <source>table %1 is not in %2, whose tables are %3</source>
         <extracomment>%2 &quot;the movement&quot; or &quot;section B&quot;, %3 its tables (&quot;1 to 7&quot;, &quot;1 and 2&quot;, &quot;1 alone&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la table %1 n&apos;est pas dans %2, dont les tables sont %3</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>--check and --language cannot be used together: --check prints the findings alone</source>
-        <translation type="unfinished"></translation>
+        <translation>--check et --language ne vont pas ensemble : --check n&apos;imprime que le bilan</translation>
     </message>
     <message>
         <source>--movement and --language cannot be used together: --movement writes the movement file and prints nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>--movement et --language ne vont pas ensemble : --movement écrit le fichier du mouvement et n&apos;imprime rien</translation>
     </message>
     <message>
         <source>unknown language %1: use one of %2</source>
         <extracomment>%1 is the code given, %2 the codes Ostrana has: &quot;en, nl, de, ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>langue inconnue %1 : utilisez l&apos;une de %2</translation>
     </message>
 </context>
 <context>
     <name>Failure</name>
     <message>
         <source>did not understand the request (bad request)</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;a pas compris la requête (bad request)</translation>
     </message>
     <message>
         <source>does not let this user print (forbidden)</source>
-        <translation type="unfinished"></translation>
+        <translation>ne laisse pas cet utilisateur imprimer (forbidden)</translation>
     </message>
     <message>
         <source>asks who is printing, which this program cannot prove (not authenticated)</source>
-        <translation type="unfinished"></translation>
+        <translation>demande qui imprime, ce que ce programme ne peut pas prouver (not authenticated)</translation>
     </message>
     <message>
         <source>does not let this user do that (not authorized)</source>
-        <translation type="unfinished"></translation>
+        <translation>ne laisse pas cet utilisateur faire cela (not authorized)</translation>
     </message>
     <message>
         <source>cannot do that (not possible)</source>
-        <translation type="unfinished"></translation>
+        <translation>ne peut pas faire cela (not possible)</translation>
     </message>
     <message>
         <source>gave up waiting for the rest of the request (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>a cessé d&apos;attendre la suite de la requête (timeout)</translation>
     </message>
     <message>
         <source>has no such printer (not found)</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;a pas cette imprimante (not found)</translation>
     </message>
     <message>
         <source>no longer has that printer (gone)</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;a plus cette imprimante (gone)</translation>
     </message>
     <message>
         <source>cannot take a job this large (request too large)</source>
-        <translation type="unfinished"></translation>
+        <translation>ne peut pas prendre une tâche aussi grande (request too large)</translation>
     </message>
     <message>
         <source>cannot take a value this long (value too long)</source>
-        <translation type="unfinished"></translation>
+        <translation>ne peut pas prendre une valeur aussi longue (value too long)</translation>
     </message>
     <message>
         <source>does not take PDF documents (document format not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>ne prend pas les documents PDF (document format not supported)</translation>
     </message>
     <message>
         <source>does not take the job&apos;s settings (attributes not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>ne prend pas les réglages de la tâche (attributes not supported)</translation>
     </message>
     <message>
         <source>does not take the printer&apos;s address (URI scheme not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>ne prend pas l&apos;adresse de l&apos;imprimante (URI scheme not supported)</translation>
     </message>
     <message>
         <source>does not take the request&apos;s character set (charset not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>ne prend pas le jeu de caractères de la requête (charset not supported)</translation>
     </message>
     <message>
         <source>finds the job&apos;s settings in conflict (conflicting attributes)</source>
-        <translation type="unfinished"></translation>
+        <translation>trouve les réglages de la tâche contradictoires (conflicting attributes)</translation>
     </message>
     <message>
         <source>does not take compressed documents (compression not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>ne prend pas les documents compressés (compression not supported)</translation>
     </message>
     <message>
         <source>could not uncompress the document (compression error)</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;a pas pu décompresser le document (compression error)</translation>
     </message>
     <message>
         <source>could not read the document (document format error)</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;a pas pu lire le document (document format error)</translation>
     </message>
     <message>
         <source>could not fetch the document (document access error)</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;a pas pu récupérer le document (document access error)</translation>
     </message>
     <message>
         <source>failed inside (internal error)</source>
-        <translation type="unfinished"></translation>
+        <translation>a échoué en interne (internal error)</translation>
     </message>
     <message>
         <source>does not do what this program asked (operation not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>ne fait pas ce que ce programme a demandé (operation not supported)</translation>
     </message>
     <message>
         <source>is not available now (service unavailable)</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;est pas disponible pour l&apos;instant (service unavailable)</translation>
     </message>
     <message>
         <source>does not speak this program&apos;s version of IPP (version not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>ne parle pas la version d&apos;IPP de ce programme (version not supported)</translation>
     </message>
     <message>
         <source>reports a fault in the printer (device error)</source>
-        <translation type="unfinished"></translation>
+        <translation>signale un défaut de l&apos;imprimante (device error)</translation>
     </message>
     <message>
         <source>had a passing fault: try again (temporary error)</source>
-        <translation type="unfinished"></translation>
+        <translation>a eu un défaut passager : réessayez (temporary error)</translation>
     </message>
     <message>
         <source>says the printer does not take jobs now (not accepting jobs)</source>
-        <translation type="unfinished"></translation>
+        <translation>dit que l&apos;imprimante ne prend pas de tâches pour l&apos;instant (not accepting jobs)</translation>
     </message>
     <message>
         <source>is busy: try again later (busy)</source>
-        <translation type="unfinished"></translation>
+        <translation>est occupé : réessayez plus tard (busy)</translation>
     </message>
     <message>
         <source>canceled the job (job canceled)</source>
-        <translation type="unfinished"></translation>
+        <translation>a annulé la tâche (job canceled)</translation>
     </message>
     <message>
         <source>does not take jobs of several documents (multiple documents not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>ne prend pas les tâches de plusieurs documents (multiple documents not supported)</translation>
     </message>
     <message>
         <source>says the printer is switched off (printer deactivated)</source>
-        <translation type="unfinished"></translation>
+        <translation>dit que l&apos;imprimante est désactivée (printer deactivated)</translation>
     </message>
     <message>
         <source>has too many jobs to take one more (too many jobs)</source>
-        <translation type="unfinished"></translation>
+        <translation>a trop de tâches pour en prendre une de plus (too many jobs)</translation>
     </message>
     <message>
         <source>has too many documents to take one more (too many documents)</source>
-        <translation type="unfinished"></translation>
+        <translation>a trop de documents pour en prendre un de plus (too many documents)</translation>
     </message>
     <message>
         <source>did not understand the request (HTTP 400)</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;a pas compris la requête (HTTP 400)</translation>
     </message>
     <message>
         <source>asks for a password, which this program cannot give</source>
-        <translation type="unfinished"></translation>
+        <translation>demande un mot de passe, que ce programme ne peut pas donner</translation>
     </message>
     <message>
         <source>does not let this computer print</source>
-        <translation type="unfinished"></translation>
+        <translation>ne laisse pas cet ordinateur imprimer</translation>
     </message>
     <message>
         <source>has no print service at that address (HTTP 404)</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;a pas de service d&apos;impression à cette adresse (HTTP 404)</translation>
     </message>
     <message>
         <source>does not take print requests (HTTP 405)</source>
-        <translation type="unfinished"></translation>
+        <translation>ne prend pas de demandes d&apos;impression (HTTP 405)</translation>
     </message>
     <message>
         <source>cannot take a job this large (HTTP 413)</source>
-        <translation type="unfinished"></translation>
+        <translation>ne peut pas prendre une tâche aussi grande (HTTP 413)</translation>
     </message>
     <message>
         <source>takes only encrypted connections, which this program cannot make</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;accepte que les connexions chiffrées, que ce programme ne sait pas établir</translation>
     </message>
     <message>
         <source>failed inside (internal error, HTTP 500)</source>
-        <translation type="unfinished"></translation>
+        <translation>a échoué en interne (internal error, HTTP 500)</translation>
     </message>
     <message>
         <source>does not take print requests (HTTP 501)</source>
-        <translation type="unfinished"></translation>
+        <translation>ne prend pas de demandes d&apos;impression (HTTP 501)</translation>
     </message>
     <message>
         <source>could not reach the print server behind it (HTTP 502)</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;a pas pu joindre le serveur d&apos;impression derrière lui (HTTP 502)</translation>
     </message>
     <message>
         <source>is busy or not available now (HTTP 503)</source>
-        <translation type="unfinished"></translation>
+        <translation>est occupé ou indisponible pour l&apos;instant (HTTP 503)</translation>
     </message>
     <message>
         <source>could not reach the print server behind it in time (HTTP 504)</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;a pas pu joindre à temps le serveur d&apos;impression derrière lui (HTTP 504)</translation>
     </message>
     <message>
         <source>refused the request (%1)</source>
         <extracomment>After &quot;The print server at HOST &quot;; %1 is the status (&quot;IPP status 0x0420&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a refusé la requête (%1)</translation>
     </message>
     <message>
         <source>failed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>a échoué (%1)</translation>
     </message>
     <message>
         <source>answered with a status this program does not know (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>a répondu par un état que ce programme ne connaît pas (%1)</translation>
     </message>
     <message>
         <source>sent this program to another address (a redirect, %1), which it does not follow</source>
-        <translation type="unfinished"></translation>
+        <translation>a renvoyé ce programme à une autre adresse (une redirection, %1), qu&apos;il ne suit pas</translation>
     </message>
     <message>
         <source>answered without a print server&apos;s reply (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>a répondu sans réponse de serveur d&apos;impression (%1)</translation>
     </message>
     <message>
         <source>The print server at %1 %2</source>
         <extracomment>%1 is the print server&apos;s address, %2 what it did (&quot;does not answer&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur d&apos;impression %1 %2</translation>
     </message>
     <message>
         <source>No print server is running at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun serveur d&apos;impression ne tourne à %1</translation>
     </message>
     <message>
         <source>The print server is set to %1, whose port %2 is not a port number (1 to 65535)</source>
         <extracomment>%1 is the print server&apos;s address, %2 the port it gives</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur d&apos;impression est réglé sur %1, dont le port %2 n&apos;est pas un numéro de port (1 à 65535)</translation>
     </message>
     <message>
         <source>%1 sent to %2, but the print server did not confirm it: look at the queue before printing again</source>
         <extracomment>%1 is what was sent (&quot;14 cards&quot;, &quot;Guides&quot;), %2 the printer&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 envoyé à %2, mais le serveur d&apos;impression ne l&apos;a pas confirmé : regardez la file d&apos;attente avant de réimprimer</translation>
     </message>
     <message>
         <source>The cards could not be made because of a fault in this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fiches n&apos;ont pas pu être faites à cause d&apos;un défaut de ce programme</translation>
     </message>
 </context>
 <context>
@@ -757,371 +757,371 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>Section %1: %2</source>
         <extracomment>The first line of a section&apos;s findings: %1 the section&apos;s name (A, B...), %2 its counts (&quot;5 pairs, one winner; 3 tables, 3 rounds, 10 boards.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Section %1 : %2</translation>
     </message>
     <message numerus="yes">
         <source>%n pairs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n paire</numerusform>
+            <numerusform>%n paires</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n N/S pairs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n paire NS</numerusform>
+            <numerusform>%n paires NS</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n E/W pairs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n paire EO</numerusform>
+            <numerusform>%n paires EO</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 N/S and %2 E/W pairs</source>
         <extracomment>The pairs of a two-winner section, neither count 1: %1 the N/S pairs, %2 the E/W pairs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 paires NS et %2 paires EO</translation>
     </message>
     <message numerus="yes">
         <source>%n tables</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n table</numerusform>
+            <numerusform>%n tables</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n rounds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n position</numerusform>
+            <numerusform>%n positions</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n boards</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n étui</numerusform>
+            <numerusform>%n étuis</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, one winner; %2, %3, %4.</source>
         <extracomment>%1 the pairs counted (&quot;5 pairs&quot;), %2 the tables, %3 the rounds, %4 the boards, each counted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, un classement ; %2, %3, %4.</translation>
     </message>
     <message>
         <source>%1, two winners; %2, %3, %4.</source>
         <extracomment>%1 the pairs of both lines (&quot;9 N/S and 9 E/W pairs&quot;), %2 the tables, %3 the rounds, %4 the boards, each counted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, deux classements ; %2, %3, %4.</translation>
     </message>
     <message>
         <source>One winner, inferred: no pair number sits N/S at one table and E/W at another in the same round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un classement, déduit : aucun numéro de paire n&apos;est NS à une table et EO à une autre à la même position.</translation>
     </message>
     <message>
         <source>Two winners, inferred: N/S and E/W are numbered apart (pair %1 plays pair %1 at table %2 in round %3).</source>
         <extracomment>%1 a pair number that both lines have, %2 a table, %3 a round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deux classements, déduits : NS et EO sont numérotées à part (la paire %1 joue contre la paire %1 à la table %2 à la position %3).</translation>
     </message>
     <message>
         <source>Two winners, inferred: N/S and E/W are numbered apart (pair %1 is N/S at table %2 and E/W at table %3 in round %4).</source>
         <extracomment>%1 a pair number that both lines have, %2 and %3 tables, %4 a round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deux classements, déduits : NS et EO sont numérotées à part (la paire %1 est NS à la table %2 et EO à la table %3 à la position %4).</translation>
     </message>
     <message>
         <source>Nobody sits at table %1 in any round: it has no card.</source>
         <extracomment>%1 a table number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Personne ne joue à la table %1, à aucune position : elle n&apos;a pas de fiche.</translation>
     </message>
     <message>
         <source>Nobody sits at tables %1 in any round: they have no cards.</source>
         <extracomment>%1 the table numbers listed (&quot;2 and 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Personne ne joue aux tables %1, à aucune position : elles n&apos;ont pas de fiche.</translation>
     </message>
     <message>
         <source>No pair plays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune paire ne joue.</translation>
     </message>
     <message>
         <source>Every pair meets the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque paire rencontre l&apos;autre.</translation>
     </message>
     <message>
         <source>No pair meets the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune paire ne rencontre l&apos;autre.</translation>
     </message>
     <message>
         <source>Every pair meets the pair of the other line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque paire rencontre la paire de l&apos;autre ligne.</translation>
     </message>
     <message>
         <source>No pair meets the pair of the other line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune paire ne rencontre la paire de l&apos;autre ligne.</translation>
     </message>
     <message numerus="yes">
         <source>Every pair meets all %n others.</source>
         <extracomment>Every pair of a one-winner section meets all %n other pairs (at least 2)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Chaque paire rencontre toutes les %n autres.</numerusform>
+            <numerusform>Chaque paire rencontre toutes les %n autres.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Every pair meets all %n pairs of the other line.</source>
         <extracomment>In a two-winner section (at least 2)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Chaque paire rencontre toutes les %n paires de l&apos;autre ligne.</numerusform>
+            <numerusform>Chaque paire rencontre toutes les %n paires de l&apos;autre ligne.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Every pair meets %1 of the %n others.</source>
         <extracomment>%1 the pairs each pair meets, of %n it could meet (at least 2)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Chaque paire rencontre %1 des %n autres.</numerusform>
+            <numerusform>Chaque paire rencontre %1 des %n autres.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Every pair meets %1 of the %n pairs of the other line.</source>
         <extracomment>%1 the pairs each pair meets, of %n it could meet (at least 2)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Chaque paire rencontre %1 des %n paires de l&apos;autre ligne.</numerusform>
+            <numerusform>Chaque paire rencontre %1 des %n paires de l&apos;autre ligne.</numerusform>
         </translation>
     </message>
     <message>
         <source>Opponents met by each pair:</source>
         <extracomment>Followed by each pair with its count of opponents in brackets: &quot;1 (4), 2 (3).&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Adversaires rencontrés par chaque paire :</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>One item of a list: %1 a pair, a meeting or boards, %2 what is told of it (a count, its rounds, its boards)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 v %2</source>
         <extracomment>Two pairs that meet: &quot;3 v 5&quot;, &quot;3 N/S v 5 E/W&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 c. %2</translation>
     </message>
     <message>
         <source>No two pairs meet more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune paire n&apos;en rencontre une autre plus d&apos;une fois.</translation>
     </message>
     <message>
         <source>Pairs that meet more than once:</source>
         <extracomment>Followed by the meetings: &quot;1 v 2 (rounds 1 and 3).&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paires qui se rencontrent plus d&apos;une fois :</translation>
     </message>
     <message numerus="yes">
         <source>rounds %1</source>
         <extracomment>In the middle of a sentence: %1 the round numbers listed (&quot;1 and 3&quot;), %n how many</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>position %1</numerusform>
+            <numerusform>positions %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>boards %1</source>
         <extracomment>In the middle of a sentence: %1 the boards (&quot;5-6, 9&quot;), %n how many boards</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>étui %1</numerusform>
+            <numerusform>étuis %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 meetings</source>
         <extracomment>%1 the count written with its thousands set apart (&quot;1,225&quot;); the form is chosen by the count</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 rencontre</numerusform>
+            <numerusform>%1 rencontres</numerusform>
         </translation>
     </message>
     <message>
         <source>No two pairs to meet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas deux paires à faire se rencontrer.</translation>
     </message>
     <message>
         <source>Every N/S pair meets every E/W pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque paire NS rencontre chaque paire EO.</translation>
     </message>
     <message>
         <source>Every two pairs meet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les paires se rencontrent deux à deux.</translation>
     </message>
     <message>
         <source>Meetings that never happen (%1):</source>
         <extracomment>%1 how many; followed by the meetings listed (&quot;1 v 2, 3 v 4.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rencontres qui n&apos;ont jamais lieu (%1) :</translation>
     </message>
     <message>
         <source>Pairs of one line never meet, as in a Mitchell: %1 among the %2 that stay at their tables and %3 among the %4 that move.</source>
         <extracomment>%1 the meetings counted (&quot;21 meetings&quot;), %2 the pairs counted (&quot;7 pairs&quot;), %3 a number of meetings, %4 a number of pairs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les paires d&apos;une même ligne ne se rencontrent jamais, comme dans un Mitchell : %1 parmi les %2 fixes et %3 parmi les %4 qui bougent.</translation>
     </message>
     <message>
         <source>Pairs of one line never meet, as in a Mitchell: %1 among the %2 that stay at their tables and %3 among the %4 that move; other meetings that never happen (%5):</source>
         <extracomment>As the sentence before, then %5 how many other meetings never happen; followed by them listed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les paires d&apos;une même ligne ne se rencontrent jamais, comme dans un Mitchell : %1 parmi les %2 fixes et %3 parmi les %4 qui bougent ; autres rencontres qui n&apos;ont jamais lieu (%5) :</translation>
     </message>
     <message>
         <source>No board is played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun étui n&apos;est joué.</translation>
     </message>
     <message>
         <source>Every board is played %1.</source>
         <extracomment>%1 &quot;once&quot;, &quot;twice&quot; or &quot;3 times&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chaque étui est joué %1.</translation>
     </message>
     <message>
         <source>Times each board is played:</source>
         <extracomment>Followed by boards with their plays in brackets: &quot;1-4 (3), 5 (2).&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de fois où chaque étui est joué :</translation>
     </message>
     <message>
         <source>Board %1 is played more times than the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;étui %1 est joué plus souvent que les autres.</translation>
     </message>
     <message>
         <source>Board %1 is played fewer times than the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;étui %1 est joué moins souvent que les autres.</translation>
     </message>
     <message>
         <source>Boards played more times than the rest:</source>
         <extracomment>Followed by the boards: &quot;1-4, 9.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Étuis joués plus souvent que les autres :</translation>
     </message>
     <message>
         <source>Boards played fewer times than the rest:</source>
         <extracomment>Followed by the boards: &quot;1-4, 9.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Étuis joués moins souvent que les autres :</translation>
     </message>
     <message>
         <source>No pair plays a board more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune paire ne joue un étui plus d&apos;une fois.</translation>
     </message>
     <message>
         <source>Pairs that play a board more than once:</source>
         <extracomment>Followed by the pairs with the boards in brackets: &quot;3 (board 7).&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paires qui jouent un étui plus d&apos;une fois :</translation>
     </message>
     <message>
         <source>Round %1:</source>
         <extracomment>Followed by the round&apos;s facts, apart by semicolons: &quot;Round 2: board 7 on the stand; pair 4 sits out.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Position %1 :</translation>
     </message>
     <message>
         <source>nobody plays</source>
         <extracomment>A fact of a round, after &quot;Round 2:&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>personne ne joue</translation>
     </message>
     <message>
         <source>%1 shared by tables %2</source>
         <extracomment>A fact of a round, after &quot;Round 2:&quot;: %1 the boards (&quot;boards 5-6&quot;), %2 the tables listed (&quot;1 and 3&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 partagés par les tables %2</translation>
     </message>
     <message>
         <source>%1 on the stand</source>
         <extracomment>A fact of a round, after &quot;Round 2:&quot;: %1 the boards (&quot;board 7&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 au guéridon</translation>
     </message>
     <message numerus="yes">
         <source>pairs %1 sit out</source>
         <extracomment>A fact of a round, after &quot;Round 2:&quot;: %1 the pairs listed (&quot;4 and 5&quot;), %n how many</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>paire %1 en relais</numerusform>
+            <numerusform>paires %1 en relais</numerusform>
         </translation>
     </message>
     <message>
         <source>Nobody plays in %1.</source>
         <extracomment>%1 the rounds (&quot;round 4&quot;, &quot;rounds 4 and 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Personne ne joue à %1.</translation>
     </message>
     <message>
         <source>Tables %1 share their boards in every round.</source>
         <extracomment>%1 the tables listed (&quot;1 and 3&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les tables %1 partagent leurs étuis à chaque position.</translation>
     </message>
     <message>
         <source>Tables %1 share their boards in every round played.</source>
         <extracomment>%1 the tables listed (&quot;1 and 3&quot;); some rounds nobody plays</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les tables %1 partagent leurs étuis à chaque position jouée.</translation>
     </message>
     <message>
         <source>Boards shared:</source>
         <extracomment>Followed by the boards shared: &quot;5-6 by tables 1 and 3 in round 2.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Étuis partagés :</translation>
     </message>
     <message>
         <source>%1 by tables %2 in round %3</source>
         <extracomment>An item after &quot;Boards shared:&quot;: %1 the boards (&quot;5-6&quot;), %2 the tables listed, %3 a round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 par les tables %2 à la position %3</translation>
     </message>
     <message>
         <source>Boards rest on the stand in every round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des étuis restent au guéridon à chaque position.</translation>
     </message>
     <message>
         <source>Boards rest on the stand in every round played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des étuis restent au guéridon à chaque position jouée.</translation>
     </message>
     <message>
         <source>Boards rest on the stand in %1.</source>
         <extracomment>%1 the rounds (&quot;round 2&quot;, &quot;rounds 1 and 3&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Des étuis restent au guéridon à %1.</translation>
     </message>
     <message>
         <source>Pairs that sit out:</source>
         <extracomment>Followed by the pairs with their rounds in brackets: &quot;4 (round 2), 5 (rounds 1 and 3).&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paires en relais :</translation>
     </message>
     <message>
         <source>Pairs that are never compared and cannot be ranked against each other (%1):</source>
         <extracomment>%1 how many; followed by the two pairs of each (&quot;1 and 2, 3 and 4.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paires jamais comparées, qui ne peuvent pas être classées l&apos;une par rapport à l&apos;autre (%1) :</translation>
     </message>
     <message>
         <source>No two pairs to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas deux paires à comparer.</translation>
     </message>
     <message>
         <source>No two pairs of a line to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas deux paires d&apos;une ligne à comparer.</translation>
     </message>
     <message numerus="yes">
         <source>Every two pairs are compared on %n boards.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Deux paires sont toujours comparées sur %n étui.</numerusform>
+            <numerusform>Deux paires sont toujours comparées sur %n étuis.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Every two pairs of a line are compared on %n boards.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Deux paires d&apos;une ligne sont toujours comparées sur %n étui.</numerusform>
+            <numerusform>Deux paires d&apos;une ligne sont toujours comparées sur %n étuis.</numerusform>
         </translation>
     </message>
     <message>
         <source>Two pairs are compared on %1 to %2 boards.</source>
         <extracomment>%1 the fewest boards two pairs are compared on, %2 the most</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deux paires sont comparées sur %1 à %2 étuis.</translation>
     </message>
     <message>
         <source>Two pairs of a line are compared on %1 to %2 boards.</source>
         <extracomment>%1 the fewest boards two pairs of a line are compared on, %2 the most</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deux paires d&apos;une ligne sont comparées sur %1 à %2 étuis.</translation>
     </message>
     <message numerus="yes">
         <source>and %1 more</source>
         <extracomment>At the end of a list cut short: %1 how many more (with thousands set apart: &quot;497,482&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>et %1 de plus</numerusform>
+            <numerusform>et %1 de plus</numerusform>
         </translation>
     </message>
 </context>
@@ -1151,6 +1151,7 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
           [--present PAIR@ROUNDS]... [--tables LIST] [--pairs LIST]
           [--changed-from FILE]
   ostrana howell|mitchell|movement ... [--language CODE]
+  ostrana howell|mitchell|movement ... --guides [--names FILE] [--large-print]
   ostrana --list-printers | --help | --version
 
 Without arguments, opens the window. With them, prints the table cards without a
@@ -1289,6 +1290,15 @@ When the evening changes (howell, mitchell and movement FILE):
   writes it, a pair that is not there as 0. The cards of mitchell then give
   every move, as do those of howell with --absent or --present.
 
+The guides&apos; players:
+  --names FILE        the players&apos; names of the pairs, a CSV file with the
+                      columns pair (or PairNumber) and names (or Name, or
+                      player1 and player2), section and line (NS or EW) where
+                      they are needed: on the guide cards under the pair&apos;s
+                      number, and a starting places sheet sorted by name
+  --large-print       the guide cards and the starting places sheet in type at
+                      least 30% larger, a card to half a page
+
 Output:
   --pdf FILE          write the cards to a PDF file; the file is replaced only
                       once the whole job has been written; - writes the PDF
@@ -1316,7 +1326,214 @@ install fonts-liberation2: its Liberation Sans and Liberation Serif have the sam
 metrics, so the cards keep their layout.
 </source>
         <extracomment>The whole of --help: lines of at most 80 characters; the options, the commands and their values (TABLES, FILE, ...) stay as they are. %1 to %15 are filled in by the program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Usage :
+  ostrana
+  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
+                        [--cards classic|moves] [--guides]
+                        [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
+                        --movement FILE
+  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
+                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
+                          [--hesitation] [--section TEXT] [--single]
+                          [--cards classic|moves] [--guides]
+                          [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
+                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
+                          [--hesitation] [--section TEXT] --movement FILE
+  ostrana movement FILE [--guides] [--title TEXT] [--pdf FILE | --printer NAME]
+                        [--paper SIZE]
+  ostrana movement FILE --check | --movement FILE
+  ostrana movements
+  ostrana howell|mitchell|movement ... [--absent PAIR@ROUNDS]...
+          [--present PAIR@ROUNDS]... [--tables LIST] [--pairs LIST]
+          [--changed-from FILE]
+  ostrana howell|mitchell|movement ... [--language CODE]
+  ostrana --list-printers | --help | --version
+
+Sans argument, ouvre la fenêtre. Avec des arguments, imprime les fiches de table
+sans fenêtre ni écran : une page par table, les mêmes fiches que la fenêtre
+imprime avec les mêmes réglages. Dans la fenêtre, Aperçu montre le jeu que la
+page de devant imprime (Howell, Mitchell ou le mouvement de la page Fichier), et
+Aperçu des fiches de paire ses fiches de paire, avec les réglages du moment où
+on appuie, sur le papier de l&apos;imprimante courante ; le bouton d&apos;impression de
+l&apos;aperçu imprime ce qu&apos;il montre sur l&apos;imprimante courante.
+
+La bibliothèque de mouvements : howell et mitchell font les mouvements que les
+clubs jouent, listés par ostrana movements (nom, tables, paires, positions,
+étuis par position, classements) : le Howell de 2 à 15 tables, le Mitchell à
+deux classements de 3 à 30 tables, chacun avec une demi-table, le Mitchell à un
+classement par inversion, le Mitchell en hésitation, et les parties de
+plusieurs sections. Chacun est vérifié comme un fichier de mouvement ; --guides
+imprime son dossier et --movement écrit son fichier. Le Howell de 2 à 7 tables
+et un Mitchell de 2 à 18 tables, avec au plus --section et --single, impriment
+leurs fiches classiques ; tout autre mouvement, et toute option qui façonne un
+Mitchell, imprime des fiches qui donnent chaque déplacement : le relais et les
+étuis non joués, une position d&apos;inversion, un saut, un partage d&apos;étuis, les
+étuis partagés avec quelles tables, les étuis vers le guéridon ou depuis lui.
+Par exemple :
+    ostrana howell 12 --pdf cards.pdf
+    ostrana mitchell 7.5 --arrow-switch auto --guides --pdf kit.pdf
+    ostrana mitchell 6.5 --hesitation --movement game.csv
+    ostrana mitchell 7,8 --section A,B --pdf cards.pdf
+  --cards classic|moves
+                      les fiches classiques, là où le mouvement en a, ou les
+                      fiches qui donnent chaque déplacement
+
+Mouvement Howell :
+  TABLES              %1 ;
+                      plusieurs, comme 7,8, sont les sections A, B, ... d&apos;une
+                      même partie
+  --section TEXT      les lettres des sections, une pour chacune, séparées par
+                      des virgules (A,B) ; au plus %7 caractères Latin-1
+                      imprimables chacune
+  --rounds N          positions à jouer, de %2 au maximum du mouvement ; moins
+                      font un Howell aux trois quarts, dont la feuille de
+                      synthèse donne l&apos;équilibre
+  --boards N          étuis par position, de %3 à %4
+                      Sans elles, les nombres propres du mouvement :
+%5  --guides            imprime les fiches du directeur au lieu des fiches de
+                      table : la feuille de synthèse de tout le mouvement, avec
+                      où vont les étuis et son bilan, puis une fiche de paire
+                      avec son parcours pour chaque paire
+  --movement FILE     écrit le mouvement en CSV pour un programme de marque au
+                      lieu d&apos;imprimer : une ligne d&apos;en-tête, puis une ligne par
+                      position et table avec les colonnes round, table,
+                      ns_pair, ew_pair, first_board, last_board et relay (1 ou
+                      0) ; la paire qui manque à une demi-table est 0. Le
+                      fichier n&apos;est remplacé qu&apos;une fois écrit en entier ; -
+                      écrit sur la sortie standard. Pas avec --pdf, --printer
+                      ni --paper.
+
+Mouvement Mitchell :
+  TABLES              %6 ;
+                      plusieurs, comme 7,8, sont les sections A, B, ... d&apos;une
+                      même partie
+  --section TEXT      les lettres de la section : au plus %7 caractères Latin-1
+                      imprimables, imprimés en capitales ; A par défaut ; peut
+                      être vide pour une section ; pour plusieurs, une pour
+                      chacune, séparées par des virgules (A,B)
+  --single            imprime la fiche de la dernière table seule
+  --guides            imprime les fiches du directeur du Mitchell de %8 à %9
+                      tables au lieu de ses fiches de table : la feuille de
+                      synthèse, puis une fiche de paire pour chaque paire de
+                      chaque ligne
+  --movement FILE     écrit ce mouvement comme fichier de mouvement (voir plus
+                      bas) au lieu d&apos;imprimer
+  --rounds N          positions, de 1 au nombre propre du mouvement : autant
+                      que de tables, une de moins avec un saut, une de plus en
+                      hésitation
+  --boards N          étuis par position, de %3 à %4 ; %10 par défaut
+  --even skip|relay   pour un nombre pair de tables : les paires EO sautent une
+                      table après la moitié des positions (skip, par défaut),
+                      ou la table 1 et la dernière partagent des étuis et une
+                      série attend sur un guéridon entre les deux tables du
+                      milieu
+  --missing ns|ew     la paire qui manque à une demi-table : la paire NS de la
+                      plus haute table (ns, par défaut), dont les paires EO y
+                      sont en relais à tour de rôle, ou la plus haute paire EO
+                      (ew), dont les adversaires sont en relais là où elle
+                      serait ; les étuis de cette table ne sont pas joués et
+                      avancent
+  --arrow-switch ROUNDS|auto
+                      un classement : à ces positions (6,7) les paires NS jouent
+                      les mains EO ; auto choisit les positions qui comparent
+                      toutes les paires le plus également, les dernières en cas
+                      d&apos;égalité
+  --hesitation        le Mitchell en hésitation pour un nombre impair de
+                      tables, demi-table comprise : un classement, une position
+                      de plus
+
+Fichiers de mouvement :
+  movement FILE       lit un fichier de mouvement et imprime ses fiches de
+                      table : une pour chaque table de chaque section, avec les
+                      positions de la table et où vont ensuite ses paires et
+                      ses étuis
+  --guides            imprime à la place ses fiches du directeur : une feuille
+                      de synthèse par section, puis une fiche de paire pour
+                      chaque paire
+  --title TEXT        ce qui est en tête des fiches : au plus %14 caractères
+                      Latin-1 imprimables ; sans lui, le nom du fichier sans
+                      son dossier ni son extension
+  movement FILE --check
+                      lit un fichier de mouvement et imprime son bilan : les
+                      paires, tables, positions et étuis de chaque section, les
+                      paires qui se rencontrent deux fois ou jamais, combien de
+                      fois chaque étui est joué, les étuis partagés ou au
+                      guéridon, les relais, et sur combien d&apos;étuis deux paires
+                      sont comparées
+  movement FILE --movement FILE
+                      lit un fichier de mouvement et le réécrit au format
+                      d&apos;Ostrana ; - l&apos;écrit sur la sortie standard
+  Un fichier de mouvement est un CSV avec une ligne d&apos;en-tête. Ses colonnes,
+  trouvées par leur nom en toute casse et tout ordre : round, table, ns_pair,
+  ew_pair, first_board et last_board ou boards (&quot;5-6;17-18&quot;), et section
+  (jusqu&apos;à 3 caractères, A par défaut) ; les autres ne sont pas lues. Les noms
+  qu&apos;écrivent les programmes de marque sont lus aussi : RoundNumber,
+  TableNumber, NSPair ou PairNS, EWPair ou PairEW, LowBoard(Number) et
+  HighBoard(Number). Une paire 0 ou une cellule vide n&apos;est pas une paire.
+  Par exemple :
+    round,table,ns_pair,ew_pair,first_board,last_board
+    1,1,1,2,1,3
+    1,2,3,4,4,6
+  Un fichier qui n&apos;est pas un mouvement est refusé avec une ligne sur la sortie
+  d&apos;erreur pour chaque problème, FILE:LINE: ce qui ne va pas, et le code de
+  sortie 2.
+
+Quand la soirée change (howell, mitchell et movement FILE) :
+  --absent PAIR@ROUNDS
+                      la paire n&apos;est pas là à ces positions : 7@1 (position 1),
+                      7@6- (de la position 6 à la dernière), 7@1-2 ; dans une
+                      section à deux classements avec sa ligne, 7NS ou 3EW ;
+                      dans un mouvement de plusieurs sections avec sa section
+                      d&apos;abord, B:7NS. Ses adversaires sont en relais, les étuis
+                      de cette table attendent et avancent. Peut être donné
+                      plusieurs fois
+  --present PAIR@ROUNDS
+                      la paire est là à ces positions : elle prend la place de
+                      la paire qui manque à la demi-table, ou la place qu&apos;elle
+                      a quittée. Peut être donné plusieurs fois
+  --tables LIST       imprime les fiches de ces tables seules : 3,5-7 (B:3 pour
+                      une table de la section B)
+  --pairs LIST        imprime les fiches de ces paires seules : 3,5-7, ou
+                      7NS,2EW dans une section à deux classements ; avec
+                      --guides la feuille de synthèse aussi
+  --changed-from FILE n&apos;imprime que les fiches de table et de paire qui
+                      diffèrent de celles du fichier de mouvement FILE (le
+                      mouvement tel qu&apos;imprimé d&apos;abord, tel que --movement l&apos;a
+                      écrit), avec une nouvelle feuille de synthèse
+  Le mouvement changé est vérifié et imprimé comme tout autre, et --movement
+  l&apos;écrit, une paire absente valant 0. Les fiches de mitchell donnent alors
+  chaque déplacement, comme celles de howell avec --absent ou --present.
+
+Sortie :
+  --pdf FILE          écrit les fiches dans un fichier PDF ; le fichier n&apos;est
+                      remplacé qu&apos;une fois toute la tâche écrite ; - écrit le
+                      PDF sur la sortie standard (pas un terminal)
+  --printer NAME      imprime sur cette imprimante (voir --list-printers)
+                      Sans l&apos;un ni l&apos;autre, l&apos;imprimante par défaut.
+  --paper SIZE        %11 (toute casse) ; sans lui, le
+                      papier par défaut de l&apos;imprimante
+  --language CODE     la langue des pages imprimées, l&apos;une de
+                      %15 ; sans lui, la
+                      langue du bureau si Ostrana l&apos;a, sinon l&apos;anglais
+
+Autres :
+  --list-printers     liste les imprimantes, celle par défaut marquée
+  --help              affiche ce texte
+  --version           affiche la version du programme
+
+Code de sortie :
+  0  imprimé
+  1  l&apos;imprimante a échoué, ou le PDF ou le fichier de mouvement n&apos;a pas pu
+     être écrit
+  2  entrée incorrecte : rien n&apos;est imprimé et aucun fichier n&apos;est créé ni
+     changé
+
+Polices : les fiches sont composées en %12 et %13. Là où elles manquent,
+installez fonts-liberation2 : ses Liberation Sans et Liberation Serif ont les
+mêmes métriques, donc les fiches gardent leur mise en page.
+</translation>
     </message>
 </context>
 <context>
@@ -1324,233 +1541,233 @@ metrics, so the cards keep their layout.
     <message>
         <source>%1 Table</source>
         <extracomment>The title of a Howell&apos;s cards: %1 its tables (&quot;7&quot;, &quot;3½&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 tables</translation>
     </message>
     <message>
         <source>%1 Table Howell Movement</source>
         <extracomment>The name of a set of Howell cards: %1 its tables (&quot;7&quot;, &quot;3½&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Howell à %1 tables</translation>
     </message>
     <message>
         <source>%1 Table Mitchell Movement</source>
         <extracomment>The name of a set of Mitchell cards: %1 its tables</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mitchell à %1 tables</translation>
     </message>
     <message>
         <source>%1 Table Howell</source>
         <extracomment>A movement of the library: %1 its tables (&quot;12&quot;, &quot;7½&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Howell à %1 tables</translation>
     </message>
     <message>
         <source>%1 Table Mitchell</source>
         <extracomment>A movement of the library: %1 its tables (&quot;7&quot;, &quot;7½&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mitchell à %1 tables</translation>
     </message>
     <message>
         <source>%1 Table Mitchell (skip)</source>
         <extracomment>A Mitchell of an even number of tables in which the E/W pairs skip a table once</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mitchell à %1 tables (saut)</translation>
     </message>
     <message>
         <source>%1 Table Mitchell (relay)</source>
         <extracomment>A Mitchell of an even number of tables with a set of boards on a relay stand</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mitchell à %1 tables (guéridon)</translation>
     </message>
     <message>
         <source>%1 Table Hesitation Mitchell</source>
         <extracomment>A movement of the library: %1 its tables (&quot;7&quot;, &quot;6½&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mitchell à %1 tables en hésitation</translation>
     </message>
     <message>
         <source>The classic Howell schedule</source>
         <extracomment>The description of a library movement, its facts apart by semicolons</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau Howell classique</translation>
     </message>
     <message>
         <source>Complete Howell, %1 sets</source>
         <extracomment>A fact of a movement&apos;s description: %1 the sets of boards</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Howell complet, %1 séries</translation>
     </message>
     <message>
         <source>every two pairs compared on %1 sets</source>
         <extracomment>A fact of a movement&apos;s description, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>chaque paire comparée à chaque autre sur %1 séries</translation>
     </message>
     <message>
         <source>every two pairs compared on %1 to %2 sets</source>
         <extracomment>A fact of a movement&apos;s description, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>chaque paire comparée à chaque autre sur %1 à %2 séries</translation>
     </message>
     <message>
         <source>cyclic over Z15, directions from the Singer difference set</source>
         <extracomment>How a complete Howell is built, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cyclique sur Z15, orientations tirées de l&apos;ensemble à différences de Singer</translation>
     </message>
     <message>
         <source>cyclic, directions from the Paley difference set</source>
         <extracomment>How a complete Howell is built, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cyclique, orientations tirées de l&apos;ensemble à différences de Paley</translation>
     </message>
     <message>
         <source>over the field GF(27), directions from its squares</source>
         <extracomment>How a complete Howell is built, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sur le corps GF(27), orientations tirées de ses carrés</translation>
     </message>
     <message>
         <source>over the field GF(25), directions from its squares</source>
         <extracomment>How a complete Howell is built, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sur le corps GF(25), orientations tirées de ses carrés</translation>
     </message>
     <message>
         <source>cyclic over Z21, directions from a set found by search</source>
         <extracomment>How a complete Howell is built, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cyclique sur Z21, orientations tirées d&apos;un ensemble trouvé par recherche</translation>
     </message>
     <message>
         <source>cyclic, directions from the quadratic residues</source>
         <extracomment>How a complete Howell is built, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cyclique, orientations tirées des résidus quadratiques</translation>
     </message>
     <message>
         <source>pair %1 absent, its opponent sits out</source>
         <extracomment>A fact of a half-table Howell&apos;s description, after a semicolon: %1 the pair missing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>paire %1 absente, son adversaire est en relais</translation>
     </message>
     <message>
         <source>One winner: the moving pairs play N/S at table %1 for a round; arrow-switch in the last round</source>
         <extracomment>The description of a hesitation Mitchell: %1 its highest table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un classement : les paires mobiles jouent NS à la table %1 pendant une position ; inversion à la dernière position</translation>
     </message>
     <message>
         <source>no N/S pair 1, E/W pairs sit out there in turn</source>
         <extracomment>A fact of a movement&apos;s description, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pas de paire NS 1, les paires EO y sont en relais à tour de rôle</translation>
     </message>
     <message>
         <source>N/S pairs stay, E/W pairs move up a table, boards down one</source>
         <extracomment>The description of a Mitchell, its facts apart by semicolons</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>les paires NS sont fixes, les paires EO montent d&apos;une table, les étuis descendent d&apos;une</translation>
     </message>
     <message>
         <source>E/W pairs skip a table after round %1</source>
         <extracomment>A fact of a movement&apos;s description, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>les paires EO sautent une table après la position %1</translation>
     </message>
     <message>
         <source>tables 1 and %1 share boards, one set on a relay stand</source>
         <extracomment>A fact of a movement&apos;s description, after a semicolon: %1 the highest table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>les tables 1 et %1 partagent les étuis, une série au guéridon</translation>
     </message>
     <message>
         <source>no N/S pair %1, its E/W pairs sit out</source>
         <extracomment>A fact of a half-table Mitchell&apos;s description, after a semicolon: %1 the pair missing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pas de paire NS %1, ses paires EO sont en relais</translation>
     </message>
     <message>
         <source>an arrow-switch makes one winner</source>
         <extracomment>The last fact of a Mitchell&apos;s description, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>une inversion donne un seul classement</translation>
     </message>
     <message>
         <source>A game has at most %1 sections, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Une partie a au plus %1 sections, pas %2</translation>
     </message>
     <message>
         <source>%1 section names for %2 sections</source>
         <extracomment>A refusal: the names given do not match the sections</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 noms de section pour %2 sections</translation>
     </message>
     <message>
         <source>A hesitation Mitchell has an odd number of tables, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Un Mitchell en hésitation a un nombre impair de tables, pas %1</translation>
     </message>
     <message>
         <source>A hesitation Mitchell&apos;s half table lacks N/S pair 1, not an E/W pair</source>
-        <translation type="unfinished"></translation>
+        <translation>La demi-table d&apos;un Mitchell en hésitation n&apos;a pas de paire NS 1, pas une paire EO</translation>
     </message>
     <message>
         <source>%1 %2 is outside %3 to %4</source>
         <extracomment>A refusal: %1 what is out of bounds (&quot;Mitchell tables&quot;, &quot;Rounds&quot;), %2 the value given, %3 and %4 the bounds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 n&apos;est pas entre %3 et %4</translation>
     </message>
     <message>
         <source>Howell pairs</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;: the pairs of a Howell</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paires du Howell</translation>
     </message>
     <message>
         <source>Mitchell tables</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tables du Mitchell</translation>
     </message>
     <message>
         <source>Hesitation Mitchell tables</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tables du Mitchell en hésitation</translation>
     </message>
     <message>
         <source>Tables of a half-table Mitchell</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tables d&apos;un Mitchell à demi-table</translation>
     </message>
     <message>
         <source>Rounds</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Positions</translation>
     </message>
     <message>
         <source>Rounds to play</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Positions à jouer</translation>
     </message>
     <message>
         <source>Boards per round</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Étuis par position</translation>
     </message>
     <message>
         <source>Arrow-switch round</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Position d&apos;inversion</translation>
     </message>
     <message>
         <source>Round</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;: a round of a section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Table</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;: a table of a section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Table</translation>
     </message>
     <message>
         <source>Section</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;: a section&apos;s place in a game, from 0</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Section</translation>
     </message>
     <message>
         <source>Side</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;: a side of a card, 0 to 3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Côté</translation>
     </message>
     <message>
         <source>Round %1, table %2 is missing from the section&apos;s plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Position %1, table %2 manque aux donnes jouées de la section</translation>
     </message>
     <message>
         <source>N/S</source>
         <extracomment>The North-South line or seat, short, as on the cards and in the findings</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NS</translation>
     </message>
     <message>
         <source>E/W</source>
         <extracomment>The East-West line or seat, short, as on the cards and in the findings</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>EO</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A pair of a two-winner section: %1 its number, %2 its line (&quot;3 N/S&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1558,261 +1775,352 @@ metrics, so the cards keep their layout.
     <message>
         <source>&quot;%1&quot;</source>
         <extracomment>A cell of the file or a part of it quoted in a problem</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>« %1 »</translation>
     </message>
     <message>
         <source>the file is larger than 1 MiB, the most a movement file can be</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier dépasse 1 Mio, le maximum pour un fichier de mouvement</translation>
     </message>
     <message>
         <source>a quoted cell starts on this line and is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>une cellule entre guillemets commence à cette ligne et n&apos;est jamais fermée</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est vide</translation>
     </message>
     <message>
         <source>the file has a header but no rows</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier a un en-tête mais aucune ligne</translation>
     </message>
     <message>
         <source>the header names the %1 column twice: %2 and %3</source>
         <extracomment>%1 the column&apos;s name as the program writes it (&quot;round&quot;), %2 and %3 the names in the file, quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;en-tête nomme deux fois la colonne %1 : %2 et %3</translation>
     </message>
     <message>
         <source>the header has no %1 column</source>
         <extracomment>%1 the column&apos;s name as the program writes it (&quot;ns_pair&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;en-tête n&apos;a pas de colonne %1</translation>
     </message>
     <message>
         <source>the header has a first_board column but no last_board column</source>
         <extracomment>first_board and last_board are column names, written as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;en-tête a une colonne first_board mais pas de colonne last_board</translation>
     </message>
     <message>
         <source>the header has a last_board column but no first_board column</source>
         <extracomment>first_board and last_board are column names, written as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;en-tête a une colonne last_board mais pas de colonne first_board</translation>
     </message>
     <message>
         <source>the header has no boards column, nor first_board and last_board columns</source>
         <extracomment>boards, first_board and last_board are column names, written as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;en-tête n&apos;a ni colonne boards, ni colonnes first_board et last_board</translation>
     </message>
     <message>
         <source>the most rounds a section can have</source>
         <extracomment>After &quot;round 61 is past 60, &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le plus de positions qu&apos;une section peut avoir</translation>
     </message>
     <message>
         <source>the most tables a section can have</source>
         <extracomment>After &quot;table 61 is past 60, &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le plus de tables qu&apos;une section peut avoir</translation>
     </message>
     <message>
         <source>the highest pair number</source>
         <extracomment>After &quot;ns_pair 1000 is past 999, &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le plus haut numéro de paire</translation>
     </message>
     <message>
         <source>the highest board number</source>
         <extracomment>After &quot;board 1000 is past 999, &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le plus haut numéro d&apos;étui</translation>
     </message>
     <message>
         <source>%1 is empty</source>
         <extracomment>%1 the column&apos;s name as the file writes it (&quot;round&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 est vide</translation>
     </message>
     <message>
         <source>%1 %2 is not a whole number</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 n&apos;est pas un nombre entier</translation>
     </message>
     <message>
         <source>%1 %2 is below 1</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 est inférieur à 1</translation>
     </message>
     <message>
         <source>%1 %2 is below 1 (0 or an empty cell is no pair)</source>
         <extracomment>%1 the column&apos;s name as the file writes it (&quot;ns_pair&quot;), %2 the number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 est inférieur à 1 (0 ou une cellule vide n&apos;est pas une paire)</translation>
     </message>
     <message>
         <source>%1 %2 is past %3, %4</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the number, %3 the bound, %4 what the bound is (&quot;the highest pair number&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 dépasse %3, %4</translation>
     </message>
     <message>
         <source>%1 %2 has more than %3 characters</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the most</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 a plus de %3 caractères</translation>
     </message>
     <message>
         <source>%1 %2 has a character that cannot be printed: %3</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the character quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 a un caractère qui ne s&apos;imprime pas : %3</translation>
     </message>
     <message>
         <source>%1 %2 has a letter with no Latin-1 capital: %3</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the letter quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 a une lettre sans majuscule Latin-1 : %3</translation>
     </message>
     <message>
         <source>%1 %2 is blank: leave the cell empty for section A</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 est blanc : laissez la cellule vide pour la section A</translation>
     </message>
     <message>
         <source>%1 %2 is not 0 or 1</source>
         <extracomment>%1 the column&apos;s name as the file writes it (&quot;switch&quot;), %2 the cell quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 n&apos;est pas 0 ou 1</translation>
     </message>
     <message>
         <source>%1 %2 is not 1 or 2</source>
         <extracomment>%1 the column&apos;s name as the file writes it (&quot;winners&quot;), %2 the cell quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 n&apos;est pas 1 ou 2</translation>
     </message>
     <message>
         <source>%1 %2 is above %3 %4</source>
         <extracomment>%1 and %3 the columns&apos; names as the file writes them (&quot;first_board&quot;, &quot;last_board&quot;), %2 and %4 their numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 est au-dessus de %3 %4</translation>
     </message>
     <message>
         <source>%1 %2 is not a list of boards such as 5-6;17-18</source>
         <extracomment>%1 the column&apos;s name as the file writes it (&quot;boards&quot;), %2 the cell quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 n&apos;est pas une liste d&apos;étuis comme 5-6;17-18</translation>
     </message>
     <message>
         <source>board</source>
         <extracomment>In &quot;board 1000 is past 999, the highest board number&quot;: a board of a boards cell</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>étui</translation>
     </message>
     <message>
         <source>first board %1 is above last board %2 in %3 %4</source>
         <extracomment>%3 the column&apos;s name as the file writes it (&quot;boards&quot;), %4 the cell quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le premier étui %1 est au-dessus du dernier étui %2 dans %3 %4</translation>
     </message>
     <message>
         <source>board %1 is listed twice in %2 %3</source>
         <extracomment>%2 the column&apos;s name as the file writes it (&quot;boards&quot;), %3 the cell quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;étui %1 figure deux fois dans %2 %3</translation>
     </message>
     <message>
         <source>pair %1</source>
         <extracomment>At the start of a problem: %1 a pair (&quot;5&quot;, &quot;5 N/S&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>paire %1</translation>
     </message>
     <message>
         <source>section %1, %2</source>
         <extracomment>A problem of one section of the file: %1 the section&apos;s name, %2 the problem (&quot;round 3, table 2 is given twice (also on line 5)&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>section %1, %2</translation>
     </message>
     <message>
         <source>table %1 has no pairs and no boards in any row</source>
-        <translation type="unfinished"></translation>
+        <translation>la table %1 n&apos;a ni paire ni étui dans aucune ligne</translation>
     </message>
     <message>
         <source>round %1 has no pairs and no boards in any row</source>
-        <translation type="unfinished"></translation>
+        <translation>la position %1 n&apos;a ni paire ni étui dans aucune ligne</translation>
     </message>
     <message>
         <source>%1 is %2 here but %3 on line %4: a section has one winner or two</source>
         <extracomment>%1 the column&apos;s name as the file writes it (&quot;winners&quot;), %2 and %3 its numbers, %4 a line of the file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 vaut %2 ici mais %3 à la ligne %4 : une section a un classement ou deux</translation>
     </message>
     <message>
         <source>round %1, table %2 is given twice (also on line %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>position %1, table %2 est donnée deux fois (aussi à la ligne %3)</translation>
     </message>
     <message>
         <source>%1 plays against itself</source>
         <extracomment>%1 &quot;pair 5&quot;, &quot;pair 5 N/S&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 joue contre elle-même</translation>
     </message>
     <message>
         <source>%1 is at two tables in round %2: tables %3 and %4 (also on line %5)</source>
         <extracomment>%1 &quot;pair 5&quot;, &quot;pair 5 N/S&quot;, %5 a line of the file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 est à deux tables à la position %2 : tables %3 et %4 (aussi à la ligne %5)</translation>
     </message>
     <message>
         <source>pairs %1 and %2 meet with no boards</source>
         <extracomment>%1 and %2 pairs (&quot;5&quot;, &quot;5 N/S&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>les paires %1 et %2 se rencontrent sans étui</translation>
     </message>
     <message>
         <source>%1 plays board %2 again (it plays it in round %3)</source>
         <extracomment>%1 &quot;pair 5&quot;, &quot;pair 5 N/S&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 rejoue l&apos;étui %2 (elle le joue à la position %3)</translation>
     </message>
     <message>
         <source>section %1 is one more than %2, the most sections a file can hold</source>
         <extracomment>%1 the section&apos;s name quoted, %2 the most (26)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la section %1 est une de plus que %2, le maximum de sections d&apos;un fichier</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>%1 written to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 écrit dans %2</translation>
     </message>
     <message>
         <source>%1 sent to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 envoyé à %2</translation>
     </message>
     <message>
         <source>%1 printed on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 imprimé sur %2</translation>
     </message>
     <message numerus="yes">
         <source>%n cards written to %1</source>
         <extracomment>%1 is the file&apos;s name, or the printer&apos;s</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fiche écrite dans %1</numerusform>
+            <numerusform>%n fiches écrites dans %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n cards sent to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fiche envoyée à %1</numerusform>
+            <numerusform>%n fiches envoyées à %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n cards printed on %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fiche imprimée sur %1</numerusform>
+            <numerusform>%n fiches imprimées sur %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>cards for tables %1</source>
         <extracomment>%1 lists the tables: &quot;4 and 9&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>fiche de la table %1</numerusform>
+            <numerusform>fiches des tables %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>guide cards for pairs %1</source>
         <extracomment>%1 lists the pairs: &quot;7NS and 2EW&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>fiche de la paire %1</numerusform>
+            <numerusform>fiches des paires %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 (none for tables %2, where nobody sits)</source>
         <extracomment>%1 says what printed where, %2 lists the tables that have no card (&quot;9&quot;, &quot;B:9&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (pas de fiche pour la table %2, où personne ne joue)</numerusform>
+            <numerusform>%1 (pas de fiche pour les tables %2, où personne ne joue)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Starting</name>
+    <message>
+        <source>the header has no pair column (pair or PairNumber)</source>
+        <extracomment>A names file&apos;s refusal: its header lacks the column of pair numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the header has no names column (names, Name, or player1 and player2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file has a header but no rows</source>
+        <translation type="unfinished">le fichier a un en-tête mais aucune ligne</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation type="unfinished">le fichier est vide</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MiB, the most a names file can be</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a quoted cell starts on this line and is never closed</source>
+        <translation type="unfinished">une cellule entre guillemets commence à cette ligne et n&apos;est jamais fermée</translation>
+    </message>
+    <message>
+        <source>the pair %1 is not a pair number</source>
+        <extracomment>%1 is the cell as the file has it, in quotes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>section %1 is not in the movement</source>
+        <extracomment>%1 is the cell as the file has it, in quotes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair %1 needs its section: the movement has sections %2</source>
+        <extracomment>%1 is a pair number; %2 lists the movement&apos;s sections: &quot;A and B&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line %1 is not NS or EW</source>
+        <extracomment>%1 is the cell as the file has it, in quotes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair %1 needs its line (NS or EW): %2 has two winners</source>
+        <extracomment>%1 is a pair number; %2 names its section: &quot;Section A&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair %1 is not in the movement</source>
+        <extracomment>%1 is the pair: &quot;9&quot;, or &quot;9 N/S&quot; in a two-winner section</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair %1 has no names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair %1 is named twice (also on line %2)</source>
+        <extracomment>%2 is the line of the file where the pair was named first</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting places</source>
+        <extracomment>The heading of the sheet posted at the door: where each pair starts</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, pair %2: Table %3, %4</source>
+        <extracomment>A line of the sheet: %1 the players&apos; names, %2 the pair, %3 the table, %4 N/S or E/W</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, pair %2: Table %3, %4, from round %5</source>
+        <extracomment>The same for a pair that sits out first; %5 is the first round it plays</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, pair %2: %3, Table %4, %5</source>
+        <extracomment>%3 names the section: &quot;Section B&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, pair %2: %3, Table %4, %5, from round %6</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1820,56 +2128,56 @@ metrics, so the cards keep their layout.
     <message>
         <source>%1 Table</source>
         <extracomment>On a Howell card, over &quot;Howell Movement&quot;: %1 the tables, &quot;7&quot; or &quot;4½&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 tables</translation>
     </message>
     <message>
         <source>Howell Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouvement Howell</translation>
     </message>
     <message>
         <source>%1 Table Howell Movement</source>
         <extracomment>The title of the cards and guides: %1 the tables, &quot;7&quot;, &quot;4½&quot;, or for sections &quot;7, 8 and 9&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mouvement Howell à %1 tables</translation>
     </message>
     <message>
         <source>%1 Table Mitchell Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouvement Mitchell à %1 tables</translation>
     </message>
     <message>
         <source>%1 Table One-Winner Mitchell Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitchell à un classement, %1 tables</translation>
     </message>
     <message>
         <source>%1 Table Hesitation Mitchell Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitchell en hésitation, %1 tables</translation>
     </message>
     <message numerus="yes">
         <source>Howell Movement in %n Sections</source>
         <extracomment>The title of a game of more than three sections: %n is the number of sections</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mouvement Howell en %n section</numerusform>
+            <numerusform>Mouvement Howell en %n sections</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Mitchell Movement in %n Sections</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mouvement Mitchell en %n section</numerusform>
+            <numerusform>Mouvement Mitchell en %n sections</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>One-Winner Mitchell Movement in %n Sections</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mitchell à un classement en %n section</numerusform>
+            <numerusform>Mitchell à un classement en %n sections</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Hesitation Mitchell Movement in %n Sections</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mitchell en hésitation en %n section</numerusform>
+            <numerusform>Mitchell en hésitation en %n sections</numerusform>
         </translation>
     </message>
 </context>
@@ -1878,22 +2186,22 @@ metrics, so the cards keep their layout.
     <message>
         <source>and</source>
         <extracomment>Before the last item of a list: &quot;1, 2 and 8&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>et</translation>
     </message>
     <message>
         <source>once</source>
         <extracomment>A pair meets another, or plays a board, once</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>une fois</translation>
     </message>
     <message>
         <source>twice</source>
-        <translation type="unfinished"></translation>
+        <translation>deux fois</translation>
     </message>
     <message numerus="yes">
         <source>%n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fois</numerusform>
+            <numerusform>%n fois</numerusform>
         </translation>
     </message>
 </context>
@@ -1901,358 +2209,358 @@ metrics, so the cards keep their layout.
     <name>ostrana::Application</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue</translation>
     </message>
 </context>
 <context>
     <name>ostrana::EveningChoice</name>
     <message>
         <source>every table</source>
-        <translation type="unfinished"></translation>
+        <translation>toutes les tables</translation>
     </message>
     <message>
         <source>every pair</source>
-        <translation type="unfinished"></translation>
+        <translation>toutes les paires</translation>
     </message>
     <message>
         <source>Pairs missing in some rounds: 7@1 comes late, 7@6- leaves after round 5, 7NS@2 names its line</source>
-        <translation type="unfinished"></translation>
+        <translation>Paires absentes à certaines positions : 7@1 arrive en retard, 7@6- part après la position 5, 7NS@2 précise sa ligne</translation>
     </message>
     <message>
         <source>Pairs that take a sit-out place in some rounds: 7@2- from round 2 on</source>
-        <translation type="unfinished"></translation>
+        <translation>Paires qui prennent une place de relais à certaines positions : 7@2- à partir de la position 2</translation>
     </message>
     <message>
         <source>The table cards Print Set prints: 3,5-7</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fiches de table qu&apos;imprime Imprimer le jeu : 3,5-7</translation>
     </message>
     <message>
         <source>The guide cards Print Guides prints: 7NS,2EW</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fiches de paire qu&apos;imprime Imprimer les fiches de paire : 7NS,2EW</translation>
     </message>
     <message>
         <source>A&amp;bsent</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;bsentes</translation>
     </message>
     <message>
         <source>&amp;Present</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Présentes</translation>
     </message>
     <message>
         <source>Ca&amp;rds for Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiches des &amp;tables</translation>
     </message>
     <message>
         <source>&amp;Guides for Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiches des &amp;paires</translation>
     </message>
 </context>
 <context>
     <name>ostrana::LibraryChoice</name>
     <message>
         <source>one</source>
-        <translation type="unfinished"></translation>
+        <translation>une</translation>
     </message>
     <message>
         <source>A, B...</source>
-        <translation type="unfinished"></translation>
+        <translation>A, B...</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Saut</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Guéridon</translation>
     </message>
     <message>
         <source>last round</source>
-        <translation type="unfinished"></translation>
+        <translation>dernière position</translation>
     </message>
     <message>
         <source>&amp;Family</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Famille</translation>
     </message>
     <message>
         <source>&amp;Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tables</translation>
     </message>
     <message>
         <source>&amp;Sections</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sections</translation>
     </message>
     <message>
         <source>&amp;Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lettres</translation>
     </message>
     <message>
         <source>&amp;Even Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre &amp;pair de tables</translation>
     </message>
     <message>
         <source>&amp;Missing Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Paire &amp;manquante</translation>
     </message>
     <message>
         <source>&amp;Arrow-Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inversion</translation>
     </message>
 </context>
 <context>
     <name>ostrana::MainWindow</name>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage de l&apos;imprimante</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Settings are not kept: neither HOME nor XDG_CONFIG_HOME names a folder for them</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réglages ne sont pas gardés : ni HOME ni XDG_CONFIG_HOME ne désigne un dossier pour eux</translation>
     </message>
     <message>
         <source>%1 is not a regular file (it is a folder, a pipe or a device): choose another name for the PDF file</source>
         <extracomment>%1 is the file name typed in the print dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier ordinaire (c&apos;est un dossier, un tube ou un périphérique) : choisissez un autre nom pour le fichier PDF</translation>
     </message>
     <message>
         <source>Howell</source>
-        <translation type="unfinished"></translation>
+        <translation>Howell</translation>
     </message>
     <message>
         <source>Mitchell</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitchell</translation>
     </message>
     <message>
         <source>Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouvement</translation>
     </message>
     <message>
         <source>Set Up Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l&apos;imprimante</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Preview Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu des fiches de paire</translation>
     </message>
     <message>
         <source>Card Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue des fiches</translation>
     </message>
     <message>
         <source>The language the cards, the guides and the master sheet are printed in</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue dans laquelle sont imprimés les fiches de table, les fiches de paire et la feuille de synthèse</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Howell Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouvement Howell</translation>
     </message>
     <message>
         <source>Number of Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de tables</translation>
     </message>
     <message>
         <source>Number of Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de positions</translation>
     </message>
     <message>
         <source>Boards Per Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Étuis par table</translation>
     </message>
     <message>
         <source>%1 Boards  %2 Table Cards</source>
         <extracomment>Under the Howell&apos;s numbers: the boards played and the cards printed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 étuis  %2 fiches de table</translation>
     </message>
     <message>
         <source>Print Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le jeu</translation>
     </message>
     <message>
         <source>Print Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les fiches de paire</translation>
     </message>
     <message>
         <source>Mitchell Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouvement Mitchell</translation>
     </message>
     <message>
         <source>Print 1 Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer 1 fiche</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Section</translation>
     </message>
     <message numerus="yes">
         <source>%n Cards</source>
         <extracomment>The Mitchell&apos;s cards to print, one a table</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fiche</numerusform>
+            <numerusform>%n fiches</numerusform>
         </translation>
     </message>
     <message>
         <source>Boards Per Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Étuis par position</translation>
     </message>
     <message>
         <source>Even Tables</source>
         <extracomment>The choice, for an even number of tables, of a skip or a relay</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre pair de tables</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Saut</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Guéridon</translation>
     </message>
     <message>
         <source>Open Movement...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un mouvement...</translation>
     </message>
     <message>
         <source>Open Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un mouvement</translation>
     </message>
     <message>
         <source>Check of the movement file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification du fichier de mouvement</translation>
     </message>
     <message>
         <source>Open a movement file (CSV), or drop one on the window: what its check finds, or why it cannot be printed, is shown here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez un fichier de mouvement (CSV), ou déposez-le sur la fenêtre : ce que sa vérification trouve, ou pourquoi il ne peut pas être imprimé, s&apos;affiche ici.</translation>
     </message>
     <message>
         <source>Print Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les changements</translation>
     </message>
     <message>
         <source>Printing the guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression des fiches de paire</translation>
     </message>
     <message>
         <source>Printing the cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression des fiches de table</translation>
     </message>
     <message>
         <source>Drawing the preview of the guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin de l&apos;aperçu des fiches de paire</translation>
     </message>
     <message>
         <source>Drawing the preview of the cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin de l&apos;aperçu des fiches de table</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n pages drawn…</source>
         <extracomment>%1 is what is drawn (&quot;Printing the guides&quot;), %n the pages drawn so far</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 : %n page dessinée…</numerusform>
+            <numerusform>%1 : %n pages dessinées…</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 at %2</source>
         <extracomment>%1 says what printed where, %2 the time it printed (&quot;14:05&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2</translation>
     </message>
     <message>
         <source>  Ostrana Rev %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  Ostrana version %1</translation>
     </message>
     <message>
         <source>%1 Boards   %2 Table Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 étuis   %2 fiches de table</translation>
     </message>
     <message>
         <source>Nothing has been printed from the Movement page yet: Print Changes prints the cards that differ from what it printed last</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a encore été imprimé depuis la page Mouvement : Imprimer les changements imprime les fiches qui diffèrent de la dernière impression</translation>
     </message>
     <message>
         <source>The movement chosen cannot be printed: %1</source>
         <extracomment>%1 says why the library makes no such movement</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le mouvement choisi ne peut pas être imprimé : %1</translation>
     </message>
     <message>
         <source>%1 is not a movement that can be printed: the Movement page says why</source>
         <extracomment>%1 is the movement file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un mouvement imprimable : la page Mouvement dit pourquoi</translation>
     </message>
     <message>
         <source>The evening&apos;s changes cannot be made: the Movement page says why</source>
-        <translation type="unfinished"></translation>
+        <translation>Les changements de la soirée ne peuvent pas être faits : la page Mouvement dit pourquoi</translation>
     </message>
     <message>
         <source>The movement chosen cannot be printed: the page says why</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mouvement choisi ne peut pas être imprimé : la page dit pourquoi</translation>
     </message>
     <message>
         <source>The file is not a movement that can be printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;est pas un mouvement imprimable</translation>
     </message>
     <message>
         <source>The evening&apos;s changes cannot be made: the page says why</source>
-        <translation type="unfinished"></translation>
+        <translation>Les changements de la soirée ne peuvent pas être faits : la page dit pourquoi</translation>
     </message>
     <message>
         <source>The cards that differ from the movement printed at %1, with a new master sheet</source>
         <extracomment>%1 is the time the movement printed (&quot;14:05&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les fiches qui diffèrent du mouvement imprimé à %1, avec une nouvelle feuille de synthèse</translation>
     </message>
     <message>
         <source>Print a set or the guides first: this prints the cards that differ from them</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimez d&apos;abord un jeu ou les fiches de paire : ceci imprime les fiches qui en diffèrent</translation>
     </message>
     <message>
         <source>Movement file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de mouvement : %1</translation>
     </message>
     <message>
         <source>No movement: the choice is not one</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun mouvement : le choix n&apos;en est pas un</translation>
     </message>
     <message>
         <source>Movement: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouvement : %1</translation>
     </message>
     <message>
         <source>Movement files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de mouvement (*.csv);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant impression</translation>
     </message>
 </context>
 <context>
     <name>ostrana::SpinEdit</name>
     <message>
         <source>Increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter</translation>
     </message>
     <message>
         <source>Decrease</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuer</translation>
     </message>
 </context>
 </TS>

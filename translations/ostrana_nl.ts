@@ -6,362 +6,362 @@
     <message>
         <source>Table</source>
         <extracomment>In each corner of a table card, above or below the table number. Short: it is set in large type in the corner</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tafel</translation>
     </message>
     <message>
         <source>SOUTH</source>
         <extracomment>A seat name on a table card, in large capitals along the edge where that player sits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ZUID</translation>
     </message>
     <message>
         <source>EAST</source>
-        <translation type="unfinished"></translation>
+        <translation>OOST</translation>
     </message>
     <message>
         <source>NORTH</source>
-        <translation type="unfinished"></translation>
+        <translation>NOORD</translation>
     </message>
     <message>
         <source>WEST</source>
-        <translation type="unfinished"></translation>
+        <translation>WEST</translation>
     </message>
     <message>
         <source>Round</source>
         <extracomment>A column head of the table&apos;s schedule: the round&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ronde</translation>
     </message>
     <message>
         <source>N/S</source>
         <extracomment>The North-South pair: a column head, and the seat in a move (&quot;Go Next to Table 5 N/S&quot;). Keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N/Z</translation>
     </message>
     <message>
         <source>E/W</source>
         <extracomment>The East-West pair: a column head, and the seat in a move (&quot;Go Next to Table 5 E/W&quot;). Keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O/W</translation>
     </message>
     <message>
         <source>Boards</source>
         <extracomment>A column head: the boards played in the round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spellen</translation>
     </message>
     <message>
         <source>Next</source>
         <extracomment>Over the columns that say where the pairs and the boards go for the next round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Volgende</translation>
     </message>
     <message>
         <source>%1 Relay</source>
         <extracomment>A Howell round&apos;s boards in the schedule when another table plays them too: %1 is the boards, &quot;1-2&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Wissel</translation>
     </message>
     <message>
         <source>Printed using Ostrana Rev %1</source>
         <extracomment>Under the title of a Howell card: %1 is the version, &quot;1.4.0&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gedrukt met Ostrana versie %1</translation>
     </message>
     <message>
         <source>Section %1</source>
         <extracomment>Under the title of a card or guide of a game of sections: %1 is the section&apos;s letters, &quot;B&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lijn %1</translation>
     </message>
     <message>
         <source>Section</source>
         <extracomment>Over a Mitchell card&apos;s section letters, in large type</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lijn</translation>
     </message>
     <message>
         <source>Stay</source>
         <extracomment>Where a pair goes next, in a round&apos;s row: it stays at its seat</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Blijven</translation>
     </message>
     <message>
         <source>Stay, sit %1</source>
         <extracomment>In a round&apos;s row: the pair stays at the table and turns round to the other seat, %1 &quot;N/S&quot; or &quot;E/W&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Blijven, als %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>In a round&apos;s row: where the pair goes next, %1 the table, %2 the seat &quot;N/S&quot; or &quot;E/W&quot;: &quot;5 E/W&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Sit out</source>
         <extracomment>The pair sits out the next round (a round&apos;s row; the boards column of a round the table has one pair)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wachttafel</translation>
     </message>
     <message>
         <source>Stay, sit out</source>
         <extracomment>In a round&apos;s row: the pair sits out the next round where it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Blijven, wachttafel</translation>
     </message>
     <message>
         <source>Sit out at %1 %2</source>
         <extracomment>In a round&apos;s row: the pair sits out the next round at %1 the table, %2 the seat: &quot;Sit out at 1 E/W&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wachttafel %1 %2</translation>
     </message>
     <message>
         <source>Remain Stationary</source>
         <extracomment>On the seat sides, in small type along the edge: the pair stays at this table all the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Blijf aan deze tafel</translation>
     </message>
     <message>
         <source>Remain Here - Switch Seats as Indicated</source>
         <extracomment>On the seat sides of a stationary pair whose schedule turns it round in some rounds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Blijf hier – wissel van plaats zoals aangegeven</translation>
     </message>
     <message>
         <source>Go Next to Table %1</source>
         <extracomment>On the seat sides: after every round the pair goes to table %1, seated as its schedule says</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ga naar Tafel %1</translation>
     </message>
     <message>
         <source>Go Next to Table %1 %2</source>
         <extracomment>On the seat sides: after every round the pair goes to table %1, seat %2 &quot;N/S&quot; or &quot;E/W&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ga naar Tafel %1 %2</translation>
     </message>
     <message>
         <source>Remain Here and Sit %1</source>
         <extracomment>On the seat sides: the pair stays and turns round to seat %1, &quot;N/S&quot; or &quot;E/W&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Blijf hier en ga %1 zitten</translation>
     </message>
     <message>
         <source>Sit Out the Next Round</source>
         <extracomment>On the seat sides: the pair sits out the round after each one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Volgende ronde naar de wachttafel</translation>
     </message>
     <message>
         <source>Remain Here and Sit Out</source>
         <extracomment>On the seat sides: the pair sits out the next round at this table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Blijf hier als wachttafel</translation>
     </message>
     <message>
         <source>Sit Out Next at Table %1 %2</source>
         <extracomment>On the seat sides: the pair sits out the next round at table %1, seat %2 &quot;N/S&quot; or &quot;E/W&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Volgende ronde wachttafel aan Tafel %1 %2</translation>
     </message>
     <message>
         <source>Next Table: See Each Round</source>
         <extracomment>On the seat sides when the pair&apos;s move changes from round to round: each round&apos;s row gives it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Volgende tafel: zie per ronde</translation>
     </message>
     <message>
         <source>Boards stay</source>
         <extracomment>Where the table&apos;s boards go next, in a round&apos;s row: they stay at the table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spellen blijven</translation>
     </message>
     <message>
         <source>Stand</source>
         <extracomment>In a round&apos;s row: the boards go to the stand (the boards no table plays in the round)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bijzettafel</translation>
     </message>
     <message>
         <source>%1 stay</source>
         <extracomment>In a round&apos;s row, for boards that go more than one way: %1 the boards, &quot;1-2&quot;, stay at the table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 blijven</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>In a round&apos;s row: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;7&quot; or &quot;1 and 8&quot;
 ----------
 On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;7&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 naar %2</translation>
     </message>
     <message>
         <source>%1 to the stand</source>
         <extracomment>In a round&apos;s row: %1 the boards, &quot;17-18&quot;, go to the stand</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 naar de bijzettafel</translation>
     </message>
     <message>
         <source>stay</source>
         <extracomment>On the master sheet under a table&apos;s boards, as short as a cell needs: the boards stay</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>blijven</translation>
     </message>
     <message>
         <source>to stand</source>
         <extracomment>On the master sheet: the boards go to the stand</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">naar bijzettafel</translation>
     </message>
     <message>
         <source>to %1</source>
         <extracomment>On the master sheet: the boards go to %1 the tables, &quot;7&quot; or &quot;1 and 8&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>naar %1</translation>
     </message>
     <message>
         <source>%1 to stand</source>
         <extracomment>On the master sheet: %1 the boards, &quot;5-6&quot;, go to the stand</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 naar bijzettafel</translation>
     </message>
     <message>
         <source>The boards stay at this table.</source>
         <extracomment>In a card&apos;s centre, where the boards go after every round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De spellen blijven aan deze tafel.</translation>
     </message>
     <message>
         <source>After each round the boards go to the stand.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Na elke ronde gaan de spellen naar de bijzettafel.</translation>
     </message>
     <message>
         <source>After each round the boards go to Table %1.</source>
         <extracomment>In a card&apos;s centre: %1 is the table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Na elke ronde gaan de spellen naar Tafel %1.</translation>
     </message>
     <message>
         <source>After each round the boards go to Tables %1, which share them.</source>
         <extracomment>In a card&apos;s centre: %1 lists the tables, &quot;6 and 7&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Na elke ronde gaan de spellen naar de Tafels %1, die ze samen spelen.</translation>
     </message>
     <message>
         <source>Shared with table %1</source>
         <extracomment>Under a round&apos;s row: the round&apos;s boards are played at %1 the other table too</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Samen met tafel %1</translation>
     </message>
     <message>
         <source>Shared with tables %1</source>
         <extracomment>Under a round&apos;s row: %1 lists the other tables, &quot;5 and 6&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Samen met tafels %1</translation>
     </message>
     <message>
         <source>%1 shared with table %2</source>
         <extracomment>Under a round&apos;s row: %1 the boards, &quot;5-6&quot;, are played at %2 the other table too</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 samen met tafel %2</translation>
     </message>
     <message>
         <source>%1 shared with tables %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 samen met tafels %2</translation>
     </message>
     <message>
         <source>Every round the boards are shared with Table %1.</source>
         <extracomment>In a card&apos;s centre: %1 is the other table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elke ronde worden de spellen samen met Tafel %1 gespeeld.</translation>
     </message>
     <message>
         <source>Every round the boards are shared with Tables %1.</source>
         <extracomment>In a card&apos;s centre: %1 lists the other tables, &quot;5 and 6&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elke ronde worden de spellen samen met de Tafels %1 gespeeld.</translation>
     </message>
     <message>
         <source>From the stand</source>
         <extracomment>Under a round&apos;s row: the round&apos;s boards come from the stand</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Van de bijzettafel</translation>
     </message>
     <message>
         <source>%1 from the stand</source>
         <extracomment>Under a round&apos;s row: %1 the boards, &quot;5-6&quot;, come from the stand</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 van de bijzettafel</translation>
     </message>
     <message>
         <source>From round 2 on, the boards come from the stand.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vanaf ronde 2 komen de spellen van de bijzettafel.</translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are not played.</source>
         <extracomment>Under a round&apos;s row where nobody plays: %1 the boards, &quot;9-12&quot;, counted by %n</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Spel %1 wordt niet gespeeld.</numerusform>
+            <numerusform>Spellen %1 worden niet gespeeld.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are not played: they stay here.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Spel %1 wordt niet gespeeld: het blijft hier.</numerusform>
+            <numerusform>Spellen %1 worden niet gespeeld: ze blijven hier.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are not played: put them on the stand.</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>Spel %1 wordt niet gespeeld: leg het op de bijzettafel.</numerusform>
+            <numerusform>Spellen %1 worden niet gespeeld: leg ze op de bijzettafel.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are not played: pass them to Table %2.</source>
         <extracomment>%1 the boards, &quot;9-12&quot;, counted by %n; %2 is the table they go to</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Spel %1 wordt niet gespeeld: geef het door aan Tafel %2.</numerusform>
+            <numerusform>Spellen %1 worden niet gespeeld: geef ze door aan Tafel %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are not played: pass them to Tables %2.</source>
         <extracomment>%1 the boards, &quot;9-12&quot;, counted by %n; %2 lists the tables they go to, &quot;2 and 3&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Spel %1 wordt niet gespeeld: geef het door aan de Tafels %2.</numerusform>
+            <numerusform>Spellen %1 worden niet gespeeld: geef ze door aan de Tafels %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are not played: %2.</source>
         <extracomment>%1 the boards, &quot;9-12&quot;, counted by %n; %2 where each part goes, &quot;9-10 to 7; 11-12 stay&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Spel %1 wordt niet gespeeld: %2.</numerusform>
+            <numerusform>Spellen %1 worden niet gespeeld: %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are played at Table %2.</source>
         <extracomment>Under a round&apos;s row where nobody plays: %1 the boards, counted by %n, are played at table %2</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Spel %1 wordt aan Tafel %2 gespeeld.</numerusform>
+            <numerusform>Spellen %1 worden aan Tafel %2 gespeeld.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are played at Tables %2.</source>
         <extracomment>%1 the boards, counted by %n; %2 lists the tables, &quot;1 and 2&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Spel %1 wordt aan de Tafels %2 gespeeld.</numerusform>
+            <numerusform>Spellen %1 worden aan de Tafels %2 gespeeld.</numerusform>
         </translation>
     </message>
     <message>
         <source>Arrow-switch: N/S play the E/W hands</source>
         <extracomment>Under a round&apos;s row: in this round the N/S pair plays the E/W cards</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pijlwissel: N/Z speelt de O/W-kaarten</translation>
     </message>
     <message>
         <source>Skip: %1 pairs skip a table</source>
         <extracomment>Under a round&apos;s row: after it the pairs of %1, &quot;N/S&quot; or &quot;E/W&quot;, go one table further</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sprong: %1-paren slaan een tafel over</translation>
     </message>
     <message>
         <source>The moves of table %1 are not the same after every round, as a Howell card tells them</source>
         <extracomment>A refusal: %1 is the table; the movement is not a Howell whose moves a card tells once</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De wissels van tafel %1 zijn niet na elke ronde gelijk, zoals een Howell-kaart ze geeft</translation>
     </message>
     <message>
         <source>The movement has no sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Het schema heeft geen lijnen</translation>
     </message>
     <message>
         <source>Section %1 of the movement has no tables</source>
         <extracomment>A refusal: %1 is the section&apos;s letters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lijn %1 van het schema heeft geen tafels</translation>
     </message>
     <message>
         <source>Section text &quot;%1&quot; is longer than %2 characters</source>
         <extracomment>A refusal: %1 the letters given, %2 the most letters a section may have</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lijntekst &quot;%1&quot; is langer dan %2 tekens</translation>
     </message>
     <message>
         <source>the table card of table %1 does not fit the page, even in %2-point type: its rounds are wider than the page</source>
         <extracomment>A refusal, one clause after &quot;ostrana: &quot;: %1 the table, %2 the smallest size of type in points</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de tafelkaart van tafel %1 past niet op de pagina, zelfs niet in %2-punts letters: de rondes zijn breder dan de pagina</translation>
     </message>
     <message>
         <source>the table card of table %1, %3 does not fit the page, even in %2-point type: its rounds are wider than the page</source>
         <extracomment>The same in a game of sections: %3 is &quot;Section B&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de tafelkaart van tafel %1, %3 past niet op de pagina, zelfs niet in %2-punts letters: de rondes zijn breder dan de pagina</translation>
     </message>
     <message>
         <source>the table card of table %1 does not fit the page, even in %2-point type: its rounds are taller than the page</source>
-        <translation type="unfinished"></translation>
+        <translation>de tafelkaart van tafel %1 past niet op de pagina, zelfs niet in %2-punts letters: de rondes zijn hoger dan de pagina</translation>
     </message>
     <message>
         <source>the table card of table %1, %3 does not fit the page, even in %2-point type: its rounds are taller than the page</source>
-        <translation type="unfinished"></translation>
+        <translation>de tafelkaart van tafel %1, %3 past niet op de pagina, zelfs niet in %2-punts letters: de rondes zijn hoger dan de pagina</translation>
     </message>
 </context>
 <context>
@@ -369,387 +369,387 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>%1: %2</source>
         <extracomment>A change refused: %1 what the director wrote (&quot;7@3&quot;), %2 why it is refused</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>Numbers without a gap, in the middle of a sentence: &quot;1 to 8&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 t/m %2</translation>
     </message>
     <message>
         <source>1 alone</source>
         <extracomment>The only round, table or pair of a section, after &quot;whose rounds are&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>alleen 1</translation>
     </message>
     <message>
         <source>the movement</source>
         <extracomment>Where a round, table or pair is not, in a movement of one section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>het schema</translation>
     </message>
     <message>
         <source>section %1</source>
         <extracomment>Where a round, table or pair is not, in a movement of several sections: %1 its name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lijn %1</translation>
     </message>
     <message>
         <source>pair %1</source>
         <extracomment>In the middle of a sentence: %1 a pair as the director writes it (&quot;7&quot;, &quot;7NS&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>paar %1</translation>
     </message>
     <message>
         <source>table %1</source>
         <extracomment>In the middle of a sentence: %1 a table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tafel %1</translation>
     </message>
     <message>
         <source>tables %1</source>
         <extracomment>In the middle of a sentence: %1 tables as the director wrote them (&quot;3-5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tafels %1</translation>
     </message>
     <message>
         <source>the movement has no sections</source>
-        <translation type="unfinished"></translation>
+        <translation>het schema heeft geen lijnen</translation>
     </message>
     <message>
         <source>section %1 is not in the movement: its sections are %2</source>
         <extracomment>%1 a section&apos;s name, %2 the sections listed (&quot;A and B&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lijn %1 staat niet in het schema: de lijnen zijn %2</translation>
     </message>
     <message>
         <source>%1 is in no section of the movement</source>
         <extracomment>%1 &quot;pair 7&quot;, &quot;table 9&quot; or &quot;tables 3-5&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 staat in geen enkele lijn van het schema</translation>
     </message>
     <message>
         <source>%1 is in sections %2: name its section, as %3</source>
         <extracomment>%1 &quot;pair 7&quot;, &quot;table 9&quot; or &quot;tables 3-5&quot;, %2 the sections listed (&quot;A and B&quot;), %3 how to write it (&quot;A:7&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 staat in lijnen %2: noem de lijn, zoals %3</translation>
     </message>
     <message>
         <source>pair %1 is in a two-winner section: name its line, as %2 or %3</source>
         <extracomment>%2 and %3 as the director writes them (&quot;7NS&quot;, &quot;7EW&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>paar %1 staat in een lijn met twee winnaars: noem de richting, zoals %2 of %3</translation>
     </message>
     <message>
         <source>pair %1 names a line, but section %2 has one winner: name the pair as %3</source>
         <extracomment>%1 as written (&quot;7NS&quot;), %2 a section&apos;s name, %3 the pair&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>paar %1 noemt een richting, maar lijn %2 heeft één winnaar: schrijf het paar als %3</translation>
     </message>
     <message>
         <source>pair %1 is not in %2</source>
         <extracomment>%2 &quot;the movement&quot; or &quot;section B&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>paar %1 staat niet in %2</translation>
     </message>
     <message>
         <source>pair %1 is not in %2, whose pairs are %3</source>
         <extracomment>%2 &quot;the movement&quot; or &quot;section B&quot;, %3 its pairs (&quot;1 to 8&quot;, &quot;1, 3 and 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>paar %1 staat niet in %2, waarvan de paren %3 zijn</translation>
     </message>
     <message>
         <source>pair %1 is not in %2, and the pair its half table misses would be %3</source>
         <extracomment>%2 &quot;the movement&quot; or &quot;section B&quot;, %3 a pair (&quot;8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>paar %1 staat niet in %2, en het paar dat de halve tafel mist zou %3 zijn</translation>
     </message>
     <message>
         <source>pair %1 has no place in round %2: no %3 seat is free there</source>
         <extracomment>%3 the pair&apos;s line, &quot;N/S&quot; or &quot;E/W&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>paar %1 heeft geen plaats in ronde %2: daar is geen %3-plaats vrij</translation>
     </message>
     <message>
         <source>pair %1 has no place in round %2: no pair sits out there</source>
-        <translation type="unfinished"></translation>
+        <translation>paar %1 heeft geen plaats in ronde %2: daar zit geen paar aan de wachttafel</translation>
     </message>
     <message>
         <source>pair %1 has places at tables %2 in round %3 and takes only one: give it the rounds where one pair waits</source>
         <extracomment>%2 the tables listed (&quot;2 and 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>paar %1 heeft in ronde %3 plaatsen aan tafels %2 en neemt er maar één: geef het de rondes waarin een paar wacht</translation>
     </message>
     <message>
         <source>pair %1 would play against itself at table %2 in round %3</source>
-        <translation type="unfinished"></translation>
+        <translation>paar %1 zou in ronde %3 aan tafel %2 tegen zichzelf spelen</translation>
     </message>
     <message>
         <source>pair %1 is already at table %2 in round %3</source>
-        <translation type="unfinished"></translation>
+        <translation>paar %1 zit in ronde %3 al aan tafel %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a pair and its rounds: write PAIR@ROUNDS, as 7@1, 7@6- or 7@1-2 (7NS@1 for a pair of a two-winner section)</source>
         <extracomment>%1 what the director wrote; PAIR@ROUNDS and the examples are typed as they are (NS, EW)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is geen paar met rondes: schrijf PAIR@ROUNDS, zoals 7@1, 7@6- of 7@1-2 (7NS@1 voor een paar in een lijn met twee winnaars)</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: rounds start at 1</source>
         <extracomment>%1 what the director wrote (&quot;7@0&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;: rondes beginnen bij 1</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: the rounds run backwards: give the first round first</source>
         <extracomment>%1 what the director wrote (&quot;7@5-2&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;: de rondes lopen achteruit: geef de eerste ronde eerst</translation>
     </message>
     <message>
         <source>%1 is in no section of the movement: name the section it joins, as %2</source>
         <extracomment>%1 &quot;pair 8&quot;, %2 how to write it (&quot;A:8@3&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 staat in geen enkele lijn van het schema: noem de lijn waar het bij komt, zoals %2</translation>
     </message>
     <message>
         <source>round %1 is not in %2, whose rounds are %3</source>
         <extracomment>%2 &quot;the movement&quot; or &quot;section B&quot;, %3 its rounds (&quot;1 to 7&quot;, &quot;1 and 2&quot;, &quot;1 alone&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ronde %1 staat niet in %2, waarvan de rondes %3 zijn</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a pair or pairs: write 7, 3-5 or, in a two-winner section, 7NS or 3-5EW</source>
         <extracomment>%1 what the director wrote; the examples are typed as they are (NS, EW)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is geen paar of paren: schrijf 7, 3-5 of, in een lijn met twee winnaars, 7NS of 3-5EW</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a table or tables: write 4 or 3-5</source>
         <extracomment>%1 what the director wrote</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is geen tafel of tafels: schrijf 4 of 3-5</translation>
     </message>
     <message>
         <source>table %1 is not in %2, whose tables are %3</source>
         <extracomment>%2 &quot;the movement&quot; or &quot;section B&quot;, %3 its tables (&quot;1 to 7&quot;, &quot;1 and 2&quot;, &quot;1 alone&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tafel %1 staat niet in %2, waarvan de tafels %3 zijn</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>--check and --language cannot be used together: --check prints the findings alone</source>
-        <translation type="unfinished"></translation>
+        <translation>--check en --language gaan niet samen: --check geeft alleen de bevindingen</translation>
     </message>
     <message>
         <source>--movement and --language cannot be used together: --movement writes the movement file and prints nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>--movement en --language gaan niet samen: --movement schrijft het schemabestand en drukt niets af</translation>
     </message>
     <message>
         <source>unknown language %1: use one of %2</source>
         <extracomment>%1 is the code given, %2 the codes Ostrana has: &quot;en, nl, de, ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>onbekende taal %1: gebruik een van %2</translation>
     </message>
 </context>
 <context>
     <name>Failure</name>
     <message>
         <source>did not understand the request (bad request)</source>
-        <translation type="unfinished"></translation>
+        <translation>begreep het verzoek niet (bad request)</translation>
     </message>
     <message>
         <source>does not let this user print (forbidden)</source>
-        <translation type="unfinished"></translation>
+        <translation>laat deze gebruiker niet afdrukken (forbidden)</translation>
     </message>
     <message>
         <source>asks who is printing, which this program cannot prove (not authenticated)</source>
-        <translation type="unfinished"></translation>
+        <translation>vraagt wie er afdrukt, wat dit programma niet kan bewijzen (not authenticated)</translation>
     </message>
     <message>
         <source>does not let this user do that (not authorized)</source>
-        <translation type="unfinished"></translation>
+        <translation>staat deze gebruiker dat niet toe (not authorized)</translation>
     </message>
     <message>
         <source>cannot do that (not possible)</source>
-        <translation type="unfinished"></translation>
+        <translation>kan dat niet (not possible)</translation>
     </message>
     <message>
         <source>gave up waiting for the rest of the request (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>wachtte niet langer op de rest van het verzoek (timeout)</translation>
     </message>
     <message>
         <source>has no such printer (not found)</source>
-        <translation type="unfinished"></translation>
+        <translation>heeft zo&apos;n printer niet (not found)</translation>
     </message>
     <message>
         <source>no longer has that printer (gone)</source>
-        <translation type="unfinished"></translation>
+        <translation>heeft die printer niet meer (gone)</translation>
     </message>
     <message>
         <source>cannot take a job this large (request too large)</source>
-        <translation type="unfinished"></translation>
+        <translation>neemt geen zo grote taak aan (request too large)</translation>
     </message>
     <message>
         <source>cannot take a value this long (value too long)</source>
-        <translation type="unfinished"></translation>
+        <translation>neemt geen zo lange waarde aan (value too long)</translation>
     </message>
     <message>
         <source>does not take PDF documents (document format not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>neemt geen PDF-documenten aan (document format not supported)</translation>
     </message>
     <message>
         <source>does not take the job&apos;s settings (attributes not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>neemt de instellingen van de taak niet aan (attributes not supported)</translation>
     </message>
     <message>
         <source>does not take the printer&apos;s address (URI scheme not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>neemt het adres van de printer niet aan (URI scheme not supported)</translation>
     </message>
     <message>
         <source>does not take the request&apos;s character set (charset not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>neemt de tekenset van het verzoek niet aan (charset not supported)</translation>
     </message>
     <message>
         <source>finds the job&apos;s settings in conflict (conflicting attributes)</source>
-        <translation type="unfinished"></translation>
+        <translation>vindt dat de instellingen van de taak botsen (conflicting attributes)</translation>
     </message>
     <message>
         <source>does not take compressed documents (compression not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>neemt geen gecomprimeerde documenten aan (compression not supported)</translation>
     </message>
     <message>
         <source>could not uncompress the document (compression error)</source>
-        <translation type="unfinished"></translation>
+        <translation>kon het document niet uitpakken (compression error)</translation>
     </message>
     <message>
         <source>could not read the document (document format error)</source>
-        <translation type="unfinished"></translation>
+        <translation>kon het document niet lezen (document format error)</translation>
     </message>
     <message>
         <source>could not fetch the document (document access error)</source>
-        <translation type="unfinished"></translation>
+        <translation>kon het document niet ophalen (document access error)</translation>
     </message>
     <message>
         <source>failed inside (internal error)</source>
-        <translation type="unfinished"></translation>
+        <translation>faalde intern (internal error)</translation>
     </message>
     <message>
         <source>does not do what this program asked (operation not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>doet niet wat dit programma vroeg (operation not supported)</translation>
     </message>
     <message>
         <source>is not available now (service unavailable)</source>
-        <translation type="unfinished"></translation>
+        <translation>is nu niet beschikbaar (service unavailable)</translation>
     </message>
     <message>
         <source>does not speak this program&apos;s version of IPP (version not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>spreekt de IPP-versie van dit programma niet (version not supported)</translation>
     </message>
     <message>
         <source>reports a fault in the printer (device error)</source>
-        <translation type="unfinished"></translation>
+        <translation>meldt een fout in de printer (device error)</translation>
     </message>
     <message>
         <source>had a passing fault: try again (temporary error)</source>
-        <translation type="unfinished"></translation>
+        <translation>had een tijdelijke fout: probeer het opnieuw (temporary error)</translation>
     </message>
     <message>
         <source>says the printer does not take jobs now (not accepting jobs)</source>
-        <translation type="unfinished"></translation>
+        <translation>zegt dat de printer nu geen taken aanneemt (not accepting jobs)</translation>
     </message>
     <message>
         <source>is busy: try again later (busy)</source>
-        <translation type="unfinished"></translation>
+        <translation>is bezet: probeer het later opnieuw (busy)</translation>
     </message>
     <message>
         <source>canceled the job (job canceled)</source>
-        <translation type="unfinished"></translation>
+        <translation>heeft de taak geannuleerd (job canceled)</translation>
     </message>
     <message>
         <source>does not take jobs of several documents (multiple documents not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>neemt geen taken van meerdere documenten aan (multiple documents not supported)</translation>
     </message>
     <message>
         <source>says the printer is switched off (printer deactivated)</source>
-        <translation type="unfinished"></translation>
+        <translation>zegt dat de printer uitgeschakeld is (printer deactivated)</translation>
     </message>
     <message>
         <source>has too many jobs to take one more (too many jobs)</source>
-        <translation type="unfinished"></translation>
+        <translation>heeft te veel taken om er nog een aan te nemen (too many jobs)</translation>
     </message>
     <message>
         <source>has too many documents to take one more (too many documents)</source>
-        <translation type="unfinished"></translation>
+        <translation>heeft te veel documenten om er nog een aan te nemen (too many documents)</translation>
     </message>
     <message>
         <source>did not understand the request (HTTP 400)</source>
-        <translation type="unfinished"></translation>
+        <translation>begreep het verzoek niet (HTTP 400)</translation>
     </message>
     <message>
         <source>asks for a password, which this program cannot give</source>
-        <translation type="unfinished"></translation>
+        <translation>vraagt een wachtwoord, dat dit programma niet kan geven</translation>
     </message>
     <message>
         <source>does not let this computer print</source>
-        <translation type="unfinished"></translation>
+        <translation>laat deze computer niet afdrukken</translation>
     </message>
     <message>
         <source>has no print service at that address (HTTP 404)</source>
-        <translation type="unfinished"></translation>
+        <translation>heeft geen afdrukdienst op dat adres (HTTP 404)</translation>
     </message>
     <message>
         <source>does not take print requests (HTTP 405)</source>
-        <translation type="unfinished"></translation>
+        <translation>neemt geen afdrukverzoeken aan (HTTP 405)</translation>
     </message>
     <message>
         <source>cannot take a job this large (HTTP 413)</source>
-        <translation type="unfinished"></translation>
+        <translation>neemt geen zo grote taak aan (HTTP 413)</translation>
     </message>
     <message>
         <source>takes only encrypted connections, which this program cannot make</source>
-        <translation type="unfinished"></translation>
+        <translation>neemt alleen versleutelde verbindingen aan, die dit programma niet kan maken</translation>
     </message>
     <message>
         <source>failed inside (internal error, HTTP 500)</source>
-        <translation type="unfinished"></translation>
+        <translation>faalde intern (internal error, HTTP 500)</translation>
     </message>
     <message>
         <source>does not take print requests (HTTP 501)</source>
-        <translation type="unfinished"></translation>
+        <translation>neemt geen afdrukverzoeken aan (HTTP 501)</translation>
     </message>
     <message>
         <source>could not reach the print server behind it (HTTP 502)</source>
-        <translation type="unfinished"></translation>
+        <translation>kon de printserver erachter niet bereiken (HTTP 502)</translation>
     </message>
     <message>
         <source>is busy or not available now (HTTP 503)</source>
-        <translation type="unfinished"></translation>
+        <translation>is bezet of nu niet beschikbaar (HTTP 503)</translation>
     </message>
     <message>
         <source>could not reach the print server behind it in time (HTTP 504)</source>
-        <translation type="unfinished"></translation>
+        <translation>kon de printserver erachter niet op tijd bereiken (HTTP 504)</translation>
     </message>
     <message>
         <source>refused the request (%1)</source>
         <extracomment>After &quot;The print server at HOST &quot;; %1 is the status (&quot;IPP status 0x0420&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>weigerde het verzoek (%1)</translation>
     </message>
     <message>
         <source>failed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>faalde (%1)</translation>
     </message>
     <message>
         <source>answered with a status this program does not know (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>antwoordde met een status die dit programma niet kent (%1)</translation>
     </message>
     <message>
         <source>sent this program to another address (a redirect, %1), which it does not follow</source>
-        <translation type="unfinished"></translation>
+        <translation>stuurde dit programma naar een ander adres (een omleiding, %1), wat het niet volgt</translation>
     </message>
     <message>
         <source>answered without a print server&apos;s reply (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>antwoordde niet als een printserver (%1)</translation>
     </message>
     <message>
         <source>The print server at %1 %2</source>
         <extracomment>%1 is the print server&apos;s address, %2 what it did (&quot;does not answer&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De printserver op %1 %2</translation>
     </message>
     <message>
         <source>No print server is running at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Er draait geen printserver op %1</translation>
     </message>
     <message>
         <source>The print server is set to %1, whose port %2 is not a port number (1 to 65535)</source>
         <extracomment>%1 is the print server&apos;s address, %2 the port it gives</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De printserver is ingesteld op %1, waarvan poort %2 geen poortnummer is (1 tot 65535)</translation>
     </message>
     <message>
         <source>%1 sent to %2, but the print server did not confirm it: look at the queue before printing again</source>
         <extracomment>%1 is what was sent (&quot;14 cards&quot;, &quot;Guides&quot;), %2 the printer&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 verzonden naar %2, maar de printserver heeft het niet bevestigd: kijk in de wachtrij voordat u opnieuw afdrukt</translation>
     </message>
     <message>
         <source>The cards could not be made because of a fault in this program</source>
-        <translation type="unfinished"></translation>
+        <translation>De kaarten konden niet worden gemaakt door een fout in dit programma</translation>
     </message>
 </context>
 <context>
@@ -757,371 +757,371 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>Section %1: %2</source>
         <extracomment>The first line of a section&apos;s findings: %1 the section&apos;s name (A, B...), %2 its counts (&quot;5 pairs, one winner; 3 tables, 3 rounds, 10 boards.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lijn %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>%n pairs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n paar</numerusform>
+            <numerusform>%n paren</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n N/S pairs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n N/Z-paar</numerusform>
+            <numerusform>%n N/Z-paren</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n E/W pairs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n O/W-paar</numerusform>
+            <numerusform>%n O/W-paren</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 N/S and %2 E/W pairs</source>
         <extracomment>The pairs of a two-winner section, neither count 1: %1 the N/S pairs, %2 the E/W pairs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 N/Z- en %2 O/W-paren</translation>
     </message>
     <message numerus="yes">
         <source>%n tables</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tafel</numerusform>
+            <numerusform>%n tafels</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n rounds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ronde</numerusform>
+            <numerusform>%n rondes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n boards</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n spel</numerusform>
+            <numerusform>%n spellen</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, one winner; %2, %3, %4.</source>
         <extracomment>%1 the pairs counted (&quot;5 pairs&quot;), %2 the tables, %3 the rounds, %4 the boards, each counted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, één winnaar; %2, %3, %4.</translation>
     </message>
     <message>
         <source>%1, two winners; %2, %3, %4.</source>
         <extracomment>%1 the pairs of both lines (&quot;9 N/S and 9 E/W pairs&quot;), %2 the tables, %3 the rounds, %4 the boards, each counted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, twee winnaars; %2, %3, %4.</translation>
     </message>
     <message>
         <source>One winner, inferred: no pair number sits N/S at one table and E/W at another in the same round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén winnaar, afgeleid: geen paarnummer zit in dezelfde ronde aan de ene tafel N/Z en aan een andere O/W.</translation>
     </message>
     <message>
         <source>Two winners, inferred: N/S and E/W are numbered apart (pair %1 plays pair %1 at table %2 in round %3).</source>
         <extracomment>%1 a pair number that both lines have, %2 a table, %3 a round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Twee winnaars, afgeleid: N/Z en O/W zijn apart genummerd (paar %1 speelt tegen paar %1 aan tafel %2 in ronde %3).</translation>
     </message>
     <message>
         <source>Two winners, inferred: N/S and E/W are numbered apart (pair %1 is N/S at table %2 and E/W at table %3 in round %4).</source>
         <extracomment>%1 a pair number that both lines have, %2 and %3 tables, %4 a round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Twee winnaars, afgeleid: N/Z en O/W zijn apart genummerd (paar %1 zit N/Z aan tafel %2 en O/W aan tafel %3 in ronde %4).</translation>
     </message>
     <message>
         <source>Nobody sits at table %1 in any round: it has no card.</source>
         <extracomment>%1 a table number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aan tafel %1 zit in geen enkele ronde iemand: er is geen kaart voor.</translation>
     </message>
     <message>
         <source>Nobody sits at tables %1 in any round: they have no cards.</source>
         <extracomment>%1 the table numbers listed (&quot;2 and 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aan tafels %1 zit in geen enkele ronde iemand: er zijn geen kaarten voor.</translation>
     </message>
     <message>
         <source>No pair plays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen paar speelt.</translation>
     </message>
     <message>
         <source>Every pair meets the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk paar ontmoet het andere.</translation>
     </message>
     <message>
         <source>No pair meets the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen paar ontmoet het andere.</translation>
     </message>
     <message>
         <source>Every pair meets the pair of the other line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk paar ontmoet het paar van de andere richting.</translation>
     </message>
     <message>
         <source>No pair meets the pair of the other line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen paar ontmoet het paar van de andere richting.</translation>
     </message>
     <message numerus="yes">
         <source>Every pair meets all %n others.</source>
         <extracomment>Every pair of a one-winner section meets all %n other pairs (at least 2)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Elk paar ontmoet alle %n andere.</numerusform>
+            <numerusform>Elk paar ontmoet alle %n andere.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Every pair meets all %n pairs of the other line.</source>
         <extracomment>In a two-winner section (at least 2)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Elk paar ontmoet alle %n paren van de andere richting.</numerusform>
+            <numerusform>Elk paar ontmoet alle %n paren van de andere richting.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Every pair meets %1 of the %n others.</source>
         <extracomment>%1 the pairs each pair meets, of %n it could meet (at least 2)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Elk paar ontmoet %1 van de %n andere.</numerusform>
+            <numerusform>Elk paar ontmoet %1 van de %n andere.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Every pair meets %1 of the %n pairs of the other line.</source>
         <extracomment>%1 the pairs each pair meets, of %n it could meet (at least 2)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Elk paar ontmoet %1 van de %n paren van de andere richting.</numerusform>
+            <numerusform>Elk paar ontmoet %1 van de %n paren van de andere richting.</numerusform>
         </translation>
     </message>
     <message>
         <source>Opponents met by each pair:</source>
         <extracomment>Followed by each pair with its count of opponents in brackets: &quot;1 (4), 2 (3).&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tegenstanders per paar:</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>One item of a list: %1 a pair, a meeting or boards, %2 what is told of it (a count, its rounds, its boards)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 v %2</source>
         <extracomment>Two pairs that meet: &quot;3 v 5&quot;, &quot;3 N/S v 5 E/W&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 tegen %2</translation>
     </message>
     <message>
         <source>No two pairs meet more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen twee paren ontmoeten elkaar meer dan eens.</translation>
     </message>
     <message>
         <source>Pairs that meet more than once:</source>
         <extracomment>Followed by the meetings: &quot;1 v 2 (rounds 1 and 3).&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paren die elkaar meer dan eens ontmoeten:</translation>
     </message>
     <message numerus="yes">
         <source>rounds %1</source>
         <extracomment>In the middle of a sentence: %1 the round numbers listed (&quot;1 and 3&quot;), %n how many</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ronde %1</numerusform>
+            <numerusform>rondes %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>boards %1</source>
         <extracomment>In the middle of a sentence: %1 the boards (&quot;5-6, 9&quot;), %n how many boards</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>spel %1</numerusform>
+            <numerusform>spellen %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 meetings</source>
         <extracomment>%1 the count written with its thousands set apart (&quot;1,225&quot;); the form is chosen by the count</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 ontmoeting</numerusform>
+            <numerusform>%1 ontmoetingen</numerusform>
         </translation>
     </message>
     <message>
         <source>No two pairs to meet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen twee paren om elkaar te ontmoeten.</translation>
     </message>
     <message>
         <source>Every N/S pair meets every E/W pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk N/Z-paar ontmoet elk O/W-paar.</translation>
     </message>
     <message>
         <source>Every two pairs meet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke twee paren ontmoeten elkaar.</translation>
     </message>
     <message>
         <source>Meetings that never happen (%1):</source>
         <extracomment>%1 how many; followed by the meetings listed (&quot;1 v 2, 3 v 4.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ontmoetingen die nooit plaatsvinden (%1):</translation>
     </message>
     <message>
         <source>Pairs of one line never meet, as in a Mitchell: %1 among the %2 that stay at their tables and %3 among the %4 that move.</source>
         <extracomment>%1 the meetings counted (&quot;21 meetings&quot;), %2 the pairs counted (&quot;7 pairs&quot;), %3 a number of meetings, %4 a number of pairs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paren van één richting ontmoeten elkaar nooit, zoals in een Mitchell: %1 onder de %2 die aan hun tafel blijven en %3 onder de %4 die lopen.</translation>
     </message>
     <message>
         <source>Pairs of one line never meet, as in a Mitchell: %1 among the %2 that stay at their tables and %3 among the %4 that move; other meetings that never happen (%5):</source>
         <extracomment>As the sentence before, then %5 how many other meetings never happen; followed by them listed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paren van één richting ontmoeten elkaar nooit, zoals in een Mitchell: %1 onder de %2 die aan hun tafel blijven en %3 onder de %4 die lopen; andere ontmoetingen die nooit plaatsvinden (%5):</translation>
     </message>
     <message>
         <source>No board is played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen spel wordt gespeeld.</translation>
     </message>
     <message>
         <source>Every board is played %1.</source>
         <extracomment>%1 &quot;once&quot;, &quot;twice&quot; or &quot;3 times&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elk spel wordt %1 gespeeld.</translation>
     </message>
     <message>
         <source>Times each board is played:</source>
         <extracomment>Followed by boards with their plays in brackets: &quot;1-4 (3), 5 (2).&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hoe vaak elk spel gespeeld wordt:</translation>
     </message>
     <message>
         <source>Board %1 is played more times than the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel %1 wordt vaker gespeeld dan de rest.</translation>
     </message>
     <message>
         <source>Board %1 is played fewer times than the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel %1 wordt minder vaak gespeeld dan de rest.</translation>
     </message>
     <message>
         <source>Boards played more times than the rest:</source>
         <extracomment>Followed by the boards: &quot;1-4, 9.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spellen die vaker gespeeld worden dan de rest:</translation>
     </message>
     <message>
         <source>Boards played fewer times than the rest:</source>
         <extracomment>Followed by the boards: &quot;1-4, 9.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spellen die minder vaak gespeeld worden dan de rest:</translation>
     </message>
     <message>
         <source>No pair plays a board more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen paar speelt een spel meer dan eens.</translation>
     </message>
     <message>
         <source>Pairs that play a board more than once:</source>
         <extracomment>Followed by the pairs with the boards in brackets: &quot;3 (board 7).&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paren die een spel meer dan eens spelen:</translation>
     </message>
     <message>
         <source>Round %1:</source>
         <extracomment>Followed by the round&apos;s facts, apart by semicolons: &quot;Round 2: board 7 on the stand; pair 4 sits out.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ronde %1:</translation>
     </message>
     <message>
         <source>nobody plays</source>
         <extracomment>A fact of a round, after &quot;Round 2:&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>niemand speelt</translation>
     </message>
     <message>
         <source>%1 shared by tables %2</source>
         <extracomment>A fact of a round, after &quot;Round 2:&quot;: %1 the boards (&quot;boards 5-6&quot;), %2 the tables listed (&quot;1 and 3&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 samen gespeeld door tafels %2</translation>
     </message>
     <message>
         <source>%1 on the stand</source>
         <extracomment>A fact of a round, after &quot;Round 2:&quot;: %1 the boards (&quot;board 7&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 op de bijzettafel</translation>
     </message>
     <message numerus="yes">
         <source>pairs %1 sit out</source>
         <extracomment>A fact of a round, after &quot;Round 2:&quot;: %1 the pairs listed (&quot;4 and 5&quot;), %n how many</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>paar %1 zit aan de wachttafel</numerusform>
+            <numerusform>paren %1 zitten aan de wachttafel</numerusform>
         </translation>
     </message>
     <message>
         <source>Nobody plays in %1.</source>
         <extracomment>%1 the rounds (&quot;round 4&quot;, &quot;rounds 4 and 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niemand speelt in %1.</translation>
     </message>
     <message>
         <source>Tables %1 share their boards in every round.</source>
         <extracomment>%1 the tables listed (&quot;1 and 3&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tafels %1 spelen elke ronde dezelfde spellen.</translation>
     </message>
     <message>
         <source>Tables %1 share their boards in every round played.</source>
         <extracomment>%1 the tables listed (&quot;1 and 3&quot;); some rounds nobody plays</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tafels %1 spelen elke gespeelde ronde dezelfde spellen.</translation>
     </message>
     <message>
         <source>Boards shared:</source>
         <extracomment>Followed by the boards shared: &quot;5-6 by tables 1 and 3 in round 2.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Samen gespeelde spellen:</translation>
     </message>
     <message>
         <source>%1 by tables %2 in round %3</source>
         <extracomment>An item after &quot;Boards shared:&quot;: %1 the boards (&quot;5-6&quot;), %2 the tables listed, %3 a round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 door tafels %2 in ronde %3</translation>
     </message>
     <message>
         <source>Boards rest on the stand in every round.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Elke ronde liggen er spellen op de bijzettafel.</translation>
     </message>
     <message>
         <source>Boards rest on the stand in every round played.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Elke gespeelde ronde liggen er spellen op de bijzettafel.</translation>
     </message>
     <message>
         <source>Boards rest on the stand in %1.</source>
         <extracomment>%1 the rounds (&quot;round 2&quot;, &quot;rounds 1 and 3&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Er liggen spellen op de bijzettafel in %1.</translation>
     </message>
     <message>
         <source>Pairs that sit out:</source>
         <extracomment>Followed by the pairs with their rounds in brackets: &quot;4 (round 2), 5 (rounds 1 and 3).&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paren aan de wachttafel:</translation>
     </message>
     <message>
         <source>Pairs that are never compared and cannot be ranked against each other (%1):</source>
         <extracomment>%1 how many; followed by the two pairs of each (&quot;1 and 2, 3 and 4.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paren die nooit vergeleken worden en niet tegen elkaar gerangschikt kunnen worden (%1):</translation>
     </message>
     <message>
         <source>No two pairs to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen twee paren om te vergelijken.</translation>
     </message>
     <message>
         <source>No two pairs of a line to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen twee paren van een richting om te vergelijken.</translation>
     </message>
     <message numerus="yes">
         <source>Every two pairs are compared on %n boards.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Elke twee paren worden op %n spel vergeleken.</numerusform>
+            <numerusform>Elke twee paren worden op %n spellen vergeleken.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Every two pairs of a line are compared on %n boards.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Elke twee paren van een richting worden op %n spel vergeleken.</numerusform>
+            <numerusform>Elke twee paren van een richting worden op %n spellen vergeleken.</numerusform>
         </translation>
     </message>
     <message>
         <source>Two pairs are compared on %1 to %2 boards.</source>
         <extracomment>%1 the fewest boards two pairs are compared on, %2 the most</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Twee paren worden op %1 tot %2 spellen vergeleken.</translation>
     </message>
     <message>
         <source>Two pairs of a line are compared on %1 to %2 boards.</source>
         <extracomment>%1 the fewest boards two pairs of a line are compared on, %2 the most</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Twee paren van een richting worden op %1 tot %2 spellen vergeleken.</translation>
     </message>
     <message numerus="yes">
         <source>and %1 more</source>
         <extracomment>At the end of a list cut short: %1 how many more (with thousands set apart: &quot;497,482&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>en nog %1</numerusform>
+            <numerusform>en nog %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1151,6 +1151,7 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
           [--present PAIR@ROUNDS]... [--tables LIST] [--pairs LIST]
           [--changed-from FILE]
   ostrana howell|mitchell|movement ... [--language CODE]
+  ostrana howell|mitchell|movement ... --guides [--names FILE] [--large-print]
   ostrana --list-printers | --help | --version
 
 Without arguments, opens the window. With them, prints the table cards without a
@@ -1289,6 +1290,15 @@ When the evening changes (howell, mitchell and movement FILE):
   writes it, a pair that is not there as 0. The cards of mitchell then give
   every move, as do those of howell with --absent or --present.
 
+The guides&apos; players:
+  --names FILE        the players&apos; names of the pairs, a CSV file with the
+                      columns pair (or PairNumber) and names (or Name, or
+                      player1 and player2), section and line (NS or EW) where
+                      they are needed: on the guide cards under the pair&apos;s
+                      number, and a starting places sheet sorted by name
+  --large-print       the guide cards and the starting places sheet in type at
+                      least 30% larger, a card to half a page
+
 Output:
   --pdf FILE          write the cards to a PDF file; the file is replaced only
                       once the whole job has been written; - writes the PDF
@@ -1324,233 +1334,233 @@ metrics, so the cards keep their layout.
     <message>
         <source>%1 Table</source>
         <extracomment>The title of a Howell&apos;s cards: %1 its tables (&quot;7&quot;, &quot;3½&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 tafels</translation>
     </message>
     <message>
         <source>%1 Table Howell Movement</source>
         <extracomment>The name of a set of Howell cards: %1 its tables (&quot;7&quot;, &quot;3½&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Howell-schema voor %1 tafels</translation>
     </message>
     <message>
         <source>%1 Table Mitchell Movement</source>
         <extracomment>The name of a set of Mitchell cards: %1 its tables</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mitchell-schema voor %1 tafels</translation>
     </message>
     <message>
         <source>%1 Table Howell</source>
         <extracomment>A movement of the library: %1 its tables (&quot;12&quot;, &quot;7½&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Howell, %1 tafels</translation>
     </message>
     <message>
         <source>%1 Table Mitchell</source>
         <extracomment>A movement of the library: %1 its tables (&quot;7&quot;, &quot;7½&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mitchell, %1 tafels</translation>
     </message>
     <message>
         <source>%1 Table Mitchell (skip)</source>
         <extracomment>A Mitchell of an even number of tables in which the E/W pairs skip a table once</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mitchell, %1 tafels (sprong)</translation>
     </message>
     <message>
         <source>%1 Table Mitchell (relay)</source>
         <extracomment>A Mitchell of an even number of tables with a set of boards on a relay stand</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mitchell, %1 tafels (wisseltafel)</translation>
     </message>
     <message>
         <source>%1 Table Hesitation Mitchell</source>
         <extracomment>A movement of the library: %1 its tables (&quot;7&quot;, &quot;6½&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hesitation-Mitchell, %1 tafels</translation>
     </message>
     <message>
         <source>The classic Howell schedule</source>
         <extracomment>The description of a library movement, its facts apart by semicolons</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het klassieke Howell-schema</translation>
     </message>
     <message>
         <source>Complete Howell, %1 sets</source>
         <extracomment>A fact of a movement&apos;s description: %1 the sets of boards</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Volledige Howell, %1 series</translation>
     </message>
     <message>
         <source>every two pairs compared on %1 sets</source>
         <extracomment>A fact of a movement&apos;s description, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>elke twee paren vergeleken op %1 series</translation>
     </message>
     <message>
         <source>every two pairs compared on %1 to %2 sets</source>
         <extracomment>A fact of a movement&apos;s description, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>elke twee paren vergeleken op %1 tot %2 series</translation>
     </message>
     <message>
         <source>cyclic over Z15, directions from the Singer difference set</source>
         <extracomment>How a complete Howell is built, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cyclisch over Z15, richtingen uit de Singer-differentieverzameling</translation>
     </message>
     <message>
         <source>cyclic, directions from the Paley difference set</source>
         <extracomment>How a complete Howell is built, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cyclisch, richtingen uit de Paley-differentieverzameling</translation>
     </message>
     <message>
         <source>over the field GF(27), directions from its squares</source>
         <extracomment>How a complete Howell is built, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>over het lichaam GF(27), richtingen uit zijn kwadraten</translation>
     </message>
     <message>
         <source>over the field GF(25), directions from its squares</source>
         <extracomment>How a complete Howell is built, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>over het lichaam GF(25), richtingen uit zijn kwadraten</translation>
     </message>
     <message>
         <source>cyclic over Z21, directions from a set found by search</source>
         <extracomment>How a complete Howell is built, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cyclisch over Z21, richtingen uit een door zoeken gevonden verzameling</translation>
     </message>
     <message>
         <source>cyclic, directions from the quadratic residues</source>
         <extracomment>How a complete Howell is built, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cyclisch, richtingen uit de kwadratische resten</translation>
     </message>
     <message>
         <source>pair %1 absent, its opponent sits out</source>
         <extracomment>A fact of a half-table Howell&apos;s description, after a semicolon: %1 the pair missing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>paar %1 afwezig, zijn tegenstander zit aan de wachttafel</translation>
     </message>
     <message>
         <source>One winner: the moving pairs play N/S at table %1 for a round; arrow-switch in the last round</source>
         <extracomment>The description of a hesitation Mitchell: %1 its highest table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eén winnaar: de lopende paren spelen een ronde N/Z aan tafel %1; pijlwissel in de laatste ronde</translation>
     </message>
     <message>
         <source>no N/S pair 1, E/W pairs sit out there in turn</source>
         <extracomment>A fact of a movement&apos;s description, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>geen N/Z-paar 1, de O/W-paren zitten daar om de beurt aan de wachttafel</translation>
     </message>
     <message>
         <source>N/S pairs stay, E/W pairs move up a table, boards down one</source>
         <extracomment>The description of a Mitchell, its facts apart by semicolons</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N/Z-paren blijven zitten, O/W-paren gaan een tafel hoger, spellen een lager</translation>
     </message>
     <message>
         <source>E/W pairs skip a table after round %1</source>
         <extracomment>A fact of a movement&apos;s description, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O/W-paren slaan na ronde %1 een tafel over</translation>
     </message>
     <message>
         <source>tables 1 and %1 share boards, one set on a relay stand</source>
         <extracomment>A fact of a movement&apos;s description, after a semicolon: %1 the highest table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tafels 1 en %1 spelen dezelfde spellen, één serie op een wisseltafel</translation>
     </message>
     <message>
         <source>no N/S pair %1, its E/W pairs sit out</source>
         <extracomment>A fact of a half-table Mitchell&apos;s description, after a semicolon: %1 the pair missing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>geen N/Z-paar %1, zijn O/W-paren zitten aan de wachttafel</translation>
     </message>
     <message>
         <source>an arrow-switch makes one winner</source>
         <extracomment>The last fact of a Mitchell&apos;s description, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">een pijlwissel maakt één winnaar</translation>
     </message>
     <message>
         <source>A game has at most %1 sections, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Een wedstrijd heeft hoogstens %1 lijnen, niet %2</translation>
     </message>
     <message>
         <source>%1 section names for %2 sections</source>
         <extracomment>A refusal: the names given do not match the sections</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 lijnnamen voor %2 lijnen</translation>
     </message>
     <message>
         <source>A hesitation Mitchell has an odd number of tables, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Een hesitation-Mitchell heeft een oneven aantal tafels, niet %1</translation>
     </message>
     <message>
         <source>A hesitation Mitchell&apos;s half table lacks N/S pair 1, not an E/W pair</source>
-        <translation type="unfinished"></translation>
+        <translation>De halve tafel van een hesitation-Mitchell mist N/Z-paar 1, geen O/W-paar</translation>
     </message>
     <message>
         <source>%1 %2 is outside %3 to %4</source>
         <extracomment>A refusal: %1 what is out of bounds (&quot;Mitchell tables&quot;, &quot;Rounds&quot;), %2 the value given, %3 and %4 the bounds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ligt buiten %3 tot %4</translation>
     </message>
     <message>
         <source>Howell pairs</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;: the pairs of a Howell</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Howell-paren</translation>
     </message>
     <message>
         <source>Mitchell tables</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mitchell-tafels</translation>
     </message>
     <message>
         <source>Hesitation Mitchell tables</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hesitation-Mitchell-tafels</translation>
     </message>
     <message>
         <source>Tables of a half-table Mitchell</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tafels van een Mitchell met halve tafel</translation>
     </message>
     <message>
         <source>Rounds</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rondes</translation>
     </message>
     <message>
         <source>Rounds to play</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Te spelen rondes</translation>
     </message>
     <message>
         <source>Boards per round</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spellen per ronde</translation>
     </message>
     <message>
         <source>Arrow-switch round</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pijlwisselronde</translation>
     </message>
     <message>
         <source>Round</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;: a round of a section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ronde</translation>
     </message>
     <message>
         <source>Table</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;: a table of a section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tafel</translation>
     </message>
     <message>
         <source>Section</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;: a section&apos;s place in a game, from 0</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lijn</translation>
     </message>
     <message>
         <source>Side</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;: a side of a card, 0 to 3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zijde</translation>
     </message>
     <message>
         <source>Round %1, table %2 is missing from the section&apos;s plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronde %1, tafel %2 ontbreekt in de spellen van de lijn</translation>
     </message>
     <message>
         <source>N/S</source>
         <extracomment>The North-South line or seat, short, as on the cards and in the findings</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N/Z</translation>
     </message>
     <message>
         <source>E/W</source>
         <extracomment>The East-West line or seat, short, as on the cards and in the findings</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O/W</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A pair of a two-winner section: %1 its number, %2 its line (&quot;3 N/S&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1558,261 +1568,352 @@ metrics, so the cards keep their layout.
     <message>
         <source>&quot;%1&quot;</source>
         <extracomment>A cell of the file or a part of it quoted in a problem</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;</translation>
     </message>
     <message>
         <source>the file is larger than 1 MiB, the most a movement file can be</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand is groter dan 1 MiB, het meeste dat een schemabestand mag zijn</translation>
     </message>
     <message>
         <source>a quoted cell starts on this line and is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>een cel tussen aanhalingstekens begint op deze regel en wordt nooit gesloten</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand is leeg</translation>
     </message>
     <message>
         <source>the file has a header but no rows</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand heeft een kopregel maar geen rijen</translation>
     </message>
     <message>
         <source>the header names the %1 column twice: %2 and %3</source>
         <extracomment>%1 the column&apos;s name as the program writes it (&quot;round&quot;), %2 and %3 the names in the file, quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de kopregel noemt de kolom %1 twee keer: %2 en %3</translation>
     </message>
     <message>
         <source>the header has no %1 column</source>
         <extracomment>%1 the column&apos;s name as the program writes it (&quot;ns_pair&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de kopregel heeft geen kolom %1</translation>
     </message>
     <message>
         <source>the header has a first_board column but no last_board column</source>
         <extracomment>first_board and last_board are column names, written as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de kopregel heeft een kolom first_board maar geen kolom last_board</translation>
     </message>
     <message>
         <source>the header has a last_board column but no first_board column</source>
         <extracomment>first_board and last_board are column names, written as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de kopregel heeft een kolom last_board maar geen kolom first_board</translation>
     </message>
     <message>
         <source>the header has no boards column, nor first_board and last_board columns</source>
         <extracomment>boards, first_board and last_board are column names, written as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de kopregel heeft geen kolom boards, en ook geen kolommen first_board en last_board</translation>
     </message>
     <message>
         <source>the most rounds a section can have</source>
         <extracomment>After &quot;round 61 is past 60, &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>het meeste aantal rondes van een lijn</translation>
     </message>
     <message>
         <source>the most tables a section can have</source>
         <extracomment>After &quot;table 61 is past 60, &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>het meeste aantal tafels van een lijn</translation>
     </message>
     <message>
         <source>the highest pair number</source>
         <extracomment>After &quot;ns_pair 1000 is past 999, &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>het hoogste paarnummer</translation>
     </message>
     <message>
         <source>the highest board number</source>
         <extracomment>After &quot;board 1000 is past 999, &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>het hoogste spelnummer</translation>
     </message>
     <message>
         <source>%1 is empty</source>
         <extracomment>%1 the column&apos;s name as the file writes it (&quot;round&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is leeg</translation>
     </message>
     <message>
         <source>%1 %2 is not a whole number</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 is geen geheel getal</translation>
     </message>
     <message>
         <source>%1 %2 is below 1</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 is kleiner dan 1</translation>
     </message>
     <message>
         <source>%1 %2 is below 1 (0 or an empty cell is no pair)</source>
         <extracomment>%1 the column&apos;s name as the file writes it (&quot;ns_pair&quot;), %2 the number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 is kleiner dan 1 (0 of een lege cel is geen paar)</translation>
     </message>
     <message>
         <source>%1 %2 is past %3, %4</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the number, %3 the bound, %4 what the bound is (&quot;the highest pair number&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 is hoger dan %3, %4</translation>
     </message>
     <message>
         <source>%1 %2 has more than %3 characters</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the most</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 heeft meer dan %3 tekens</translation>
     </message>
     <message>
         <source>%1 %2 has a character that cannot be printed: %3</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the character quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 heeft een teken dat niet afgedrukt kan worden: %3</translation>
     </message>
     <message>
         <source>%1 %2 has a letter with no Latin-1 capital: %3</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the letter quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 heeft een letter zonder Latin-1-hoofdletter: %3</translation>
     </message>
     <message>
         <source>%1 %2 is blank: leave the cell empty for section A</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 bevat alleen spaties: laat de cel leeg voor lijn A</translation>
     </message>
     <message>
         <source>%1 %2 is not 0 or 1</source>
         <extracomment>%1 the column&apos;s name as the file writes it (&quot;switch&quot;), %2 the cell quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 is niet 0 of 1</translation>
     </message>
     <message>
         <source>%1 %2 is not 1 or 2</source>
         <extracomment>%1 the column&apos;s name as the file writes it (&quot;winners&quot;), %2 the cell quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 is niet 1 of 2</translation>
     </message>
     <message>
         <source>%1 %2 is above %3 %4</source>
         <extracomment>%1 and %3 the columns&apos; names as the file writes them (&quot;first_board&quot;, &quot;last_board&quot;), %2 and %4 their numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 is hoger dan %3 %4</translation>
     </message>
     <message>
         <source>%1 %2 is not a list of boards such as 5-6;17-18</source>
         <extracomment>%1 the column&apos;s name as the file writes it (&quot;boards&quot;), %2 the cell quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 is geen lijst van spellen zoals 5-6;17-18</translation>
     </message>
     <message>
         <source>board</source>
         <extracomment>In &quot;board 1000 is past 999, the highest board number&quot;: a board of a boards cell</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>spel</translation>
     </message>
     <message>
         <source>first board %1 is above last board %2 in %3 %4</source>
         <extracomment>%3 the column&apos;s name as the file writes it (&quot;boards&quot;), %4 the cell quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>eerste spel %1 is hoger dan laatste spel %2 in %3 %4</translation>
     </message>
     <message>
         <source>board %1 is listed twice in %2 %3</source>
         <extracomment>%2 the column&apos;s name as the file writes it (&quot;boards&quot;), %3 the cell quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>spel %1 staat twee keer in %2 %3</translation>
     </message>
     <message>
         <source>pair %1</source>
         <extracomment>At the start of a problem: %1 a pair (&quot;5&quot;, &quot;5 N/S&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>paar %1</translation>
     </message>
     <message>
         <source>section %1, %2</source>
         <extracomment>A problem of one section of the file: %1 the section&apos;s name, %2 the problem (&quot;round 3, table 2 is given twice (also on line 5)&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lijn %1, %2</translation>
     </message>
     <message>
         <source>table %1 has no pairs and no boards in any row</source>
-        <translation type="unfinished"></translation>
+        <translation>tafel %1 heeft in geen enkele rij paren of spellen</translation>
     </message>
     <message>
         <source>round %1 has no pairs and no boards in any row</source>
-        <translation type="unfinished"></translation>
+        <translation>ronde %1 heeft in geen enkele rij paren of spellen</translation>
     </message>
     <message>
         <source>%1 is %2 here but %3 on line %4: a section has one winner or two</source>
         <extracomment>%1 the column&apos;s name as the file writes it (&quot;winners&quot;), %2 and %3 its numbers, %4 a line of the file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is hier %2 maar %3 op regel %4: een lijn heeft één winnaar of twee</translation>
     </message>
     <message>
         <source>round %1, table %2 is given twice (also on line %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>ronde %1, tafel %2 staat er twee keer (ook op regel %3)</translation>
     </message>
     <message>
         <source>%1 plays against itself</source>
         <extracomment>%1 &quot;pair 5&quot;, &quot;pair 5 N/S&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 speelt tegen zichzelf</translation>
     </message>
     <message>
         <source>%1 is at two tables in round %2: tables %3 and %4 (also on line %5)</source>
         <extracomment>%1 &quot;pair 5&quot;, &quot;pair 5 N/S&quot;, %5 a line of the file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 zit in ronde %2 aan twee tafels: tafels %3 en %4 (ook op regel %5)</translation>
     </message>
     <message>
         <source>pairs %1 and %2 meet with no boards</source>
         <extracomment>%1 and %2 pairs (&quot;5&quot;, &quot;5 N/S&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>paren %1 en %2 treffen elkaar zonder spellen</translation>
     </message>
     <message>
         <source>%1 plays board %2 again (it plays it in round %3)</source>
         <extracomment>%1 &quot;pair 5&quot;, &quot;pair 5 N/S&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 speelt spel %2 opnieuw (het speelt het in ronde %3)</translation>
     </message>
     <message>
         <source>section %1 is one more than %2, the most sections a file can hold</source>
         <extracomment>%1 the section&apos;s name quoted, %2 the most (26)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lijn %1 is er een meer dan %2, het meeste aantal lijnen dat een bestand kan bevatten</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>%1 written to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geschreven naar %2</translation>
     </message>
     <message>
         <source>%1 sent to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verzonden naar %2</translation>
     </message>
     <message>
         <source>%1 printed on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 afgedrukt op %2</translation>
     </message>
     <message numerus="yes">
         <source>%n cards written to %1</source>
         <extracomment>%1 is the file&apos;s name, or the printer&apos;s</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kaart geschreven naar %1</numerusform>
+            <numerusform>%n kaarten geschreven naar %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n cards sent to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kaart verzonden naar %1</numerusform>
+            <numerusform>%n kaarten verzonden naar %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n cards printed on %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kaart afgedrukt op %1</numerusform>
+            <numerusform>%n kaarten afgedrukt op %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>cards for tables %1</source>
         <extracomment>%1 lists the tables: &quot;4 and 9&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>kaart voor tafel %1</numerusform>
+            <numerusform>kaarten voor tafels %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>guide cards for pairs %1</source>
         <extracomment>%1 lists the pairs: &quot;7NS and 2EW&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>loopkaart voor paar %1</numerusform>
+            <numerusform>loopkaarten voor paren %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 (none for tables %2, where nobody sits)</source>
         <extracomment>%1 says what printed where, %2 lists the tables that have no card (&quot;9&quot;, &quot;B:9&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (geen voor tafel %2, waar niemand zit)</numerusform>
+            <numerusform>%1 (geen voor tafels %2, waar niemand zit)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Starting</name>
+    <message>
+        <source>the header has no pair column (pair or PairNumber)</source>
+        <extracomment>A names file&apos;s refusal: its header lacks the column of pair numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the header has no names column (names, Name, or player1 and player2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file has a header but no rows</source>
+        <translation type="unfinished">het bestand heeft een kopregel maar geen rijen</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation type="unfinished">het bestand is leeg</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MiB, the most a names file can be</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a quoted cell starts on this line and is never closed</source>
+        <translation type="unfinished">een cel tussen aanhalingstekens begint op deze regel en wordt nooit gesloten</translation>
+    </message>
+    <message>
+        <source>the pair %1 is not a pair number</source>
+        <extracomment>%1 is the cell as the file has it, in quotes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>section %1 is not in the movement</source>
+        <extracomment>%1 is the cell as the file has it, in quotes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair %1 needs its section: the movement has sections %2</source>
+        <extracomment>%1 is a pair number; %2 lists the movement&apos;s sections: &quot;A and B&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line %1 is not NS or EW</source>
+        <extracomment>%1 is the cell as the file has it, in quotes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair %1 needs its line (NS or EW): %2 has two winners</source>
+        <extracomment>%1 is a pair number; %2 names its section: &quot;Section A&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair %1 is not in the movement</source>
+        <extracomment>%1 is the pair: &quot;9&quot;, or &quot;9 N/S&quot; in a two-winner section</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair %1 has no names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair %1 is named twice (also on line %2)</source>
+        <extracomment>%2 is the line of the file where the pair was named first</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting places</source>
+        <extracomment>The heading of the sheet posted at the door: where each pair starts</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, pair %2: Table %3, %4</source>
+        <extracomment>A line of the sheet: %1 the players&apos; names, %2 the pair, %3 the table, %4 N/S or E/W</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, pair %2: Table %3, %4, from round %5</source>
+        <extracomment>The same for a pair that sits out first; %5 is the first round it plays</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, pair %2: %3, Table %4, %5</source>
+        <extracomment>%3 names the section: &quot;Section B&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, pair %2: %3, Table %4, %5, from round %6</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1820,56 +1921,56 @@ metrics, so the cards keep their layout.
     <message>
         <source>%1 Table</source>
         <extracomment>On a Howell card, over &quot;Howell Movement&quot;: %1 the tables, &quot;7&quot; or &quot;4½&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 tafels</translation>
     </message>
     <message>
         <source>Howell Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Howell-schema</translation>
     </message>
     <message>
         <source>%1 Table Howell Movement</source>
         <extracomment>The title of the cards and guides: %1 the tables, &quot;7&quot;, &quot;4½&quot;, or for sections &quot;7, 8 and 9&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Howell-schema voor %1 tafels</translation>
     </message>
     <message>
         <source>%1 Table Mitchell Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitchell-schema voor %1 tafels</translation>
     </message>
     <message>
         <source>%1 Table One-Winner Mitchell Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitchell met één winnaar voor %1 tafels</translation>
     </message>
     <message>
         <source>%1 Table Hesitation Mitchell Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesitation-Mitchell voor %1 tafels</translation>
     </message>
     <message numerus="yes">
         <source>Howell Movement in %n Sections</source>
         <extracomment>The title of a game of more than three sections: %n is the number of sections</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Howell-schema in %n lijn</numerusform>
+            <numerusform>Howell-schema in %n lijnen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Mitchell Movement in %n Sections</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mitchell-schema in %n lijn</numerusform>
+            <numerusform>Mitchell-schema in %n lijnen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>One-Winner Mitchell Movement in %n Sections</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mitchell met één winnaar in %n lijn</numerusform>
+            <numerusform>Mitchell met één winnaar in %n lijnen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Hesitation Mitchell Movement in %n Sections</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hesitation-Mitchell in %n lijn</numerusform>
+            <numerusform>Hesitation-Mitchell in %n lijnen</numerusform>
         </translation>
     </message>
 </context>
@@ -1878,22 +1979,22 @@ metrics, so the cards keep their layout.
     <message>
         <source>and</source>
         <extracomment>Before the last item of a list: &quot;1, 2 and 8&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>en</translation>
     </message>
     <message>
         <source>once</source>
         <extracomment>A pair meets another, or plays a board, once</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>eenmaal</translation>
     </message>
     <message>
         <source>twice</source>
-        <translation type="unfinished"></translation>
+        <translation>tweemaal</translation>
     </message>
     <message numerus="yes">
         <source>%n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n keer</numerusform>
+            <numerusform>%n keer</numerusform>
         </translation>
     </message>
 </context>
@@ -1901,358 +2002,358 @@ metrics, so the cards keep their layout.
     <name>ostrana::Application</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende fout</translation>
     </message>
 </context>
 <context>
     <name>ostrana::EveningChoice</name>
     <message>
         <source>every table</source>
-        <translation type="unfinished"></translation>
+        <translation>elke tafel</translation>
     </message>
     <message>
         <source>every pair</source>
-        <translation type="unfinished"></translation>
+        <translation>elk paar</translation>
     </message>
     <message>
         <source>Pairs missing in some rounds: 7@1 comes late, 7@6- leaves after round 5, 7NS@2 names its line</source>
-        <translation type="unfinished"></translation>
+        <translation>Paren die in sommige rondes ontbreken: 7@1 komt later, 7@6- vertrekt na ronde 5, 7NS@2 noemt de richting</translation>
     </message>
     <message>
         <source>Pairs that take a sit-out place in some rounds: 7@2- from round 2 on</source>
-        <translation type="unfinished"></translation>
+        <translation>Paren die in sommige rondes een plaats aan de wachttafel innemen: 7@2- vanaf ronde 2</translation>
     </message>
     <message>
         <source>The table cards Print Set prints: 3,5-7</source>
-        <translation type="unfinished"></translation>
+        <translation>De tafelkaarten die Serie afdrukken afdrukt: 3,5-7</translation>
     </message>
     <message>
         <source>The guide cards Print Guides prints: 7NS,2EW</source>
-        <translation type="unfinished"></translation>
+        <translation>De loopkaarten die Loopkaarten afdrukken afdrukt: 7NS,2EW</translation>
     </message>
     <message>
         <source>A&amp;bsent</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;fwezig</translation>
     </message>
     <message>
         <source>&amp;Present</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;anwezig</translation>
     </message>
     <message>
         <source>Ca&amp;rds for Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaa&amp;rten voor tafels</translation>
     </message>
     <message>
         <source>&amp;Guides for Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Loopkaarten voor paren</translation>
     </message>
 </context>
 <context>
     <name>ostrana::LibraryChoice</name>
     <message>
         <source>one</source>
-        <translation type="unfinished"></translation>
+        <translation>één</translation>
     </message>
     <message>
         <source>A, B...</source>
-        <translation type="unfinished"></translation>
+        <translation>A, B...</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprong</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Wisseltafel</translation>
     </message>
     <message>
         <source>last round</source>
-        <translation type="unfinished"></translation>
+        <translation>laatste ronde</translation>
     </message>
     <message>
         <source>&amp;Family</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Soort</translation>
     </message>
     <message>
         <source>&amp;Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tafels</translation>
     </message>
     <message>
         <source>&amp;Sections</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lijnen</translation>
     </message>
     <message>
         <source>&amp;Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>L&amp;etters</translation>
     </message>
     <message>
         <source>&amp;Even Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Even aantal tafels</translation>
     </message>
     <message>
         <source>&amp;Missing Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ontbrekend paar</translation>
     </message>
     <message>
         <source>&amp;Arrow-Switch</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Pijlwissel</translation>
     </message>
 </context>
 <context>
     <name>ostrana::MainWindow</name>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer instellen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Settings are not kept: neither HOME nor XDG_CONFIG_HOME names a folder for them</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen worden niet bewaard: HOME noch XDG_CONFIG_HOME noemt er een map voor</translation>
     </message>
     <message>
         <source>%1 is not a regular file (it is a folder, a pipe or a device): choose another name for the PDF file</source>
         <extracomment>%1 is the file name typed in the print dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen gewoon bestand (maar een map, een pipe of een apparaat): kies een andere naam voor het PDF-bestand</translation>
     </message>
     <message>
         <source>Howell</source>
-        <translation type="unfinished"></translation>
+        <translation>Howell</translation>
     </message>
     <message>
         <source>Mitchell</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitchell</translation>
     </message>
     <message>
         <source>Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema</translation>
     </message>
     <message>
         <source>Set Up Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer instellen</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld</translation>
     </message>
     <message>
         <source>Preview Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld loopkaarten</translation>
     </message>
     <message>
         <source>Card Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaarttaal</translation>
     </message>
     <message>
         <source>The language the cards, the guides and the master sheet are printed in</source>
-        <translation type="unfinished"></translation>
+        <translation>De taal waarin de tafelkaarten, de loopkaarten en het overzicht worden afgedrukt</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgang</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Howell Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Howell-schema</translation>
     </message>
     <message>
         <source>Number of Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal tafels</translation>
     </message>
     <message>
         <source>Number of Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal rondes</translation>
     </message>
     <message>
         <source>Boards Per Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Spellen per tafel</translation>
     </message>
     <message>
         <source>%1 Boards  %2 Table Cards</source>
         <extracomment>Under the Howell&apos;s numbers: the boards played and the cards printed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 spellen  %2 tafelkaarten</translation>
     </message>
     <message>
         <source>Print Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie afdrukken</translation>
     </message>
     <message>
         <source>Print Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Loopkaarten afdrukken</translation>
     </message>
     <message>
         <source>Mitchell Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitchell-schema</translation>
     </message>
     <message>
         <source>Print 1 Card</source>
-        <translation type="unfinished"></translation>
+        <translation>1 kaart afdrukken</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijn</translation>
     </message>
     <message numerus="yes">
         <source>%n Cards</source>
         <extracomment>The Mitchell&apos;s cards to print, one a table</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kaart</numerusform>
+            <numerusform>%n kaarten</numerusform>
         </translation>
     </message>
     <message>
         <source>Boards Per Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Spellen per ronde</translation>
     </message>
     <message>
         <source>Even Tables</source>
         <extracomment>The choice, for an even number of tables, of a skip or a relay</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Even aantal tafels</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprong</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Wisseltafel</translation>
     </message>
     <message>
         <source>Open Movement...</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema openen...</translation>
     </message>
     <message>
         <source>Open Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema openen</translation>
     </message>
     <message>
         <source>Check of the movement file</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle van het schemabestand</translation>
     </message>
     <message>
         <source>Open a movement file (CSV), or drop one on the window: what its check finds, or why it cannot be printed, is shown here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Open een schemabestand (CSV), of sleep er een op het venster: wat de controle vindt, of waarom het niet afgedrukt kan worden, staat hier.</translation>
     </message>
     <message>
         <source>Print Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen afdrukken</translation>
     </message>
     <message>
         <source>Printing the guides</source>
-        <translation type="unfinished"></translation>
+        <translation>De loopkaarten worden afgedrukt</translation>
     </message>
     <message>
         <source>Printing the cards</source>
-        <translation type="unfinished"></translation>
+        <translation>De kaarten worden afgedrukt</translation>
     </message>
     <message>
         <source>Drawing the preview of the guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld van de loopkaarten wordt getekend</translation>
     </message>
     <message>
         <source>Drawing the preview of the cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld van de kaarten wordt getekend</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n pages drawn…</source>
         <extracomment>%1 is what is drawn (&quot;Printing the guides&quot;), %n the pages drawn so far</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n pagina getekend…</numerusform>
+            <numerusform>%1: %n pagina&apos;s getekend…</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 at %2</source>
         <extracomment>%1 says what printed where, %2 the time it printed (&quot;14:05&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 om %2</translation>
     </message>
     <message>
         <source>  Ostrana Rev %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  Ostrana versie %1</translation>
     </message>
     <message>
         <source>%1 Boards   %2 Table Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 spellen   %2 tafelkaarten</translation>
     </message>
     <message>
         <source>Nothing has been printed from the Movement page yet: Print Changes prints the cards that differ from what it printed last</source>
-        <translation type="unfinished"></translation>
+        <translation>Van de pagina Schema is nog niets afgedrukt: Wijzigingen afdrukken drukt de kaarten af die verschillen van wat het laatst afdrukte</translation>
     </message>
     <message>
         <source>The movement chosen cannot be printed: %1</source>
         <extracomment>%1 says why the library makes no such movement</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het gekozen schema kan niet afgedrukt worden: %1</translation>
     </message>
     <message>
         <source>%1 is not a movement that can be printed: the Movement page says why</source>
         <extracomment>%1 is the movement file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen schema dat afgedrukt kan worden: de pagina Schema zegt waarom</translation>
     </message>
     <message>
         <source>The evening&apos;s changes cannot be made: the Movement page says why</source>
-        <translation type="unfinished"></translation>
+        <translation>De wijzigingen van de avond kunnen niet worden gemaakt: de pagina Schema zegt waarom</translation>
     </message>
     <message>
         <source>The movement chosen cannot be printed: the page says why</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gekozen schema kan niet afgedrukt worden: de pagina zegt waarom</translation>
     </message>
     <message>
         <source>The file is not a movement that can be printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is geen schema dat afgedrukt kan worden</translation>
     </message>
     <message>
         <source>The evening&apos;s changes cannot be made: the page says why</source>
-        <translation type="unfinished"></translation>
+        <translation>De wijzigingen van de avond kunnen niet worden gemaakt: de pagina zegt waarom</translation>
     </message>
     <message>
         <source>The cards that differ from the movement printed at %1, with a new master sheet</source>
         <extracomment>%1 is the time the movement printed (&quot;14:05&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De kaarten die verschillen van het schema dat om %1 is afgedrukt, met een nieuw overzicht</translation>
     </message>
     <message>
         <source>Print a set or the guides first: this prints the cards that differ from them</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk eerst een serie of de loopkaarten af: dit drukt de kaarten af die daarvan verschillen</translation>
     </message>
     <message>
         <source>Movement file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schemabestand: %1</translation>
     </message>
     <message>
         <source>No movement: the choice is not one</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen schema: de keuze is er geen</translation>
     </message>
     <message>
         <source>Movement: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema: %1</translation>
     </message>
     <message>
         <source>Movement files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schemabestanden (*.csv);;Alle bestanden (*)</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukvoorbeeld</translation>
     </message>
 </context>
 <context>
     <name>ostrana::SpinEdit</name>
     <message>
         <source>Increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhogen</translation>
     </message>
     <message>
         <source>Decrease</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlagen</translation>
     </message>
 </context>
 </TS>

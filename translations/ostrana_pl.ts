@@ -6,370 +6,370 @@
     <message>
         <source>Table</source>
         <extracomment>In each corner of a table card, above or below the table number. Short: it is set in large type in the corner</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stół</translation>
     </message>
     <message>
         <source>SOUTH</source>
         <extracomment>A seat name on a table card, in large capitals along the edge where that player sits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>POŁUDNIE</translation>
     </message>
     <message>
         <source>EAST</source>
-        <translation type="unfinished"></translation>
+        <translation>WSCHÓD</translation>
     </message>
     <message>
         <source>NORTH</source>
-        <translation type="unfinished"></translation>
+        <translation>PÓŁNOC</translation>
     </message>
     <message>
         <source>WEST</source>
-        <translation type="unfinished"></translation>
+        <translation>ZACHÓD</translation>
     </message>
     <message>
         <source>Round</source>
         <extracomment>A column head of the table&apos;s schedule: the round&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Runda</translation>
     </message>
     <message>
         <source>N/S</source>
         <extracomment>The North-South pair: a column head, and the seat in a move (&quot;Go Next to Table 5 N/S&quot;). Keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NS</translation>
     </message>
     <message>
         <source>E/W</source>
         <extracomment>The East-West pair: a column head, and the seat in a move (&quot;Go Next to Table 5 E/W&quot;). Keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>WE</translation>
     </message>
     <message>
         <source>Boards</source>
         <extracomment>A column head: the boards played in the round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rozdania</translation>
     </message>
     <message>
         <source>Next</source>
         <extracomment>Over the columns that say where the pairs and the boards go for the next round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>%1 Relay</source>
         <extracomment>A Howell round&apos;s boards in the schedule when another table plays them too: %1 is the boards, &quot;1-2&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wspólne</translation>
     </message>
     <message>
         <source>Printed using Ostrana Rev %1</source>
         <extracomment>Under the title of a Howell card: %1 is the version, &quot;1.4.0&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wydrukowano programem Ostrana, wersja %1</translation>
     </message>
     <message>
         <source>Section %1</source>
         <extracomment>Under the title of a card or guide of a game of sections: %1 is the section&apos;s letters, &quot;B&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sektor %1</translation>
     </message>
     <message>
         <source>Section</source>
         <extracomment>Over a Mitchell card&apos;s section letters, in large type</extracomment>
-        <translation type="unfinished">Sektor</translation>
+        <translation>Sektor</translation>
     </message>
     <message>
         <source>Stay</source>
         <extracomment>Where a pair goes next, in a round&apos;s row: it stays at its seat</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zostaje</translation>
     </message>
     <message>
         <source>Stay, sit %1</source>
         <extracomment>In a round&apos;s row: the pair stays at the table and turns round to the other seat, %1 &quot;N/S&quot; or &quot;E/W&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zostaje, siada %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>In a round&apos;s row: where the pair goes next, %1 the table, %2 the seat &quot;N/S&quot; or &quot;E/W&quot;: &quot;5 E/W&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Sit out</source>
         <extracomment>The pair sits out the next round (a round&apos;s row; the boards column of a round the table has one pair)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pauza</translation>
     </message>
     <message>
         <source>Stay, sit out</source>
         <extracomment>In a round&apos;s row: the pair sits out the next round where it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zostaje, pauza</translation>
     </message>
     <message>
         <source>Sit out at %1 %2</source>
         <extracomment>In a round&apos;s row: the pair sits out the next round at %1 the table, %2 the seat: &quot;Sit out at 1 E/W&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pauza przy %1 %2</translation>
     </message>
     <message>
         <source>Remain Stationary</source>
         <extracomment>On the seat sides, in small type along the edge: the pair stays at this table all the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zostajecie przy tym stole</translation>
     </message>
     <message>
         <source>Remain Here - Switch Seats as Indicated</source>
         <extracomment>On the seat sides of a stationary pair whose schedule turns it round in some rounds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zostajecie przy stole, zmiana miejsc jak podano</translation>
     </message>
     <message>
         <source>Go Next to Table %1</source>
         <extracomment>On the seat sides: after every round the pair goes to table %1, seated as its schedule says</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dalej do stołu %1</translation>
     </message>
     <message>
         <source>Go Next to Table %1 %2</source>
         <extracomment>On the seat sides: after every round the pair goes to table %1, seat %2 &quot;N/S&quot; or &quot;E/W&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dalej do stołu %1 %2</translation>
     </message>
     <message>
         <source>Remain Here and Sit %1</source>
         <extracomment>On the seat sides: the pair stays and turns round to seat %1, &quot;N/S&quot; or &quot;E/W&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zostajecie i siadacie %1</translation>
     </message>
     <message>
         <source>Sit Out the Next Round</source>
         <extracomment>On the seat sides: the pair sits out the round after each one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Po każdej rundzie pauza</translation>
     </message>
     <message>
         <source>Remain Here and Sit Out</source>
         <extracomment>On the seat sides: the pair sits out the next round at this table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zostajecie i pauzujecie</translation>
     </message>
     <message>
         <source>Sit Out Next at Table %1 %2</source>
         <extracomment>On the seat sides: the pair sits out the next round at table %1, seat %2 &quot;N/S&quot; or &quot;E/W&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dalej pauza przy stole %1 %2</translation>
     </message>
     <message>
         <source>Next Table: See Each Round</source>
         <extracomment>On the seat sides when the pair&apos;s move changes from round to round: each round&apos;s row gives it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Następny stół: patrz każda runda</translation>
     </message>
     <message>
         <source>Boards stay</source>
         <extracomment>Where the table&apos;s boards go next, in a round&apos;s row: they stay at the table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rozdania zostają</translation>
     </message>
     <message>
         <source>Stand</source>
         <extracomment>In a round&apos;s row: the boards go to the stand (the boards no table plays in the round)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Stolik rozdań</translation>
     </message>
     <message>
         <source>%1 stay</source>
         <extracomment>In a round&apos;s row, for boards that go more than one way: %1 the boards, &quot;1-2&quot;, stay at the table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 zostają</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>In a round&apos;s row: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;7&quot; or &quot;1 and 8&quot;
 ----------
 On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;7&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 do %2</translation>
     </message>
     <message>
         <source>%1 to the stand</source>
         <extracomment>In a round&apos;s row: %1 the boards, &quot;17-18&quot;, go to the stand</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 na stolik rozdań</translation>
     </message>
     <message>
         <source>stay</source>
         <extracomment>On the master sheet under a table&apos;s boards, as short as a cell needs: the boards stay</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zostają</translation>
     </message>
     <message>
         <source>to stand</source>
         <extracomment>On the master sheet: the boards go to the stand</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">na stolik</translation>
     </message>
     <message>
         <source>to %1</source>
         <extracomment>On the master sheet: the boards go to %1 the tables, &quot;7&quot; or &quot;1 and 8&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>do %1</translation>
     </message>
     <message>
         <source>%1 to stand</source>
         <extracomment>On the master sheet: %1 the boards, &quot;5-6&quot;, go to the stand</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 na stolik</translation>
     </message>
     <message>
         <source>The boards stay at this table.</source>
         <extracomment>In a card&apos;s centre, where the boards go after every round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rozdania zostają przy tym stole.</translation>
     </message>
     <message>
         <source>After each round the boards go to the stand.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Po każdej rundzie rozdania idą na stolik rozdań.</translation>
     </message>
     <message>
         <source>After each round the boards go to Table %1.</source>
         <extracomment>In a card&apos;s centre: %1 is the table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Po każdej rundzie rozdania idą do stołu %1.</translation>
     </message>
     <message>
         <source>After each round the boards go to Tables %1, which share them.</source>
         <extracomment>In a card&apos;s centre: %1 lists the tables, &quot;6 and 7&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Po każdej rundzie rozdania idą do stołów %1, które grają je wspólnie.</translation>
     </message>
     <message>
         <source>Shared with table %1</source>
         <extracomment>Under a round&apos;s row: the round&apos;s boards are played at %1 the other table too</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wspólne ze stołem %1</translation>
     </message>
     <message>
         <source>Shared with tables %1</source>
         <extracomment>Under a round&apos;s row: %1 lists the other tables, &quot;5 and 6&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wspólne ze stołami %1</translation>
     </message>
     <message>
         <source>%1 shared with table %2</source>
         <extracomment>Under a round&apos;s row: %1 the boards, &quot;5-6&quot;, are played at %2 the other table too</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wspólne ze stołem %2</translation>
     </message>
     <message>
         <source>%1 shared with tables %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wspólne ze stołami %2</translation>
     </message>
     <message>
         <source>Every round the boards are shared with Table %1.</source>
         <extracomment>In a card&apos;s centre: %1 is the other table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>W każdej rundzie rozdania są wspólne ze stołem %1.</translation>
     </message>
     <message>
         <source>Every round the boards are shared with Tables %1.</source>
         <extracomment>In a card&apos;s centre: %1 lists the other tables, &quot;5 and 6&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>W każdej rundzie rozdania są wspólne ze stołami %1.</translation>
     </message>
     <message>
         <source>From the stand</source>
         <extracomment>Under a round&apos;s row: the round&apos;s boards come from the stand</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ze stolika rozdań</translation>
     </message>
     <message>
         <source>%1 from the stand</source>
         <extracomment>Under a round&apos;s row: %1 the boards, &quot;5-6&quot;, come from the stand</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 ze stolika rozdań</translation>
     </message>
     <message>
         <source>From round 2 on, the boards come from the stand.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Od rundy 2 rozdania przychodzą ze stolika rozdań.</translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are not played.</source>
         <extracomment>Under a round&apos;s row where nobody plays: %1 the boards, &quot;9-12&quot;, counted by %n</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Rozdanie %1 nie jest grane.</numerusform>
+            <numerusform>Rozdania %1 nie są grane.</numerusform>
+            <numerusform>Rozdania %1 nie są grane.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are not played: they stay here.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Rozdanie %1 nie jest grane: zostaje tutaj.</numerusform>
+            <numerusform>Rozdania %1 nie są grane: zostają tutaj.</numerusform>
+            <numerusform>Rozdania %1 nie są grane: zostają tutaj.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are not played: put them on the stand.</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>Rozdanie %1 nie jest grane: połóż je na stoliku rozdań.</numerusform>
+            <numerusform>Rozdania %1 nie są grane: połóż je na stoliku rozdań.</numerusform>
+            <numerusform>Rozdania %1 nie są grane: połóż je na stoliku rozdań.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are not played: pass them to Table %2.</source>
         <extracomment>%1 the boards, &quot;9-12&quot;, counted by %n; %2 is the table they go to</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Rozdanie %1 nie jest grane: podaj je do stołu %2.</numerusform>
+            <numerusform>Rozdania %1 nie są grane: podaj je do stołu %2.</numerusform>
+            <numerusform>Rozdania %1 nie są grane: podaj je do stołu %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are not played: pass them to Tables %2.</source>
         <extracomment>%1 the boards, &quot;9-12&quot;, counted by %n; %2 lists the tables they go to, &quot;2 and 3&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Rozdanie %1 nie jest grane: podaj je do stołów %2.</numerusform>
+            <numerusform>Rozdania %1 nie są grane: podaj je do stołów %2.</numerusform>
+            <numerusform>Rozdania %1 nie są grane: podaj je do stołów %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are not played: %2.</source>
         <extracomment>%1 the boards, &quot;9-12&quot;, counted by %n; %2 where each part goes, &quot;9-10 to 7; 11-12 stay&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Rozdanie %1 nie jest grane: %2.</numerusform>
+            <numerusform>Rozdania %1 nie są grane: %2.</numerusform>
+            <numerusform>Rozdania %1 nie są grane: %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are played at Table %2.</source>
         <extracomment>Under a round&apos;s row where nobody plays: %1 the boards, counted by %n, are played at table %2</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Rozdanie %1 jest grane przy stole %2.</numerusform>
+            <numerusform>Rozdania %1 są grane przy stole %2.</numerusform>
+            <numerusform>Rozdania %1 są grane przy stole %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are played at Tables %2.</source>
         <extracomment>%1 the boards, counted by %n; %2 lists the tables, &quot;1 and 2&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Rozdanie %1 jest grane przy stołach %2.</numerusform>
+            <numerusform>Rozdania %1 są grane przy stołach %2.</numerusform>
+            <numerusform>Rozdania %1 są grane przy stołach %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>Arrow-switch: N/S play the E/W hands</source>
         <extracomment>Under a round&apos;s row: in this round the N/S pair plays the E/W cards</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zamiana kierunków: NS grają karty WE</translation>
     </message>
     <message>
         <source>Skip: %1 pairs skip a table</source>
         <extracomment>Under a round&apos;s row: after it the pairs of %1, &quot;N/S&quot; or &quot;E/W&quot;, go one table further</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Przeskok: pary %1 przeskakują jeden stół</translation>
     </message>
     <message>
         <source>The moves of table %1 are not the same after every round, as a Howell card tells them</source>
         <extracomment>A refusal: %1 is the table; the movement is not a Howell whose moves a card tells once</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Przejścia stołu %1 nie są takie same po każdej rundzie, jak podaje je karta Howella</translation>
     </message>
     <message>
         <source>The movement has no sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruch nie ma sektorów</translation>
     </message>
     <message>
         <source>Section %1 of the movement has no tables</source>
         <extracomment>A refusal: %1 is the section&apos;s letters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sektor %1 ruchu nie ma stołów</translation>
     </message>
     <message>
         <source>Section text &quot;%1&quot; is longer than %2 characters</source>
         <extracomment>A refusal: %1 the letters given, %2 the most letters a section may have</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tekst sektora „%1” ma więcej niż %2 znaków</translation>
     </message>
     <message>
         <source>the table card of table %1 does not fit the page, even in %2-point type: its rounds are wider than the page</source>
         <extracomment>A refusal, one clause after &quot;ostrana: &quot;: %1 the table, %2 the smallest size of type in points</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>karta stołu %1 nie mieści się na stronie nawet czcionką %2 pt: jej rundy są szersze niż strona</translation>
     </message>
     <message>
         <source>the table card of table %1, %3 does not fit the page, even in %2-point type: its rounds are wider than the page</source>
         <extracomment>The same in a game of sections: %3 is &quot;Section B&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>karta stołu %1, %3 nie mieści się na stronie nawet czcionką %2 pt: jej rundy są szersze niż strona</translation>
     </message>
     <message>
         <source>the table card of table %1 does not fit the page, even in %2-point type: its rounds are taller than the page</source>
-        <translation type="unfinished"></translation>
+        <translation>karta stołu %1 nie mieści się na stronie nawet czcionką %2 pt: jej rundy są wyższe niż strona</translation>
     </message>
     <message>
         <source>the table card of table %1, %3 does not fit the page, even in %2-point type: its rounds are taller than the page</source>
-        <translation type="unfinished"></translation>
+        <translation>karta stołu %1, %3 nie mieści się na stronie nawet czcionką %2 pt: jej rundy są wyższe niż strona</translation>
     </message>
 </context>
 <context>
@@ -377,387 +377,387 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>%1: %2</source>
         <extracomment>A change refused: %1 what the director wrote (&quot;7@3&quot;), %2 why it is refused</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>Numbers without a gap, in the middle of a sentence: &quot;1 to 8&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 do %2</translation>
     </message>
     <message>
         <source>1 alone</source>
         <extracomment>The only round, table or pair of a section, after &quot;whose rounds are&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tylko 1</translation>
     </message>
     <message>
         <source>the movement</source>
         <extracomment>Where a round, table or pair is not, in a movement of one section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ruch</translation>
     </message>
     <message>
         <source>section %1</source>
         <extracomment>Where a round, table or pair is not, in a movement of several sections: %1 its name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sektor %1</translation>
     </message>
     <message>
         <source>pair %1</source>
         <extracomment>In the middle of a sentence: %1 a pair as the director writes it (&quot;7&quot;, &quot;7NS&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>para %1</translation>
     </message>
     <message>
         <source>table %1</source>
         <extracomment>In the middle of a sentence: %1 a table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>stół %1</translation>
     </message>
     <message>
         <source>tables %1</source>
         <extracomment>In the middle of a sentence: %1 tables as the director wrote them (&quot;3-5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>stoły %1</translation>
     </message>
     <message>
         <source>the movement has no sections</source>
-        <translation type="unfinished"></translation>
+        <translation>ruch nie ma sektorów</translation>
     </message>
     <message>
         <source>section %1 is not in the movement: its sections are %2</source>
         <extracomment>%1 a section&apos;s name, %2 the sections listed (&quot;A and B&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sektora %1 nie ma w ruchu: jego sektory to %2</translation>
     </message>
     <message>
         <source>%1 is in no section of the movement</source>
         <extracomment>%1 &quot;pair 7&quot;, &quot;table 9&quot; or &quot;tables 3-5&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest w żadnym sektorze ruchu</translation>
     </message>
     <message>
         <source>%1 is in sections %2: name its section, as %3</source>
         <extracomment>%1 &quot;pair 7&quot;, &quot;table 9&quot; or &quot;tables 3-5&quot;, %2 the sections listed (&quot;A and B&quot;), %3 how to write it (&quot;A:7&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest w sektorach %2: podaj sektor, np. %3</translation>
     </message>
     <message>
         <source>pair %1 is in a two-winner section: name its line, as %2 or %3</source>
         <extracomment>%2 and %3 as the director writes them (&quot;7NS&quot;, &quot;7EW&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>para %1 jest w sektorze z dwoma klasyfikacjami: podaj jej linię, np. %2 lub %3</translation>
     </message>
     <message>
         <source>pair %1 names a line, but section %2 has one winner: name the pair as %3</source>
         <extracomment>%1 as written (&quot;7NS&quot;), %2 a section&apos;s name, %3 the pair&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>para %1 podaje linię, ale sektor %2 ma jedną klasyfikację: podaj parę jako %3</translation>
     </message>
     <message>
         <source>pair %1 is not in %2</source>
         <extracomment>%2 &quot;the movement&quot; or &quot;section B&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pary %1 nie ma w: %2</translation>
     </message>
     <message>
         <source>pair %1 is not in %2, whose pairs are %3</source>
         <extracomment>%2 &quot;the movement&quot; or &quot;section B&quot;, %3 its pairs (&quot;1 to 8&quot;, &quot;1, 3 and 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pary %1 nie ma w: %2, pary to %3</translation>
     </message>
     <message>
         <source>pair %1 is not in %2, and the pair its half table misses would be %3</source>
         <extracomment>%2 &quot;the movement&quot; or &quot;section B&quot;, %3 a pair (&quot;8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pary %1 nie ma w: %2, a para, której brakuje przy połowie stołu, to %3</translation>
     </message>
     <message>
         <source>pair %1 has no place in round %2: no %3 seat is free there</source>
         <extracomment>%3 the pair&apos;s line, &quot;N/S&quot; or &quot;E/W&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>para %1 nie ma miejsca w rundzie %2: nie ma tam wolnego miejsca %3</translation>
     </message>
     <message>
         <source>pair %1 has no place in round %2: no pair sits out there</source>
-        <translation type="unfinished"></translation>
+        <translation>para %1 nie ma miejsca w rundzie %2: żadna para tam nie pauzuje</translation>
     </message>
     <message>
         <source>pair %1 has places at tables %2 in round %3 and takes only one: give it the rounds where one pair waits</source>
         <extracomment>%2 the tables listed (&quot;2 and 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>para %1 ma miejsca przy stołach %2 w rundzie %3, a zajmuje tylko jedno: podaj rundy, w których czeka jedna para</translation>
     </message>
     <message>
         <source>pair %1 would play against itself at table %2 in round %3</source>
-        <translation type="unfinished"></translation>
+        <translation>para %1 grałaby sama ze sobą przy stole %2 w rundzie %3</translation>
     </message>
     <message>
         <source>pair %1 is already at table %2 in round %3</source>
-        <translation type="unfinished"></translation>
+        <translation>para %1 już jest przy stole %2 w rundzie %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a pair and its rounds: write PAIR@ROUNDS, as 7@1, 7@6- or 7@1-2 (7NS@1 for a pair of a two-winner section)</source>
         <extracomment>%1 what the director wrote; PAIR@ROUNDS and the examples are typed as they are (NS, EW)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1” to nie para i jej rundy: pisz PAIR@ROUNDS, np. 7@1, 7@6- lub 7@1-2 (7NS@1 dla pary z sektora z dwoma klasyfikacjami)</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: rounds start at 1</source>
         <extracomment>%1 what the director wrote (&quot;7@0&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1”: rundy zaczynają się od 1</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: the rounds run backwards: give the first round first</source>
         <extracomment>%1 what the director wrote (&quot;7@5-2&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1”: rundy idą od tyłu: podaj najpierw pierwszą rundę</translation>
     </message>
     <message>
         <source>%1 is in no section of the movement: name the section it joins, as %2</source>
         <extracomment>%1 &quot;pair 8&quot;, %2 how to write it (&quot;A:8@3&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest w żadnym sektorze ruchu: podaj sektor, do którego dołącza, np. %2</translation>
     </message>
     <message>
         <source>round %1 is not in %2, whose rounds are %3</source>
         <extracomment>%2 &quot;the movement&quot; or &quot;section B&quot;, %3 its rounds (&quot;1 to 7&quot;, &quot;1 and 2&quot;, &quot;1 alone&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rundy %1 nie ma w: %2, rundy to %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a pair or pairs: write 7, 3-5 or, in a two-winner section, 7NS or 3-5EW</source>
         <extracomment>%1 what the director wrote; the examples are typed as they are (NS, EW)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1” to nie para ani pary: pisz 7, 3-5 lub, w sektorze z dwoma klasyfikacjami, 7NS lub 3-5EW</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a table or tables: write 4 or 3-5</source>
         <extracomment>%1 what the director wrote</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1” to nie stół ani stoły: pisz 4 lub 3-5</translation>
     </message>
     <message>
         <source>table %1 is not in %2, whose tables are %3</source>
         <extracomment>%2 &quot;the movement&quot; or &quot;section B&quot;, %3 its tables (&quot;1 to 7&quot;, &quot;1 and 2&quot;, &quot;1 alone&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>stołu %1 nie ma w: %2, stoły to %3</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>--check and --language cannot be used together: --check prints the findings alone</source>
-        <translation type="unfinished"></translation>
+        <translation>--check i --language nie mogą być użyte razem: --check drukuje tylko wyniki sprawdzenia</translation>
     </message>
     <message>
         <source>--movement and --language cannot be used together: --movement writes the movement file and prints nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>--movement i --language nie mogą być użyte razem: --movement zapisuje plik ruchu i nic nie drukuje</translation>
     </message>
     <message>
         <source>unknown language %1: use one of %2</source>
         <extracomment>%1 is the code given, %2 the codes Ostrana has: &quot;en, nl, de, ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nieznany język %1: użyj jednego z %2</translation>
     </message>
 </context>
 <context>
     <name>Failure</name>
     <message>
         <source>did not understand the request (bad request)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie zrozumiał żądania (bad request)</translation>
     </message>
     <message>
         <source>does not let this user print (forbidden)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie pozwala temu użytkownikowi drukować (forbidden)</translation>
     </message>
     <message>
         <source>asks who is printing, which this program cannot prove (not authenticated)</source>
-        <translation type="unfinished"></translation>
+        <translation>pyta, kto drukuje, czego ten program nie umie udowodnić (not authenticated)</translation>
     </message>
     <message>
         <source>does not let this user do that (not authorized)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie pozwala temu użytkownikowi tego zrobić (not authorized)</translation>
     </message>
     <message>
         <source>cannot do that (not possible)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie może tego zrobić (not possible)</translation>
     </message>
     <message>
         <source>gave up waiting for the rest of the request (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>przestał czekać na resztę żądania (timeout)</translation>
     </message>
     <message>
         <source>has no such printer (not found)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ma takiej drukarki (not found)</translation>
     </message>
     <message>
         <source>no longer has that printer (gone)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ma już tej drukarki (gone)</translation>
     </message>
     <message>
         <source>cannot take a job this large (request too large)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie przyjmie tak dużego zadania (request too large)</translation>
     </message>
     <message>
         <source>cannot take a value this long (value too long)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie przyjmie tak długiej wartości (value too long)</translation>
     </message>
     <message>
         <source>does not take PDF documents (document format not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie przyjmuje dokumentów PDF (document format not supported)</translation>
     </message>
     <message>
         <source>does not take the job&apos;s settings (attributes not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie przyjmuje ustawień zadania (attributes not supported)</translation>
     </message>
     <message>
         <source>does not take the printer&apos;s address (URI scheme not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie przyjmuje adresu drukarki (URI scheme not supported)</translation>
     </message>
     <message>
         <source>does not take the request&apos;s character set (charset not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie przyjmuje zestawu znaków żądania (charset not supported)</translation>
     </message>
     <message>
         <source>finds the job&apos;s settings in conflict (conflicting attributes)</source>
-        <translation type="unfinished"></translation>
+        <translation>uznaje ustawienia zadania za sprzeczne (conflicting attributes)</translation>
     </message>
     <message>
         <source>does not take compressed documents (compression not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie przyjmuje skompresowanych dokumentów (compression not supported)</translation>
     </message>
     <message>
         <source>could not uncompress the document (compression error)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie mógł rozpakować dokumentu (compression error)</translation>
     </message>
     <message>
         <source>could not read the document (document format error)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie mógł odczytać dokumentu (document format error)</translation>
     </message>
     <message>
         <source>could not fetch the document (document access error)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie mógł pobrać dokumentu (document access error)</translation>
     </message>
     <message>
         <source>failed inside (internal error)</source>
-        <translation type="unfinished"></translation>
+        <translation>uległ błędowi wewnętrznemu (internal error)</translation>
     </message>
     <message>
         <source>does not do what this program asked (operation not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie robi tego, o co prosi ten program (operation not supported)</translation>
     </message>
     <message>
         <source>is not available now (service unavailable)</source>
-        <translation type="unfinished"></translation>
+        <translation>jest teraz niedostępny (service unavailable)</translation>
     </message>
     <message>
         <source>does not speak this program&apos;s version of IPP (version not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie zna wersji IPP tego programu (version not supported)</translation>
     </message>
     <message>
         <source>reports a fault in the printer (device error)</source>
-        <translation type="unfinished"></translation>
+        <translation>zgłasza usterkę drukarki (device error)</translation>
     </message>
     <message>
         <source>had a passing fault: try again (temporary error)</source>
-        <translation type="unfinished"></translation>
+        <translation>miał chwilowy błąd: spróbuj ponownie (temporary error)</translation>
     </message>
     <message>
         <source>says the printer does not take jobs now (not accepting jobs)</source>
-        <translation type="unfinished"></translation>
+        <translation>mówi, że drukarka teraz nie przyjmuje zadań (not accepting jobs)</translation>
     </message>
     <message>
         <source>is busy: try again later (busy)</source>
-        <translation type="unfinished"></translation>
+        <translation>jest zajęty: spróbuj później (busy)</translation>
     </message>
     <message>
         <source>canceled the job (job canceled)</source>
-        <translation type="unfinished"></translation>
+        <translation>anulował zadanie (job canceled)</translation>
     </message>
     <message>
         <source>does not take jobs of several documents (multiple documents not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie przyjmuje zadań z wieloma dokumentami (multiple documents not supported)</translation>
     </message>
     <message>
         <source>says the printer is switched off (printer deactivated)</source>
-        <translation type="unfinished"></translation>
+        <translation>mówi, że drukarka jest wyłączona (printer deactivated)</translation>
     </message>
     <message>
         <source>has too many jobs to take one more (too many jobs)</source>
-        <translation type="unfinished"></translation>
+        <translation>ma za dużo zadań, by przyjąć kolejne (too many jobs)</translation>
     </message>
     <message>
         <source>has too many documents to take one more (too many documents)</source>
-        <translation type="unfinished"></translation>
+        <translation>ma za dużo dokumentów, by przyjąć kolejny (too many documents)</translation>
     </message>
     <message>
         <source>did not understand the request (HTTP 400)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie zrozumiał żądania (HTTP 400)</translation>
     </message>
     <message>
         <source>asks for a password, which this program cannot give</source>
-        <translation type="unfinished"></translation>
+        <translation>prosi o hasło, którego ten program nie może podać</translation>
     </message>
     <message>
         <source>does not let this computer print</source>
-        <translation type="unfinished"></translation>
+        <translation>nie pozwala drukować z tego komputera</translation>
     </message>
     <message>
         <source>has no print service at that address (HTTP 404)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ma usługi drukowania pod tym adresem (HTTP 404)</translation>
     </message>
     <message>
         <source>does not take print requests (HTTP 405)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie przyjmuje żądań druku (HTTP 405)</translation>
     </message>
     <message>
         <source>cannot take a job this large (HTTP 413)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie przyjmie tak dużego zadania (HTTP 413)</translation>
     </message>
     <message>
         <source>takes only encrypted connections, which this program cannot make</source>
-        <translation type="unfinished"></translation>
+        <translation>przyjmuje tylko połączenia szyfrowane, których ten program nie umie nawiązać</translation>
     </message>
     <message>
         <source>failed inside (internal error, HTTP 500)</source>
-        <translation type="unfinished"></translation>
+        <translation>uległ błędowi wewnętrznemu (internal error, HTTP 500)</translation>
     </message>
     <message>
         <source>does not take print requests (HTTP 501)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie przyjmuje żądań druku (HTTP 501)</translation>
     </message>
     <message>
         <source>could not reach the print server behind it (HTTP 502)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie mógł połączyć się ze stojącym za nim serwerem wydruku (HTTP 502)</translation>
     </message>
     <message>
         <source>is busy or not available now (HTTP 503)</source>
-        <translation type="unfinished"></translation>
+        <translation>jest zajęty lub teraz niedostępny (HTTP 503)</translation>
     </message>
     <message>
         <source>could not reach the print server behind it in time (HTTP 504)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie połączył się na czas ze stojącym za nim serwerem wydruku (HTTP 504)</translation>
     </message>
     <message>
         <source>refused the request (%1)</source>
         <extracomment>After &quot;The print server at HOST &quot;; %1 is the status (&quot;IPP status 0x0420&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>odrzucił żądanie (%1)</translation>
     </message>
     <message>
         <source>failed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>zawiódł (%1)</translation>
     </message>
     <message>
         <source>answered with a status this program does not know (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>odpowiedział stanem, którego ten program nie zna (%1)</translation>
     </message>
     <message>
         <source>sent this program to another address (a redirect, %1), which it does not follow</source>
-        <translation type="unfinished"></translation>
+        <translation>odesłał ten program pod inny adres (przekierowanie, %1), za którym on nie idzie</translation>
     </message>
     <message>
         <source>answered without a print server&apos;s reply (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>odpowiedział bez odpowiedzi serwera wydruku (%1)</translation>
     </message>
     <message>
         <source>The print server at %1 %2</source>
         <extracomment>%1 is the print server&apos;s address, %2 what it did (&quot;does not answer&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Serwer wydruku %1 %2</translation>
     </message>
     <message>
         <source>No print server is running at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pod adresem %1 nie działa żaden serwer wydruku</translation>
     </message>
     <message>
         <source>The print server is set to %1, whose port %2 is not a port number (1 to 65535)</source>
         <extracomment>%1 is the print server&apos;s address, %2 the port it gives</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Serwer wydruku ustawiono na %1, którego port %2 nie jest numerem portu (1 do 65535)</translation>
     </message>
     <message>
         <source>%1 sent to %2, but the print server did not confirm it: look at the queue before printing again</source>
         <extracomment>%1 is what was sent (&quot;14 cards&quot;, &quot;Guides&quot;), %2 the printer&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wysłano do %2, ale serwer wydruku tego nie potwierdził: sprawdź kolejkę, zanim wydrukujesz ponownie</translation>
     </message>
     <message>
         <source>The cards could not be made because of a fault in this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się przygotować kart z powodu błędu w tym programie</translation>
     </message>
 </context>
 <context>
@@ -765,388 +765,388 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>Section %1: %2</source>
         <extracomment>The first line of a section&apos;s findings: %1 the section&apos;s name (A, B...), %2 its counts (&quot;5 pairs, one winner; 3 tables, 3 rounds, 10 boards.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sektor %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>%n pairs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n para</numerusform>
+            <numerusform>%n pary</numerusform>
+            <numerusform>%n par</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n N/S pairs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n para NS</numerusform>
+            <numerusform>%n pary NS</numerusform>
+            <numerusform>%n par NS</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n E/W pairs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n para WE</numerusform>
+            <numerusform>%n pary WE</numerusform>
+            <numerusform>%n par WE</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 N/S and %2 E/W pairs</source>
         <extracomment>The pairs of a two-winner section, neither count 1: %1 the N/S pairs, %2 the E/W pairs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 par NS i %2 par WE</translation>
     </message>
     <message numerus="yes">
         <source>%n tables</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n stół</numerusform>
+            <numerusform>%n stoły</numerusform>
+            <numerusform>%n stołów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n rounds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n runda</numerusform>
+            <numerusform>%n rundy</numerusform>
+            <numerusform>%n rund</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n boards</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rozdanie</numerusform>
+            <numerusform>%n rozdania</numerusform>
+            <numerusform>%n rozdań</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, one winner; %2, %3, %4.</source>
         <extracomment>%1 the pairs counted (&quot;5 pairs&quot;), %2 the tables, %3 the rounds, %4 the boards, each counted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, jedna klasyfikacja; %2, %3, %4.</translation>
     </message>
     <message>
         <source>%1, two winners; %2, %3, %4.</source>
         <extracomment>%1 the pairs of both lines (&quot;9 N/S and 9 E/W pairs&quot;), %2 the tables, %3 the rounds, %4 the boards, each counted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, dwie klasyfikacje; %2, %3, %4.</translation>
     </message>
     <message>
         <source>One winner, inferred: no pair number sits N/S at one table and E/W at another in the same round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedna klasyfikacja, wywnioskowana: żaden numer pary nie siedzi NS przy jednym stole i WE przy innym w tej samej rundzie.</translation>
     </message>
     <message>
         <source>Two winners, inferred: N/S and E/W are numbered apart (pair %1 plays pair %1 at table %2 in round %3).</source>
         <extracomment>%1 a pair number that both lines have, %2 a table, %3 a round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dwie klasyfikacje, wywnioskowane: NS i WE są numerowane osobno (para %1 gra z parą %1 przy stole %2 w rundzie %3).</translation>
     </message>
     <message>
         <source>Two winners, inferred: N/S and E/W are numbered apart (pair %1 is N/S at table %2 and E/W at table %3 in round %4).</source>
         <extracomment>%1 a pair number that both lines have, %2 and %3 tables, %4 a round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dwie klasyfikacje, wywnioskowane: NS i WE są numerowane osobno (para %1 jest NS przy stole %2 i WE przy stole %3 w rundzie %4).</translation>
     </message>
     <message>
         <source>Nobody sits at table %1 in any round: it has no card.</source>
         <extracomment>%1 a table number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Przy stole %1 nikt nie siedzi w żadnej rundzie: nie ma on karty.</translation>
     </message>
     <message>
         <source>Nobody sits at tables %1 in any round: they have no cards.</source>
         <extracomment>%1 the table numbers listed (&quot;2 and 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Przy stołach %1 nikt nie siedzi w żadnej rundzie: nie mają one kart.</translation>
     </message>
     <message>
         <source>No pair plays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadna para nie gra.</translation>
     </message>
     <message>
         <source>Every pair meets the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każda para spotyka drugą.</translation>
     </message>
     <message>
         <source>No pair meets the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadna para nie spotyka drugiej.</translation>
     </message>
     <message>
         <source>Every pair meets the pair of the other line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każda para spotyka parę drugiej linii.</translation>
     </message>
     <message>
         <source>No pair meets the pair of the other line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadna para nie spotyka pary drugiej linii.</translation>
     </message>
     <message numerus="yes">
         <source>Every pair meets all %n others.</source>
         <extracomment>Every pair of a one-winner section meets all %n other pairs (at least 2)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Każda para spotyka wszystkie %n pozostałe.</numerusform>
+            <numerusform>Każda para spotyka wszystkie %n pozostałe.</numerusform>
+            <numerusform>Każda para spotyka wszystkie %n pozostałych.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Every pair meets all %n pairs of the other line.</source>
         <extracomment>In a two-winner section (at least 2)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Każda para spotyka wszystkie %n pary drugiej linii.</numerusform>
+            <numerusform>Każda para spotyka wszystkie %n pary drugiej linii.</numerusform>
+            <numerusform>Każda para spotyka wszystkie %n par drugiej linii.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Every pair meets %1 of the %n others.</source>
         <extracomment>%1 the pairs each pair meets, of %n it could meet (at least 2)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Każda para spotyka %1 z %n pozostałych.</numerusform>
+            <numerusform>Każda para spotyka %1 z %n pozostałych.</numerusform>
+            <numerusform>Każda para spotyka %1 z %n pozostałych.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Every pair meets %1 of the %n pairs of the other line.</source>
         <extracomment>%1 the pairs each pair meets, of %n it could meet (at least 2)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Każda para spotyka %1 z %n par drugiej linii.</numerusform>
+            <numerusform>Każda para spotyka %1 z %n par drugiej linii.</numerusform>
+            <numerusform>Każda para spotyka %1 z %n par drugiej linii.</numerusform>
         </translation>
     </message>
     <message>
         <source>Opponents met by each pair:</source>
         <extracomment>Followed by each pair with its count of opponents in brackets: &quot;1 (4), 2 (3).&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Przeciwnicy spotkani przez każdą parę:</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>One item of a list: %1 a pair, a meeting or boards, %2 what is told of it (a count, its rounds, its boards)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 v %2</source>
         <extracomment>Two pairs that meet: &quot;3 v 5&quot;, &quot;3 N/S v 5 E/W&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 z %2</translation>
     </message>
     <message>
         <source>No two pairs meet more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadne dwie pary nie spotykają się więcej niż raz.</translation>
     </message>
     <message>
         <source>Pairs that meet more than once:</source>
         <extracomment>Followed by the meetings: &quot;1 v 2 (rounds 1 and 3).&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pary, które spotykają się więcej niż raz:</translation>
     </message>
     <message numerus="yes">
         <source>rounds %1</source>
         <extracomment>In the middle of a sentence: %1 the round numbers listed (&quot;1 and 3&quot;), %n how many</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>runda %1</numerusform>
+            <numerusform>rundy %1</numerusform>
+            <numerusform>rundy %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>boards %1</source>
         <extracomment>In the middle of a sentence: %1 the boards (&quot;5-6, 9&quot;), %n how many boards</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>rozdanie %1</numerusform>
+            <numerusform>rozdania %1</numerusform>
+            <numerusform>rozdania %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 meetings</source>
         <extracomment>%1 the count written with its thousands set apart (&quot;1,225&quot;); the form is chosen by the count</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 spotkanie</numerusform>
+            <numerusform>%1 spotkania</numerusform>
+            <numerusform>%1 spotkań</numerusform>
         </translation>
     </message>
     <message>
         <source>No two pairs to meet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma dwóch par, które mogłyby się spotkać.</translation>
     </message>
     <message>
         <source>Every N/S pair meets every E/W pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każda para NS spotyka każdą parę WE.</translation>
     </message>
     <message>
         <source>Every two pairs meet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każde dwie pary się spotykają.</translation>
     </message>
     <message>
         <source>Meetings that never happen (%1):</source>
         <extracomment>%1 how many; followed by the meetings listed (&quot;1 v 2, 3 v 4.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spotkania, do których nigdy nie dochodzi (%1):</translation>
     </message>
     <message>
         <source>Pairs of one line never meet, as in a Mitchell: %1 among the %2 that stay at their tables and %3 among the %4 that move.</source>
         <extracomment>%1 the meetings counted (&quot;21 meetings&quot;), %2 the pairs counted (&quot;7 pairs&quot;), %3 a number of meetings, %4 a number of pairs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pary jednej linii nigdy się nie spotykają, jak w Mitchellu: %1 wśród %2, które zostają przy stołach, i %3 wśród %4, które się przesiadają.</translation>
     </message>
     <message>
         <source>Pairs of one line never meet, as in a Mitchell: %1 among the %2 that stay at their tables and %3 among the %4 that move; other meetings that never happen (%5):</source>
         <extracomment>As the sentence before, then %5 how many other meetings never happen; followed by them listed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pary jednej linii nigdy się nie spotykają, jak w Mitchellu: %1 wśród %2, które zostają przy stołach, i %3 wśród %4, które się przesiadają; inne spotkania, do których nigdy nie dochodzi (%5):</translation>
     </message>
     <message>
         <source>No board is played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadne rozdanie nie jest grane.</translation>
     </message>
     <message>
         <source>Every board is played %1.</source>
         <extracomment>%1 &quot;once&quot;, &quot;twice&quot; or &quot;3 times&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Każde rozdanie jest grane %1.</translation>
     </message>
     <message>
         <source>Times each board is played:</source>
         <extracomment>Followed by boards with their plays in brackets: &quot;1-4 (3), 5 (2).&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ile razy grane jest każde rozdanie:</translation>
     </message>
     <message>
         <source>Board %1 is played more times than the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdanie %1 jest grane więcej razy niż pozostałe.</translation>
     </message>
     <message>
         <source>Board %1 is played fewer times than the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdanie %1 jest grane mniej razy niż pozostałe.</translation>
     </message>
     <message>
         <source>Boards played more times than the rest:</source>
         <extracomment>Followed by the boards: &quot;1-4, 9.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rozdania grane więcej razy niż pozostałe:</translation>
     </message>
     <message>
         <source>Boards played fewer times than the rest:</source>
         <extracomment>Followed by the boards: &quot;1-4, 9.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rozdania grane mniej razy niż pozostałe:</translation>
     </message>
     <message>
         <source>No pair plays a board more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadna para nie gra rozdania więcej niż raz.</translation>
     </message>
     <message>
         <source>Pairs that play a board more than once:</source>
         <extracomment>Followed by the pairs with the boards in brackets: &quot;3 (board 7).&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pary, które grają rozdanie więcej niż raz:</translation>
     </message>
     <message>
         <source>Round %1:</source>
         <extracomment>Followed by the round&apos;s facts, apart by semicolons: &quot;Round 2: board 7 on the stand; pair 4 sits out.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Runda %1:</translation>
     </message>
     <message>
         <source>nobody plays</source>
         <extracomment>A fact of a round, after &quot;Round 2:&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nikt nie gra</translation>
     </message>
     <message>
         <source>%1 shared by tables %2</source>
         <extracomment>A fact of a round, after &quot;Round 2:&quot;: %1 the boards (&quot;boards 5-6&quot;), %2 the tables listed (&quot;1 and 3&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wspólne dla stołów %2</translation>
     </message>
     <message>
         <source>%1 on the stand</source>
         <extracomment>A fact of a round, after &quot;Round 2:&quot;: %1 the boards (&quot;board 7&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 na stoliku rozdań</translation>
     </message>
     <message numerus="yes">
         <source>pairs %1 sit out</source>
         <extracomment>A fact of a round, after &quot;Round 2:&quot;: %1 the pairs listed (&quot;4 and 5&quot;), %n how many</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>para %1 pauzuje</numerusform>
+            <numerusform>pary %1 pauzują</numerusform>
+            <numerusform>pary %1 pauzują</numerusform>
         </translation>
     </message>
     <message>
         <source>Nobody plays in %1.</source>
         <extracomment>%1 the rounds (&quot;round 4&quot;, &quot;rounds 4 and 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nikt nie gra w: %1.</translation>
     </message>
     <message>
         <source>Tables %1 share their boards in every round.</source>
         <extracomment>%1 the tables listed (&quot;1 and 3&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stoły %1 grają wspólne rozdania w każdej rundzie.</translation>
     </message>
     <message>
         <source>Tables %1 share their boards in every round played.</source>
         <extracomment>%1 the tables listed (&quot;1 and 3&quot;); some rounds nobody plays</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stoły %1 grają wspólne rozdania w każdej granej rundzie.</translation>
     </message>
     <message>
         <source>Boards shared:</source>
         <extracomment>Followed by the boards shared: &quot;5-6 by tables 1 and 3 in round 2.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wspólne rozdania:</translation>
     </message>
     <message>
         <source>%1 by tables %2 in round %3</source>
         <extracomment>An item after &quot;Boards shared:&quot;: %1 the boards (&quot;5-6&quot;), %2 the tables listed, %3 a round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 przy stołach %2 w rundzie %3</translation>
     </message>
     <message>
         <source>Boards rest on the stand in every round.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">W każdej rundzie rozdania leżą na stoliku rozdań.</translation>
     </message>
     <message>
         <source>Boards rest on the stand in every round played.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">W każdej granej rundzie rozdania leżą na stoliku rozdań.</translation>
     </message>
     <message>
         <source>Boards rest on the stand in %1.</source>
         <extracomment>%1 the rounds (&quot;round 2&quot;, &quot;rounds 1 and 3&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rozdania leżą na stoliku rozdań w: %1.</translation>
     </message>
     <message>
         <source>Pairs that sit out:</source>
         <extracomment>Followed by the pairs with their rounds in brackets: &quot;4 (round 2), 5 (rounds 1 and 3).&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pary, które pauzują:</translation>
     </message>
     <message>
         <source>Pairs that are never compared and cannot be ranked against each other (%1):</source>
         <extracomment>%1 how many; followed by the two pairs of each (&quot;1 and 2, 3 and 4.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pary, które nigdy nie są porównywane i nie dają się sklasyfikować względem siebie (%1):</translation>
     </message>
     <message>
         <source>No two pairs to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma dwóch par do porównania.</translation>
     </message>
     <message>
         <source>No two pairs of a line to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma dwóch par jednej linii do porównania.</translation>
     </message>
     <message numerus="yes">
         <source>Every two pairs are compared on %n boards.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Każde dwie pary są porównywane na %n rozdaniu.</numerusform>
+            <numerusform>Każde dwie pary są porównywane na %n rozdaniach.</numerusform>
+            <numerusform>Każde dwie pary są porównywane na %n rozdaniach.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Every two pairs of a line are compared on %n boards.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Każde dwie pary jednej linii są porównywane na %n rozdaniu.</numerusform>
+            <numerusform>Każde dwie pary jednej linii są porównywane na %n rozdaniach.</numerusform>
+            <numerusform>Każde dwie pary jednej linii są porównywane na %n rozdaniach.</numerusform>
         </translation>
     </message>
     <message>
         <source>Two pairs are compared on %1 to %2 boards.</source>
         <extracomment>%1 the fewest boards two pairs are compared on, %2 the most</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dwie pary są porównywane na %1 do %2 rozdaniach.</translation>
     </message>
     <message>
         <source>Two pairs of a line are compared on %1 to %2 boards.</source>
         <extracomment>%1 the fewest boards two pairs of a line are compared on, %2 the most</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dwie pary jednej linii są porównywane na %1 do %2 rozdaniach.</translation>
     </message>
     <message numerus="yes">
         <source>and %1 more</source>
         <extracomment>At the end of a list cut short: %1 how many more (with thousands set apart: &quot;497,482&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>i %1 więcej</numerusform>
+            <numerusform>i %1 więcej</numerusform>
+            <numerusform>i %1 więcej</numerusform>
         </translation>
     </message>
 </context>
@@ -1176,6 +1176,7 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
           [--present PAIR@ROUNDS]... [--tables LIST] [--pairs LIST]
           [--changed-from FILE]
   ostrana howell|mitchell|movement ... [--language CODE]
+  ostrana howell|mitchell|movement ... --guides [--names FILE] [--large-print]
   ostrana --list-printers | --help | --version
 
 Without arguments, opens the window. With them, prints the table cards without a
@@ -1314,6 +1315,15 @@ When the evening changes (howell, mitchell and movement FILE):
   writes it, a pair that is not there as 0. The cards of mitchell then give
   every move, as do those of howell with --absent or --present.
 
+The guides&apos; players:
+  --names FILE        the players&apos; names of the pairs, a CSV file with the
+                      columns pair (or PairNumber) and names (or Name, or
+                      player1 and player2), section and line (NS or EW) where
+                      they are needed: on the guide cards under the pair&apos;s
+                      number, and a starting places sheet sorted by name
+  --large-print       the guide cards and the starting places sheet in type at
+                      least 30% larger, a card to half a page
+
 Output:
   --pdf FILE          write the cards to a PDF file; the file is replaced only
                       once the whole job has been written; - writes the PDF
@@ -1341,7 +1351,195 @@ install fonts-liberation2: its Liberation Sans and Liberation Serif have the sam
 metrics, so the cards keep their layout.
 </source>
         <extracomment>The whole of --help: lines of at most 80 characters; the options, the commands and their values (TABLES, FILE, ...) stay as they are. %1 to %15 are filled in by the program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Użycie:
+  ostrana
+  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
+                        [--cards classic|moves] [--guides]
+                        [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
+                        --movement FILE
+  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
+                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
+                          [--hesitation] [--section TEXT] [--single]
+                          [--cards classic|moves] [--guides]
+                          [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
+                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
+                          [--hesitation] [--section TEXT] --movement FILE
+  ostrana movement FILE [--guides] [--title TEXT] [--pdf FILE | --printer NAME]
+                        [--paper SIZE]
+  ostrana movement FILE --check | --movement FILE
+  ostrana movements
+  ostrana howell|mitchell|movement ... [--absent PAIR@ROUNDS]...
+          [--present PAIR@ROUNDS]... [--tables LIST] [--pairs LIST]
+          [--changed-from FILE]
+  ostrana howell|mitchell|movement ... [--language CODE]
+  ostrana --list-printers | --help | --version
+
+Bez argumentów otwiera okno. Z argumentami drukuje karty stołów bez okna i bez
+ekranu: jedna strona na stół, te same karty, które okno drukuje przy tych
+samych ustawieniach. W oknie Podgląd pokazuje komplet, który drukuje widoczna
+strona (Howell, Mitchell lub ruch ze strony Plik), a Podgląd kart par jego
+karty par, z ustawieniami z chwili naciśnięcia, na papierze bieżącej drukarki;
+przycisk drukowania w podglądzie drukuje to, co pokazuje, na bieżącej drukarce.
+
+Biblioteka ruchów: howell i mitchell tworzą ruchy grane w klubach, wypisane
+przez ostrana movements (nazwa, stoły, pary, rundy, rozdania na rundę,
+klasyfikacje): Howell na 2 do 15 stołów, Mitchell z dwiema klasyfikacjami na 3
+do 30 stołów, każdy także z połową stołu, Mitchell z jedną klasyfikacją przez
+zamianę kierunków, Mitchell z czekaniem oraz gry w kilku sektorach. Każdy jest
+sprawdzany tak jak plik ruchu; --guides drukuje jego zestaw, a --movement
+zapisuje jego plik. Howell na 2 do 7 stołów i jeden Mitchell na 2 do 18 stołów,
+najwyżej z --section i --single, drukują klasyczne karty; każdy inny ruch i
+każda opcja, która kształtuje Mitchella, drukuje karty podające każde
+przejście: pauzę i niegrane rozdania, rundę zamiany kierunków, przeskok, stół
+wspólny, rozdania wspólne z którymi stołami, rozdania na stolik lub z niego.
+Na przykład:
+    ostrana howell 12 --pdf cards.pdf
+    ostrana mitchell 7.5 --arrow-switch auto --guides --pdf kit.pdf
+    ostrana mitchell 6.5 --hesitation --movement game.csv
+    ostrana mitchell 7,8 --section A,B --pdf cards.pdf
+  --cards classic|moves
+                      karty klasyczne, jeśli ruch je ma, albo karty podające
+                      każde przejście
+
+Ruch Howella:
+  TABLES              %1;
+                      kilka, np. 7,8, to sektory A, B, ... jednej gry
+  --section TEXT      litery sektorów, po jednej dla każdego, rozdzielone
+                      przecinkami (A,B); każda najwyżej %7 drukowalnych znaków
+                      Latin-1
+  --rounds N          rundy do rozegrania, od %2 do maksimum ruchu; mniej daje
+                      Howella w trzech czwartych, którego zrównoważenie podaje
+                      arkusz zbiorczy
+  --boards N          rozdania na rundę, od %3 do %4
+                      Bez nich własne liczby ruchu:
+%5  --guides            drukuje materiały sędziego zamiast kart stołów: arkusz
+                      zbiorczy całego ruchu z tym, dokąd idą rozdania, i z
+                      wynikami sprawdzenia, a potem kartę z trasą dla każdej
+                      pary
+  --movement FILE     zapisuje ruch jako CSV dla programu liczącego wyniki
+                      zamiast drukować: wiersz nagłówka, potem wiersz dla
+                      każdej rundy i stołu z kolumnami round, table, ns_pair,
+                      ew_pair, first_board, last_board i relay (1 lub 0); para,
+                      której brakuje przy połowie stołu, to 0. Plik jest
+                      zastępowany dopiero po zapisaniu w całości; - zapisuje na
+                      standardowe wyjście. Nie z --pdf, --printer ani --paper.
+
+Ruch Mitchella:
+  TABLES              %6;
+                      kilka, np. 7,8, to sektory A, B, ... jednej gry
+  --section TEXT      litery sektora: najwyżej %7 drukowalnych znaków Latin-1,
+                      drukowane wielkimi literami; domyślnie A; może być puste
+                      dla jednego sektora; dla kilku po jednej dla każdego,
+                      rozdzielone przecinkami (A,B)
+  --single            drukuje tylko kartę ostatniego stołu
+  --guides            drukuje materiały sędziego Mitchella na %8 do %9 stołów
+                      zamiast jego kart: arkusz zbiorczy, potem kartę dla
+                      każdej pary każdej linii
+  --movement FILE     zapisuje ten ruch jako plik ruchu (patrz niżej) zamiast
+                      drukować
+  --rounds N          rundy, od 1 do liczby własnej ruchu: tyle, ile stołów,
+                      o jedną mniej z przeskokiem, o jedną więcej z czekaniem
+  --boards N          rozdania na rundę, od %3 do %4; domyślnie %10
+  --even skip|relay   dla parzystej liczby stołów: pary WE przeskakują jeden
+                      stół po połowie rund (skip, domyślnie) albo stół 1 i
+                      ostatni grają wspólne rozdania, a jeden komplet leży na
+                      stoliku między dwoma środkowymi stołami
+  --missing ns|ew     para, której brakuje przy połowie stołu: para NS
+                      najwyższego stołu (ns, domyślnie), której pary WE
+                      pauzują tam po kolei, albo najwyższa para WE (ew), której
+                      przeciwnicy pauzują tam, gdzie by była; rozdania tam nie
+                      są grane i idą dalej
+  --arrow-switch ROUNDS|auto
+                      jedna klasyfikacja: w tych rundach (6,7) pary NS grają
+                      karty WE; auto wybiera rundy, które porównują wszystkie
+                      pary najrówniej, przy remisie późniejsze
+  --hesitation        Mitchell z czekaniem dla nieparzystej liczby stołów, z
+                      połową stołu włącznie: jedna klasyfikacja, runda więcej
+
+Pliki ruchu:
+  movement FILE       czyta plik ruchu i drukuje jego karty stołów: po jednej
+                      dla każdego stołu każdego sektora, z rundami stołu i tym,
+                      dokąd idą dalej jego pary i rozdania
+  --guides            drukuje zamiast tego materiały sędziego: arkusz zbiorczy
+                      dla każdego sektora, potem kartę dla każdej pary
+  --title TEXT        nagłówek kart: najwyżej %14 drukowalnych znaków Latin-1;
+                      bez niego nazwa pliku bez folderu i rozszerzenia
+  movement FILE --check
+                      czyta plik ruchu i drukuje wyniki sprawdzenia: pary,
+                      stoły, rundy i rozdania każdego sektora, pary, które
+                      spotykają się dwa razy lub nigdy, ile razy grane jest
+                      każde rozdanie, rozdania wspólne lub na stoliku, pauzy
+                      i na ilu rozdaniach porównywane są każde dwie pary
+  movement FILE --movement FILE
+                      czyta plik ruchu i zapisuje go w formacie Ostrany;
+                      - zapisuje na standardowe wyjście
+  Plik ruchu to CSV z wierszem nagłówka. Jego kolumny, szukane po nazwie bez
+  względu na wielkość liter i kolejność: round, table, ns_pair, ew_pair,
+  first_board i last_board lub boards (&quot;5-6;17-18&quot;) oraz section (do 3 znaków,
+  domyślnie A); inne nie są czytane. Czytane są też nazwy, które zapisują
+  programy liczące wyniki: RoundNumber, TableNumber, NSPair lub PairNS, EWPair
+  lub PairEW, LowBoard(Number) i HighBoard(Number). Para 0 lub pusta komórka
+  to brak pary. Na przykład:
+    round,table,ns_pair,ew_pair,first_board,last_board
+    1,1,1,2,1,3
+    1,2,3,4,4,6
+  Plik, który nie jest ruchem, jest odrzucany z jednym wierszem na
+  standardowym wyjściu błędów dla każdego problemu, FILE:LINE: co jest nie tak,
+  i kodem wyjścia 2.
+
+Gdy wieczór się zmienia (howell, mitchell i movement FILE):
+  --absent PAIR@ROUNDS
+                      para jest nieobecna w tych rundach: 7@1 (runda 1), 7@6-
+                      (od rundy 6 do ostatniej), 7@1-2; w sektorze z dwiema
+                      klasyfikacjami z linią, 7NS lub 3EW; w ruchu z kilkoma
+                      sektorami najpierw sektor, B:7NS. Jej przeciwnicy
+                      pauzują, rozdania przy tym stole czekają i idą dalej.
+                      Można podać kilka razy
+  --present PAIR@ROUNDS
+                      para jest obecna w tych rundach: zajmuje miejsce pary,
+                      której brakuje przy połowie stołu, albo miejsce, które
+                      zwolniła. Można podać kilka razy
+  --tables LIST       drukuje tylko karty tych stołów: 3,5-7 (B:3 dla stołu
+                      sektora B)
+  --pairs LIST        drukuje tylko karty tych par: 3,5-7 lub 7NS,2EW w
+                      sektorze z dwiema klasyfikacjami; z --guides także
+                      arkusz zbiorczy
+  --changed-from FILE drukuje tylko karty stołów i karty par, które różnią się
+                      od kart z pliku ruchu FILE (ruch w pierwszym wydruku, tak
+                      jak zapisał go --movement), z nowym arkuszem zbiorczym
+  Zmieniony ruch jest sprawdzany i drukowany jak każdy inny, a --movement
+  zapisuje go, z nieobecną parą jako 0. Karty mitchell podają wtedy każde
+  przejście, tak jak karty howell z --absent lub --present.
+
+Wyjście:
+  --pdf FILE          zapisuje karty do pliku PDF; plik jest zastępowany
+                      dopiero po zapisaniu całego zadania; - zapisuje PDF na
+                      standardowe wyjście (nie terminal)
+  --printer NAME      drukuje na tej drukarce (patrz --list-printers)
+                      Bez żadnej z nich: drukarka domyślna.
+  --paper SIZE        %11 (dowolna wielkość liter); bez niej
+                      papier domyślny drukarki
+  --language CODE     język drukowanych stron, jeden z
+                      %15; bez niej język
+                      pulpitu, jeśli Ostrana go ma, w przeciwnym razie angielski
+
+Inne:
+  --list-printers     wypisuje drukarki, z zaznaczoną domyślną
+  --help              pokazuje ten tekst
+  --version           pokazuje wersję programu
+
+Kod wyjścia:
+  0  wydrukowano
+  1  drukarka zawiodła albo nie udało się zapisać PDF lub pliku ruchu
+  2  błędne dane: nic nie jest drukowane i żaden plik nie jest tworzony ani
+     zmieniany
+
+Czcionki: karty są składane czcionkami %12 i %13. Jeśli ich brakuje,
+zainstaluj fonts-liberation2: jego Liberation Sans i Liberation Serif mają te
+same metryki, więc karty zachowują układ.
+</translation>
     </message>
 </context>
 <context>
@@ -1349,233 +1547,233 @@ metrics, so the cards keep their layout.
     <message>
         <source>%1 Table</source>
         <extracomment>The title of a Howell&apos;s cards: %1 its tables (&quot;7&quot;, &quot;3½&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stołów: %1</translation>
     </message>
     <message>
         <source>%1 Table Howell Movement</source>
         <extracomment>The name of a set of Howell cards: %1 its tables (&quot;7&quot;, &quot;3½&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Howell, stołów: %1</translation>
     </message>
     <message>
         <source>%1 Table Mitchell Movement</source>
         <extracomment>The name of a set of Mitchell cards: %1 its tables</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mitchell, stołów: %1</translation>
     </message>
     <message>
         <source>%1 Table Howell</source>
         <extracomment>A movement of the library: %1 its tables (&quot;12&quot;, &quot;7½&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Howell, stołów: %1</translation>
     </message>
     <message>
         <source>%1 Table Mitchell</source>
         <extracomment>A movement of the library: %1 its tables (&quot;7&quot;, &quot;7½&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mitchell, stołów: %1</translation>
     </message>
     <message>
         <source>%1 Table Mitchell (skip)</source>
         <extracomment>A Mitchell of an even number of tables in which the E/W pairs skip a table once</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mitchell, stołów: %1 (przeskok)</translation>
     </message>
     <message>
         <source>%1 Table Mitchell (relay)</source>
         <extracomment>A Mitchell of an even number of tables with a set of boards on a relay stand</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mitchell, stołów: %1 (stół wspólny)</translation>
     </message>
     <message>
         <source>%1 Table Hesitation Mitchell</source>
         <extracomment>A movement of the library: %1 its tables (&quot;7&quot;, &quot;6½&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mitchell z czekaniem, stołów: %1</translation>
     </message>
     <message>
         <source>The classic Howell schedule</source>
         <extracomment>The description of a library movement, its facts apart by semicolons</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klasyczny rozkład Howella</translation>
     </message>
     <message>
         <source>Complete Howell, %1 sets</source>
         <extracomment>A fact of a movement&apos;s description: %1 the sets of boards</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pełny Howell, kompletów: %1</translation>
     </message>
     <message>
         <source>every two pairs compared on %1 sets</source>
         <extracomment>A fact of a movement&apos;s description, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>każde dwie pary porównane na kompletach: %1</translation>
     </message>
     <message>
         <source>every two pairs compared on %1 to %2 sets</source>
         <extracomment>A fact of a movement&apos;s description, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>każde dwie pary porównane na %1 do %2 kompletach</translation>
     </message>
     <message>
         <source>cyclic over Z15, directions from the Singer difference set</source>
         <extracomment>How a complete Howell is built, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cykliczny nad Z15, kierunki ze zbioru różnicowego Singera</translation>
     </message>
     <message>
         <source>cyclic, directions from the Paley difference set</source>
         <extracomment>How a complete Howell is built, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cykliczny, kierunki ze zbioru różnicowego Paleya</translation>
     </message>
     <message>
         <source>over the field GF(27), directions from its squares</source>
         <extracomment>How a complete Howell is built, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nad ciałem GF(27), kierunki z jego kwadratów</translation>
     </message>
     <message>
         <source>over the field GF(25), directions from its squares</source>
         <extracomment>How a complete Howell is built, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nad ciałem GF(25), kierunki z jego kwadratów</translation>
     </message>
     <message>
         <source>cyclic over Z21, directions from a set found by search</source>
         <extracomment>How a complete Howell is built, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cykliczny nad Z21, kierunki ze zbioru znalezionego przeszukiwaniem</translation>
     </message>
     <message>
         <source>cyclic, directions from the quadratic residues</source>
         <extracomment>How a complete Howell is built, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cykliczny, kierunki z reszt kwadratowych</translation>
     </message>
     <message>
         <source>pair %1 absent, its opponent sits out</source>
         <extracomment>A fact of a half-table Howell&apos;s description, after a semicolon: %1 the pair missing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brak pary %1, jej przeciwnik pauzuje</translation>
     </message>
     <message>
         <source>One winner: the moving pairs play N/S at table %1 for a round; arrow-switch in the last round</source>
         <extracomment>The description of a hesitation Mitchell: %1 its highest table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jedna klasyfikacja: pary przesiadające się grają przez rundę NS przy stole %1; zamiana kierunków w ostatniej rundzie</translation>
     </message>
     <message>
         <source>no N/S pair 1, E/W pairs sit out there in turn</source>
         <extracomment>A fact of a movement&apos;s description, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brak pary NS 1, pary WE pauzują tam po kolei</translation>
     </message>
     <message>
         <source>N/S pairs stay, E/W pairs move up a table, boards down one</source>
         <extracomment>The description of a Mitchell, its facts apart by semicolons</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pary NS zostają, pary WE idą o stół w górę, rozdania o jeden w dół</translation>
     </message>
     <message>
         <source>E/W pairs skip a table after round %1</source>
         <extracomment>A fact of a movement&apos;s description, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pary WE przeskakują jeden stół po rundzie %1</translation>
     </message>
     <message>
         <source>tables 1 and %1 share boards, one set on a relay stand</source>
         <extracomment>A fact of a movement&apos;s description, after a semicolon: %1 the highest table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">stoły 1 i %1 grają wspólne rozdania, jeden komplet na stoliku rozdań</translation>
     </message>
     <message>
         <source>no N/S pair %1, its E/W pairs sit out</source>
         <extracomment>A fact of a half-table Mitchell&apos;s description, after a semicolon: %1 the pair missing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brak pary NS %1, jej pary WE pauzują</translation>
     </message>
     <message>
         <source>an arrow-switch makes one winner</source>
         <extracomment>The last fact of a Mitchell&apos;s description, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zamiana kierunków daje jedną klasyfikację</translation>
     </message>
     <message>
         <source>A game has at most %1 sections, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra ma najwyżej %1 sektorów, nie %2</translation>
     </message>
     <message>
         <source>%1 section names for %2 sections</source>
         <extracomment>A refusal: the names given do not match the sections</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nazw sektorów dla %2 sektorów</translation>
     </message>
     <message>
         <source>A hesitation Mitchell has an odd number of tables, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitchell z czekaniem ma nieparzystą liczbę stołów, nie %1</translation>
     </message>
     <message>
         <source>A hesitation Mitchell&apos;s half table lacks N/S pair 1, not an E/W pair</source>
-        <translation type="unfinished"></translation>
+        <translation>W połowie stołu Mitchella z czekaniem brakuje pary NS 1, nie pary WE</translation>
     </message>
     <message>
         <source>%1 %2 is outside %3 to %4</source>
         <extracomment>A refusal: %1 what is out of bounds (&quot;Mitchell tables&quot;, &quot;Rounds&quot;), %2 the value given, %3 and %4 the bounds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 jest poza zakresem %3 do %4</translation>
     </message>
     <message>
         <source>Howell pairs</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;: the pairs of a Howell</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pary Howella</translation>
     </message>
     <message>
         <source>Mitchell tables</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stoły Mitchella</translation>
     </message>
     <message>
         <source>Hesitation Mitchell tables</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stoły Mitchella z czekaniem</translation>
     </message>
     <message>
         <source>Tables of a half-table Mitchell</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stoły Mitchella z połową stołu</translation>
     </message>
     <message>
         <source>Rounds</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rundy</translation>
     </message>
     <message>
         <source>Rounds to play</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rundy do rozegrania</translation>
     </message>
     <message>
         <source>Boards per round</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rozdania na rundę</translation>
     </message>
     <message>
         <source>Arrow-switch round</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Runda zamiany kierunków</translation>
     </message>
     <message>
         <source>Round</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;: a round of a section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Runda</translation>
     </message>
     <message>
         <source>Table</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;: a table of a section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stół</translation>
     </message>
     <message>
         <source>Section</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;: a section&apos;s place in a game, from 0</extracomment>
-        <translation type="unfinished">Sektor</translation>
+        <translation>Sektor</translation>
     </message>
     <message>
         <source>Side</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;: a side of a card, 0 to 3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Strona</translation>
     </message>
     <message>
         <source>Round %1, table %2 is missing from the section&apos;s plays</source>
-        <translation type="unfinished"></translation>
+        <translation>W rozgrywkach sektora brakuje rundy %1, stołu %2</translation>
     </message>
     <message>
         <source>N/S</source>
         <extracomment>The North-South line or seat, short, as on the cards and in the findings</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NS</translation>
     </message>
     <message>
         <source>E/W</source>
         <extracomment>The East-West line or seat, short, as on the cards and in the findings</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>WE</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A pair of a two-winner section: %1 its number, %2 its line (&quot;3 N/S&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1583,267 +1781,358 @@ metrics, so the cards keep their layout.
     <message>
         <source>&quot;%1&quot;</source>
         <extracomment>A cell of the file or a part of it quoted in a problem</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1”</translation>
     </message>
     <message>
         <source>the file is larger than 1 MiB, the most a movement file can be</source>
-        <translation type="unfinished"></translation>
+        <translation>plik jest większy niż 1 MiB, największy dopuszczalny plik ruchu</translation>
     </message>
     <message>
         <source>a quoted cell starts on this line and is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>komórka w cudzysłowie zaczyna się w tym wierszu i nigdy się nie kończy</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>plik jest pusty</translation>
     </message>
     <message>
         <source>the file has a header but no rows</source>
-        <translation type="unfinished"></translation>
+        <translation>plik ma nagłówek, ale nie ma wierszy</translation>
     </message>
     <message>
         <source>the header names the %1 column twice: %2 and %3</source>
         <extracomment>%1 the column&apos;s name as the program writes it (&quot;round&quot;), %2 and %3 the names in the file, quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nagłówek dwa razy podaje kolumnę %1: %2 i %3</translation>
     </message>
     <message>
         <source>the header has no %1 column</source>
         <extracomment>%1 the column&apos;s name as the program writes it (&quot;ns_pair&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nagłówek nie ma kolumny %1</translation>
     </message>
     <message>
         <source>the header has a first_board column but no last_board column</source>
         <extracomment>first_board and last_board are column names, written as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nagłówek ma kolumnę first_board, ale nie ma kolumny last_board</translation>
     </message>
     <message>
         <source>the header has a last_board column but no first_board column</source>
         <extracomment>first_board and last_board are column names, written as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nagłówek ma kolumnę last_board, ale nie ma kolumny first_board</translation>
     </message>
     <message>
         <source>the header has no boards column, nor first_board and last_board columns</source>
         <extracomment>boards, first_board and last_board are column names, written as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nagłówek nie ma kolumny boards ani kolumn first_board i last_board</translation>
     </message>
     <message>
         <source>the most rounds a section can have</source>
         <extracomment>After &quot;round 61 is past 60, &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>najwięcej rund, jakie może mieć sektor</translation>
     </message>
     <message>
         <source>the most tables a section can have</source>
         <extracomment>After &quot;table 61 is past 60, &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>najwięcej stołów, jakie może mieć sektor</translation>
     </message>
     <message>
         <source>the highest pair number</source>
         <extracomment>After &quot;ns_pair 1000 is past 999, &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>najwyższy numer pary</translation>
     </message>
     <message>
         <source>the highest board number</source>
         <extracomment>After &quot;board 1000 is past 999, &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>najwyższy numer rozdania</translation>
     </message>
     <message>
         <source>%1 is empty</source>
         <extracomment>%1 the column&apos;s name as the file writes it (&quot;round&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest puste</translation>
     </message>
     <message>
         <source>%1 %2 is not a whole number</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 nie jest liczbą całkowitą</translation>
     </message>
     <message>
         <source>%1 %2 is below 1</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 jest mniejsze niż 1</translation>
     </message>
     <message>
         <source>%1 %2 is below 1 (0 or an empty cell is no pair)</source>
         <extracomment>%1 the column&apos;s name as the file writes it (&quot;ns_pair&quot;), %2 the number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 jest mniejsze niż 1 (0 lub pusta komórka to brak pary)</translation>
     </message>
     <message>
         <source>%1 %2 is past %3, %4</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the number, %3 the bound, %4 what the bound is (&quot;the highest pair number&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 przekracza %3, %4</translation>
     </message>
     <message>
         <source>%1 %2 has more than %3 characters</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the most</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ma więcej niż %3 znaków</translation>
     </message>
     <message>
         <source>%1 %2 has a character that cannot be printed: %3</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the character quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ma znak, którego nie da się wydrukować: %3</translation>
     </message>
     <message>
         <source>%1 %2 has a letter with no Latin-1 capital: %3</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the letter quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ma literę bez wielkiej litery w Latin-1: %3</translation>
     </message>
     <message>
         <source>%1 %2 is blank: leave the cell empty for section A</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 jest puste: dla sektora A zostaw komórkę bez niczego</translation>
     </message>
     <message>
         <source>%1 %2 is not 0 or 1</source>
         <extracomment>%1 the column&apos;s name as the file writes it (&quot;switch&quot;), %2 the cell quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 nie jest 0 ani 1</translation>
     </message>
     <message>
         <source>%1 %2 is not 1 or 2</source>
         <extracomment>%1 the column&apos;s name as the file writes it (&quot;winners&quot;), %2 the cell quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 nie jest 1 ani 2</translation>
     </message>
     <message>
         <source>%1 %2 is above %3 %4</source>
         <extracomment>%1 and %3 the columns&apos; names as the file writes them (&quot;first_board&quot;, &quot;last_board&quot;), %2 and %4 their numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 jest większe niż %3 %4</translation>
     </message>
     <message>
         <source>%1 %2 is not a list of boards such as 5-6;17-18</source>
         <extracomment>%1 the column&apos;s name as the file writes it (&quot;boards&quot;), %2 the cell quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 nie jest listą rozdań, np. 5-6;17-18</translation>
     </message>
     <message>
         <source>board</source>
         <extracomment>In &quot;board 1000 is past 999, the highest board number&quot;: a board of a boards cell</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rozdanie</translation>
     </message>
     <message>
         <source>first board %1 is above last board %2 in %3 %4</source>
         <extracomment>%3 the column&apos;s name as the file writes it (&quot;boards&quot;), %4 the cell quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pierwsze rozdanie %1 jest większe niż ostatnie rozdanie %2 w %3 %4</translation>
     </message>
     <message>
         <source>board %1 is listed twice in %2 %3</source>
         <extracomment>%2 the column&apos;s name as the file writes it (&quot;boards&quot;), %3 the cell quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rozdanie %1 występuje dwa razy w %2 %3</translation>
     </message>
     <message>
         <source>pair %1</source>
         <extracomment>At the start of a problem: %1 a pair (&quot;5&quot;, &quot;5 N/S&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>para %1</translation>
     </message>
     <message>
         <source>section %1, %2</source>
         <extracomment>A problem of one section of the file: %1 the section&apos;s name, %2 the problem (&quot;round 3, table 2 is given twice (also on line 5)&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sektor %1, %2</translation>
     </message>
     <message>
         <source>table %1 has no pairs and no boards in any row</source>
-        <translation type="unfinished"></translation>
+        <translation>stół %1 nie ma par ani rozdań w żadnym wierszu</translation>
     </message>
     <message>
         <source>round %1 has no pairs and no boards in any row</source>
-        <translation type="unfinished"></translation>
+        <translation>runda %1 nie ma par ani rozdań w żadnym wierszu</translation>
     </message>
     <message>
         <source>%1 is %2 here but %3 on line %4: a section has one winner or two</source>
         <extracomment>%1 the column&apos;s name as the file writes it (&quot;winners&quot;), %2 and %3 its numbers, %4 a line of the file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 to tu %2, a w wierszu %4 %3: sektor ma jedną klasyfikację albo dwie</translation>
     </message>
     <message>
         <source>round %1, table %2 is given twice (also on line %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>runda %1, stół %2 podane dwa razy (także w wierszu %3)</translation>
     </message>
     <message>
         <source>%1 plays against itself</source>
         <extracomment>%1 &quot;pair 5&quot;, &quot;pair 5 N/S&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gra sama ze sobą</translation>
     </message>
     <message>
         <source>%1 is at two tables in round %2: tables %3 and %4 (also on line %5)</source>
         <extracomment>%1 &quot;pair 5&quot;, &quot;pair 5 N/S&quot;, %5 a line of the file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest przy dwóch stołach w rundzie %2: przy stołach %3 i %4 (także w wierszu %5)</translation>
     </message>
     <message>
         <source>pairs %1 and %2 meet with no boards</source>
         <extracomment>%1 and %2 pairs (&quot;5&quot;, &quot;5 N/S&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pary %1 i %2 spotykają się bez rozdań</translation>
     </message>
     <message>
         <source>%1 plays board %2 again (it plays it in round %3)</source>
         <extracomment>%1 &quot;pair 5&quot;, &quot;pair 5 N/S&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gra ponownie rozdanie %2 (gra je w rundzie %3)</translation>
     </message>
     <message>
         <source>section %1 is one more than %2, the most sections a file can hold</source>
         <extracomment>%1 the section&apos;s name quoted, %2 the most (26)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sektor %1 to o jeden więcej niż %2, najwięcej sektorów w pliku</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>%1 written to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zapisano do %2</translation>
     </message>
     <message>
         <source>%1 sent to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wysłano do %2</translation>
     </message>
     <message>
         <source>%1 printed on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wydrukowano na %2</translation>
     </message>
     <message numerus="yes">
         <source>%n cards written to %1</source>
         <extracomment>%1 is the file&apos;s name, or the printer&apos;s</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kartę zapisano do %1</numerusform>
+            <numerusform>%n karty zapisano do %1</numerusform>
+            <numerusform>%n kart zapisano do %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n cards sent to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kartę wysłano do %1</numerusform>
+            <numerusform>%n karty wysłano do %1</numerusform>
+            <numerusform>%n kart wysłano do %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n cards printed on %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kartę wydrukowano na %1</numerusform>
+            <numerusform>%n karty wydrukowano na %1</numerusform>
+            <numerusform>%n kart wydrukowano na %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>cards for tables %1</source>
         <extracomment>%1 lists the tables: &quot;4 and 9&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>karta stołu %1</numerusform>
+            <numerusform>karty stołów %1</numerusform>
+            <numerusform>karty stołów %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>guide cards for pairs %1</source>
         <extracomment>%1 lists the pairs: &quot;7NS and 2EW&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>karta pary %1</numerusform>
+            <numerusform>karty par %1</numerusform>
+            <numerusform>karty par %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 (none for tables %2, where nobody sits)</source>
         <extracomment>%1 says what printed where, %2 lists the tables that have no card (&quot;9&quot;, &quot;B:9&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (brak karty dla stołu %2, przy którym nikt nie siedzi)</numerusform>
+            <numerusform>%1 (brak kart dla stołów %2, przy których nikt nie siedzi)</numerusform>
+            <numerusform>%1 (brak kart dla stołów %2, przy których nikt nie siedzi)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Starting</name>
+    <message>
+        <source>the header has no pair column (pair or PairNumber)</source>
+        <extracomment>A names file&apos;s refusal: its header lacks the column of pair numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the header has no names column (names, Name, or player1 and player2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file has a header but no rows</source>
+        <translation type="unfinished">plik ma nagłówek, ale nie ma wierszy</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation type="unfinished">plik jest pusty</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MiB, the most a names file can be</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a quoted cell starts on this line and is never closed</source>
+        <translation type="unfinished">komórka w cudzysłowie zaczyna się w tym wierszu i nigdy się nie kończy</translation>
+    </message>
+    <message>
+        <source>the pair %1 is not a pair number</source>
+        <extracomment>%1 is the cell as the file has it, in quotes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>section %1 is not in the movement</source>
+        <extracomment>%1 is the cell as the file has it, in quotes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair %1 needs its section: the movement has sections %2</source>
+        <extracomment>%1 is a pair number; %2 lists the movement&apos;s sections: &quot;A and B&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line %1 is not NS or EW</source>
+        <extracomment>%1 is the cell as the file has it, in quotes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair %1 needs its line (NS or EW): %2 has two winners</source>
+        <extracomment>%1 is a pair number; %2 names its section: &quot;Section A&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair %1 is not in the movement</source>
+        <extracomment>%1 is the pair: &quot;9&quot;, or &quot;9 N/S&quot; in a two-winner section</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair %1 has no names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair %1 is named twice (also on line %2)</source>
+        <extracomment>%2 is the line of the file where the pair was named first</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting places</source>
+        <extracomment>The heading of the sheet posted at the door: where each pair starts</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, pair %2: Table %3, %4</source>
+        <extracomment>A line of the sheet: %1 the players&apos; names, %2 the pair, %3 the table, %4 N/S or E/W</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, pair %2: Table %3, %4, from round %5</source>
+        <extracomment>The same for a pair that sits out first; %5 is the first round it plays</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, pair %2: %3, Table %4, %5</source>
+        <extracomment>%3 names the section: &quot;Section B&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, pair %2: %3, Table %4, %5, from round %6</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1851,60 +2140,60 @@ metrics, so the cards keep their layout.
     <message>
         <source>%1 Table</source>
         <extracomment>On a Howell card, over &quot;Howell Movement&quot;: %1 the tables, &quot;7&quot; or &quot;4½&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stołów: %1</translation>
     </message>
     <message>
         <source>Howell Movement</source>
-        <translation type="unfinished">Ruch Howella</translation>
+        <translation>Ruch Howella</translation>
     </message>
     <message>
         <source>%1 Table Howell Movement</source>
         <extracomment>The title of the cards and guides: %1 the tables, &quot;7&quot;, &quot;4½&quot;, or for sections &quot;7, 8 and 9&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ruch Howella, stołów: %1</translation>
     </message>
     <message>
         <source>%1 Table Mitchell Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruch Mitchella, stołów: %1</translation>
     </message>
     <message>
         <source>%1 Table One-Winner Mitchell Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitchell z jedną klasyfikacją, stołów: %1</translation>
     </message>
     <message>
         <source>%1 Table Hesitation Mitchell Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitchell z czekaniem, stołów: %1</translation>
     </message>
     <message numerus="yes">
         <source>Howell Movement in %n Sections</source>
         <extracomment>The title of a game of more than three sections: %n is the number of sections</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ruch Howella w %n sektorze</numerusform>
+            <numerusform>Ruch Howella w %n sektorach</numerusform>
+            <numerusform>Ruch Howella w %n sektorach</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Mitchell Movement in %n Sections</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ruch Mitchella w %n sektorze</numerusform>
+            <numerusform>Ruch Mitchella w %n sektorach</numerusform>
+            <numerusform>Ruch Mitchella w %n sektorach</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>One-Winner Mitchell Movement in %n Sections</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mitchell z jedną klasyfikacją w %n sektorze</numerusform>
+            <numerusform>Mitchell z jedną klasyfikacją w %n sektorach</numerusform>
+            <numerusform>Mitchell z jedną klasyfikacją w %n sektorach</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Hesitation Mitchell Movement in %n Sections</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mitchell z czekaniem w %n sektorze</numerusform>
+            <numerusform>Mitchell z czekaniem w %n sektorach</numerusform>
+            <numerusform>Mitchell z czekaniem w %n sektorach</numerusform>
         </translation>
     </message>
 </context>
@@ -1913,23 +2202,23 @@ metrics, so the cards keep their layout.
     <message>
         <source>and</source>
         <extracomment>Before the last item of a list: &quot;1, 2 and 8&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>i</translation>
     </message>
     <message>
         <source>once</source>
         <extracomment>A pair meets another, or plays a board, once</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>raz</translation>
     </message>
     <message>
         <source>twice</source>
-        <translation type="unfinished"></translation>
+        <translation>dwa razy</translation>
     </message>
     <message numerus="yes">
         <source>%n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n raz</numerusform>
+            <numerusform>%n razy</numerusform>
+            <numerusform>%n razy</numerusform>
         </translation>
     </message>
 </context>
@@ -1937,34 +2226,34 @@ metrics, so the cards keep their layout.
     <name>ostrana::Application</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany błąd</translation>
     </message>
 </context>
 <context>
     <name>ostrana::EveningChoice</name>
     <message>
         <source>every table</source>
-        <translation type="unfinished"></translation>
+        <translation>każdy stół</translation>
     </message>
     <message>
         <source>every pair</source>
-        <translation type="unfinished"></translation>
+        <translation>każda para</translation>
     </message>
     <message>
         <source>Pairs missing in some rounds: 7@1 comes late, 7@6- leaves after round 5, 7NS@2 names its line</source>
-        <translation type="unfinished"></translation>
+        <translation>Pary nieobecne w niektórych rundach: 7@1 przychodzi później, 7@6- wychodzi po rundzie 5, 7NS@2 podaje swoją linię</translation>
     </message>
     <message>
         <source>Pairs that take a sit-out place in some rounds: 7@2- from round 2 on</source>
-        <translation type="unfinished"></translation>
+        <translation>Pary, które zajmują miejsce pauzy w niektórych rundach: 7@2- od rundy 2</translation>
     </message>
     <message>
         <source>The table cards Print Set prints: 3,5-7</source>
-        <translation type="unfinished"></translation>
+        <translation>Karty stołów, które drukuje Drukuj komplet: 3,5-7</translation>
     </message>
     <message>
         <source>The guide cards Print Guides prints: 7NS,2EW</source>
-        <translation type="unfinished"></translation>
+        <translation>Karty par, które drukuje Drukuj karty par: 7NS,2EW</translation>
     </message>
     <message>
         <source>A&amp;bsent</source>
@@ -1987,11 +2276,11 @@ metrics, so the cards keep their layout.
     <name>ostrana::LibraryChoice</name>
     <message>
         <source>one</source>
-        <translation type="unfinished"></translation>
+        <translation>jeden</translation>
     </message>
     <message>
         <source>A, B...</source>
-        <translation type="unfinished"></translation>
+        <translation>A, B...</translation>
     </message>
     <message>
         <source>Skip</source>
@@ -2003,7 +2292,7 @@ metrics, so the cards keep their layout.
     </message>
     <message>
         <source>last round</source>
-        <translation type="unfinished"></translation>
+        <translation>ostatnia runda</translation>
     </message>
     <message>
         <source>&amp;Family</source>
@@ -2046,12 +2335,12 @@ metrics, so the cards keep their layout.
     </message>
     <message>
         <source>Settings are not kept: neither HOME nor XDG_CONFIG_HOME names a folder for them</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia nie są zapisywane: ani HOME, ani XDG_CONFIG_HOME nie wskazuje dla nich folderu</translation>
     </message>
     <message>
         <source>%1 is not a regular file (it is a folder, a pipe or a device): choose another name for the PDF file</source>
         <extracomment>%1 is the file name typed in the print dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest zwykłym plikiem (to folder, potok lub urządzenie): wybierz inną nazwę pliku PDF</translation>
     </message>
     <message>
         <source>Howell</source>
@@ -2178,7 +2467,7 @@ metrics, so the cards keep their layout.
     </message>
     <message>
         <source>Open a movement file (CSV), or drop one on the window: what its check finds, or why it cannot be printed, is shown here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik ruchu (CSV) albo upuść go na okno: tu widać, co znalazło sprawdzenie albo dlaczego nie da się go wydrukować.</translation>
     </message>
     <message>
         <source>Print Changes</source>
@@ -2186,33 +2475,33 @@ metrics, so the cards keep their layout.
     </message>
     <message>
         <source>Printing the guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukowanie kart par</translation>
     </message>
     <message>
         <source>Printing the cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukowanie kart stołów</translation>
     </message>
     <message>
         <source>Drawing the preview of the guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Rysowanie podglądu kart par</translation>
     </message>
     <message>
         <source>Drawing the preview of the cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Rysowanie podglądu kart stołów</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n pages drawn…</source>
         <extracomment>%1 is what is drawn (&quot;Printing the guides&quot;), %n the pages drawn so far</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: narysowano %n stronę…</numerusform>
+            <numerusform>%1: narysowano %n strony…</numerusform>
+            <numerusform>%1: narysowano %n stron…</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 at %2</source>
         <extracomment>%1 says what printed where, %2 the time it printed (&quot;14:05&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 o %2</translation>
     </message>
     <message>
         <source>  Ostrana Rev %1</source>
@@ -2224,58 +2513,58 @@ metrics, so the cards keep their layout.
     </message>
     <message>
         <source>Nothing has been printed from the Movement page yet: Print Changes prints the cards that differ from what it printed last</source>
-        <translation type="unfinished"></translation>
+        <translation>Ze strony Ruch nic jeszcze nie wydrukowano: Drukuj zmiany drukuje karty, które różnią się od ostatnio wydrukowanych</translation>
     </message>
     <message>
         <source>The movement chosen cannot be printed: %1</source>
         <extracomment>%1 says why the library makes no such movement</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wybranego ruchu nie da się wydrukować: %1</translation>
     </message>
     <message>
         <source>%1 is not a movement that can be printed: the Movement page says why</source>
         <extracomment>%1 is the movement file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest ruchem, który da się wydrukować: strona Ruch podaje dlaczego</translation>
     </message>
     <message>
         <source>The evening&apos;s changes cannot be made: the Movement page says why</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmian wieczoru nie da się wprowadzić: strona Ruch podaje dlaczego</translation>
     </message>
     <message>
         <source>The movement chosen cannot be printed: the page says why</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybranego ruchu nie da się wydrukować: strona podaje dlaczego</translation>
     </message>
     <message>
         <source>The file is not a movement that can be printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie jest ruchem, który da się wydrukować</translation>
     </message>
     <message>
         <source>The evening&apos;s changes cannot be made: the page says why</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmian wieczoru nie da się wprowadzić: strona podaje dlaczego</translation>
     </message>
     <message>
         <source>The cards that differ from the movement printed at %1, with a new master sheet</source>
         <extracomment>%1 is the time the movement printed (&quot;14:05&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Karty, które różnią się od ruchu wydrukowanego o %1, z nowym arkuszem zbiorczym</translation>
     </message>
     <message>
         <source>Print a set or the guides first: this prints the cards that differ from them</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw wydrukuj komplet lub karty par: to drukuje karty, które się od nich różnią</translation>
     </message>
     <message>
         <source>Movement file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik ruchu: %1</translation>
     </message>
     <message>
         <source>No movement: the choice is not one</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak ruchu: wybór nie jest ruchem</translation>
     </message>
     <message>
         <source>Movement: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruch: %1</translation>
     </message>
     <message>
         <source>Movement files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki ruchu (*.csv);;Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Print Preview</source>
@@ -2286,11 +2575,11 @@ metrics, so the cards keep their layout.
     <name>ostrana::SpinEdit</name>
     <message>
         <source>Increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwiększ</translation>
     </message>
     <message>
         <source>Decrease</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmniejsz</translation>
     </message>
 </context>
 </TS>

@@ -23,6 +23,14 @@ constexpr Millipoints kHeadingExtra = 4 * kPoint;
 constexpr Millipoints kPadding = 10 * kPoint;  // between a card's text and its cut lines
 constexpr Millipoints kCutLine = kPoint / 2;
 constexpr int kCardsWanted = 4;
+// Large print: type at least kLargePrintPercent of the normal print's largest, a card to half a
+// page at most.
+constexpr Millipoints kLargeLargestType = 18 * kPoint;
+constexpr Millipoints kLargePromisedType = 16 * kPoint;
+static_assert(kLargePromisedType * 100 >= kLargestType * kLargePrintPercent);
+constexpr int kLargeCardsPerPage = 2;
+constexpr Millipoints kNamesExtra = 2 * kPoint;         // the players' names, under the heading
+constexpr Millipoints kLargeHeadingExtra = 6 * kPoint;  // the heading over the type, large
 
 constexpr std::array<const char*, 5> kColumnNames{"Round", "Table", "Seat", "Against", "Boards"};
 
@@ -61,8 +69,27 @@ std::vector<std::string> BoardsLines(TextWidths& widths, const RouteStep& step, 
   return PackRanges(widths, ranges, width);
 }
 
-// How many lines a round's row takes: its boards' lines.
-int RowLines(TextWidths& widths, const GuideCardLayout& l, const RouteStep& step) {
+// The lines under a sit-out row's "Sit out" that say what becomes of the boards at its table,
+// wrapped to the width the row has beside its round.
+std::vector<std::string> IdleLines(Canvas& canvas, const GuideCardLayout& l,
+                                   const std::vector<std::string>& notes) {
+  std::vector<std::string> lines;
+  const int width = l.rowWidth - l.columnWidths[0] - l.columnGap;
+  for (const std::string& note : notes) {
+    for (std::string& line : WrapParagraph(canvas, WordsOf(note), width)) {
+      lines.push_back(std::move(line));
+    }
+  }
+  return lines;
+}
+
+// How many lines a round's row takes: its boards' lines, or a sit-out's line and what it says of
+// the boards at its table.
+int RowLines(TextWidths& widths, const GuideCardLayout& l, const RouteStep& step,
+             const std::vector<std::string>& idle, Canvas& canvas) {
+  if (step.kind == RouteStep::Kind::SitsOut) {
+    return 1 + static_cast<int>(IdleLines(canvas, l, idle).size());
+  }
   if (step.kind != RouteStep::Kind::Plays) {
     return 1;
   }
@@ -84,11 +111,19 @@ GuideCardLayout Measure(const PointPage& page, const SectionGuides& guides, Mill
   l.columnGap = page.Units(Percent(body, 80));
   l.blockGap = page.Units(Percent(body, 150));
 
-  page.SelectType(body + kHeadingExtra, kBoldWeight);
+  page.SelectType(body + (guides.largePrint ? kLargeHeadingExtra : kHeadingExtra), kBoldWeight);
   l.headingHeight = canvas.TextHeight(PairHeading({1, Seat::NorthSouth}, false));
   int width = 0;
   for (const Route& route : guides.routes) {
     width = std::max(width, canvas.TextWidth(PairHeading(route.pair, guides.findings.twoWinner)));
+  }
+  // Every card leaves room for names where any has them, so that the cards of a page line up.
+  page.SelectType(body + kNamesExtra, kRegularWeight);
+  for (const std::string& names : guides.names) {
+    if (!names.empty()) {
+      l.namesHeight = canvas.TextHeight(names) + page.Units(Percent(body, 20));
+      width = std::max(width, canvas.TextWidth(names));
+    }
   }
 
   page.SelectType(body, kRegularWeight);
@@ -100,13 +135,21 @@ GuideCardLayout Measure(const PointPage& page, const SectionGuides& guides, Mill
   int sitOutWidth = 0;
   int rounds = 0;
   TextWidths widthOf(canvas);  // the same few texts come round again and again
-  for (const Route& route : guides.routes) {
+  for (std::size_t p = 0; p < guides.routes.size(); ++p) {
+    const Route& route = guides.routes[p];
     rounds = std::max(rounds, static_cast<int>(route.rounds.size()));
-    for (const RouteStep& step : route.rounds) {
+    for (std::size_t r = 0; r < route.rounds.size(); ++r) {
+      const RouteStep& step = route.rounds[r];
       const std::vector<std::string> texts = RowTexts(step, guides.findings.twoWinner);
       if (step.kind == RouteStep::Kind::SitsOut) {
         l.columnWidths[0] = std::max(l.columnWidths[0], widthOf(texts[0]));
         sitOutWidth = std::max(sitOutWidth, widthOf(texts[1]));
+        // What it says of the boards wraps to the row's width, a word a line at the narrowest.
+        for (const std::string& note : guides.idleBoards[p][r]) {
+          for (const std::string& word : WordsOf(note)) {
+            sitOutWidth = std::max(sitOutWidth, widthOf(word));
+          }
+        }
         continue;
       }
       if (step.kind != RouteStep::Kind::Plays) {
@@ -146,24 +189,32 @@ GuideCardLayout Measure(const PointPage& page, const SectionGuides& guides, Mill
   // The tallest block of any card: a row a round, more lines for boards set narrow.
   page.SelectType(body, kRegularWeight);
   int tallest = 0;
-  for (const Route& route : guides.routes) {
+  for (std::size_t p = 0; p < guides.routes.size(); ++p) {
+    const Route& route = guides.routes[p];
     for (std::size_t first = 0; first < route.rounds.size();
          first += static_cast<std::size_t>(l.roundsPerBlock)) {
       int height = 0;
       const std::size_t end =
           std::min(route.rounds.size(), first + static_cast<std::size_t>(l.roundsPerBlock));
       for (std::size_t r = first; r < end; ++r) {
-        height += l.rowHeight + (RowLines(widthOf, l, route.rounds[r]) - 1) * l.lineHeight;
+        height += l.rowHeight +
+                  (RowLines(widthOf, l, route.rounds[r], guides.idleBoards[p][r], canvas) - 1) *
+                      l.lineHeight;
       }
       tallest = std::max(tallest, height);
     }
   }
-  l.contentHeight = l.headingHeight + l.titleHeight + l.rowHeight + tallest;
+  l.contentHeight = l.headingHeight + l.namesHeight + l.titleHeight + l.rowHeight + tallest;
 
   l.fits =
       l.contentWidth + 2 * padding <= page.width && l.contentHeight + 2 * padding <= page.height;
   l.columns = std::max(1, page.width / (l.contentWidth + 2 * padding));
   l.rows = std::max(1, page.height / (l.contentHeight + 2 * padding));
+  if (guides.largePrint) {
+    // A card to half a page, or a whole page where half does not hold it.
+    l.columns = 1;
+    l.rows = std::min(l.rows, kLargeCardsPerPage);
+  }
   l.cellWidth = page.width / l.columns;
   l.cellHeight = page.height / l.rows;
   return l;
@@ -174,12 +225,18 @@ void DrawCentred(Canvas& canvas, const std::string& text, int left, int width, i
 }
 
 void DrawCard(const PointPage& page, const GuideCardLayout& l, const SectionGuides& guides,
-              const Route& route, int left, int top) {
+              std::size_t index, int left, int top) {
+  const Route& route = guides.routes[index];
   Canvas& canvas = *page.canvas;
   int y = top;
-  page.SelectType(l.body + kHeadingExtra, kBoldWeight);
+  page.SelectType(l.body + (guides.largePrint ? kLargeHeadingExtra : kHeadingExtra), kBoldWeight);
   canvas.TextOut(left, y, PairHeading(route.pair, guides.findings.twoWinner));
   y += l.headingHeight;
+  if (l.namesHeight > 0) {
+    page.SelectType(l.body + kNamesExtra, kRegularWeight);
+    canvas.TextOut(left, y, guides.names[index]);
+    y += l.namesHeight;
+  }
   page.SelectType(l.body, kRegularWeight);
   canvas.TextOut(left, y, guides.title);
   y += l.titleHeight;
@@ -218,6 +275,11 @@ void DrawCard(const PointPage& page, const GuideCardLayout& l, const SectionGuid
       int lines = 1;
       if (step.kind == RouteStep::Kind::SitsOut) {
         canvas.TextOut(columnLeft[1], y, texts[1]);
+        const std::vector<std::string> idle = IdleLines(canvas, l, guides.idleBoards[index][r]);
+        for (std::size_t i = 0; i < idle.size(); ++i) {
+          canvas.TextOut(columnLeft[1], y + static_cast<int>(i + 1) * l.lineHeight, idle[i]);
+        }
+        lines += static_cast<int>(idle.size());
       } else if (step.kind == RouteStep::Kind::Plays) {
         for (std::size_t c = 1; c < texts.size(); ++c) {
           DrawCentred(canvas, texts[c], columnLeft[c], l.columnWidths[c], y);
@@ -243,10 +305,11 @@ GuideCardLayout LayOutGuideCards(const PointPage& page, const SectionGuides& gui
   // of them), then the one that needs the fewest pages, then the largest; below it, the largest
   // at which a card fits at all.
   const int cards = static_cast<int>(guides.routes.size());
+  const Millipoints largestType = guides.largePrint ? kLargeLargestType : kLargestType;
+  const Millipoints promised = guides.largePrint ? kLargePromisedType : kPromisedType;
+  const int wanted = guides.largePrint ? kLargeCardsPerPage : kCardsWanted;
   auto pagesFor = [&](const GuideCardLayout& l) { return (cards + l.PerPage() - 1) / l.PerPage(); };
-  auto enough = [&](const GuideCardLayout& l) {
-    return l.PerPage() >= std::min(kCardsWanted, cards);
-  };
+  auto enough = [&](const GuideCardLayout& l) { return l.PerPage() >= std::min(wanted, cards); };
   auto fitting = [&](Millipoints body) {
     GuideCardLayout layout;
     for (Ranges ranges : {Ranges::OneLine, Ranges::Narrow, Ranges::Packed}) {
@@ -257,7 +320,7 @@ GuideCardLayout LayOutGuideCards(const PointPage& page, const SectionGuides& gui
     return layout;
   };
   GuideCardLayout best;
-  for (Millipoints body = kLargestType; body >= kPromisedType; body -= kTypeStep) {
+  for (Millipoints body = largestType; body >= promised; body -= kTypeStep) {
     const GuideCardLayout layout = fitting(body);
     if (!layout.fits) {
       continue;
@@ -268,7 +331,7 @@ GuideCardLayout LayOutGuideCards(const PointPage& page, const SectionGuides& gui
       best = layout;
     }
   }
-  for (Millipoints body = kPromisedType - kTypeStep; best.body == 0 && body >= kSmallestType;
+  for (Millipoints body = promised - kTypeStep; best.body == 0 && body >= kSmallestType;
        body -= kTypeStep) {
     const GuideCardLayout layout = fitting(body);
     if (layout.fits) {
@@ -321,8 +384,7 @@ void DrawGuideCardPage(const PointPage& page, const GuideCardLayout& layout,
       const int y = cellTop + layout.cellHeight;
       page.Rule(cellLeft, y, cellLeft + layout.cellWidth, y, kCutLine);
     }
-    DrawCard(page, layout, guides, routes[i],
-             cellLeft + Half(layout.cellWidth - layout.contentWidth),
+    DrawCard(page, layout, guides, i, cellLeft + Half(layout.cellWidth - layout.contentWidth),
              cellTop + Half(layout.cellHeight - layout.contentHeight));
   }
 }

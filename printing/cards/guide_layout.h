@@ -4,12 +4,14 @@
 
 #include <array>
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "movements/movement.h"
 #include "movements/movement_check.h"
+#include "movements/pair_names.h"
 #include "point_page.h"
 #include "printing/canvas.h"
 
@@ -22,10 +24,17 @@ struct SectionGuides {
   std::string title;          // on the sheet and every card
   std::string sectionWords;   // "Section B" when the movement's pages name it, else ""
   std::vector<Route> routes;  // every pair's, ascending
+  // For each route, round by round: what a sit-out row says of the boards at the table it waits
+  // at (IdleBoardsInRow), so that no board is lost from the card; empty for the other rounds.
+  std::vector<std::vector<std::vector<std::string>>> idleBoards;
+  std::vector<std::string> names;  // for each route: its players' names, or ""
+  bool largePrint = false;         // the cards in large type, a card to half a page
   SectionFindings findings;
 };
 
-SectionGuides GuidesOf(const Section& section, std::string title);
+// The guides of a section, its pairs named by `names` (the players of each pair, or none).
+SectionGuides GuidesOf(const Section& section, std::string title,
+                       const std::map<PairId, std::string>* names = nullptr);
 
 // The statements of the proof, each one paragraph.
 std::vector<Paragraph> ProofParagraphs(const SectionGuides& guides);
@@ -49,6 +58,27 @@ class MasterSheet {
   std::unique_ptr<Plan> plan_;
 };
 
+// The starting places sheet: each named pair of every section, sorted by its names, with the table
+// and line it starts at ("Kowalski / Nowak, pair 7: Table 3, E/W"), over as many pages as it needs.
+class StartingPlaces {
+ public:
+  StartingPlaces(const PointPage& page, const Movement& movement, const PairNames& names,
+                 const std::string& title, bool largePrint);
+
+  int Pages() const;
+  // Draws page `index`, 0 to Pages() - 1, on the canvas's current page.
+  void DrawPage(int index) const;
+
+  // The type of its lines.
+  static Millipoints TypeOf(bool largePrint);
+
+ private:
+  PointPage page_;
+  std::string title_;
+  Millipoints body_ = 0;
+  std::vector<std::vector<std::string>> pages_;  // the lines of each page
+};
+
 // The guide cards of a section: one card per pair, the same size for all, in a grid of columns x
 // rows on every page. A route too long for one column of rows on the page runs on in blocks side
 // by side, each with the column names.
@@ -69,6 +99,7 @@ struct GuideCardLayout {
   std::array<int, 5> columnWidths{};  // Round, Table, Seat, Against, Boards
   int columnGap = 0;
   int headingHeight = 0;  // "Pair N"
+  int namesHeight = 0;    // the players' names under it, where any card has names
   int titleHeight = 0;    // the set's title, and the space under it
   int rowHeight = 0;      // the header row and each round on one line
   int lineHeight = 0;     // each more line of a round's boards set narrow

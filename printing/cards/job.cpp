@@ -196,7 +196,7 @@ PrintedJob PrintJob(Printer& printer, const Job& job) {
     case JobPages::TableCards:
       return PrintTableCards(printer, job);
     case JobPages::Guides:
-      return PrintGuideJob(printer, job.Played(), job.title);
+      return PrintGuideJob(printer, job.Played(), job.title, {job.names, job.largePrint});
     case JobPages::Chosen:
       return PrintChosenJob(printer, job);
     case JobPages::MovementFile:

@@ -1,5 +1,7 @@
 #include "move_texts.h"
 
+#include <algorithm>
+
 #include "movements/texts.h"
 #include "movements/words.h"
 
@@ -24,6 +26,29 @@ bool TurnsRound(const PairMove& move, int table, Seat seat) {
 // The boards go to the table they are at: the next round plays them there again.
 bool BoardsStay(const BoardsMove& move, int table) {
   return move.kind == BoardsMove::Kind::ToTables && move.tables == std::vector<int>{table};
+}
+
+bool BothPairs(const TablePlay& play) {
+  return play.northSouth > 0 && play.eastWest > 0;
+}
+
+// The boards of `boards` that `among` does not hold, in the order of `boards`, in ranges.
+Boards OtherBoards(const Boards& boards, const Boards& among) {
+  Boards others;
+  for (const BoardRange& range : boards) {
+    for (int board = range.first; board <= range.last; ++board) {
+      if (std::any_of(among.begin(), among.end(),
+                      [board](const BoardRange& r) { return r.Contains(board); })) {
+        continue;
+      }
+      if (!others.empty() && others.back().last == board - 1) {
+        others.back().last = board;
+      } else {
+        others.push_back({board, board});
+      }
+    }
+  }
+  return others;
 }
 
 }  // namespace
@@ -176,6 +201,39 @@ std::string PlayedAtInRow(const Boards& boards, const std::vector<int>& tables) 
   return SayCounted(
       tables.size() == 1 ? Text::CardPlayedAtTableCount : Text::CardPlayedAtTablesCount,
       BoardCount(boards), {BoardsText(boards), NumbersListed(tables)});
+}
+
+std::vector<std::string> IdleBoardsInRow(const Section& section, int round, int table,
+                                         const std::vector<SharedBoards>& shared,
+                                         const std::vector<BoardsMove>& next) {
+  const TablePlay& play = section.At(round, table);
+  std::vector<std::string> notes;
+  if (BothPairs(play) || play.boards.empty()) {
+    return notes;
+  }
+  // Boards shared with a table where two pairs play are not idle: that table plays them.
+  Boards playedThere;
+  for (const SharedBoards& group : shared) {
+    if (std::find(group.tables.begin(), group.tables.end(), table) == group.tables.end()) {
+      continue;
+    }
+    std::vector<int> players;
+    for (int other : group.tables) {
+      if (other != table && BothPairs(section.At(round, other))) {
+        players.push_back(other);
+      }
+    }
+    const Boards here = CommonBoards(group.boards, play.boards);
+    if (!players.empty() && !here.empty()) {
+      notes.push_back(PlayedAtInRow(here, players));
+      playedThere.insert(playedThere.end(), here.begin(), here.end());
+    }
+  }
+  const Boards resting = OtherBoards(play.boards, playedThere);
+  if (!resting.empty()) {
+    notes.push_back(RestingInRow(resting, next, table));
+  }
+  return notes;
 }
 
 std::string FromStandInRow(const Boards& boards, bool allOfThem) {

@@ -57,6 +57,15 @@ std::string RestingInRow(const Boards& boards, const std::vector<BoardsMove>& ne
 // are played at Table 1.".
 std::string PlayedAtInRow(const Boards& boards, const std::vector<int>& tables);
 
+// What a table where no two pairs play in `round` says of its boards, as its table card and the
+// guide card of a pair waiting there say it: those that other tables play ("Boards 1-3 are played
+// at Table 1."), then those that rest there and where they go next (RestingInRow). None where two
+// pairs play or the table holds no boards. `shared` is SharedBoardsOf(section, round), `next` the
+// table's boards' moves after the round.
+std::vector<std::string> IdleBoardsInRow(const Section& section, int round, int table,
+                                         const std::vector<SharedBoards>& shared,
+                                         const std::vector<BoardsMove>& next);
+
 // A round that a pair sits out, on its guide card; a table card says Text::CardSitOut.
 inline constexpr const char* kSitOut = "Sit out";
 

@@ -15,25 +15,6 @@ bool BothPairs(const TablePlay& play) {
   return play.northSouth > 0 && play.eastWest > 0;
 }
 
-// The boards of `boards` that `among` does not hold, in the order of `boards`, in ranges.
-Boards OtherBoards(const Boards& boards, const Boards& among) {
-  Boards others;
-  for (const BoardRange& range : boards) {
-    for (int board = range.first; board <= range.last; ++board) {
-      if (std::any_of(among.begin(), among.end(),
-                      [board](const BoardRange& r) { return r.Contains(board); })) {
-        continue;
-      }
-      if (!others.empty() && others.back().last == board - 1) {
-        others.back().last = board;
-      } else {
-        others.push_back({board, board});
-      }
-    }
-  }
-  return others;
-}
-
 // Where a table's boards go, without which boards: the same after every round when this is.
 using Ways = std::vector<std::pair<BoardsMove::Kind, std::vector<int>>>;
 
@@ -303,28 +284,9 @@ MovementCard SectionCards::CardOf(int table) const {
     // they go the card says as for every round's boards.
     // Those that another table plays this round (a relay's, shared with a table nobody plays at)
     // are not idle: the card names the tables that play them.
-    if (!BothPairs(play) && !play.boards.empty()) {
-      Boards playedThere;
-      for (const SharedBoards& group : shared_[static_cast<std::size_t>(r - 1)]) {
-        if (std::find(group.tables.begin(), group.tables.end(), table) == group.tables.end()) {
-          continue;
-        }
-        std::vector<int> players;
-        for (int other : group.tables) {
-          if (other != table && BothPairs(s.At(r, other))) {
-            players.push_back(other);
-          }
-        }
-        const Boards here = CommonBoards(group.boards, play.boards);
-        if (!players.empty() && !here.empty()) {
-          row.notes.push_back(PlayedAtInRow(here, players));
-          playedThere.insert(playedThere.end(), here.begin(), here.end());
-        }
-      }
-      const Boards resting = OtherBoards(play.boards, playedThere);
-      if (!resting.empty()) {
-        row.notes.push_back(RestingInRow(resting, moves.boards, table));
-      }
+    for (std::string& note :
+         IdleBoardsInRow(s, r, table, shared_[static_cast<std::size_t>(r - 1)], moves.boards)) {
+      row.notes.push_back(std::move(note));
     }
     if (play.switched && BothPairs(play)) {
       row.notes.push_back(Say(Text::CardArrowSwitch));

@@ -773,6 +773,7 @@ constexpr const char* kHelp = R"help(Usage:
           [--present PAIR@ROUNDS]... [--tables LIST] [--pairs LIST]
           [--changed-from FILE]
   ostrana howell|mitchell|movement ... [--language CODE]
+  ostrana howell|mitchell|movement ... --guides [--names FILE] [--large-print]
   ostrana --list-printers | --help | --version
 
 Without arguments, opens the window. With them, prints the table cards without a
@@ -923,6 +924,15 @@ When the evening changes (howell, mitchell and movement FILE):
   The changed movement is checked and printed like any other, and --movement
   writes it, a pair that is not there as 0. The cards of mitchell then give
   every move, as do those of howell with --absent or --present.
+
+The guides' players:
+  --names FILE        the players' names of the pairs, a CSV file with the
+                      columns pair (or PairNumber) and names (or Name, or
+                      player1 and player2), section and line (NS or EW) where
+                      they are needed: on the guide cards under the pair's
+                      number, and a starting places sheet sorted by name
+  --large-print       the guide cards and the starting places sheet in type at
+                      least 30% larger, a card to half a page
 
 Output:
   --pdf FILE          write the cards to a PDF file; the file is replaced only

@@ -15,6 +15,7 @@
 #include <functional>
 #include <ostream>
 
+#include "fixtures/literal_schedules.h"
 #include "fixtures/movement_files.h"
 #include "support/pdf_guides.h"
 #include "support/pdf_reader.h"
@@ -22,6 +23,16 @@
 
 namespace ostrana {
 namespace {
+
+// What a sit-out row of a 6½-table Howell says of the set resting at its table, from the
+// published schedule: two boards a set.
+QString RestingSet(const fixtures::SitOutPlace& place) {
+  const QString boards = QStringLiteral("Boards %1-%2").arg(2 * place.set - 1).arg(2 * place.set);
+  return place.nextTable == 0
+             ? boards + QStringLiteral(" are not played.")
+             : boards +
+                   QStringLiteral(" are not played: pass them to Table %1.").arg(place.nextTable);
+}
 
 using testing::ProgramRun;
 using testing::RunInShell;
@@ -319,7 +330,7 @@ TEST_F(DirectorKitProgram, TheGuidesOfSixAndAHalfTablesPrintToAPdf) {
                                 "Pair 1",
                                 "6½ Table Howell Movement",
                                 "Round Table Seat Against Boards",
-                                "1 Sit out",
+                                "1 Sit out " + RestingSet(fixtures::SitOutPlaces(13, 1).at(0)),
                                 "2 5 E/W 9 11-12",
                                 "3 1 E/W 7 5-6",
                                 "4 6 E/W 10 17-18",
@@ -337,8 +348,93 @@ TEST_F(DirectorKitProgram, TheGuidesOfSixAndAHalfTablesPrintToAPdf) {
   const QStringList thirteen = cards.value(13);
   ASSERT_EQ(thirteen.size(), 3 + 13);
   EXPECT_EQ(thirteen[3], "1 5 E/W 8 9-10");
-  EXPECT_EQ(thirteen.last(), "13 Sit out");
+  EXPECT_EQ(thirteen.last(), "13 Sit out " + RestingSet(fixtures::SitOutPlaces(13, 13).at(0)));
   EXPECT_EQ(thirteen.filter("Sit out").size(), 1);
+}
+
+// Where a pair of the 6½-table Howell starts, from the published schedule: the table and line of
+// the first round in which it meets a pair that is there (pair 14 is absent), and that round.
+QString StartOf(int pair) {
+  const auto rounds = fixtures::HowellCells(14);
+  for (std::size_t r = 0; r < rounds.size(); ++r) {
+    for (std::size_t t = 0; t < rounds[r].size(); ++t) {
+      const fixtures::LiteralCell& c = rounds[r][t];
+      if ((c.northSouth == pair || c.eastWest == pair) && c.northSouth != 14 && c.eastWest != 14) {
+        return QStringLiteral("Table %1, %2%3")
+            .arg(t + 1)
+            .arg(c.northSouth == pair ? "N/S" : "E/W")
+            .arg(r == 0 ? QString() : QStringLiteral(", from round %1").arg(r + 1));
+      }
+    }
+  }
+  return {};
+}
+
+// Players' names: under the number on their pair's guide card, and on the starting places sheet
+// sorted by name, after the cards; pairs without names keep their cards as they were.
+TEST_F(DirectorKitProgram, NamesGoOnTheGuideCardsAndTheStartingPlacesSheet) {
+  const QString names = PathOf("entries.csv");
+  {
+    QFile file(names);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "PairNumber,Name\r\n1,Zeta / Young\r\n5,Abel / Brown\r\n13,\"Mill, Ann / Nash\"\r\n");
+  }
+  const QString path = PathOf("guides.pdf");
+  const ProgramRun run =
+      RunOstrana({"howell", "6½", "--guides", "--names", names, "--pdf", path, "--paper", "A4"});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(run.err, "");
+
+  const QStringList pages = testing::PdfPageTexts(path);
+  ASSERT_GE(pages.size(), 3);
+  const QMap<int, QStringList> cards = testing::PdfGuideCards(pages.mid(1, pages.size() - 2));
+  EXPECT_EQ(cards.keys().size(), 13);
+  for (const auto& [pair, players] : {std::pair{1, "Zeta / Young"}, std::pair{5, "Abel / Brown"},
+                                      std::pair{13, "Mill, Ann / Nash"}}) {
+    ASSERT_GE(cards.value(pair).size(), 2) << pair;
+    EXPECT_EQ(cards.value(pair)[0], QStringLiteral("Pair %1").arg(pair));
+    EXPECT_EQ(cards.value(pair)[1], QString::fromUtf8(players));
+  }
+  EXPECT_EQ(cards.value(2).mid(0, 3),
+            (QStringList{"Pair 2", "6½ Table Howell Movement", "Round Table Seat Against Boards"}));
+
+  // The sheet: its heading, the title, then a line a named pair sorted by the names.
+  QStringList sheet = pages.last().split('\n', Qt::SkipEmptyParts);
+  for (QString& line : sheet) {
+    line = line.simplified();
+  }
+  sheet.removeAll(QString());
+  EXPECT_EQ(sheet, (QStringList{
+                       "Starting places",
+                       "6½ Table Howell Movement",
+                       "Abel / Brown, pair 5: " + StartOf(5),
+                       "Mill, Ann / Nash, pair 13: " + StartOf(13),
+                       "Zeta / Young, pair 1: " + StartOf(1),
+                   }));
+  // The master sheet keeps the numbers.
+  EXPECT_FALSE(pages[0].contains("Zeta")) << pages[0].toStdString();
+}
+
+// A names file that does not fit the movement: each bad line told, exit 2, nothing printed.
+TEST_F(DirectorKitProgram, ABadNamesFileIsRefusedLineByLineAndNothingPrints) {
+  const QString names = PathOf("names.csv");
+  {
+    QFile file(names);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("pair,names\n1,Ann\n14,Bob\nseven,Cid\n");
+  }
+  const QString path = PathOf("guides.pdf");
+  const ProgramRun run = RunOstrana({"howell", "6½", "--guides", "--names", names, "--pdf", path});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, names + ":3: pair 14 is not in the movement\n" + names +
+                         ":4: the pair \"seven\" is not a pair number\n");
+  EXPECT_EQ(Entries(), QStringList{"names.csv"});
+  // Names without the guides are refused: only the guides carry them.
+  const ProgramRun cards = RunOstrana({"howell", "6½", "--names", names, "--pdf", path});
+  EXPECT_EQ(cards.status, 2);
+  EXPECT_EQ(cards.err, "ostrana: --names is for the guides: give --guides too\n");
 }
 
 }  // namespace

@@ -140,6 +140,8 @@ struct CardRow {
   std::set<int> sharedWith;    // the tables the card says share the row's boards
   // At a sit-out: the tables the card says play the boards resting here; none: "not played".
   std::optional<std::set<int>> playedAt;
+  // At a sit-out: what the card says of the boards there, the sentences one blank apart.
+  QString idle;
 };
 
 // The table numbers of "Table 6", "tables 2 and 7", "Tables 2, 5 and 7".
@@ -290,6 +292,17 @@ Card ReadCard(const QString& text, int table, bool oneWinner) {
       }
       if (row.boards.isEmpty()) {
         row.boards = notPlayed.match(column.notes[n]).captured(1);
+      }
+      if (!row.ns || !row.ew) {
+        static const QRegularExpression idle(
+            QStringLiteral("Boards? \\d+(?:-\\d+)?(?:, \\d+(?:-\\d+)?)* (?:is|are) [^.]*\\."));
+        QStringList sentences;
+        for (auto it = idle.globalMatch(notes); it.hasNext();) {
+          sentences.append(it.next().captured());
+        }
+        // A corner's "Table" turned on its side reads back a letter a line, in among a note's.
+        static const QRegularExpression cornerLetter(QStringLiteral(" [A-Z](?= )"));
+        row.idle = sentences.join(QChar(u' ')).remove(cornerLetter);
       }
       card.rows.push_back(row);
     }
@@ -481,7 +494,37 @@ TEST_P(EveryLibraryEntry, CardsAndGuidesReadBackKeepTheMovementsRules) {
   for (const CardRow& row : rows) {
     const bool shared = setAt[{row.round, row.boards}].size() > 1;
     if (!row.ns || !row.ew) {
-      routes[row.ns ? *row.ns : *row.ew][row.round] = QStringLiteral("%1 Sit out").arg(row.round);
+      // The guide says of the boards at its table which table plays them, or that they rest
+      // and where they go, as the cards show them in the next round.
+      auto listed = [](const std::set<int>& numbers) {
+        QStringList tables;
+        for (int t : numbers) {
+          tables.append(QString::number(t));
+        }
+        const QString last = tables.takeLast();
+        return QStringLiteral("Table%1 %2")
+            .arg(tables.isEmpty() ? "" : "s")
+            .arg(tables.isEmpty() ? last : tables.join(", ") + " and " + last);
+      };
+      QString idle = row.idle;
+      if (row.playedAt && !row.playedAt->empty()) {
+        idle = QStringLiteral("Boards %1 are played at %2.").arg(row.boards, listed(*row.playedAt));
+      } else if (!row.playedAt && !row.boards.contains(QChar(u','))) {
+        idle = QStringLiteral("Boards %1 are not played").arg(row.boards);
+        const auto next = setAt.find({row.round + 1, row.boards});
+        if (row.round == rounds) {
+          idle += '.';
+        } else if (next == setAt.end()) {
+          idle += QStringLiteral(": put them on the stand.");
+        } else if (next->second == std::set<int>{row.table}) {
+          idle += QStringLiteral(": they stay here.");
+        } else {
+          idle += QStringLiteral(": pass them to %1.").arg(listed(next->second));
+        }
+      }
+      routes[row.ns ? *row.ns : *row.ew][row.round] =
+          QStringLiteral("%1 Sit out").arg(row.round) +
+          (idle.isEmpty() ? QString() : QChar(u' ') + idle);
       continue;
     }
     for (const auto& [pair, seat, against] :

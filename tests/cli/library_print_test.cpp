@@ -143,7 +143,7 @@ TEST_F(LibraryPrinting, EveryRowOfEveryMitchellCardFollowsTheRule) {
 }
 
 // The guide card of every pair of a half-table Mitchell: its route by the rule, the rounds at
-// the highest table sat out.
+// the highest table sat out, with the set resting there and where it goes.
 TEST_F(LibraryPrinting, EveryGuideRouteOfAHalfTableMitchellFollowsTheRule) {
   const MitchellRule rule{6, 6};
   const QMap<QString, QStringList> cards =
@@ -155,7 +155,17 @@ TEST_F(LibraryPrinting, EveryGuideRouteOfAHalfTableMitchellFollowsTheRule) {
       const QString boards = rule.Boards(play.set);
       const QString ew = QStringLiteral("%1 E/W").arg(play.ew);
       if (play.ns == 0) {
-        routes[ew].append(QStringLiteral("%1 Sit out").arg(r));
+        // The set at the table sat out rests there and goes where the rule has it next round.
+        QString rest = QStringLiteral("%1 Sit out Boards %2 are not played").arg(r).arg(boards);
+        if (r == rule.Rounds()) {
+          rest += '.';
+        }
+        for (int next = 1; r < rule.Rounds() && next <= rule.tables; ++next) {
+          if (rule.At(r + 1, next).set == play.set) {
+            rest += QStringLiteral(": pass them to Table %1.").arg(next);
+          }
+        }
+        routes[ew].append(rest);
         continue;
       }
       const QString ns = QStringLiteral("%1 N/S").arg(play.ns);

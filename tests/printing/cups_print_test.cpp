@@ -686,11 +686,12 @@ INSTANTIATE_TEST_SUITE_P(
                         0,
                         3,
                         QStringLiteral("Howell Movement")},
-        // The master sheet and the 13 guide cards of 6½ tables, six to an A4 page.
+        // The master sheet and the 13 guide cards of 6½ tables, four to an A4 page (a sit-out's
+        // row says where the boards resting at its table go).
         CommandLineCase{"HowellGuides",
                         {"howell", "6.5", "--guides", "--printer", kQueue, "--paper", "a4"},
                         0,
-                        4,
+                        5,
                         QString::fromUtf8("6\u00bd Table Howell Movement")},
         CommandLineCase{"UnknownQueue", {"mitchell", "3", "--printer", "elsewhere"}, 2, 0, {}}),
     [](const auto& p) { return std::string(p.param.name); });

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/literal_schedules.h"
 #include "movements/movement_tables.h"
 #include "page_boxes.h"
 #include "printing/guide_pages.h"
@@ -79,6 +80,34 @@ Rows CardOf(const RecordingCanvas& rec, int pair) {
     }
   }
   return LinesOf(card);
+}
+
+// The card's rows with the lines that go on a sit-out's row (they start with no number) put
+// after its texts, as one.
+Rows Folded(const Rows& card) {
+  Rows rows;
+  for (const std::vector<std::string>& line : card) {
+    const bool more = rows.size() > 3 && line.size() == 1 && !std::isdigit(line[0].front()) &&
+                      rows.back().size() > 1 && rows.back()[1] == "Sit out";
+    if (!more) {
+      rows.push_back(line);
+    } else if (rows.back().size() == 2) {
+      rows.back().push_back(line[0]);
+    } else {
+      rows.back().back() += " " + line[0];
+    }
+  }
+  return rows;
+}
+
+// What a sit-out row of a 6½-table Howell says of the set resting at its table, from the
+// published schedule: two boards a set.
+std::string RestingSet(const fixtures::SitOutPlace& place) {
+  const std::string boards =
+      "Boards " + std::to_string(2 * place.set - 1) + "-" + std::to_string(2 * place.set);
+  return place.nextTable == 0 ? boards + " are not played."
+                              : boards + " are not played: pass them to Table " +
+                                    std::to_string(place.nextTable) + ".";
 }
 
 // The pairs whose cards each page carries, page by page from the first page of cards.
@@ -287,7 +316,7 @@ TEST(GuideCards, SixAndAHalfTablesPairOneAndThePairThatSitsOutLast) {
       {"Pair 1"},
       {"6\xBD Table Howell Movement"},
       {"Round", "Table", "Seat", "Against", "Boards"},
-      {"1", "Sit out"},
+      {"1", "Sit out", RestingSet(fixtures::SitOutPlaces(13, 1).at(0))},
       {"2", "5", "E/W", "9", "11-12"},
       {"3", "1", "E/W", "7", "5-6"},
       {"4", "6", "E/W", "10", "17-18"},
@@ -301,12 +330,71 @@ TEST(GuideCards, SixAndAHalfTablesPairOneAndThePairThatSitsOutLast) {
       {"12", "7", "E/W", "4", "9-10"},
       {"13", "2", "N/S", "3", "1-2"},
   };
-  EXPECT_EQ(CardOf(rec, 1), pairOne);
+  EXPECT_EQ(Folded(CardOf(rec, 1)), pairOne);
   EXPECT_TRUE(CardOf(rec, 14).empty()) << "a card for the absent pair";
-  const Rows pairThirteen = CardOf(rec, 13);
+  const Rows pairThirteen = Folded(CardOf(rec, 13));
   ASSERT_EQ(pairThirteen.size(), 16u);
   EXPECT_EQ(pairThirteen[3], (std::vector<std::string>{"1", "5", "E/W", "8", "9-10"}));
-  EXPECT_EQ(pairThirteen.back(), (std::vector<std::string>{"13", "Sit out"}));
+  // The last round: its boards go nowhere after it.
+  const fixtures::SitOutPlace last = fixtures::SitOutPlaces(13, 13).at(0);
+  ASSERT_EQ(last.round, 13);
+  EXPECT_EQ(pairThirteen.back(), (std::vector<std::string>{"13", "Sit out", RestingSet(last)}));
+}
+
+// The em of every text drawn on the guide cards' pages and the starting places sheet (a negative
+// height is the em), and the most cards on one page.
+struct TypeDrawn {
+  int smallest = 0;
+  int largest = 0;
+  int mostCardsOnAPage = 0;
+  int heading = 0;  // the cards' "Pair N"
+};
+TypeDrawn TypeOfCards(const RecordingCanvas& rec) {
+  TypeDrawn drawn{1 << 30, 0, 0};
+  const int first = FirstCardPage(rec);
+  std::map<int, int> cardsOn;
+  for (const RecordedOp& op : rec.TextsDrawn()) {
+    if (op.page < first) {
+      continue;
+    }
+    const int em = -op.font.height;
+    drawn.smallest = std::min(drawn.smallest, em);
+    drawn.largest = std::max(drawn.largest, em);
+    if (IsCardHeading(op)) {
+      drawn.heading = std::max(drawn.heading, em);
+      drawn.mostCardsOnAPage = std::max(drawn.mostCardsOnAPage, ++cardsOn[op.page]);
+    }
+  }
+  return drawn;
+}
+
+// Large print: the smallest and the largest text of the cards and the starting places sheet, and
+// the cards' headings, at least 30% larger than in the normal print of the same game, and no more
+// than two cards to a page.
+TEST(GuideCards, LargePrintSetsEveryTextAThirdLargerAndACardToHalfAPage) {
+  for (const auto& [pairs, rounds, boards] :
+       {std::tuple{13, 13, 2}, std::tuple{8, 7, 3}, std::tuple{20, 19, 2}}) {
+    SCOPED_TRACE(std::to_string(pairs) + " pairs");
+    Job job = pairs <= 14 ? HowellGuides(pairs, rounds, boards)
+                          : LibraryHowellJob({pairs}, 0, 0, {}, JobPages::Guides);
+    job.names.sections.resize(1);
+    job.names.sections[0][{1, Seat::NorthSouth}] = "Kowalski / Nowak";
+    Guides normal(kA4Pdf);
+    PrintJob(normal.printer, job);
+    job.largePrint = true;
+    Guides large(kA4Pdf);
+    PrintJob(large.printer, job);
+    const TypeDrawn small = TypeOfCards(normal.Recorder());
+    const TypeDrawn big = TypeOfCards(large.Recorder());
+    EXPECT_GE(big.smallest * 100, small.smallest * 130)
+        << big.smallest << " against " << small.smallest;
+    EXPECT_GE(big.largest * 100, small.largest * 130)
+        << big.largest << " against " << small.largest;
+    EXPECT_GE(big.heading * 100, small.heading * 130)
+        << big.heading << " against " << small.heading;
+    EXPECT_LE(big.mostCardsOnAPage, 2);
+    EXPECT_GE(big.mostCardsOnAPage, 1);
+  }
 }
 
 TEST(GuideCards, SixTablesWithElevenRoundsSwitchSeatsAndShowTheLastTwoRoundsAlone) {

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "fixtures/literal_schedules.h"
 #include "printing/job.h"
 #include "printing/pdf_printer.h"
 #include "printing/qt_printer.h"
@@ -17,6 +18,16 @@
 
 namespace ostrana {
 namespace {
+
+// What a sit-out row of a 6½-table Howell says of the set resting at its table, from the
+// published schedule: two boards a set.
+QString RestingSet(const fixtures::SitOutPlace& place) {
+  const QString boards = QStringLiteral("Boards %1-%2").arg(2 * place.set - 1).arg(2 * place.set);
+  return place.nextTable == 0
+             ? boards + QStringLiteral(" are not played.")
+             : boards +
+                   QStringLiteral(" are not played: pass them to Table %1.").arg(place.nextTable);
+}
 
 struct PaperCase {
   const char* name;
@@ -77,29 +88,31 @@ TEST_P(GuidePdfTest, SixAndAHalfTablesPrintTheSheetThenThirteenCards) {
   for (const QString& page : pages) {
     EXPECT_FALSE(page.contains(QStringLiteral("Pair 14"))) << page.toStdString();
   }
-  EXPECT_EQ(cards.value(1), (QStringList{
-                                QStringLiteral("Pair 1"),
-                                QStringLiteral("6\u00BD Table Howell Movement"),
-                                QStringLiteral("Round Table Seat Against Boards"),
-                                QStringLiteral("1 Sit out"),
-                                QStringLiteral("2 5 E/W 9 11-12"),
-                                QStringLiteral("3 1 E/W 7 5-6"),
-                                QStringLiteral("4 6 E/W 10 17-18"),
-                                QStringLiteral("5 3 E/W 13 13-14"),
-                                QStringLiteral("6 3 N/S 2 15-16"),
-                                QStringLiteral("7 5 N/S 6 21-22"),
-                                QStringLiteral("8 6 N/S 5 25-26"),
-                                QStringLiteral("9 7 N/S 11 3-4"),
-                                QStringLiteral("10 1 N/S 8 19-20"),
-                                QStringLiteral("11 2 E/W 12 23-24"),
-                                QStringLiteral("12 7 E/W 4 9-10"),
-                                QStringLiteral("13 2 N/S 3 1-2"),
-                            }));
+  EXPECT_EQ(cards.value(1),
+            (QStringList{
+                QStringLiteral("Pair 1"),
+                QStringLiteral("6\u00BD Table Howell Movement"),
+                QStringLiteral("Round Table Seat Against Boards"),
+                QStringLiteral("1 Sit out ") + RestingSet(fixtures::SitOutPlaces(13, 1).at(0)),
+                QStringLiteral("2 5 E/W 9 11-12"),
+                QStringLiteral("3 1 E/W 7 5-6"),
+                QStringLiteral("4 6 E/W 10 17-18"),
+                QStringLiteral("5 3 E/W 13 13-14"),
+                QStringLiteral("6 3 N/S 2 15-16"),
+                QStringLiteral("7 5 N/S 6 21-22"),
+                QStringLiteral("8 6 N/S 5 25-26"),
+                QStringLiteral("9 7 N/S 11 3-4"),
+                QStringLiteral("10 1 N/S 8 19-20"),
+                QStringLiteral("11 2 E/W 12 23-24"),
+                QStringLiteral("12 7 E/W 4 9-10"),
+                QStringLiteral("13 2 N/S 3 1-2"),
+            }));
   // Pair 13 sits out the last round, where pair 1 plays it, and no other.
   const QStringList thirteen = cards.value(13);
   ASSERT_EQ(thirteen.size(), 3 + 13);
   EXPECT_EQ(thirteen[3], QStringLiteral("1 5 E/W 8 9-10"));
-  EXPECT_EQ(thirteen.last(), QStringLiteral("13 Sit out"));
+  EXPECT_EQ(thirteen.last(),
+            QStringLiteral("13 Sit out ") + RestingSet(fixtures::SitOutPlaces(13, 13).at(0)));
   EXPECT_EQ(thirteen.filter(QStringLiteral("Sit out")).size(), 1);
 }
 

@@ -153,7 +153,8 @@ QProcessEnvironment PlatformEnvironment(const Platform& p, const QString& runtim
 }
 
 // A command that needs no window runs on no display platform whatever QT_QPA_PLATFORM says: it
-// does what it does without the variable, and loads no platform plugin but the offscreen one.
+// does what it does without the variable, and loads no platform plugin but the offscreen one,
+// and that one only to draw.
 TEST(ProgramStart, CommandsRunWithoutADisplayWhateverThePlatform) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
@@ -163,15 +164,19 @@ TEST(ProgramStart, CommandsRunWithoutADisplayWhateverThePlatform) {
   const struct {
     QStringList args;
     int status;
+    bool draws;  // a job of pages, which loads the offscreen platform, even one refused later
   } commands[] = {
-      {{"howell", "3", "--pdf", "%1"}, 0},
-      {{"mitchell", "4", "--guides", "--pdf", "%1"}, 0},
-      {{"howell", "3", "--movement", "-"}, 0},
-      {{"--help"}, 0},
-      {{"howell", "16"}, 2},
-      {{"movement", "%1.csv"}, 2},
+      {{"howell", "3", "--pdf", "%1"}, 0, true},
+      {{"mitchell", "4", "--guides", "--pdf", "%1"}, 0, true},
+      {{"howell", "3", "--movement", "-"}, 0, false},
+      {{"--help"}, 0, false},
+      {{"--version"}, 0, false},
+      {{"movements"}, 0, false},
+      {{"howell", "16"}, 2, false},
+      {{"movement", "%1.csv"}, 2, true},
+      {{"movement", "%1.csv", "--check"}, 2, false},
       // Qt's own options are none of the command line's.
-      {{"howell", "3", "-platform", "xcb", "--pdf", "%1"}, 2},
+      {{"howell", "3", "-platform", "xcb", "--pdf", "%1"}, 2, false},
   };
   for (const auto& command : commands) {
     SCOPED_TRACE(command.args.join(' ').toStdString());
@@ -200,6 +205,7 @@ TEST(ProgramStart, CommandsRunWithoutADisplayWhateverThePlatform) {
       EXPECT_FALSE(loaded.isEmpty());
       EXPECT_FALSE(loaded.contains("libqxcb.so"));
       EXPECT_FALSE(loaded.contains("libqwayland"));
+      EXPECT_EQ(loaded.contains("libqoffscreen.so"), command.draws);
     }
   }
 }

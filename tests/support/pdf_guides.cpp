@@ -14,6 +14,7 @@ QMap<QString, QStringList> PdfGuideCardsByName(const QStringList& pageTexts) {
   static const QRegularExpression text(QStringLiteral("\\S+( \\S+)*"));
   // A column's text may start a little left of its heading where the layout rounds.
   constexpr qsizetype kSlack = 2;
+  static const QString kColumnNames = QStringLiteral("Round Table Seat Against Boards");
 
   QMap<QString, QStringList> cards;
   for (const QString& page : pageTexts) {
@@ -42,8 +43,18 @@ QMap<QString, QStringList> PdfGuideCardsByName(const QStringList& pageTexts) {
         parts[column].append(m.captured());
       }
       for (qsizetype c = 0; c < starts.size(); ++c) {
-        if (!parts[c].isEmpty()) {
-          cards[pairs[c]].append(parts[c].join(QChar(u' ')));
+        if (parts[c].isEmpty()) {
+          continue;
+        }
+        QStringList& card = cards[pairs[c]];
+        const QString row = parts[c].join(QChar(u' '));
+        // Below the column names, a line that starts with no number goes on the row above it:
+        // what a sit-out's row says of the boards at its table, wrapped.
+        const bool below = card.contains(kColumnNames);
+        if (below && !row.front().isDigit() && card.last() != kColumnNames) {
+          card.last() += QChar(u' ') + row;
+        } else {
+          card.append(row);
         }
       }
     }

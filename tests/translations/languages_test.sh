@@ -11,15 +11,16 @@ export ASAN_OPTIONS=detect_leaks=0
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# The master sheet of an 8-table relay Mitchell says where the shared boards go: "to 1 and 8".
+# The master sheet of an 8-table relay Mitchell says where the shared boards go: "to 1 and 8"
+# ("an 1 und 8" in German).
 # Each case: the environment, the extra arguments, and the words its pages must hold.
 cases=(
   "LANG=C.UTF-8|LC_ALL=C.UTF-8||to 1 and 8"
-  "LANG=C.UTF-8|LC_ALL=C.UTF-8|--language de|to 1 und 8"
-  "LANG=C.UTF-8|LC_ALL=C.UTF-8|--language DE|to 1 und 8"
-  "LANG=de_DE.UTF-8|LC_ALL=||to 1 und 8"
-  "LANG=C.UTF-8|LC_ALL=de_AT.UTF-8||to 1 und 8"
-  "LC_MESSAGES=de_DE.UTF-8|LC_ALL=||to 1 und 8"
+  "LANG=C.UTF-8|LC_ALL=C.UTF-8|--language de|an 1 und 8"
+  "LANG=C.UTF-8|LC_ALL=C.UTF-8|--language DE|an 1 und 8"
+  "LANG=de_DE.UTF-8|LC_ALL=||an 1 und 8"
+  "LANG=C.UTF-8|LC_ALL=de_AT.UTF-8||an 1 und 8"
+  "LC_MESSAGES=de_DE.UTF-8|LC_ALL=||an 1 und 8"
   "LANG=de_DE.UTF-8|LC_ALL=|--language en|to 1 and 8"
   "LANG=pt_BR.UTF-8|LC_ALL=||to 1 and 8"
 )

@@ -91,6 +91,9 @@ struct CliRequest {
   std::optional<QString> TablesChosen;
   std::optional<QString> PairsChosen;
   QString ChangedFrom;
+  // The players' names of the pairs (--names), as given; and the guides in large type.
+  QString NamesInput;
+  bool LargePrint = false;
 };
 
 enum class CliAction { Print, Help, Version, ListPrinters, ListMovements, Error };
@@ -113,15 +116,17 @@ QString CommandLineHelp();
 // takes a new file), prints, and returns the exit status. Messages go to standard error, help,
 // version and the printer list to standard output, as UTF-8.
 //
-// Needs a QGuiApplication (for the fonts and the printers) but no display: the caller creates
-// one first, on the offscreen platform when there is no display (the overload below does both).
+// A job that draws or reaches the printers needs a QGuiApplication (for the fonts and the
+// printers) but no display; any other command a QCoreApplication. The caller creates one first,
+// on the offscreen platform when there is no display (the overload below does both).
 int RunCommandLine(const QStringList& args);
 
 // The whole program for a command line: keeps Qt's own warnings off standard error unless
-// QT_LOGGING_RULES is set, creates the QGuiApplication on the offscreen platform whatever
-// QT_QPA_PLATFORM says (the command line never shows a window, so it needs no display) with none
-// of the arguments (they are the command line's, not Qt's), and runs the line above on them. For
-// main() when argc > 1, before any other application.
+// QT_LOGGING_RULES is set, creates the application with none of the arguments (they are the
+// command line's, not Qt's): for a command that draws or reaches the printers the
+// QGuiApplication, on the offscreen platform whatever QT_QPA_PLATFORM says (the command line
+// never shows a window, so it needs no display), else a QCoreApplication; and runs the line above
+// on them. For main() when argc > 1, before any other application.
 int RunCommandLine(int& argc, char** argv);
 
 // Prints a request that ParseCommandLine accepted, or writes its movement file; what

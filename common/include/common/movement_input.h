@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "movements/movement.h"
+#include "movements/pair_names.h"
 
 namespace ostrana {
 
@@ -27,5 +28,15 @@ struct MovementInput {
 // that cannot be read is told in the system's words: "club.csv: cannot read it: Permission
 // denied".
 MovementInput ReadMovementInput(const QString& path, const QString& shown, NonFiles nonFiles);
+
+struct NamesInput {
+  std::optional<PairNames> names;  // the names, when the file holds them for `movement`'s pairs
+  QStringList refusal;             // else why not, as for a movement file
+};
+
+// Reads the names file at `path` within the same bound, against the movement its pairs play:
+// "names.csv:4: pair 9 is not in the movement".
+NamesInput ReadNamesInput(const QString& path, const QString& shown, NonFiles nonFiles,
+                          const Movement& movement);
 
 }  // namespace ostrana

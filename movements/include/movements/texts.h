@@ -102,6 +102,25 @@ enum class Text : int {
   TitleHesitationMitchellSections,
 
   // The guide cards, the master sheet and the starting places
+  NamesNoPairColumn,       // the names file's header: no pair column
+  NamesNoNamesColumn,      // no names column
+  NamesNoRows,             // a header and no rows
+  NamesEmpty,              // no lines at all
+  NamesTooLarge,           // more than a names file may hold
+  NamesOpenQuote,          // a quoted cell never closed
+  NamesBadPair,            // %1: the cell, quoted
+  NamesBadSection,         // %1: the cell, quoted
+  NamesNeedsSection,       // %1: the pair; %2: the sections listed
+  NamesBadLine,            // %1: the cell, quoted
+  NamesNeedsLine,          // %1: the pair; %2: the section
+  NamesNotInMovement,      // %1: the pair as its section names it
+  NamesNone,               // %1: the pair
+  NamesTwice,              // %1: the pair; %2: the line it was named on
+  StartingHeading,         // the starting places sheet's heading
+  StartingAt,              // %1 names, %2 pair, %3 table, %4 seat
+  StartingLater,           // %1 names, %2 pair, %3 table, %4 seat, %5 round
+  StartingAtInSection,     // %1 names, %2 pair, %3 section, %4 table, %5 seat
+  StartingLaterInSection,  // the same, %6 round
 
   // The check's findings
   FindingsSectionLine,

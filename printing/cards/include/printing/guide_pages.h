@@ -6,6 +6,7 @@
 #include <string>
 
 #include "movements/movement.h"
+#include "movements/pair_names.h"
 #include "printing/canvas.h"
 #include "printing/job.h"
 
@@ -27,11 +28,24 @@ inline constexpr int kSheetSmallestPoints = 8;
 // Throws std::invalid_argument for a movement without sections before the job begins, and
 // PrinterError when the printer fails; a job that fails after it has begun is aborted, so no part
 // of it is sent.
-PrintedJob PrintGuideJob(Printer& printer, const Movement& movement, const std::string& title);
+// How the guides are printed: the players' names on the cards (and then the starting places sheet
+// after them), and large type.
+struct GuideStyle {
+  PairNames names;
+  bool largePrint = false;
+};
+
+// Large print is at least this many per cent of the type of the normal print, whatever the
+// card's route.
+inline constexpr int kLargePrintPercent = 130;
+
+PrintedJob PrintGuideJob(Printer& printer, const Movement& movement, const std::string& title,
+                         const GuideStyle& style = {});
 
 // The same for some cards alone: of each section with a chosen card, its master sheet when
 // `masterSheet`, then the guide cards of its chosen pairs; `chosen` has an entry for each section.
 PrintedJob PrintGuideJob(Printer& printer, const Movement& movement, const std::string& title,
-                         const std::vector<ChosenCards>& chosen, bool masterSheet);
+                         const std::vector<ChosenCards>& chosen, bool masterSheet,
+                         const GuideStyle& style = {});
 
 }  // namespace ostrana

@@ -14,6 +14,7 @@
 #include "movements/mitchell_movement.h"
 #include "movements/movement.h"
 #include "movements/movement_changes.h"
+#include "movements/pair_names.h"
 #include "movements/texts.h"
 #include "printing/canvas.h"
 
@@ -51,6 +52,11 @@ struct Job {
   // The language its pages are printed in, which whoever runs it sets for the job (InLanguage);
   // null: English. Shared, as it is never changed.
   std::shared_ptr<const Language> language;
+  // The players' names of the pairs, read against `movement`: the guide cards carry them under
+  // the pair's number, and the guides end with the starting places sheet. None: numbers alone.
+  PairNames names;
+  // The guide cards and the starting places sheet in large type, a card to half a page.
+  bool largePrint = false;
 
   // The movement as played: cut to `rounds`, or whole.
   Movement Played() const;

@@ -1,0 +1,115 @@
+// The starting places sheet: where each named pair sits in the first round it plays, a line a
+// pair sorted by the players' names, to post at the door.
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "guide_layout.h"
+#include "movement_card.h"
+#include "movements/texts.h"
+
+namespace ostrana {
+
+namespace {
+
+constexpr Millipoints kType = 14 * kPoint;
+constexpr Millipoints kLargeType = 20 * kPoint;
+constexpr Millipoints kHeadingExtra = 6 * kPoint;
+constexpr Millipoints kMargin = 36 * kPoint;
+
+// A key that sorts names alike in either case: letters compared without their case.
+std::string SortKey(const std::string& names) {
+  std::string key;
+  for (const char c : names) {
+    key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return key;
+}
+
+}  // namespace
+
+Millipoints StartingPlaces::TypeOf(bool largePrint) {
+  return largePrint ? kLargeType : kType;
+}
+
+StartingPlaces::StartingPlaces(const PointPage& page, const Movement& movement,
+                               const PairNames& names, const std::string& title, bool largePrint)
+    : page_(page), title_(title), body_(TypeOf(largePrint)) {
+  std::vector<std::pair<std::string, std::string>> lines;  // sort key, line
+  for (std::size_t s = 0; s < movement.sections.size() && s < names.sections.size(); ++s) {
+    const Section& section = movement.sections[s];
+    const bool twoWinner = IsTwoWinner(section);
+    const std::string words = SectionWords(movement, section);
+    for (const Route& route : RoutesOf(section)) {
+      const std::string named = names.Of(s, route.pair);
+      const auto first = std::find_if(route.rounds.begin(), route.rounds.end(), [](const auto& r) {
+        return r.kind == RouteStep::Kind::Plays;
+      });
+      if (named.empty() || first == route.rounds.end()) {
+        continue;
+      }
+      const std::string pair = PairName(route.pair, twoWinner);
+      const std::string table = std::to_string(first->table);
+      const std::string seat = SeatText(first->seat);
+      const std::string round = std::to_string(first->round);
+      const bool later = first != route.rounds.begin();
+      std::string line =
+          words.empty()
+              ? (later ? Say(Text::StartingLater, {named, pair, table, seat, round})
+                       : Say(Text::StartingAt, {named, pair, table, seat}))
+              : (later ? Say(Text::StartingLaterInSection, {named, pair, words, table, seat, round})
+                       : Say(Text::StartingAtInSection, {named, pair, words, table, seat}));
+      lines.emplace_back(SortKey(named), std::move(line));
+    }
+  }
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+
+  Canvas& canvas = *page_.canvas;
+  const int margin = page_.Units(kMargin);
+  const int width = std::max(1, page_.width - 2 * margin);
+  page_.SelectType(body_ + kHeadingExtra, kBoldWeight);
+  const int headingHeight = canvas.TextHeight(Say(Text::StartingHeading));
+  page_.SelectType(body_, kRegularWeight);
+  const int lineHeight = canvas.TextHeight("0") + page_.Units(Percent(body_, 30));
+  const int room = page_.height - 2 * margin - headingHeight - 2 * lineHeight;
+  const int perPage = std::max(1, room / lineHeight);
+  pages_.emplace_back();
+  for (const auto& [key, line] : lines) {
+    // A line too wide for the page runs on, indented as the same pair's.
+    const std::vector<std::string> wrapped = WrapParagraph(canvas, WordsOf(line), width);
+    if (static_cast<int>(pages_.back().size() + wrapped.size()) > perPage &&
+        !pages_.back().empty()) {
+      pages_.emplace_back();
+    }
+    for (const std::string& piece : wrapped) {
+      pages_.back().push_back(piece);
+    }
+  }
+}
+
+int StartingPlaces::Pages() const {
+  return static_cast<int>(pages_.size());
+}
+
+void StartingPlaces::DrawPage(int index) const {
+  Canvas& canvas = *page_.canvas;
+  const int margin = page_.Units(kMargin);
+  int y = margin;
+  page_.SelectType(body_ + kHeadingExtra, kBoldWeight);
+  const std::string heading = Say(Text::StartingHeading);
+  canvas.TextOut(margin, y, heading);
+  y += canvas.TextHeight(heading);
+  page_.SelectType(body_, kRegularWeight);
+  const int lineHeight = canvas.TextHeight("0") + page_.Units(Percent(body_, 30));
+  canvas.TextOut(margin, y, title_);
+  y += 2 * lineHeight;
+  for (const std::string& line : pages_[static_cast<std::size_t>(index)]) {
+    canvas.TextOut(margin, y, line);
+    y += lineHeight;
+  }
+}
+
+}  // namespace ostrana

@@ -2026,90 +2026,90 @@ métricas, así que las tarjetas conservan su composición.
     <message>
         <source>the header has no pair column (pair or PairNumber)</source>
         <extracomment>A names file&apos;s refusal: its header lacks the column of pair numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la cabecera no tiene columna de parejas (pair o PairNumber)</translation>
     </message>
     <message>
         <source>the header has no names column (names, Name, or player1 and player2)</source>
-        <translation type="unfinished"></translation>
+        <translation>la cabecera no tiene columna de nombres (names, Name, o player1 y player2)</translation>
     </message>
     <message>
         <source>the file has a header but no rows</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo tiene cabecera pero ninguna fila</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo está vacío</translation>
     </message>
     <message>
         <source>the file is larger than 1 MiB, the most a names file can be</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo pasa de 1 MiB, lo máximo que puede ocupar un archivo de nombres</translation>
     </message>
     <message>
         <source>a quoted cell starts on this line and is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>una celda entre comillas empieza en esta línea y nunca se cierra</translation>
     </message>
     <message>
         <source>the pair %1 is not a pair number</source>
         <extracomment>%1 is the cell as the file has it, in quotes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la pareja %1 no es un número de pareja</translation>
     </message>
     <message>
         <source>section %1 is not in the movement</source>
         <extracomment>%1 is the cell as the file has it, in quotes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la sección %1 no está en el movimiento</translation>
     </message>
     <message>
         <source>pair %1 needs its section: the movement has sections %2</source>
         <extracomment>%1 is a pair number; %2 lists the movement&apos;s sections: &quot;A and B&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la pareja %1 necesita su sección: el movimiento tiene las secciones %2</translation>
     </message>
     <message>
         <source>the line %1 is not NS or EW</source>
         <extracomment>%1 is the cell as the file has it, in quotes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la línea %1 no es NS ni EW</translation>
     </message>
     <message>
         <source>pair %1 needs its line (NS or EW): %2 has two winners</source>
         <extracomment>%1 is a pair number; %2 names its section: &quot;Section A&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la pareja %1 necesita su línea (NS o EW): %2 tiene dos ganadores</translation>
     </message>
     <message>
         <source>pair %1 is not in the movement</source>
         <extracomment>%1 is the pair: &quot;9&quot;, or &quot;9 N/S&quot; in a two-winner section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la pareja %1 no está en el movimiento</translation>
     </message>
     <message>
         <source>pair %1 has no names</source>
-        <translation type="unfinished"></translation>
+        <translation>la pareja %1 no tiene nombres</translation>
     </message>
     <message>
         <source>pair %1 is named twice (also on line %2)</source>
         <extracomment>%2 is the line of the file where the pair was named first</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la pareja %1 tiene nombres dos veces (también en la línea %2)</translation>
     </message>
     <message>
         <source>Starting places</source>
         <extracomment>The heading of the sheet posted at the door: where each pair starts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Puestos de salida</translation>
     </message>
     <message>
         <source>%1, pair %2: Table %3, %4</source>
         <extracomment>A line of the sheet: %1 the players&apos; names, %2 the pair, %3 the table, %4 N/S or E/W</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, pareja %2: Mesa %3, %4</translation>
     </message>
     <message>
         <source>%1, pair %2: Table %3, %4, from round %5</source>
         <extracomment>The same for a pair that sits out first; %5 is the first round it plays</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, pareja %2: Mesa %3, %4, desde la ronda %5</translation>
     </message>
     <message>
         <source>%1, pair %2: %3, Table %4, %5</source>
         <extracomment>%3 names the section: &quot;Section B&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, pareja %2: %3, Mesa %4, %5</translation>
     </message>
     <message>
         <source>%1, pair %2: %3, Table %4, %5, from round %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, pareja %2: %3, Mesa %4, %5, desde la ronda %6</translation>
     </message>
 </context>
 <context>

@@ -6,362 +6,362 @@
     <message>
         <source>Table</source>
         <extracomment>In each corner of a table card, above or below the table number. Short: it is set in large type in the corner</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tavolo</translation>
     </message>
     <message>
         <source>SOUTH</source>
         <extracomment>A seat name on a table card, in large capitals along the edge where that player sits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SUD</translation>
     </message>
     <message>
         <source>EAST</source>
-        <translation type="unfinished"></translation>
+        <translation>EST</translation>
     </message>
     <message>
         <source>NORTH</source>
-        <translation type="unfinished"></translation>
+        <translation>NORD</translation>
     </message>
     <message>
         <source>WEST</source>
-        <translation type="unfinished"></translation>
+        <translation>OVEST</translation>
     </message>
     <message>
         <source>Round</source>
         <extracomment>A column head of the table&apos;s schedule: the round&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Turno</translation>
     </message>
     <message>
         <source>N/S</source>
         <extracomment>The North-South pair: a column head, and the seat in a move (&quot;Go Next to Table 5 N/S&quot;). Keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N/S</translation>
     </message>
     <message>
         <source>E/W</source>
         <extracomment>The East-West pair: a column head, and the seat in a move (&quot;Go Next to Table 5 E/W&quot;). Keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>E/O</translation>
     </message>
     <message>
         <source>Boards</source>
         <extracomment>A column head: the boards played in the round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Board</translation>
     </message>
     <message>
         <source>Next</source>
         <extracomment>Over the columns that say where the pairs and the boards go for the next round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spostamenti</translation>
     </message>
     <message>
         <source>%1 Relay</source>
         <extracomment>A Howell round&apos;s boards in the schedule when another table plays them too: %1 is the boards, &quot;1-2&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 in comune</translation>
     </message>
     <message>
         <source>Printed using Ostrana Rev %1</source>
         <extracomment>Under the title of a Howell card: %1 is the version, &quot;1.4.0&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stampato con Ostrana Rev %1</translation>
     </message>
     <message>
         <source>Section %1</source>
         <extracomment>Under the title of a card or guide of a game of sections: %1 is the section&apos;s letters, &quot;B&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sezione %1</translation>
     </message>
     <message>
         <source>Section</source>
         <extracomment>Over a Mitchell card&apos;s section letters, in large type</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sezione</translation>
     </message>
     <message>
         <source>Stay</source>
         <extracomment>Where a pair goes next, in a round&apos;s row: it stays at its seat</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Resta</translation>
     </message>
     <message>
         <source>Stay, sit %1</source>
         <extracomment>In a round&apos;s row: the pair stays at the table and turns round to the other seat, %1 &quot;N/S&quot; or &quot;E/W&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Resta, passa in %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>In a round&apos;s row: where the pair goes next, %1 the table, %2 the seat &quot;N/S&quot; or &quot;E/W&quot;: &quot;5 E/W&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Sit out</source>
         <extracomment>The pair sits out the next round (a round&apos;s row; the boards column of a round the table has one pair)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riposo</translation>
     </message>
     <message>
         <source>Stay, sit out</source>
         <extracomment>In a round&apos;s row: the pair sits out the next round where it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Resta, riposa</translation>
     </message>
     <message>
         <source>Sit out at %1 %2</source>
         <extracomment>In a round&apos;s row: the pair sits out the next round at %1 the table, %2 the seat: &quot;Sit out at 1 E/W&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riposo a %1 %2</translation>
     </message>
     <message>
         <source>Remain Stationary</source>
         <extracomment>On the seat sides, in small type along the edge: the pair stays at this table all the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sta ferma</translation>
     </message>
     <message>
         <source>Remain Here - Switch Seats as Indicated</source>
         <extracomment>On the seat sides of a stationary pair whose schedule turns it round in some rounds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Resta qui - cambia posto come indicato</translation>
     </message>
     <message>
         <source>Go Next to Table %1</source>
         <extracomment>On the seat sides: after every round the pair goes to table %1, seated as its schedule says</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Poi al tavolo %1</translation>
     </message>
     <message>
         <source>Go Next to Table %1 %2</source>
         <extracomment>On the seat sides: after every round the pair goes to table %1, seat %2 &quot;N/S&quot; or &quot;E/W&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Poi al tavolo %1 %2</translation>
     </message>
     <message>
         <source>Remain Here and Sit %1</source>
         <extracomment>On the seat sides: the pair stays and turns round to seat %1, &quot;N/S&quot; or &quot;E/W&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Resta qui e passa in %1</translation>
     </message>
     <message>
         <source>Sit Out the Next Round</source>
         <extracomment>On the seat sides: the pair sits out the round after each one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riposa il turno successivo</translation>
     </message>
     <message>
         <source>Remain Here and Sit Out</source>
         <extracomment>On the seat sides: the pair sits out the next round at this table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Resta qui e riposa</translation>
     </message>
     <message>
         <source>Sit Out Next at Table %1 %2</source>
         <extracomment>On the seat sides: the pair sits out the next round at table %1, seat %2 &quot;N/S&quot; or &quot;E/W&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Poi riposa al tavolo %1 %2</translation>
     </message>
     <message>
         <source>Next Table: See Each Round</source>
         <extracomment>On the seat sides when the pair&apos;s move changes from round to round: each round&apos;s row gives it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prossimo tavolo: vedi ogni turno</translation>
     </message>
     <message>
         <source>Boards stay</source>
         <extracomment>Where the table&apos;s boards go next, in a round&apos;s row: they stay at the table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Restano</translation>
     </message>
     <message>
         <source>Stand</source>
         <extracomment>In a round&apos;s row: the boards go to the stand (the boards no table plays in the round)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Appoggio</translation>
     </message>
     <message>
         <source>%1 stay</source>
         <extracomment>In a round&apos;s row, for boards that go more than one way: %1 the boards, &quot;1-2&quot;, stay at the table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 restano</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>In a round&apos;s row: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;7&quot; or &quot;1 and 8&quot;
 ----------
 On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;7&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2</translation>
     </message>
     <message>
         <source>%1 to the stand</source>
         <extracomment>In a round&apos;s row: %1 the boards, &quot;17-18&quot;, go to the stand</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 all&apos;appoggio</translation>
     </message>
     <message>
         <source>stay</source>
         <extracomment>On the master sheet under a table&apos;s boards, as short as a cell needs: the boards stay</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>restano</translation>
     </message>
     <message>
         <source>to stand</source>
         <extracomment>On the master sheet: the boards go to the stand</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>all&apos;appoggio</translation>
     </message>
     <message>
         <source>to %1</source>
         <extracomment>On the master sheet: the boards go to %1 the tables, &quot;7&quot; or &quot;1 and 8&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a %1</translation>
     </message>
     <message>
         <source>%1 to stand</source>
         <extracomment>On the master sheet: %1 the boards, &quot;5-6&quot;, go to the stand</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 all&apos;appoggio</translation>
     </message>
     <message>
         <source>The boards stay at this table.</source>
         <extracomment>In a card&apos;s centre, where the boards go after every round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>I board restano a questo tavolo.</translation>
     </message>
     <message>
         <source>After each round the boards go to the stand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo ogni turno i board vanno al tavolo d&apos;appoggio.</translation>
     </message>
     <message>
         <source>After each round the boards go to Table %1.</source>
         <extracomment>In a card&apos;s centre: %1 is the table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dopo ogni turno i board vanno al tavolo %1.</translation>
     </message>
     <message>
         <source>After each round the boards go to Tables %1, which share them.</source>
         <extracomment>In a card&apos;s centre: %1 lists the tables, &quot;6 and 7&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dopo ogni turno i board vanno ai tavoli %1, che li condividono.</translation>
     </message>
     <message>
         <source>Shared with table %1</source>
         <extracomment>Under a round&apos;s row: the round&apos;s boards are played at %1 the other table too</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In comune con il tavolo %1</translation>
     </message>
     <message>
         <source>Shared with tables %1</source>
         <extracomment>Under a round&apos;s row: %1 lists the other tables, &quot;5 and 6&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In comune con i tavoli %1</translation>
     </message>
     <message>
         <source>%1 shared with table %2</source>
         <extracomment>Under a round&apos;s row: %1 the boards, &quot;5-6&quot;, are played at %2 the other table too</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 in comune con il tavolo %2</translation>
     </message>
     <message>
         <source>%1 shared with tables %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in comune con i tavoli %2</translation>
     </message>
     <message>
         <source>Every round the boards are shared with Table %1.</source>
         <extracomment>In a card&apos;s centre: %1 is the other table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A ogni turno i board sono in comune con il tavolo %1.</translation>
     </message>
     <message>
         <source>Every round the boards are shared with Tables %1.</source>
         <extracomment>In a card&apos;s centre: %1 lists the other tables, &quot;5 and 6&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A ogni turno i board sono in comune con i tavoli %1.</translation>
     </message>
     <message>
         <source>From the stand</source>
         <extracomment>Under a round&apos;s row: the round&apos;s boards come from the stand</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dall&apos;appoggio</translation>
     </message>
     <message>
         <source>%1 from the stand</source>
         <extracomment>Under a round&apos;s row: %1 the boards, &quot;5-6&quot;, come from the stand</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 dall&apos;appoggio</translation>
     </message>
     <message>
         <source>From round 2 on, the boards come from the stand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dal turno 2 i board vengono dal tavolo d&apos;appoggio.</translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are not played.</source>
         <extracomment>Under a round&apos;s row where nobody plays: %1 the boards, &quot;9-12&quot;, counted by %n</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il board %1 non si gioca.</numerusform>
+            <numerusform>I board %1 non si giocano.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are not played: they stay here.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il board %1 non si gioca: resta qui.</numerusform>
+            <numerusform>I board %1 non si giocano: restano qui.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are not played: put them on the stand.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il board %1 non si gioca: va messo sul tavolo d&apos;appoggio.</numerusform>
+            <numerusform>I board %1 non si giocano: vanno messi sul tavolo d&apos;appoggio.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are not played: pass them to Table %2.</source>
         <extracomment>%1 the boards, &quot;9-12&quot;, counted by %n; %2 is the table they go to</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il board %1 non si gioca: va passato al tavolo %2.</numerusform>
+            <numerusform>I board %1 non si giocano: vanno passati al tavolo %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are not played: pass them to Tables %2.</source>
         <extracomment>%1 the boards, &quot;9-12&quot;, counted by %n; %2 lists the tables they go to, &quot;2 and 3&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il board %1 non si gioca: va passato ai tavoli %2.</numerusform>
+            <numerusform>I board %1 non si giocano: vanno passati ai tavoli %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are not played: %2.</source>
         <extracomment>%1 the boards, &quot;9-12&quot;, counted by %n; %2 where each part goes, &quot;9-10 to 7; 11-12 stay&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il board %1 non si gioca: %2.</numerusform>
+            <numerusform>I board %1 non si giocano: %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are played at Table %2.</source>
         <extracomment>Under a round&apos;s row where nobody plays: %1 the boards, counted by %n, are played at table %2</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il board %1 si gioca al tavolo %2.</numerusform>
+            <numerusform>I board %1 si giocano al tavolo %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are played at Tables %2.</source>
         <extracomment>%1 the boards, counted by %n; %2 lists the tables, &quot;1 and 2&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il board %1 si gioca ai tavoli %2.</numerusform>
+            <numerusform>I board %1 si giocano ai tavoli %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>Arrow-switch: N/S play the E/W hands</source>
         <extracomment>Under a round&apos;s row: in this round the N/S pair plays the E/W cards</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cambio di linea: N/S giocano le mani di E/O</translation>
     </message>
     <message>
         <source>Skip: %1 pairs skip a table</source>
         <extracomment>Under a round&apos;s row: after it the pairs of %1, &quot;N/S&quot; or &quot;E/W&quot;, go one table further</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salto: le coppie %1 saltano un tavolo</translation>
     </message>
     <message>
         <source>The moves of table %1 are not the same after every round, as a Howell card tells them</source>
         <extracomment>A refusal: %1 is the table; the movement is not a Howell whose moves a card tells once</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gli spostamenti del tavolo %1 non sono gli stessi dopo ogni turno, come li indica un cartellino Howell</translation>
     </message>
     <message>
         <source>The movement has no sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Il movimento non ha sezioni</translation>
     </message>
     <message>
         <source>Section %1 of the movement has no tables</source>
         <extracomment>A refusal: %1 is the section&apos;s letters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La sezione %1 del movimento non ha tavoli</translation>
     </message>
     <message>
         <source>Section text &quot;%1&quot; is longer than %2 characters</source>
         <extracomment>A refusal: %1 the letters given, %2 the most letters a section may have</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il testo della sezione &quot;%1&quot; supera i %2 caratteri</translation>
     </message>
     <message>
         <source>the table card of table %1 does not fit the page, even in %2-point type: its rounds are wider than the page</source>
         <extracomment>A refusal, one clause after &quot;ostrana: &quot;: %1 the table, %2 the smallest size of type in points</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il cartellino del tavolo %1 non entra nella pagina, neanche in corpo %2: i suoi turni sono più larghi della pagina</translation>
     </message>
     <message>
         <source>the table card of table %1, %3 does not fit the page, even in %2-point type: its rounds are wider than the page</source>
         <extracomment>The same in a game of sections: %3 is &quot;Section B&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il cartellino del tavolo %1, %3 non entra nella pagina, neanche in corpo %2: i suoi turni sono più larghi della pagina</translation>
     </message>
     <message>
         <source>the table card of table %1 does not fit the page, even in %2-point type: its rounds are taller than the page</source>
-        <translation type="unfinished"></translation>
+        <translation>il cartellino del tavolo %1 non entra nella pagina, neanche in corpo %2: i suoi turni sono più alti della pagina</translation>
     </message>
     <message>
         <source>the table card of table %1, %3 does not fit the page, even in %2-point type: its rounds are taller than the page</source>
-        <translation type="unfinished"></translation>
+        <translation>il cartellino del tavolo %1, %3 non entra nella pagina, neanche in corpo %2: i suoi turni sono più alti della pagina</translation>
     </message>
 </context>
 <context>
@@ -369,387 +369,387 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>%1: %2</source>
         <extracomment>A change refused: %1 what the director wrote (&quot;7@3&quot;), %2 why it is refused</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>Numbers without a gap, in the middle of a sentence: &quot;1 to 8&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>da %1 a %2</translation>
     </message>
     <message>
         <source>1 alone</source>
         <extracomment>The only round, table or pair of a section, after &quot;whose rounds are&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>solo 1</translation>
     </message>
     <message>
         <source>the movement</source>
         <extracomment>Where a round, table or pair is not, in a movement of one section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il movimento</translation>
     </message>
     <message>
         <source>section %1</source>
         <extracomment>Where a round, table or pair is not, in a movement of several sections: %1 its name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la sezione %1</translation>
     </message>
     <message>
         <source>pair %1</source>
         <extracomment>In the middle of a sentence: %1 a pair as the director writes it (&quot;7&quot;, &quot;7NS&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la coppia %1</translation>
     </message>
     <message>
         <source>table %1</source>
         <extracomment>In the middle of a sentence: %1 a table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il tavolo %1</translation>
     </message>
     <message>
         <source>tables %1</source>
         <extracomment>In the middle of a sentence: %1 tables as the director wrote them (&quot;3-5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>i tavoli %1</translation>
     </message>
     <message>
         <source>the movement has no sections</source>
-        <translation type="unfinished"></translation>
+        <translation>il movimento non ha sezioni</translation>
     </message>
     <message>
         <source>section %1 is not in the movement: its sections are %2</source>
         <extracomment>%1 a section&apos;s name, %2 the sections listed (&quot;A and B&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il movimento non ha la sezione %1: le sue sezioni sono %2</translation>
     </message>
     <message>
         <source>%1 is in no section of the movement</source>
         <extracomment>%1 &quot;pair 7&quot;, &quot;table 9&quot; or &quot;tables 3-5&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nessuna sezione del movimento contiene %1</translation>
     </message>
     <message>
         <source>%1 is in sections %2: name its section, as %3</source>
         <extracomment>%1 &quot;pair 7&quot;, &quot;table 9&quot; or &quot;tables 3-5&quot;, %2 the sections listed (&quot;A and B&quot;), %3 how to write it (&quot;A:7&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le sezioni %2 contengono %1: indicane la sezione, come %3</translation>
     </message>
     <message>
         <source>pair %1 is in a two-winner section: name its line, as %2 or %3</source>
         <extracomment>%2 and %3 as the director writes them (&quot;7NS&quot;, &quot;7EW&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la coppia %1 è in una sezione a due vincitori: indicane la linea, come %2 o %3</translation>
     </message>
     <message>
         <source>pair %1 names a line, but section %2 has one winner: name the pair as %3</source>
         <extracomment>%1 as written (&quot;7NS&quot;), %2 a section&apos;s name, %3 the pair&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la coppia %1 indica una linea, ma la sezione %2 ha un solo vincitore: scrivi la coppia come %3</translation>
     </message>
     <message>
         <source>pair %1 is not in %2</source>
         <extracomment>%2 &quot;the movement&quot; or &quot;section B&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 non ha la coppia %1</translation>
     </message>
     <message>
         <source>pair %1 is not in %2, whose pairs are %3</source>
         <extracomment>%2 &quot;the movement&quot; or &quot;section B&quot;, %3 its pairs (&quot;1 to 8&quot;, &quot;1, 3 and 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 non ha la coppia %1: le sue coppie sono %3</translation>
     </message>
     <message>
         <source>pair %1 is not in %2, and the pair its half table misses would be %3</source>
         <extracomment>%2 &quot;the movement&quot; or &quot;section B&quot;, %3 a pair (&quot;8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 non ha la coppia %1, e la coppia che manca al suo mezzo tavolo sarebbe la %3</translation>
     </message>
     <message>
         <source>pair %1 has no place in round %2: no %3 seat is free there</source>
         <extracomment>%3 the pair&apos;s line, &quot;N/S&quot; or &quot;E/W&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la coppia %1 non ha posto nel turno %2: lì non c&apos;è un posto %3 libero</translation>
     </message>
     <message>
         <source>pair %1 has no place in round %2: no pair sits out there</source>
-        <translation type="unfinished"></translation>
+        <translation>la coppia %1 non ha posto nel turno %2: lì nessuna coppia riposa</translation>
     </message>
     <message>
         <source>pair %1 has places at tables %2 in round %3 and takes only one: give it the rounds where one pair waits</source>
         <extracomment>%2 the tables listed (&quot;2 and 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la coppia %1 ha posto ai tavoli %2 nel turno %3 e ne prende uno solo: indicale i turni in cui una coppia aspetta</translation>
     </message>
     <message>
         <source>pair %1 would play against itself at table %2 in round %3</source>
-        <translation type="unfinished"></translation>
+        <translation>la coppia %1 giocherebbe contro se stessa al tavolo %2 nel turno %3</translation>
     </message>
     <message>
         <source>pair %1 is already at table %2 in round %3</source>
-        <translation type="unfinished"></translation>
+        <translation>la coppia %1 è già al tavolo %2 nel turno %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a pair and its rounds: write PAIR@ROUNDS, as 7@1, 7@6- or 7@1-2 (7NS@1 for a pair of a two-winner section)</source>
         <extracomment>%1 what the director wrote; PAIR@ROUNDS and the examples are typed as they are (NS, EW)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; non è una coppia con i suoi turni: scrivi PAIR@ROUNDS, come 7@1, 7@6- o 7@1-2 (7NS@1 per una coppia di una sezione a due vincitori)</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: rounds start at 1</source>
         <extracomment>%1 what the director wrote (&quot;7@0&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;: i turni iniziano da 1</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: the rounds run backwards: give the first round first</source>
         <extracomment>%1 what the director wrote (&quot;7@5-2&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;: i turni vanno all&apos;indietro: indica prima il primo turno</translation>
     </message>
     <message>
         <source>%1 is in no section of the movement: name the section it joins, as %2</source>
         <extracomment>%1 &quot;pair 8&quot;, %2 how to write it (&quot;A:8@3&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nessuna sezione del movimento contiene %1: indica la sezione in cui entra, come %2</translation>
     </message>
     <message>
         <source>round %1 is not in %2, whose rounds are %3</source>
         <extracomment>%2 &quot;the movement&quot; or &quot;section B&quot;, %3 its rounds (&quot;1 to 7&quot;, &quot;1 and 2&quot;, &quot;1 alone&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 non ha il turno %1: i suoi turni sono %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a pair or pairs: write 7, 3-5 or, in a two-winner section, 7NS or 3-5EW</source>
         <extracomment>%1 what the director wrote; the examples are typed as they are (NS, EW)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; non è una coppia né più coppie: scrivi 7, 3-5 o, in una sezione a due vincitori, 7NS o 3-5EW</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a table or tables: write 4 or 3-5</source>
         <extracomment>%1 what the director wrote</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; non è un tavolo né più tavoli: scrivi 4 o 3-5</translation>
     </message>
     <message>
         <source>table %1 is not in %2, whose tables are %3</source>
         <extracomment>%2 &quot;the movement&quot; or &quot;section B&quot;, %3 its tables (&quot;1 to 7&quot;, &quot;1 and 2&quot;, &quot;1 alone&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 non ha il tavolo %1: i suoi tavoli sono %3</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>--check and --language cannot be used together: --check prints the findings alone</source>
-        <translation type="unfinished"></translation>
+        <translation>--check e --language non si possono usare insieme: --check stampa solo le verifiche</translation>
     </message>
     <message>
         <source>--movement and --language cannot be used together: --movement writes the movement file and prints nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>--movement e --language non si possono usare insieme: --movement scrive il file di movimento e non stampa nulla</translation>
     </message>
     <message>
         <source>unknown language %1: use one of %2</source>
         <extracomment>%1 is the code given, %2 the codes Ostrana has: &quot;en, nl, de, ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lingua sconosciuta %1: usane una tra %2</translation>
     </message>
 </context>
 <context>
     <name>Failure</name>
     <message>
         <source>did not understand the request (bad request)</source>
-        <translation type="unfinished"></translation>
+        <translation>non ha capito la richiesta (bad request)</translation>
     </message>
     <message>
         <source>does not let this user print (forbidden)</source>
-        <translation type="unfinished"></translation>
+        <translation>non permette a questo utente di stampare (forbidden)</translation>
     </message>
     <message>
         <source>asks who is printing, which this program cannot prove (not authenticated)</source>
-        <translation type="unfinished"></translation>
+        <translation>chiede chi stampa, cosa che questo programma non può provare (not authenticated)</translation>
     </message>
     <message>
         <source>does not let this user do that (not authorized)</source>
-        <translation type="unfinished"></translation>
+        <translation>non permette a questo utente di farlo (not authorized)</translation>
     </message>
     <message>
         <source>cannot do that (not possible)</source>
-        <translation type="unfinished"></translation>
+        <translation>non può farlo (not possible)</translation>
     </message>
     <message>
         <source>gave up waiting for the rest of the request (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>ha smesso di attendere il resto della richiesta (timeout)</translation>
     </message>
     <message>
         <source>has no such printer (not found)</source>
-        <translation type="unfinished"></translation>
+        <translation>non ha questa stampante (not found)</translation>
     </message>
     <message>
         <source>no longer has that printer (gone)</source>
-        <translation type="unfinished"></translation>
+        <translation>non ha più quella stampante (gone)</translation>
     </message>
     <message>
         <source>cannot take a job this large (request too large)</source>
-        <translation type="unfinished"></translation>
+        <translation>non può accettare un lavoro così grande (request too large)</translation>
     </message>
     <message>
         <source>cannot take a value this long (value too long)</source>
-        <translation type="unfinished"></translation>
+        <translation>non può accettare un valore così lungo (value too long)</translation>
     </message>
     <message>
         <source>does not take PDF documents (document format not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>non accetta documenti PDF (document format not supported)</translation>
     </message>
     <message>
         <source>does not take the job&apos;s settings (attributes not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>non accetta le impostazioni del lavoro (attributes not supported)</translation>
     </message>
     <message>
         <source>does not take the printer&apos;s address (URI scheme not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>non accetta l&apos;indirizzo della stampante (URI scheme not supported)</translation>
     </message>
     <message>
         <source>does not take the request&apos;s character set (charset not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>non accetta il set di caratteri della richiesta (charset not supported)</translation>
     </message>
     <message>
         <source>finds the job&apos;s settings in conflict (conflicting attributes)</source>
-        <translation type="unfinished"></translation>
+        <translation>trova in conflitto le impostazioni del lavoro (conflicting attributes)</translation>
     </message>
     <message>
         <source>does not take compressed documents (compression not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>non accetta documenti compressi (compression not supported)</translation>
     </message>
     <message>
         <source>could not uncompress the document (compression error)</source>
-        <translation type="unfinished"></translation>
+        <translation>non è riuscito a decomprimere il documento (compression error)</translation>
     </message>
     <message>
         <source>could not read the document (document format error)</source>
-        <translation type="unfinished"></translation>
+        <translation>non è riuscito a leggere il documento (document format error)</translation>
     </message>
     <message>
         <source>could not fetch the document (document access error)</source>
-        <translation type="unfinished"></translation>
+        <translation>non è riuscito a prendere il documento (document access error)</translation>
     </message>
     <message>
         <source>failed inside (internal error)</source>
-        <translation type="unfinished"></translation>
+        <translation>ha avuto un errore interno (internal error)</translation>
     </message>
     <message>
         <source>does not do what this program asked (operation not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>non fa ciò che questo programma ha chiesto (operation not supported)</translation>
     </message>
     <message>
         <source>is not available now (service unavailable)</source>
-        <translation type="unfinished"></translation>
+        <translation>ora non è disponibile (service unavailable)</translation>
     </message>
     <message>
         <source>does not speak this program&apos;s version of IPP (version not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>non parla la versione di IPP di questo programma (version not supported)</translation>
     </message>
     <message>
         <source>reports a fault in the printer (device error)</source>
-        <translation type="unfinished"></translation>
+        <translation>segnala un guasto nella stampante (device error)</translation>
     </message>
     <message>
         <source>had a passing fault: try again (temporary error)</source>
-        <translation type="unfinished"></translation>
+        <translation>ha avuto un errore passeggero: riprova (temporary error)</translation>
     </message>
     <message>
         <source>says the printer does not take jobs now (not accepting jobs)</source>
-        <translation type="unfinished"></translation>
+        <translation>dice che la stampante ora non accetta lavori (not accepting jobs)</translation>
     </message>
     <message>
         <source>is busy: try again later (busy)</source>
-        <translation type="unfinished"></translation>
+        <translation>è occupato: riprova più tardi (busy)</translation>
     </message>
     <message>
         <source>canceled the job (job canceled)</source>
-        <translation type="unfinished"></translation>
+        <translation>ha annullato il lavoro (job canceled)</translation>
     </message>
     <message>
         <source>does not take jobs of several documents (multiple documents not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>non accetta lavori di più documenti (multiple documents not supported)</translation>
     </message>
     <message>
         <source>says the printer is switched off (printer deactivated)</source>
-        <translation type="unfinished"></translation>
+        <translation>dice che la stampante è disattivata (printer deactivated)</translation>
     </message>
     <message>
         <source>has too many jobs to take one more (too many jobs)</source>
-        <translation type="unfinished"></translation>
+        <translation>ha troppi lavori per accettarne un altro (too many jobs)</translation>
     </message>
     <message>
         <source>has too many documents to take one more (too many documents)</source>
-        <translation type="unfinished"></translation>
+        <translation>ha troppi documenti per accettarne un altro (too many documents)</translation>
     </message>
     <message>
         <source>did not understand the request (HTTP 400)</source>
-        <translation type="unfinished"></translation>
+        <translation>non ha capito la richiesta (HTTP 400)</translation>
     </message>
     <message>
         <source>asks for a password, which this program cannot give</source>
-        <translation type="unfinished"></translation>
+        <translation>chiede una password, che questo programma non può dare</translation>
     </message>
     <message>
         <source>does not let this computer print</source>
-        <translation type="unfinished"></translation>
+        <translation>non permette a questo computer di stampare</translation>
     </message>
     <message>
         <source>has no print service at that address (HTTP 404)</source>
-        <translation type="unfinished"></translation>
+        <translation>non ha un servizio di stampa a quell&apos;indirizzo (HTTP 404)</translation>
     </message>
     <message>
         <source>does not take print requests (HTTP 405)</source>
-        <translation type="unfinished"></translation>
+        <translation>non accetta richieste di stampa (HTTP 405)</translation>
     </message>
     <message>
         <source>cannot take a job this large (HTTP 413)</source>
-        <translation type="unfinished"></translation>
+        <translation>non può accettare un lavoro così grande (HTTP 413)</translation>
     </message>
     <message>
         <source>takes only encrypted connections, which this program cannot make</source>
-        <translation type="unfinished"></translation>
+        <translation>accetta solo connessioni cifrate, che questo programma non sa stabilire</translation>
     </message>
     <message>
         <source>failed inside (internal error, HTTP 500)</source>
-        <translation type="unfinished"></translation>
+        <translation>ha avuto un errore interno (internal error, HTTP 500)</translation>
     </message>
     <message>
         <source>does not take print requests (HTTP 501)</source>
-        <translation type="unfinished"></translation>
+        <translation>non accetta richieste di stampa (HTTP 501)</translation>
     </message>
     <message>
         <source>could not reach the print server behind it (HTTP 502)</source>
-        <translation type="unfinished"></translation>
+        <translation>non ha raggiunto il server di stampa che ha dietro (HTTP 502)</translation>
     </message>
     <message>
         <source>is busy or not available now (HTTP 503)</source>
-        <translation type="unfinished"></translation>
+        <translation>è occupato o ora non è disponibile (HTTP 503)</translation>
     </message>
     <message>
         <source>could not reach the print server behind it in time (HTTP 504)</source>
-        <translation type="unfinished"></translation>
+        <translation>non ha raggiunto in tempo il server di stampa che ha dietro (HTTP 504)</translation>
     </message>
     <message>
         <source>refused the request (%1)</source>
         <extracomment>After &quot;The print server at HOST &quot;; %1 is the status (&quot;IPP status 0x0420&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ha rifiutato la richiesta (%1)</translation>
     </message>
     <message>
         <source>failed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ha fallito (%1)</translation>
     </message>
     <message>
         <source>answered with a status this program does not know (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ha risposto con uno stato che questo programma non conosce (%1)</translation>
     </message>
     <message>
         <source>sent this program to another address (a redirect, %1), which it does not follow</source>
-        <translation type="unfinished"></translation>
+        <translation>ha mandato questo programma a un altro indirizzo (un redirect, %1), che non segue</translation>
     </message>
     <message>
         <source>answered without a print server&apos;s reply (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ha risposto senza una risposta da server di stampa (%1)</translation>
     </message>
     <message>
         <source>The print server at %1 %2</source>
         <extracomment>%1 is the print server&apos;s address, %2 what it did (&quot;does not answer&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il server di stampa su %1 %2</translation>
     </message>
     <message>
         <source>No print server is running at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun server di stampa è in esecuzione su %1</translation>
     </message>
     <message>
         <source>The print server is set to %1, whose port %2 is not a port number (1 to 65535)</source>
         <extracomment>%1 is the print server&apos;s address, %2 the port it gives</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il server di stampa è impostato su %1, la cui porta %2 non è un numero di porta (da 1 a 65535)</translation>
     </message>
     <message>
         <source>%1 sent to %2, but the print server did not confirm it: look at the queue before printing again</source>
         <extracomment>%1 is what was sent (&quot;14 cards&quot;, &quot;Guides&quot;), %2 the printer&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: inviato a %2, ma il server di stampa non l&apos;ha confermato: controlla la coda prima di stampare di nuovo</translation>
     </message>
     <message>
         <source>The cards could not be made because of a fault in this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile creare i cartellini per un errore di questo programma</translation>
     </message>
 </context>
 <context>
@@ -757,371 +757,371 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>Section %1: %2</source>
         <extracomment>The first line of a section&apos;s findings: %1 the section&apos;s name (A, B...), %2 its counts (&quot;5 pairs, one winner; 3 tables, 3 rounds, 10 boards.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sezione %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>%n pairs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n coppia</numerusform>
+            <numerusform>%n coppie</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n N/S pairs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n coppia N/S</numerusform>
+            <numerusform>%n coppie N/S</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n E/W pairs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n coppia E/O</numerusform>
+            <numerusform>%n coppie E/O</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 N/S and %2 E/W pairs</source>
         <extracomment>The pairs of a two-winner section, neither count 1: %1 the N/S pairs, %2 the E/W pairs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 coppie N/S e %2 E/O</translation>
     </message>
     <message numerus="yes">
         <source>%n tables</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tavolo</numerusform>
+            <numerusform>%n tavoli</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n rounds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n turno</numerusform>
+            <numerusform>%n turni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n boards</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n board</numerusform>
+            <numerusform>%n board</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, one winner; %2, %3, %4.</source>
         <extracomment>%1 the pairs counted (&quot;5 pairs&quot;), %2 the tables, %3 the rounds, %4 the boards, each counted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, un vincitore; %2, %3, %4.</translation>
     </message>
     <message>
         <source>%1, two winners; %2, %3, %4.</source>
         <extracomment>%1 the pairs of both lines (&quot;9 N/S and 9 E/W pairs&quot;), %2 the tables, %3 the rounds, %4 the boards, each counted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, due vincitori; %2, %3, %4.</translation>
     </message>
     <message>
         <source>One winner, inferred: no pair number sits N/S at one table and E/W at another in the same round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un vincitore, dedotto: nessun numero di coppia siede N/S a un tavolo ed E/O a un altro nello stesso turno.</translation>
     </message>
     <message>
         <source>Two winners, inferred: N/S and E/W are numbered apart (pair %1 plays pair %1 at table %2 in round %3).</source>
         <extracomment>%1 a pair number that both lines have, %2 a table, %3 a round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Due vincitori, dedotto: N/S ed E/O sono numerati a parte (la coppia %1 gioca contro la coppia %1 al tavolo %2 nel turno %3).</translation>
     </message>
     <message>
         <source>Two winners, inferred: N/S and E/W are numbered apart (pair %1 is N/S at table %2 and E/W at table %3 in round %4).</source>
         <extracomment>%1 a pair number that both lines have, %2 and %3 tables, %4 a round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Due vincitori, dedotto: N/S ed E/O sono numerati a parte (la coppia %1 è N/S al tavolo %2 ed E/O al tavolo %3 nel turno %4).</translation>
     </message>
     <message>
         <source>Nobody sits at table %1 in any round: it has no card.</source>
         <extracomment>%1 a table number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno siede al tavolo %1 in alcun turno: non ha cartellino.</translation>
     </message>
     <message>
         <source>Nobody sits at tables %1 in any round: they have no cards.</source>
         <extracomment>%1 the table numbers listed (&quot;2 and 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno siede ai tavoli %1 in alcun turno: non hanno cartellini.</translation>
     </message>
     <message>
         <source>No pair plays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna coppia gioca.</translation>
     </message>
     <message>
         <source>Every pair meets the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni coppia incontra l&apos;altra.</translation>
     </message>
     <message>
         <source>No pair meets the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna coppia incontra l&apos;altra.</translation>
     </message>
     <message>
         <source>Every pair meets the pair of the other line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni coppia incontra la coppia dell&apos;altra linea.</translation>
     </message>
     <message>
         <source>No pair meets the pair of the other line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna coppia incontra la coppia dell&apos;altra linea.</translation>
     </message>
     <message numerus="yes">
         <source>Every pair meets all %n others.</source>
         <extracomment>Every pair of a one-winner section meets all %n other pairs (at least 2)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ogni coppia incontra tutte le %n altre.</numerusform>
+            <numerusform>Ogni coppia incontra tutte le %n altre.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Every pair meets all %n pairs of the other line.</source>
         <extracomment>In a two-winner section (at least 2)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ogni coppia incontra tutte le %n coppie dell&apos;altra linea.</numerusform>
+            <numerusform>Ogni coppia incontra tutte le %n coppie dell&apos;altra linea.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Every pair meets %1 of the %n others.</source>
         <extracomment>%1 the pairs each pair meets, of %n it could meet (at least 2)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ogni coppia incontra %1 delle %n altre.</numerusform>
+            <numerusform>Ogni coppia incontra %1 delle %n altre.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Every pair meets %1 of the %n pairs of the other line.</source>
         <extracomment>%1 the pairs each pair meets, of %n it could meet (at least 2)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ogni coppia incontra %1 delle %n coppie dell&apos;altra linea.</numerusform>
+            <numerusform>Ogni coppia incontra %1 delle %n coppie dell&apos;altra linea.</numerusform>
         </translation>
     </message>
     <message>
         <source>Opponents met by each pair:</source>
         <extracomment>Followed by each pair with its count of opponents in brackets: &quot;1 (4), 2 (3).&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Avversari incontrati da ogni coppia:</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>One item of a list: %1 a pair, a meeting or boards, %2 what is told of it (a count, its rounds, its boards)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 v %2</source>
         <extracomment>Two pairs that meet: &quot;3 v 5&quot;, &quot;3 N/S v 5 E/W&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 vs %2</translation>
     </message>
     <message>
         <source>No two pairs meet more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna coppia ne incontra un&apos;altra più di una volta.</translation>
     </message>
     <message>
         <source>Pairs that meet more than once:</source>
         <extracomment>Followed by the meetings: &quot;1 v 2 (rounds 1 and 3).&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Coppie che si incontrano più di una volta:</translation>
     </message>
     <message numerus="yes">
         <source>rounds %1</source>
         <extracomment>In the middle of a sentence: %1 the round numbers listed (&quot;1 and 3&quot;), %n how many</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>turno %1</numerusform>
+            <numerusform>turni %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>boards %1</source>
         <extracomment>In the middle of a sentence: %1 the boards (&quot;5-6, 9&quot;), %n how many boards</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>board %1</numerusform>
+            <numerusform>board %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 meetings</source>
         <extracomment>%1 the count written with its thousands set apart (&quot;1,225&quot;); the form is chosen by the count</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 incontro</numerusform>
+            <numerusform>%1 incontri</numerusform>
         </translation>
     </message>
     <message>
         <source>No two pairs to meet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna coppia da incontrare.</translation>
     </message>
     <message>
         <source>Every N/S pair meets every E/W pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni coppia N/S incontra ogni coppia E/O.</translation>
     </message>
     <message>
         <source>Every two pairs meet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni coppia incontra tutte le altre.</translation>
     </message>
     <message>
         <source>Meetings that never happen (%1):</source>
         <extracomment>%1 how many; followed by the meetings listed (&quot;1 v 2, 3 v 4.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Incontri che non avvengono mai (%1):</translation>
     </message>
     <message>
         <source>Pairs of one line never meet, as in a Mitchell: %1 among the %2 that stay at their tables and %3 among the %4 that move.</source>
         <extracomment>%1 the meetings counted (&quot;21 meetings&quot;), %2 the pairs counted (&quot;7 pairs&quot;), %3 a number of meetings, %4 a number of pairs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le coppie di una stessa linea non si incontrano mai, come in un Mitchell: %1 tra le %2 che restano ai loro tavoli e %3 tra le %4 che si spostano.</translation>
     </message>
     <message>
         <source>Pairs of one line never meet, as in a Mitchell: %1 among the %2 that stay at their tables and %3 among the %4 that move; other meetings that never happen (%5):</source>
         <extracomment>As the sentence before, then %5 how many other meetings never happen; followed by them listed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le coppie di una stessa linea non si incontrano mai, come in un Mitchell: %1 tra le %2 che restano ai loro tavoli e %3 tra le %4 che si spostano; altri incontri che non avvengono mai (%5):</translation>
     </message>
     <message>
         <source>No board is played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun board è giocato.</translation>
     </message>
     <message>
         <source>Every board is played %1.</source>
         <extracomment>%1 &quot;once&quot;, &quot;twice&quot; or &quot;3 times&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ogni board è giocato %1.</translation>
     </message>
     <message>
         <source>Times each board is played:</source>
         <extracomment>Followed by boards with their plays in brackets: &quot;1-4 (3), 5 (2).&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Volte che ogni board è giocato:</translation>
     </message>
     <message>
         <source>Board %1 is played more times than the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il board %1 è giocato più volte degli altri.</translation>
     </message>
     <message>
         <source>Board %1 is played fewer times than the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il board %1 è giocato meno volte degli altri.</translation>
     </message>
     <message>
         <source>Boards played more times than the rest:</source>
         <extracomment>Followed by the boards: &quot;1-4, 9.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Board giocati più volte degli altri:</translation>
     </message>
     <message>
         <source>Boards played fewer times than the rest:</source>
         <extracomment>Followed by the boards: &quot;1-4, 9.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Board giocati meno volte degli altri:</translation>
     </message>
     <message>
         <source>No pair plays a board more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna coppia gioca un board più di una volta.</translation>
     </message>
     <message>
         <source>Pairs that play a board more than once:</source>
         <extracomment>Followed by the pairs with the boards in brackets: &quot;3 (board 7).&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Coppie che giocano un board più di una volta:</translation>
     </message>
     <message>
         <source>Round %1:</source>
         <extracomment>Followed by the round&apos;s facts, apart by semicolons: &quot;Round 2: board 7 on the stand; pair 4 sits out.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Turno %1:</translation>
     </message>
     <message>
         <source>nobody plays</source>
         <extracomment>A fact of a round, after &quot;Round 2:&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nessuno gioca</translation>
     </message>
     <message>
         <source>%1 shared by tables %2</source>
         <extracomment>A fact of a round, after &quot;Round 2:&quot;: %1 the boards (&quot;boards 5-6&quot;), %2 the tables listed (&quot;1 and 3&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 in comune tra i tavoli %2</translation>
     </message>
     <message>
         <source>%1 on the stand</source>
         <extracomment>A fact of a round, after &quot;Round 2:&quot;: %1 the boards (&quot;board 7&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sul tavolo d&apos;appoggio</translation>
     </message>
     <message numerus="yes">
         <source>pairs %1 sit out</source>
         <extracomment>A fact of a round, after &quot;Round 2:&quot;: %1 the pairs listed (&quot;4 and 5&quot;), %n how many</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>la coppia %1 riposa</numerusform>
+            <numerusform>le coppie %1 riposano</numerusform>
         </translation>
     </message>
     <message>
         <source>Nobody plays in %1.</source>
         <extracomment>%1 the rounds (&quot;round 4&quot;, &quot;rounds 4 and 5&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno gioca in %1.</translation>
     </message>
     <message>
         <source>Tables %1 share their boards in every round.</source>
         <extracomment>%1 the tables listed (&quot;1 and 3&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>I tavoli %1 condividono i board in ogni turno.</translation>
     </message>
     <message>
         <source>Tables %1 share their boards in every round played.</source>
         <extracomment>%1 the tables listed (&quot;1 and 3&quot;); some rounds nobody plays</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>I tavoli %1 condividono i board in ogni turno giocato.</translation>
     </message>
     <message>
         <source>Boards shared:</source>
         <extracomment>Followed by the boards shared: &quot;5-6 by tables 1 and 3 in round 2.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Board in comune:</translation>
     </message>
     <message>
         <source>%1 by tables %2 in round %3</source>
         <extracomment>An item after &quot;Boards shared:&quot;: %1 the boards (&quot;5-6&quot;), %2 the tables listed, %3 a round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 tra i tavoli %2 nel turno %3</translation>
     </message>
     <message>
         <source>Boards rest on the stand in every round.</source>
-        <translation type="unfinished"></translation>
+        <translation>I board riposano sul tavolo d&apos;appoggio in ogni turno.</translation>
     </message>
     <message>
         <source>Boards rest on the stand in every round played.</source>
-        <translation type="unfinished"></translation>
+        <translation>I board riposano sul tavolo d&apos;appoggio in ogni turno giocato.</translation>
     </message>
     <message>
         <source>Boards rest on the stand in %1.</source>
         <extracomment>%1 the rounds (&quot;round 2&quot;, &quot;rounds 1 and 3&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>I board riposano sul tavolo d&apos;appoggio in %1.</translation>
     </message>
     <message>
         <source>Pairs that sit out:</source>
         <extracomment>Followed by the pairs with their rounds in brackets: &quot;4 (round 2), 5 (rounds 1 and 3).&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Coppie che riposano:</translation>
     </message>
     <message>
         <source>Pairs that are never compared and cannot be ranked against each other (%1):</source>
         <extracomment>%1 how many; followed by the two pairs of each (&quot;1 and 2, 3 and 4.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Coppie mai confrontate, che non si possono classificare l&apos;una rispetto all&apos;altra (%1):</translation>
     </message>
     <message>
         <source>No two pairs to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna coppia da confrontare.</translation>
     </message>
     <message>
         <source>No two pairs of a line to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna coppia di una linea da confrontare.</translation>
     </message>
     <message numerus="yes">
         <source>Every two pairs are compared on %n boards.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ogni coppia è confrontata con ogni altra su %n board.</numerusform>
+            <numerusform>Ogni coppia è confrontata con ogni altra su %n board.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Every two pairs of a line are compared on %n boards.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ogni coppia di una linea è confrontata con ogni altra su %n board.</numerusform>
+            <numerusform>Ogni coppia di una linea è confrontata con ogni altra su %n board.</numerusform>
         </translation>
     </message>
     <message>
         <source>Two pairs are compared on %1 to %2 boards.</source>
         <extracomment>%1 the fewest boards two pairs are compared on, %2 the most</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Due coppie sono confrontate su un numero di board da %1 a %2.</translation>
     </message>
     <message>
         <source>Two pairs of a line are compared on %1 to %2 boards.</source>
         <extracomment>%1 the fewest boards two pairs of a line are compared on, %2 the most</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Due coppie di una linea sono confrontate su un numero di board da %1 a %2.</translation>
     </message>
     <message numerus="yes">
         <source>and %1 more</source>
         <extracomment>At the end of a list cut short: %1 how many more (with thousands set apart: &quot;497,482&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>e %1 in più</numerusform>
+            <numerusform>e %1 in più</numerusform>
         </translation>
     </message>
 </context>
@@ -1326,7 +1326,201 @@ install fonts-liberation2: its Liberation Sans and Liberation Serif have the sam
 metrics, so the cards keep their layout.
 </source>
         <extracomment>The whole of --help: lines of at most 80 characters; the options, the commands and their values (TABLES, FILE, ...) stay as they are. %1 to %15 are filled in by the program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso:
+  ostrana
+  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
+                        [--cards classic|moves] [--guides]
+                        [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
+                        --movement FILE
+  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
+                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
+                          [--hesitation] [--section TEXT] [--single]
+                          [--cards classic|moves] [--guides]
+                          [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
+                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
+                          [--hesitation] [--section TEXT] --movement FILE
+  ostrana movement FILE [--guides] [--title TEXT] [--pdf FILE | --printer NAME]
+                        [--paper SIZE]
+  ostrana movement FILE --check | --movement FILE
+  ostrana movements
+  ostrana howell|mitchell|movement ... [--absent PAIR@ROUNDS]...
+          [--present PAIR@ROUNDS]... [--tables LIST] [--pairs LIST]
+          [--changed-from FILE]
+  ostrana howell|mitchell|movement ... [--language CODE]
+  ostrana --list-printers | --help | --version
+
+Senza argomenti apre la finestra. Con argomenti stampa i cartellini dei tavoli
+senza finestra né schermo: una pagina per tavolo, gli stessi cartellini che la
+finestra stampa con le stesse impostazioni. Nella finestra, Anteprima mostra la
+serie che stampa la pagina in primo piano (Howell, Mitchell o il movimento della
+pagina Movimento), e Anteprima schede le sue schede di percorso, con le
+impostazioni del momento in cui si preme, sulla carta della stampante corrente;
+il pulsante di stampa dell&apos;anteprima stampa ciò che mostra sulla stampante
+corrente.
+
+La raccolta dei movimenti: howell e mitchell creano i movimenti che i circoli
+giocano, elencati da ostrana movements (nome, tavoli, coppie, turni, board per
+turno, vincitori): l&apos;Howell da 2 a 15 tavoli, il Mitchell a due vincitori da 3
+a 30 tavoli, ciascuno con un mezzo tavolo, il Mitchell a un vincitore con cambio
+di linea, il Mitchell hesitation e le gare di più sezioni. Ognuno è verificato
+come un file di movimento; --guides ne stampa il kit e --movement il file.
+L&apos;Howell da 2 a 7 tavoli e un Mitchell da 2 a 18 tavoli, con al più --section
+e --single, stampano i cartellini classici; ogni altro movimento, e ogni
+opzione che modifica un Mitchell, stampa cartellini che danno ogni
+spostamento: il riposo e i board non giocati, un turno con cambio di linea, un
+salto, un relais, i board in comune e con quali tavoli, i board verso o dal
+tavolo d&apos;appoggio. Per esempio:
+    ostrana howell 12 --pdf cards.pdf
+    ostrana mitchell 7.5 --arrow-switch auto --guides --pdf kit.pdf
+    ostrana mitchell 6.5 --hesitation --movement game.csv
+    ostrana mitchell 7,8 --section A,B --pdf cards.pdf
+  --cards classic|moves
+                      i cartellini classici, dove il movimento li ha, o i
+                      cartellini che danno ogni spostamento
+
+Movimento Howell:
+  TABLES              %1;
+                      più valori, come 7,8, sono sezioni A, B, ... di una gara
+  --section TEXT      le lettere delle sezioni, una per sezione, separate da
+                      virgole (A,B); ognuna al più %7 caratteri Latin-1
+                      stampabili
+  --rounds N          turni da giocare, da %2 al massimo del movimento; con meno
+                      si ha un Howell a tre quarti, il cui equilibrio è indicato
+                      dal prospetto generale
+  --boards N          board per turno, da %3 a %4
+                      Senza di essi, i numeri propri del movimento:
+%5  --guides            stampa le guide del direttore invece dei cartellini dei
+                      tavoli: il prospetto generale dell&apos;intero movimento, con
+                      dove vanno i board e le sue verifiche, poi una scheda di
+                      percorso con il suo itinerario per ogni coppia
+  --movement FILE     scrive il movimento in CSV per un programma di punteggio
+                      invece di stampare: una riga d&apos;intestazione, poi una riga
+                      per ogni turno e tavolo con le colonne round, table,
+                      ns_pair, ew_pair, first_board, last_board e relay (1 o 0);
+                      la coppia che manca a un mezzo tavolo è 0. Il file è
+                      sostituito solo quando è scritto per intero; - scrive
+                      sullo standard output. Non con --pdf, --printer o --paper.
+
+Movimento Mitchell:
+  TABLES              %6;
+                      più valori, come 7,8, sono sezioni A, B, ... di una gara
+  --section TEXT      le lettere della sezione: al più %7 caratteri Latin-1
+                      stampabili, stampati in maiuscolo; predefinito A; può
+                      essere vuoto per una sezione; per più sezioni, una per
+                      sezione, separate da virgole (A,B)
+  --single            stampa solo il cartellino dell&apos;ultimo tavolo
+  --guides            stampa le guide del direttore del movimento Mitchell da
+                      %8 a %9 tavoli invece dei cartellini: il prospetto
+                      generale, poi una scheda di percorso per ogni coppia di
+                      ogni linea
+  --movement FILE     scrive quel movimento come file di movimento (vedi sotto)
+                      invece di stamparlo
+  --rounds N          turni, da 1 a quelli del movimento: tanti quanti i tavoli,
+                      uno in meno con un salto, uno in più per un hesitation
+  --boards N          board per turno, da %3 a %4; predefinito %10
+  --even skip|relay   per un numero pari di tavoli: le coppie E/O saltano un
+                      tavolo dopo metà dei turni (skip, il predefinito), oppure
+                      il tavolo 1 e l&apos;ultimo hanno i board in comune e una serie
+                      riposa su un tavolo d&apos;appoggio tra i due tavoli centrali
+  --missing ns|ew     la coppia che manca a un mezzo tavolo: la coppia N/S del
+                      tavolo più alto (ns, il predefinito), dove le coppie E/O
+                      riposano a turno, o la coppia E/O più alta (ew), i cui
+                      avversari riposano dove sarebbe; lì i board non si
+                      giocano e vanno avanti
+  --arrow-switch ROUNDS|auto
+                      un vincitore: in questi turni (6,7) le coppie N/S giocano
+                      le mani di E/O; auto sceglie i turni che confrontano tutte
+                      le coppie nel modo più uniforme, a parità i più tardi
+  --hesitation        il Mitchell hesitation per un numero dispari di tavoli,
+                      mezzo tavolo compreso: un vincitore, un turno in più
+
+File di movimento:
+  movement FILE       legge un file di movimento e ne stampa i cartellini dei
+                      tavoli: uno per ogni tavolo di ogni sezione, con i turni
+                      del tavolo e dove vanno poi le sue coppie e i suoi board
+  --guides            stampa invece le sue guide del direttore: un prospetto
+                      generale per ogni sezione, poi una scheda di percorso per
+                      ogni coppia
+  --title TEXT        l&apos;intestazione dei cartellini e delle guide: al più %14
+                      caratteri Latin-1 stampabili; senza, il nome del file
+                      senza la cartella né l&apos;estensione
+  movement FILE --check
+                      legge un file di movimento e ne stampa le verifiche: le
+                      coppie, i tavoli, i turni e i board di ogni sezione, le
+                      coppie che si incontrano due volte o mai, quante volte è
+                      giocato ogni board, i board in comune o sul tavolo
+                      d&apos;appoggio, i riposi, e su quanti board è confrontata
+                      ogni coppia con ogni altra
+  movement FILE --movement FILE
+                      legge un file di movimento e lo riscrive nel formato di
+                      Ostrana; - lo scrive sullo standard output
+  Un file di movimento è un CSV con una riga d&apos;intestazione. Le sue colonne,
+  trovate per nome in maiuscolo o minuscolo e in qualsiasi ordine: round,
+  table, ns_pair, ew_pair, first_board e last_board o boards (&quot;5-6;17-18&quot;), e
+  section (fino a 3 caratteri, predefinito A); le altre non sono lette. Sono
+  letti anche i nomi che scrivono i programmi di punteggio: RoundNumber,
+  TableNumber, NSPair o PairNS, EWPair o PairEW, LowBoard(Number) e
+  HighBoard(Number). Una coppia 0 o una cella vuota non è una coppia. Esempio:
+    round,table,ns_pair,ew_pair,first_board,last_board
+    1,1,1,2,1,3
+    1,2,3,4,4,6
+  Un file che non è un movimento è rifiutato con una riga sullo standard error
+  per ogni problema, FILE:RIGA: cosa non va, e stato di uscita 2.
+
+Quando la serata cambia (howell, mitchell e movement FILE):
+  --absent PAIR@ROUNDS
+                      la coppia non c&apos;è in quei turni: 7@1 (turno 1), 7@6-
+                      (dal turno 6 all&apos;ultimo), 7@1-2; in una sezione a due
+                      vincitori con la sua linea, 7NS o 3EW; in un movimento di
+                      più sezioni con prima la sua sezione, B:7NS. I suoi
+                      avversari riposano, i board di quel tavolo restano fermi
+                      e vanno avanti. Si può dare più volte
+  --present PAIR@ROUNDS
+                      la coppia c&apos;è in quei turni: prende il posto della coppia
+                      mancante del mezzo tavolo, o il posto che ha lasciato.
+                      Si può dare più volte
+  --tables LIST       stampa solo i cartellini di questi tavoli: 3,5-7
+                      (B:3 per un tavolo della sezione B)
+  --pairs LIST        stampa solo le schede di percorso di queste coppie: 3,5-7,
+                      o 7NS,2EW in una sezione a due vincitori; con --guides
+                      anche il prospetto generale
+  --changed-from FILE stampa solo i cartellini e le schede di percorso diversi
+                      da quelli del file di movimento FILE (il movimento come
+                      stampato la prima volta, come l&apos;ha scritto --movement),
+                      con un nuovo prospetto generale
+  Il movimento cambiato è verificato e stampato come ogni altro, e --movement
+  lo scrive, con 0 per una coppia che non c&apos;è. I cartellini di mitchell danno
+  allora ogni spostamento, come quelli di howell con --absent o --present.
+
+Uscita:
+  --pdf FILE          scrive i cartellini in un file PDF; il file è sostituito
+                      solo quando l&apos;intero lavoro è scritto; - scrive il PDF
+                      sullo standard output (non un terminale)
+  --printer NAME      stampa su questa stampante (vedi --list-printers)
+                      Senza nessuno dei due, la stampante predefinita.
+  --paper SIZE        %11 (maiuscole o minuscole); senza, il
+                      formato predefinito della stampante
+  --language CODE     la lingua delle pagine stampate, uno tra
+                      %15; senza, la lingua
+                      del desktop se Ostrana la ha, altrimenti l&apos;inglese
+
+Altro:
+  --list-printers     elenca le stampanti, segnando la predefinita
+  --help              mostra questo testo
+  --version           mostra la versione del programma
+
+Stato di uscita:
+  0  stampato
+  1  la stampante ha fallito, o non si è potuto scrivere il PDF o il file di
+     movimento
+  2  input errato: non si stampa nulla e nessun file è creato o modificato
+
+Caratteri: i cartellini sono composti in %12 e %13. Se mancano, installare
+fonts-liberation2: i suoi Liberation Sans e Liberation Serif hanno le stesse
+metriche, così i cartellini mantengono la loro impaginazione.
+</translation>
     </message>
 </context>
 <context>
@@ -1334,233 +1528,233 @@ metrics, so the cards keep their layout.
     <message>
         <source>%1 Table</source>
         <extracomment>The title of a Howell&apos;s cards: %1 its tables (&quot;7&quot;, &quot;3½&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 tavoli</translation>
     </message>
     <message>
         <source>%1 Table Howell Movement</source>
         <extracomment>The name of a set of Howell cards: %1 its tables (&quot;7&quot;, &quot;3½&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Movimento Howell a %1 tavoli</translation>
     </message>
     <message>
         <source>%1 Table Mitchell Movement</source>
         <extracomment>The name of a set of Mitchell cards: %1 its tables</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Movimento Mitchell a %1 tavoli</translation>
     </message>
     <message>
         <source>%1 Table Howell</source>
         <extracomment>A movement of the library: %1 its tables (&quot;12&quot;, &quot;7½&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Howell a %1 tavoli</translation>
     </message>
     <message>
         <source>%1 Table Mitchell</source>
         <extracomment>A movement of the library: %1 its tables (&quot;7&quot;, &quot;7½&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mitchell a %1 tavoli</translation>
     </message>
     <message>
         <source>%1 Table Mitchell (skip)</source>
         <extracomment>A Mitchell of an even number of tables in which the E/W pairs skip a table once</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mitchell a %1 tavoli (salto)</translation>
     </message>
     <message>
         <source>%1 Table Mitchell (relay)</source>
         <extracomment>A Mitchell of an even number of tables with a set of boards on a relay stand</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mitchell a %1 tavoli (relais)</translation>
     </message>
     <message>
         <source>%1 Table Hesitation Mitchell</source>
         <extracomment>A movement of the library: %1 its tables (&quot;7&quot;, &quot;6½&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mitchell hesitation a %1 tavoli</translation>
     </message>
     <message>
         <source>The classic Howell schedule</source>
         <extracomment>The description of a library movement, its facts apart by semicolons</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lo schema Howell classico</translation>
     </message>
     <message>
         <source>Complete Howell, %1 sets</source>
         <extracomment>A fact of a movement&apos;s description: %1 the sets of boards</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Howell completo, %1 serie</translation>
     </message>
     <message>
         <source>every two pairs compared on %1 sets</source>
         <extracomment>A fact of a movement&apos;s description, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ogni coppia confrontata con ogni altra su %1 serie</translation>
     </message>
     <message>
         <source>every two pairs compared on %1 to %2 sets</source>
         <extracomment>A fact of a movement&apos;s description, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ogni coppia confrontata con ogni altra su %1-%2 serie</translation>
     </message>
     <message>
         <source>cyclic over Z15, directions from the Singer difference set</source>
         <extracomment>How a complete Howell is built, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ciclico su Z15, direzioni dall&apos;insieme delle differenze di Singer</translation>
     </message>
     <message>
         <source>cyclic, directions from the Paley difference set</source>
         <extracomment>How a complete Howell is built, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ciclico, direzioni dall&apos;insieme delle differenze di Paley</translation>
     </message>
     <message>
         <source>over the field GF(27), directions from its squares</source>
         <extracomment>How a complete Howell is built, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sul campo GF(27), direzioni dai suoi quadrati</translation>
     </message>
     <message>
         <source>over the field GF(25), directions from its squares</source>
         <extracomment>How a complete Howell is built, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sul campo GF(25), direzioni dai suoi quadrati</translation>
     </message>
     <message>
         <source>cyclic over Z21, directions from a set found by search</source>
         <extracomment>How a complete Howell is built, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ciclico su Z21, direzioni da un insieme trovato per ricerca</translation>
     </message>
     <message>
         <source>cyclic, directions from the quadratic residues</source>
         <extracomment>How a complete Howell is built, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ciclico, direzioni dai residui quadratici</translation>
     </message>
     <message>
         <source>pair %1 absent, its opponent sits out</source>
         <extracomment>A fact of a half-table Howell&apos;s description, after a semicolon: %1 the pair missing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>coppia %1 assente, il suo avversario riposa</translation>
     </message>
     <message>
         <source>One winner: the moving pairs play N/S at table %1 for a round; arrow-switch in the last round</source>
         <extracomment>The description of a hesitation Mitchell: %1 its highest table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un vincitore: le coppie mobili giocano N/S al tavolo %1 per un turno; cambio di linea all&apos;ultimo turno</translation>
     </message>
     <message>
         <source>no N/S pair 1, E/W pairs sit out there in turn</source>
         <extracomment>A fact of a movement&apos;s description, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nessuna coppia N/S 1, lì le coppie E/O riposano a turno</translation>
     </message>
     <message>
         <source>N/S pairs stay, E/W pairs move up a table, boards down one</source>
         <extracomment>The description of a Mitchell, its facts apart by semicolons</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le coppie N/S restano ferme, le coppie E/O salgono di un tavolo, i board scendono di uno</translation>
     </message>
     <message>
         <source>E/W pairs skip a table after round %1</source>
         <extracomment>A fact of a movement&apos;s description, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le coppie E/O saltano un tavolo dopo il turno %1</translation>
     </message>
     <message>
         <source>tables 1 and %1 share boards, one set on a relay stand</source>
         <extracomment>A fact of a movement&apos;s description, after a semicolon: %1 the highest table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>i tavoli 1 e %1 condividono i board, una serie su un tavolo d&apos;appoggio</translation>
     </message>
     <message>
         <source>no N/S pair %1, its E/W pairs sit out</source>
         <extracomment>A fact of a half-table Mitchell&apos;s description, after a semicolon: %1 the pair missing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nessuna coppia N/S %1, le sue coppie E/O riposano</translation>
     </message>
     <message>
         <source>an arrow-switch makes one winner</source>
         <extracomment>The last fact of a Mitchell&apos;s description, after a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un cambio di linea dà un solo vincitore</translation>
     </message>
     <message>
         <source>A game has at most %1 sections, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Una gara ha al più %1 sezioni, non %2</translation>
     </message>
     <message>
         <source>%1 section names for %2 sections</source>
         <extracomment>A refusal: the names given do not match the sections</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nomi di sezione per %2 sezioni</translation>
     </message>
     <message>
         <source>A hesitation Mitchell has an odd number of tables, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Un Mitchell hesitation ha un numero dispari di tavoli, non %1</translation>
     </message>
     <message>
         <source>A hesitation Mitchell&apos;s half table lacks N/S pair 1, not an E/W pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Al mezzo tavolo di un Mitchell hesitation manca la coppia N/S 1, non una coppia E/O</translation>
     </message>
     <message>
         <source>%1 %2 is outside %3 to %4</source>
         <extracomment>A refusal: %1 what is out of bounds (&quot;Mitchell tables&quot;, &quot;Rounds&quot;), %2 the value given, %3 and %4 the bounds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 non è tra %3 e %4</translation>
     </message>
     <message>
         <source>Howell pairs</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;: the pairs of a Howell</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Coppie Howell</translation>
     </message>
     <message>
         <source>Mitchell tables</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tavoli Mitchell</translation>
     </message>
     <message>
         <source>Hesitation Mitchell tables</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tavoli Mitchell hesitation</translation>
     </message>
     <message>
         <source>Tables of a half-table Mitchell</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tavoli di un Mitchell con mezzo tavolo</translation>
     </message>
     <message>
         <source>Rounds</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Turni</translation>
     </message>
     <message>
         <source>Rounds to play</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Turni da giocare</translation>
     </message>
     <message>
         <source>Boards per round</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Board per turno</translation>
     </message>
     <message>
         <source>Arrow-switch round</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Turno del cambio di linea</translation>
     </message>
     <message>
         <source>Round</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;: a round of a section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Turno</translation>
     </message>
     <message>
         <source>Table</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;: a table of a section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tavolo</translation>
     </message>
     <message>
         <source>Section</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;: a section&apos;s place in a game, from 0</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sezione</translation>
     </message>
     <message>
         <source>Side</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;: a side of a card, 0 to 3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lato</translation>
     </message>
     <message>
         <source>Round %1, table %2 is missing from the section&apos;s plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Turno %1, tavolo %2 manca tra le giocate della sezione</translation>
     </message>
     <message>
         <source>N/S</source>
         <extracomment>The North-South line or seat, short, as on the cards and in the findings</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N/S</translation>
     </message>
     <message>
         <source>E/W</source>
         <extracomment>The East-West line or seat, short, as on the cards and in the findings</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>E/O</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A pair of a two-winner section: %1 its number, %2 its line (&quot;3 N/S&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1568,260 +1762,260 @@ metrics, so the cards keep their layout.
     <message>
         <source>&quot;%1&quot;</source>
         <extracomment>A cell of the file or a part of it quoted in a problem</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;</translation>
     </message>
     <message>
         <source>the file is larger than 1 MiB, the most a movement file can be</source>
-        <translation type="unfinished"></translation>
+        <translation>il file supera 1 MiB, il massimo per un file di movimento</translation>
     </message>
     <message>
         <source>a quoted cell starts on this line and is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>una cella tra virgolette inizia su questa riga e non si chiude mai</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>il file è vuoto</translation>
     </message>
     <message>
         <source>the file has a header but no rows</source>
-        <translation type="unfinished"></translation>
+        <translation>il file ha un&apos;intestazione ma nessuna riga</translation>
     </message>
     <message>
         <source>the header names the %1 column twice: %2 and %3</source>
         <extracomment>%1 the column&apos;s name as the program writes it (&quot;round&quot;), %2 and %3 the names in the file, quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;intestazione nomina due volte la colonna %1: %2 e %3</translation>
     </message>
     <message>
         <source>the header has no %1 column</source>
         <extracomment>%1 the column&apos;s name as the program writes it (&quot;ns_pair&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;intestazione non ha la colonna %1</translation>
     </message>
     <message>
         <source>the header has a first_board column but no last_board column</source>
         <extracomment>first_board and last_board are column names, written as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;intestazione ha una colonna first_board ma nessuna colonna last_board</translation>
     </message>
     <message>
         <source>the header has a last_board column but no first_board column</source>
         <extracomment>first_board and last_board are column names, written as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;intestazione ha una colonna last_board ma nessuna colonna first_board</translation>
     </message>
     <message>
         <source>the header has no boards column, nor first_board and last_board columns</source>
         <extracomment>boards, first_board and last_board are column names, written as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;intestazione non ha la colonna boards, né le colonne first_board e last_board</translation>
     </message>
     <message>
         <source>the most rounds a section can have</source>
         <extracomment>After &quot;round 61 is past 60, &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il massimo di turni di una sezione</translation>
     </message>
     <message>
         <source>the most tables a section can have</source>
         <extracomment>After &quot;table 61 is past 60, &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il massimo di tavoli di una sezione</translation>
     </message>
     <message>
         <source>the highest pair number</source>
         <extracomment>After &quot;ns_pair 1000 is past 999, &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il numero di coppia più alto</translation>
     </message>
     <message>
         <source>the highest board number</source>
         <extracomment>After &quot;board 1000 is past 999, &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il numero di board più alto</translation>
     </message>
     <message>
         <source>%1 is empty</source>
         <extracomment>%1 the column&apos;s name as the file writes it (&quot;round&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 è vuoto</translation>
     </message>
     <message>
         <source>%1 %2 is not a whole number</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 non è un numero intero</translation>
     </message>
     <message>
         <source>%1 %2 is below 1</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 è minore di 1</translation>
     </message>
     <message>
         <source>%1 %2 is below 1 (0 or an empty cell is no pair)</source>
         <extracomment>%1 the column&apos;s name as the file writes it (&quot;ns_pair&quot;), %2 the number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 è minore di 1 (0 o una cella vuota non è una coppia)</translation>
     </message>
     <message>
         <source>%1 %2 is past %3, %4</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the number, %3 the bound, %4 what the bound is (&quot;the highest pair number&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 supera %3, %4</translation>
     </message>
     <message>
         <source>%1 %2 has more than %3 characters</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the most</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ha più di %3 caratteri</translation>
     </message>
     <message>
         <source>%1 %2 has a character that cannot be printed: %3</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the character quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ha un carattere non stampabile: %3</translation>
     </message>
     <message>
         <source>%1 %2 has a letter with no Latin-1 capital: %3</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the letter quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ha una lettera senza maiuscola Latin-1: %3</translation>
     </message>
     <message>
         <source>%1 %2 is blank: leave the cell empty for section A</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 contiene solo spazi: lascia la cella vuota per la sezione A</translation>
     </message>
     <message>
         <source>%1 %2 is not 0 or 1</source>
         <extracomment>%1 the column&apos;s name as the file writes it (&quot;switch&quot;), %2 the cell quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 non è 0 o 1</translation>
     </message>
     <message>
         <source>%1 %2 is not 1 or 2</source>
         <extracomment>%1 the column&apos;s name as the file writes it (&quot;winners&quot;), %2 the cell quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 non è 1 o 2</translation>
     </message>
     <message>
         <source>%1 %2 is above %3 %4</source>
         <extracomment>%1 and %3 the columns&apos; names as the file writes them (&quot;first_board&quot;, &quot;last_board&quot;), %2 and %4 their numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 è maggiore di %3 %4</translation>
     </message>
     <message>
         <source>%1 %2 is not a list of boards such as 5-6;17-18</source>
         <extracomment>%1 the column&apos;s name as the file writes it (&quot;boards&quot;), %2 the cell quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 non è un elenco di board come 5-6;17-18</translation>
     </message>
     <message>
         <source>board</source>
         <extracomment>In &quot;board 1000 is past 999, the highest board number&quot;: a board of a boards cell</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>board</translation>
     </message>
     <message>
         <source>first board %1 is above last board %2 in %3 %4</source>
         <extracomment>%3 the column&apos;s name as the file writes it (&quot;boards&quot;), %4 the cell quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il primo board %1 è maggiore dell&apos;ultimo board %2 in %3 %4</translation>
     </message>
     <message>
         <source>board %1 is listed twice in %2 %3</source>
         <extracomment>%2 the column&apos;s name as the file writes it (&quot;boards&quot;), %3 the cell quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il board %1 compare due volte in %2 %3</translation>
     </message>
     <message>
         <source>pair %1</source>
         <extracomment>At the start of a problem: %1 a pair (&quot;5&quot;, &quot;5 N/S&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la coppia %1</translation>
     </message>
     <message>
         <source>section %1, %2</source>
         <extracomment>A problem of one section of the file: %1 the section&apos;s name, %2 the problem (&quot;round 3, table 2 is given twice (also on line 5)&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sezione %1, %2</translation>
     </message>
     <message>
         <source>table %1 has no pairs and no boards in any row</source>
-        <translation type="unfinished"></translation>
+        <translation>il tavolo %1 non ha coppie né board in alcuna riga</translation>
     </message>
     <message>
         <source>round %1 has no pairs and no boards in any row</source>
-        <translation type="unfinished"></translation>
+        <translation>il turno %1 non ha coppie né board in alcuna riga</translation>
     </message>
     <message>
         <source>%1 is %2 here but %3 on line %4: a section has one winner or two</source>
         <extracomment>%1 the column&apos;s name as the file writes it (&quot;winners&quot;), %2 and %3 its numbers, %4 a line of the file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 è %2 qui ma %3 alla riga %4: una sezione ha un vincitore o due</translation>
     </message>
     <message>
         <source>round %1, table %2 is given twice (also on line %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>turno %1, tavolo %2 è dato due volte (anche alla riga %3)</translation>
     </message>
     <message>
         <source>%1 plays against itself</source>
         <extracomment>%1 &quot;pair 5&quot;, &quot;pair 5 N/S&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gioca contro se stessa</translation>
     </message>
     <message>
         <source>%1 is at two tables in round %2: tables %3 and %4 (also on line %5)</source>
         <extracomment>%1 &quot;pair 5&quot;, &quot;pair 5 N/S&quot;, %5 a line of the file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 è a due tavoli nel turno %2: tavoli %3 e %4 (anche alla riga %5)</translation>
     </message>
     <message>
         <source>pairs %1 and %2 meet with no boards</source>
         <extracomment>%1 and %2 pairs (&quot;5&quot;, &quot;5 N/S&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le coppie %1 e %2 si incontrano senza board</translation>
     </message>
     <message>
         <source>%1 plays board %2 again (it plays it in round %3)</source>
         <extracomment>%1 &quot;pair 5&quot;, &quot;pair 5 N/S&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gioca di nuovo il board %2 (lo gioca nel turno %3)</translation>
     </message>
     <message>
         <source>section %1 is one more than %2, the most sections a file can hold</source>
         <extracomment>%1 the section&apos;s name quoted, %2 the most (26)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la sezione %1 è una più di %2, il massimo di sezioni che un file può contenere</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>%1 written to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: scritto in %2</translation>
     </message>
     <message>
         <source>%1 sent to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: inviato a %2</translation>
     </message>
     <message>
         <source>%1 printed on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: stampato su %2</translation>
     </message>
     <message numerus="yes">
         <source>%n cards written to %1</source>
         <extracomment>%1 is the file&apos;s name, or the printer&apos;s</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cartellino scritto in %1</numerusform>
+            <numerusform>%n cartellini scritti in %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n cards sent to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cartellino inviato a %1</numerusform>
+            <numerusform>%n cartellini inviati a %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n cards printed on %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cartellino stampato su %1</numerusform>
+            <numerusform>%n cartellini stampati su %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>cards for tables %1</source>
         <extracomment>%1 lists the tables: &quot;4 and 9&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>cartellino del tavolo %1</numerusform>
+            <numerusform>cartellini dei tavoli %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>guide cards for pairs %1</source>
         <extracomment>%1 lists the pairs: &quot;7NS and 2EW&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>scheda di percorso della coppia %1</numerusform>
+            <numerusform>schede di percorso delle coppie %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 (none for tables %2, where nobody sits)</source>
         <extracomment>%1 says what printed where, %2 lists the tables that have no card (&quot;9&quot;, &quot;B:9&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (nessuno per il tavolo %2, dove non siede nessuno)</numerusform>
+            <numerusform>%1 (nessuno per i tavoli %2, dove non siede nessuno)</numerusform>
         </translation>
     </message>
 </context>
@@ -1830,90 +2024,90 @@ metrics, so the cards keep their layout.
     <message>
         <source>the header has no pair column (pair or PairNumber)</source>
         <extracomment>A names file&apos;s refusal: its header lacks the column of pair numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;intestazione non ha la colonna delle coppie (pair o PairNumber)</translation>
     </message>
     <message>
         <source>the header has no names column (names, Name, or player1 and player2)</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;intestazione non ha la colonna dei nomi (names, Name, o player1 e player2)</translation>
     </message>
     <message>
         <source>the file has a header but no rows</source>
-        <translation type="unfinished"></translation>
+        <translation>il file ha un&apos;intestazione ma nessuna riga</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>il file è vuoto</translation>
     </message>
     <message>
         <source>the file is larger than 1 MiB, the most a names file can be</source>
-        <translation type="unfinished"></translation>
+        <translation>il file supera 1 MiB, il massimo per un file di nomi</translation>
     </message>
     <message>
         <source>a quoted cell starts on this line and is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>una cella tra virgolette inizia su questa riga e non si chiude mai</translation>
     </message>
     <message>
         <source>the pair %1 is not a pair number</source>
         <extracomment>%1 is the cell as the file has it, in quotes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la coppia %1 non è un numero di coppia</translation>
     </message>
     <message>
         <source>section %1 is not in the movement</source>
         <extracomment>%1 is the cell as the file has it, in quotes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il movimento non ha la sezione %1</translation>
     </message>
     <message>
         <source>pair %1 needs its section: the movement has sections %2</source>
         <extracomment>%1 is a pair number; %2 lists the movement&apos;s sections: &quot;A and B&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la coppia %1 richiede la sua sezione: il movimento ha le sezioni %2</translation>
     </message>
     <message>
         <source>the line %1 is not NS or EW</source>
         <extracomment>%1 is the cell as the file has it, in quotes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la linea %1 non è NS né EW</translation>
     </message>
     <message>
         <source>pair %1 needs its line (NS or EW): %2 has two winners</source>
         <extracomment>%1 is a pair number; %2 names its section: &quot;Section A&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la coppia %1 richiede la sua linea (NS o EW): %2 ha due vincitori</translation>
     </message>
     <message>
         <source>pair %1 is not in the movement</source>
         <extracomment>%1 is the pair: &quot;9&quot;, or &quot;9 N/S&quot; in a two-winner section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il movimento non ha la coppia %1</translation>
     </message>
     <message>
         <source>pair %1 has no names</source>
-        <translation type="unfinished"></translation>
+        <translation>la coppia %1 non ha nomi</translation>
     </message>
     <message>
         <source>pair %1 is named twice (also on line %2)</source>
         <extracomment>%2 is the line of the file where the pair was named first</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la coppia %1 ha nomi due volte (anche alla riga %2)</translation>
     </message>
     <message>
         <source>Starting places</source>
         <extracomment>The heading of the sheet posted at the door: where each pair starts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Posizioni di partenza</translation>
     </message>
     <message>
         <source>%1, pair %2: Table %3, %4</source>
         <extracomment>A line of the sheet: %1 the players&apos; names, %2 the pair, %3 the table, %4 N/S or E/W</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, coppia %2: Tavolo %3, %4</translation>
     </message>
     <message>
         <source>%1, pair %2: Table %3, %4, from round %5</source>
         <extracomment>The same for a pair that sits out first; %5 is the first round it plays</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, coppia %2: Tavolo %3, %4, dal turno %5</translation>
     </message>
     <message>
         <source>%1, pair %2: %3, Table %4, %5</source>
         <extracomment>%3 names the section: &quot;Section B&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, coppia %2: %3, Tavolo %4, %5</translation>
     </message>
     <message>
         <source>%1, pair %2: %3, Table %4, %5, from round %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, coppia %2: %3, Tavolo %4, %5, dal turno %6</translation>
     </message>
 </context>
 <context>
@@ -1921,56 +2115,56 @@ metrics, so the cards keep their layout.
     <message>
         <source>%1 Table</source>
         <extracomment>On a Howell card, over &quot;Howell Movement&quot;: %1 the tables, &quot;7&quot; or &quot;4½&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 tavoli</translation>
     </message>
     <message>
         <source>Howell Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimento Howell</translation>
     </message>
     <message>
         <source>%1 Table Howell Movement</source>
         <extracomment>The title of the cards and guides: %1 the tables, &quot;7&quot;, &quot;4½&quot;, or for sections &quot;7, 8 and 9&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Movimento Howell a %1 tavoli</translation>
     </message>
     <message>
         <source>%1 Table Mitchell Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimento Mitchell a %1 tavoli</translation>
     </message>
     <message>
         <source>%1 Table One-Winner Mitchell Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimento Mitchell a %1 tavoli, un vincitore</translation>
     </message>
     <message>
         <source>%1 Table Hesitation Mitchell Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimento Mitchell hesitation a %1 tavoli</translation>
     </message>
     <message numerus="yes">
         <source>Howell Movement in %n Sections</source>
         <extracomment>The title of a game of more than three sections: %n is the number of sections</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Movimento Howell in %n sezione</numerusform>
+            <numerusform>Movimento Howell in %n sezioni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Mitchell Movement in %n Sections</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Movimento Mitchell in %n sezione</numerusform>
+            <numerusform>Movimento Mitchell in %n sezioni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>One-Winner Mitchell Movement in %n Sections</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Movimento Mitchell a un vincitore in %n sezione</numerusform>
+            <numerusform>Movimento Mitchell a un vincitore in %n sezioni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Hesitation Mitchell Movement in %n Sections</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Movimento Mitchell hesitation in %n sezione</numerusform>
+            <numerusform>Movimento Mitchell hesitation in %n sezioni</numerusform>
         </translation>
     </message>
 </context>
@@ -1979,22 +2173,22 @@ metrics, so the cards keep their layout.
     <message>
         <source>and</source>
         <extracomment>Before the last item of a list: &quot;1, 2 and 8&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>e</translation>
     </message>
     <message>
         <source>once</source>
         <extracomment>A pair meets another, or plays a board, once</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>una volta</translation>
     </message>
     <message>
         <source>twice</source>
-        <translation type="unfinished"></translation>
+        <translation>due volte</translation>
     </message>
     <message numerus="yes">
         <source>%n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n volta</numerusform>
+            <numerusform>%n volte</numerusform>
         </translation>
     </message>
 </context>
@@ -2002,358 +2196,358 @@ metrics, so the cards keep their layout.
     <name>ostrana::Application</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto</translation>
     </message>
 </context>
 <context>
     <name>ostrana::EveningChoice</name>
     <message>
         <source>every table</source>
-        <translation type="unfinished"></translation>
+        <translation>ogni tavolo</translation>
     </message>
     <message>
         <source>every pair</source>
-        <translation type="unfinished"></translation>
+        <translation>ogni coppia</translation>
     </message>
     <message>
         <source>Pairs missing in some rounds: 7@1 comes late, 7@6- leaves after round 5, 7NS@2 names its line</source>
-        <translation type="unfinished"></translation>
+        <translation>Coppie assenti in alcuni turni: 7@1 arriva tardi, 7@6- va via dopo il turno 5, 7NS@2 indica la linea</translation>
     </message>
     <message>
         <source>Pairs that take a sit-out place in some rounds: 7@2- from round 2 on</source>
-        <translation type="unfinished"></translation>
+        <translation>Coppie che prendono un posto di riposo in alcuni turni: 7@2- dal turno 2 in poi</translation>
     </message>
     <message>
         <source>The table cards Print Set prints: 3,5-7</source>
-        <translation type="unfinished"></translation>
+        <translation>I cartellini che stampa Stampa serie: 3,5-7</translation>
     </message>
     <message>
         <source>The guide cards Print Guides prints: 7NS,2EW</source>
-        <translation type="unfinished"></translation>
+        <translation>Le schede che stampa Stampa schede: 7NS,2EW</translation>
     </message>
     <message>
         <source>A&amp;bsent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Assenti</translation>
     </message>
     <message>
         <source>&amp;Present</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Presenti</translation>
     </message>
     <message>
         <source>Ca&amp;rds for Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cartellini per tavoli</translation>
     </message>
     <message>
         <source>&amp;Guides for Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schede per coppie</translation>
     </message>
 </context>
 <context>
     <name>ostrana::LibraryChoice</name>
     <message>
         <source>one</source>
-        <translation type="unfinished"></translation>
+        <translation>una</translation>
     </message>
     <message>
         <source>A, B...</source>
-        <translation type="unfinished"></translation>
+        <translation>A, B...</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Salto</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Relais</translation>
     </message>
     <message>
         <source>last round</source>
-        <translation type="unfinished"></translation>
+        <translation>ultimo turno</translation>
     </message>
     <message>
         <source>&amp;Family</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Famiglia</translation>
     </message>
     <message>
         <source>&amp;Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tavoli</translation>
     </message>
     <message>
         <source>&amp;Sections</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sezioni</translation>
     </message>
     <message>
         <source>&amp;Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lettere</translation>
     </message>
     <message>
         <source>&amp;Even Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavoli &amp;pari</translation>
     </message>
     <message>
         <source>&amp;Missing Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Coppia &amp;mancante</translation>
     </message>
     <message>
         <source>&amp;Arrow-Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cambio di linea</translation>
     </message>
 </context>
 <context>
     <name>ostrana::MainWindow</name>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione stampante</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Settings are not kept: neither HOME nor XDG_CONFIG_HOME names a folder for them</source>
-        <translation type="unfinished"></translation>
+        <translation>Le impostazioni non vengono salvate: né HOME né XDG_CONFIG_HOME indicano una cartella per esse</translation>
     </message>
     <message>
         <source>%1 is not a regular file (it is a folder, a pipe or a device): choose another name for the PDF file</source>
         <extracomment>%1 is the file name typed in the print dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un file normale (è una cartella, una pipe o un dispositivo): scegli un altro nome per il file PDF</translation>
     </message>
     <message>
         <source>Howell</source>
-        <translation type="unfinished"></translation>
+        <translation>Howell</translation>
     </message>
     <message>
         <source>Mitchell</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitchell</translation>
     </message>
     <message>
         <source>Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimento</translation>
     </message>
     <message>
         <source>Set Up Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta stampante</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima</translation>
     </message>
     <message>
         <source>Preview Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima schede</translation>
     </message>
     <message>
         <source>Card Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua dei cartellini</translation>
     </message>
     <message>
         <source>The language the cards, the guides and the master sheet are printed in</source>
-        <translation type="unfinished"></translation>
+        <translation>La lingua in cui si stampano cartellini, schede di percorso e prospetto generale</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Howell Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimento Howell</translation>
     </message>
     <message>
         <source>Number of Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di tavoli</translation>
     </message>
     <message>
         <source>Number of Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di turni</translation>
     </message>
     <message>
         <source>Boards Per Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Board per tavolo</translation>
     </message>
     <message>
         <source>%1 Boards  %2 Table Cards</source>
         <extracomment>Under the Howell&apos;s numbers: the boards played and the cards printed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 board  %2 cartellini</translation>
     </message>
     <message>
         <source>Print Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa serie</translation>
     </message>
     <message>
         <source>Print Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa schede</translation>
     </message>
     <message>
         <source>Mitchell Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimento Mitchell</translation>
     </message>
     <message>
         <source>Print 1 Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa 1 cartellino</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Sezione</translation>
     </message>
     <message numerus="yes">
         <source>%n Cards</source>
         <extracomment>The Mitchell&apos;s cards to print, one a table</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cartellino</numerusform>
+            <numerusform>%n cartellini</numerusform>
         </translation>
     </message>
     <message>
         <source>Boards Per Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Board per turno</translation>
     </message>
     <message>
         <source>Even Tables</source>
         <extracomment>The choice, for an even number of tables, of a skip or a relay</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tavoli pari</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Salto</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Relais</translation>
     </message>
     <message>
         <source>Open Movement...</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri movimento...</translation>
     </message>
     <message>
         <source>Open Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri movimento</translation>
     </message>
     <message>
         <source>Check of the movement file</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica del file di movimento</translation>
     </message>
     <message>
         <source>Open a movement file (CSV), or drop one on the window: what its check finds, or why it cannot be printed, is shown here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri un file di movimento (CSV), o trascinalo sulla finestra: qui si vede cosa trova la verifica, o perché non si può stampare.</translation>
     </message>
     <message>
         <source>Print Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa modifiche</translation>
     </message>
     <message>
         <source>Printing the guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa delle schede di percorso</translation>
     </message>
     <message>
         <source>Printing the cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa dei cartellini</translation>
     </message>
     <message>
         <source>Drawing the preview of the guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegno dell&apos;anteprima delle schede di percorso</translation>
     </message>
     <message>
         <source>Drawing the preview of the cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegno dell&apos;anteprima dei cartellini</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n pages drawn…</source>
         <extracomment>%1 is what is drawn (&quot;Printing the guides&quot;), %n the pages drawn so far</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n pagina disegnata…</numerusform>
+            <numerusform>%1: %n pagine disegnate…</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 at %2</source>
         <extracomment>%1 says what printed where, %2 the time it printed (&quot;14:05&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 alle %2</translation>
     </message>
     <message>
         <source>  Ostrana Rev %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  Ostrana Rev %1</translation>
     </message>
     <message>
         <source>%1 Boards   %2 Table Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 board   %2 cartellini</translation>
     </message>
     <message>
         <source>Nothing has been printed from the Movement page yet: Print Changes prints the cards that differ from what it printed last</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalla pagina Movimento non è stato ancora stampato nulla: Stampa modifiche stampa i cartellini diversi da quelli stampati l&apos;ultima volta</translation>
     </message>
     <message>
         <source>The movement chosen cannot be printed: %1</source>
         <extracomment>%1 says why the library makes no such movement</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il movimento scelto non si può stampare: %1</translation>
     </message>
     <message>
         <source>%1 is not a movement that can be printed: the Movement page says why</source>
         <extracomment>%1 is the movement file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un movimento stampabile: la pagina Movimento dice perché</translation>
     </message>
     <message>
         <source>The evening&apos;s changes cannot be made: the Movement page says why</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modifiche della serata non si possono fare: la pagina Movimento dice perché</translation>
     </message>
     <message>
         <source>The movement chosen cannot be printed: the page says why</source>
-        <translation type="unfinished"></translation>
+        <translation>Il movimento scelto non si può stampare: la pagina dice perché</translation>
     </message>
     <message>
         <source>The file is not a movement that can be printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non è un movimento stampabile</translation>
     </message>
     <message>
         <source>The evening&apos;s changes cannot be made: the page says why</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modifiche della serata non si possono fare: la pagina dice perché</translation>
     </message>
     <message>
         <source>The cards that differ from the movement printed at %1, with a new master sheet</source>
         <extracomment>%1 is the time the movement printed (&quot;14:05&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>I cartellini diversi dal movimento stampato alle %1, con un nuovo prospetto generale</translation>
     </message>
     <message>
         <source>Print a set or the guides first: this prints the cards that differ from them</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa prima una serie o le schede: questo stampa i cartellini diversi da quelli</translation>
     </message>
     <message>
         <source>Movement file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File di movimento: %1</translation>
     </message>
     <message>
         <source>No movement: the choice is not one</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun movimento: la scelta non ne dà uno</translation>
     </message>
     <message>
         <source>Movement: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimento: %1</translation>
     </message>
     <message>
         <source>Movement files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di movimento (*.csv);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima di stampa</translation>
     </message>
 </context>
 <context>
     <name>ostrana::SpinEdit</name>
     <message>
         <source>Increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta</translation>
     </message>
     <message>
         <source>Decrease</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuisci</translation>
     </message>
 </context>
 </TS>

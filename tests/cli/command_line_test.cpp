@@ -159,7 +159,7 @@ TEST(CommandLineParse, RefusesBadInputWithOneLineThatNamesTheValueAndWhatIsAllow
       {{"mitchell", "3", "--single", "--single"}, "ostrana: --single is given more than once"},
       // A value that would break the line is shown escaped on it.
       {{"howell", "3\n--rounds"},
-       "ostrana: '3\\x0A--rounds' is not a number of tables for howell: use " + howellTables},
+       "ostrana: $'3\\x0A--rounds' is not a number of tables for howell: use " + howellTables},
       {{"mitchell", QString(250, QChar('7'))},
        "ostrana: " + QString(200, QChar('7')) + "… is not a number of tables for mitchell: use " +
            mitchellTables},

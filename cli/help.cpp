@@ -24,8 +24,8 @@ QString CommandLineHelp() {
   rounds += QStringLiteral(
                 "                      %1 to %2 tables: every round of the complete Howell\n"
                 "                        (%3 for %1 tables to %4 for %2), boards %5\n")
-                .arg(QString::fromLatin1(TablesLabel(kMaxHowellPairs / 2, true)))
-                .arg(QString::fromLatin1(TablesLabel(kMaxLibraryHowellPairs / 2, false)))
+                .arg(QString::fromUtf8(TablesLabel(kMaxHowellPairs / 2, true)))
+                .arg(QString::fromUtf8(TablesLabel(kMaxLibraryHowellPairs / 2, false)))
                 .arg(LibraryHowellRounds(kMaxHowellPairs + 1))
                 .arg(LibraryHowellRounds(kMaxLibraryHowellPairs))
                 .arg(kCompleteHowellBoardsPerRound);

@@ -231,16 +231,16 @@ class RowReader {
       return "A";
     }
     const std::u32string points = CodePoints(text);
-    if (points.size() > static_cast<std::size_t>(kMaxSectionLength)) {
+    if (VisibleLength(points) > kMaxSectionLength) {
       Refuse(Name(Column::Section) + " " + Quoted(text) + " has more than " +
              std::to_string(kMaxSectionLength) + " characters");
       return {};
     }
-    std::string latin1;
+    std::string capitals;
     for (const char32_t c : points) {
       std::string bad;
       AppendUtf8(bad, c);
-      if (!IsPrintableLatin1(c)) {
+      if (!IsPrintableCharacter(c)) {
         Refuse(Name(Column::Section) + " " + Quoted(text) +
                " has a character that cannot be printed: " + Quoted(bad));
         return {};
@@ -249,17 +249,17 @@ class RowReader {
       const char32_t capital = SectionLetterCapital(c);
       if (capital == 0) {
         Refuse(Name(Column::Section) + " " + Quoted(text) +
-               " has a letter with no Latin-1 capital: " + Quoted(bad));
+               " has a letter with no capital of its own: " + Quoted(bad));
         return {};
       }
-      latin1 += static_cast<char>(capital);
+      AppendUtf8(capitals, capital);
     }
-    if (std::all_of(points.begin(), points.end(), IsLatin1Blank)) {
+    if (std::all_of(points.begin(), points.end(), IsBlankCharacter)) {
       Refuse(Name(Column::Section) + " " + Quoted(text) +
              " is blank: leave the cell empty for section A");
       return {};
     }
-    return latin1;
+    return capitals;
   }
 
   // The `switch` cell: 1 where the N/S pair plays the E/W hands; 0, empty or no column where not.

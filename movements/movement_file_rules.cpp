@@ -25,7 +25,7 @@ std::string PairText(const PairId& pair, bool twoWinner) {
 
 // "section B, " where the file names its sections.
 std::string SectionPrefix(const SectionRows& rows, bool sectionColumn) {
-  return sectionColumn ? "section " + Latin1ToUtf8(rows.name) + ", " : std::string();
+  return sectionColumn ? "section " + rows.name + ", " : std::string();
 }
 
 // A table or a round that only rows with no pairs and no boards name is told on the first of
@@ -212,7 +212,7 @@ Movement MovementOfRows(std::vector<Row> rows, bool sectionColumn, const std::st
                                 [&](const SectionRows& s) { return s.name == row.section; });
     if (section == sections.end()) {
       if (static_cast<int>(sections.size()) == kMaxSections) {
-        problems.Add(row.line, "section " + Quoted(Latin1ToUtf8(row.section)) +
+        problems.Add(row.line, "section " + Quoted(row.section) +
                                    " is one more than 26, the most sections a file can hold");
         continue;
       }

@@ -440,7 +440,7 @@ void MainWindow::BuildHowellPage() {
 
   QStringList tables;
   for (int pairs = kMinHowellPairs; pairs <= kMaxHowellPairs; ++pairs) {
-    tables << QString::fromLatin1(HowellTablesLabel(pairs));
+    tables << QString::fromUtf8(HowellTablesLabel(pairs));
   }
   STab = new RadioGroup(QStringLiteral("Number of Tables"), tables, 7, kStartHowellItem, page);
   STab->setObjectName(QStringLiteral("STab"));
@@ -748,7 +748,7 @@ int MainWindow::RoundsToPlay() const {
 }
 
 std::string MainWindow::SectionText() const {
-  return ESec->text().toLatin1().toStdString();
+  return ESec->text().toUtf8().toStdString();
 }
 
 int MainWindow::MitchellBoardsPerRound() const {
@@ -980,7 +980,7 @@ void MainWindow::ShowLibraryChoice() {
   fileTitle_ = made.title;
   libraryRefusal_ = made.refusal;
 
-  const QString name = fileMovement_ ? QString::fromLatin1(made.title)
+  const QString name = fileMovement_ ? QString::fromUtf8(made.title)
                                      : QStringLiteral("No movement: the choice is not one");
   FileName->setText(FileName->fontMetrics().elidedText(name, Qt::ElideRight, FileName->width()));
   FileName->setToolTip(name);
@@ -999,9 +999,9 @@ void MainWindow::ShowEvening() {
   // Without a movement there is nothing to change.
   Evening->setEnabled(fileMovement_.has_value());
   if (fileMovement_) {
-    // The findings are Latin-1, as every text of the movements.
+    // The findings are UTF-8, as every text of the movements.
     FileFindings->setPlainText(
-        evening_.movement ? QString::fromLatin1(FindingsText(CheckMovement(*evening_.movement)))
+        evening_.movement ? QString::fromUtf8(FindingsText(CheckMovement(*evening_.movement)))
                           : evening_.refusal + QStringLiteral("."));
   }
   UpdateFileButtons();

@@ -77,7 +77,7 @@ Job MitchellJob(int tables, std::optional<int> rounds, int boardsPerRound, EvenT
 
 namespace {
 
-// "7", "7 and 8", "6, 7 and 8\xBD" + " Table " + `kind` + "Movement"; beyond three sections,
+// "7", "7 and 8", "6, 7 and 8½" + " Table " + `kind` + "Movement"; beyond three sections,
 // `kind` + "Movement in 4 Sections".
 std::string GameTitle(const std::vector<std::string>& labels, const std::string& kind) {
   constexpr std::size_t kMostNamed = 3;

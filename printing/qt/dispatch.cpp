@@ -7,6 +7,7 @@
 #include "common/shown_text.h"
 #include "movements/words.h"
 #include "printing/failure_text.h"
+#include "printing/font_coverage.h"
 #include "printing/papers.h"
 #include "printing/pdf_printer.h"
 #include "printing/pdf_target.h"
@@ -47,10 +48,10 @@ JobResult RunOnPdfFile(const Job& job, const JobTarget& target, const JobHooks& 
     result.report = JobReport::Of(job, printed, JobReport::To::File, target.pdfFile);
   } catch (const JobStopped& stopped) {
     result.fault = JobResult::Fault::Stopped;
-    result.words = QString::fromLatin1(stopped.what());
+    result.words = QString::fromUtf8(stopped.what());
   } catch (const PageDoesNotFit& refused) {
     result.fault = JobResult::Fault::Refused;
-    result.words = QString::fromLatin1(refused.what());
+    result.words = QString::fromUtf8(refused.what());
   } catch (const PdfTargetError& error) {
     // A file that cannot be made is refused before anything is drawn; one that fails as it is
     // written or replaced has failed.
@@ -105,7 +106,7 @@ QString CardsFor(const char* card, const char* what, const std::vector<std::stri
   const bool one = names.size() == 1;
   return QLatin1String(card) + (one ? QStringLiteral(" for ") : QStringLiteral("s for ")) +
          QLatin1String(what) + (one ? QString() : QStringLiteral("s")) + QLatin1Char(' ') +
-         QString::fromLatin1(Listed(names));
+         QString::fromUtf8(Listed(names));
 }
 
 }  // namespace
@@ -127,7 +128,7 @@ QString ReportText(const JobReport& report) {
                              : QStringLiteral(" (none for ") +
                                    (report.noCard.size() == 1 ? QStringLiteral("table ")
                                                               : QStringLiteral("tables ")) +
-                                   QString::fromLatin1(Listed(report.noCard)) +
+                                   QString::fromUtf8(Listed(report.noCard)) +
                                    QStringLiteral(", where nobody sits)");
     return QString::fromStdString(Counted(report.cards, "card")) + where + none;
   }
@@ -150,6 +151,15 @@ QString ReportText(const JobReport& report) {
 }
 
 JobResult RunJob(const Job& job, const JobTarget& target, const JobHooks& hooks) {
+  // A character no font has is refused before anything is begun: it would print as a box.
+  if (job.pages != JobPages::MovementFile) {
+    if (std::optional<QString> why = NoFontPrintsJob(job)) {
+      JobResult result;
+      result.fault = JobResult::Fault::Refused;
+      result.words = *why;
+      return result;
+    }
+  }
   if (!target.pdfFile.isEmpty()) {
     return RunOnPdfFile(job, target, hooks);
   }

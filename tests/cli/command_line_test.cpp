@@ -124,15 +124,12 @@ TEST(CommandLineParse, RefusesBadInputWithOneLineThatNamesTheValueAndWhatIsAllow
       // Section letters.
       {{"mitchell", "3", "--section", "ABCD"},
        "ostrana: --section ABCD has 4 characters: at most 3"},
-      {{"mitchell", "3", "--section", "Ж"},
-       "ostrana: --section Ж has a character the cards cannot print (Ж): use printable Latin-1 "
-       "characters"},
-      {{"mitchell", "3", "--section", "€"},
-       "ostrana: --section € has a character the cards cannot print (€): use printable Latin-1 "
-       "characters"},
+      {{"mitchell", "3", "--section", "ЖЖЖЖ"},
+       "ostrana: --section ЖЖЖЖ has 4 characters: at most 3"},
+      {{"mitchell", "3", "--section", "A\u202E"},
+       "ostrana: --section $'A\\u202E' has a character the cards cannot print ($'\\u202E')"},
       {{"mitchell", "3", "--section", "A\tB"},
-       "ostrana: --section 'A\\x09B' has a character the cards cannot print ('\\x09'): use "
-       "printable Latin-1 characters"},
+       "ostrana: --section $'A\\x09B' has a character the cards cannot print ($'\\x09')"},
       // The Mitchell's rounds and boards, bounded as the Howell's.
       {{"mitchell", "3", "--rounds", "5"}, "ostrana: --rounds 5 is outside 1 to 3 for 3 tables"},
       {{"mitchell", "3", "--boards", "11"}, "ostrana: --boards 11 is outside 1 to 10"},
@@ -244,13 +241,13 @@ TEST(CommandLineParse, MitchellTakesEachTableCountWithSectionAndSingleCard) {
     EXPECT_TRUE(one.request.LastTableOnly);
   }
 
-  // Letters become capitals; the text goes to the cards in Latin-1.
+  // Letters become capitals; the text goes to the cards in UTF-8.
   const struct {
     QString given;
     std::string printed;
   } sections[] = {
-      {"b", "B"},    {"ab", "AB"},   {"n1z", "N1Z"}, {"", ""},
-      {"é", "\xC9"}, {"a b", "A B"}, {"½", "\xBD"},  {" a", " A"},
+      {"b", "B"}, {"ab", "AB"},   {"n1z", "N1Z"}, {"", ""},
+      {"é", "É"}, {"a b", "A B"}, {"½", "½"},     {" a", " A"},
   };
   for (const auto& s : sections) {
     SCOPED_TRACE(s.given.toStdString());
@@ -464,8 +461,8 @@ TEST_F(CommandLineProgram, BadInputPrintsOneLineAndLeavesFilesAlone) {
 // A pipe or a device named as the PDF, directly or through a link, is refused and left as it is:
 // the finished file would otherwise be renamed over it.
 // What the cards or the movement cannot show, refused by the program in one line before anything
-// is written: section letters with no Latin-1 capital or blanks alone, an even tables' form for
-// an odd number of tables, and counts in their number.
+// is written: section letters with no capital of their own or blanks alone, an even tables' form
+// for an odd number of tables, and counts in their number.
 TEST_F(CommandLineProgram, RefusesWhatTheMovementCannotShowInOneLine) {
   const QString pdf = PathOf("cards.pdf");
   const QString capitals = "section letters are printed as capitals\n";
@@ -475,11 +472,11 @@ TEST_F(CommandLineProgram, RefusesWhatTheMovementCannotShowInOneLine) {
     QString error;
   } cases[] = {
       {{"mitchell", "3", "--section", "ß", "--pdf", pdf},
-       "ostrana: --section ß has a letter with no Latin-1 capital (ß): " + capitals},
-      {{"mitchell", "3", "--section", "aÿ", "--guides", "--pdf", pdf},
-       "ostrana: --section aÿ has a letter with no Latin-1 capital (ÿ): " + capitals},
+       "ostrana: --section ß has a letter with no capital of its own (ß): " + capitals},
+      {{"mitchell", "3", "--section", "aı", "--guides", "--pdf", pdf},
+       "ostrana: --section aı has a letter with no capital of its own (ı): " + capitals},
       {{"mitchell", "3", "--section", "µ", "--movement", "-"},
-       "ostrana: --section µ has a letter with no Latin-1 capital (µ): " + capitals},
+       "ostrana: --section µ has a letter with no capital of its own (µ): " + capitals},
       {{"mitchell", "3", "--section", " ", "--movement", "-"}, "ostrana: --section ' ' " + blank},
       {{"mitchell", "3", "--section", "   ", "--guides", "--pdf", pdf},
        "ostrana: --section '   ' " + blank},

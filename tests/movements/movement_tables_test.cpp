@@ -65,16 +65,17 @@ TEST(HowellTablesLabel, LabelsWithTheLatin1HalfSign) {
     int pairs;
     const char* label;
   };
-  const Case cases[] = {{4, "2"},  {5, "2\xBD"},  {6, "3"},  {7, "3\xBD"},  {8, "4"}, {9, "4\xBD"},
-                        {10, "5"}, {11, "5\xBD"}, {12, "6"}, {13, "6\xBD"}, {14, "7"}};
+  const Case cases[] = {{4, "2"},  {5, "2½"},  {6, "3"},  {7, "3½"},  {8, "4"}, {9, "4½"},
+                        {10, "5"}, {11, "5½"}, {12, "6"}, {13, "6½"}, {14, "7"}};
   for (const Case& c : cases) {
     EXPECT_EQ(HowellTablesLabel(c.pairs), c.label) << c.pairs;
   }
-  // "½" is one byte, 0xBD, not a multi-byte sequence.
+  // "½" is U+00BD in UTF-8: the two bytes 0xC2 0xBD.
   for (int pairs = 5; pairs <= 13; pairs += 2) {
     const std::string label = HowellTablesLabel(pairs);
-    ASSERT_EQ(label.size(), 2u) << pairs;
-    EXPECT_EQ(static_cast<unsigned char>(label[1]), 0xBDu) << pairs;
+    ASSERT_EQ(label.size(), 3u) << pairs;
+    EXPECT_EQ(static_cast<unsigned char>(label[1]), 0xC2u) << pairs;
+    EXPECT_EQ(static_cast<unsigned char>(label[2]), 0xBDu) << pairs;
   }
 }
 

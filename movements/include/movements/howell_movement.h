@@ -10,7 +10,7 @@
 namespace ostrana {
 
 // The title lines of a Howell of `pairs` pairs: "7 Table" and "Howell Movement"; together, as the
-// set's name, "7 Table Howell Movement". Latin-1, as every text ("6\xBD Table"). Checked as
+// set's name, "7 Table Howell Movement". UTF-8, as every text ("6½ Table"). Checked as
 // HowellConfigOf.
 std::string HowellTablesTitle(int pairs);
 inline constexpr const char* kHowellMovementTitle = "Howell Movement";

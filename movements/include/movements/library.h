@@ -130,13 +130,13 @@ enum class LibraryFamily { Howell, Mitchell, HesitationMitchell };
 
 struct LibraryEntry {
   LibraryFamily family = LibraryFamily::Howell;
-  std::string name;  // "7\xBD Table Howell", "8 Table Mitchell (relay)": Latin-1
+  std::string name;  // "7½ Table Howell", "8 Table Mitchell (relay)": UTF-8
   int tables = 0;    // tables set out, the half table included
   int pairs = 0;
   int rounds = 0;
   int boardsPerRound = 0;
   int winners = 0;          // 1 or 2
-  std::string description;  // one line, Latin-1
+  std::string description;  // one line, UTF-8
   // How it is made: for a Howell `pairs`; for a Mitchell this form.
   MitchellForm form;
 };
@@ -149,7 +149,7 @@ std::vector<LibraryEntry> LibraryListing();
 // not 0. std::out_of_range as its maker.
 Movement MakeLibraryEntry(const LibraryEntry& entry, int rounds = 0, int boardsPerRound = 0);
 
-// "7", or a half table "6\xBD": the tables as a director counts them.
+// "7", or a half table "6½": the tables as a director counts them.
 std::string TablesLabel(int tables, bool halfTable);
 
 }  // namespace ostrana

@@ -15,6 +15,7 @@
 #include <tuple>
 #include <utility>
 
+#include "common/section_text.h"
 #include "common/whole_number.h"
 #include "movements/movement_tables.h"
 
@@ -195,7 +196,7 @@ LibraryChoiceMovement MakeChoiceMovement(const LibraryChoiceValues& choice) {
   std::vector<std::string> names;
   for (const QString& item : Items(choice.letters)) {
     const QString letters = item.toUpper();
-    if (letters.size() > kMaxSectionLength) {
+    if (VisibleLength(letters.toUcs4()) > kMaxSectionLength) {
       made.refusal =
           QStringLiteral("A section's letters are at most %1 characters: ").arg(kMaxSectionLength) +
           Quoted(item) + QStringLiteral(" is longer");

@@ -31,7 +31,7 @@ Job HowellJob(int pairs, int rounds, int boardsPerRound, JobPages pages) {
 
 Job MitchellCardsJob(int tables, const std::string& letters, bool lastTableOnly) {
   CheckRange("Mitchell tables", tables, kMinMitchellTables, kMaxMitchellTables);
-  if (letters.size() > static_cast<std::size_t>(kMaxSectionLength)) {
+  if (VisibleLengthOfUtf8(letters) > kMaxSectionLength) {
     throw std::out_of_range("Section text \"" + letters + "\" is longer than " +
                             std::to_string(kMaxSectionLength) + " characters");
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -79,6 +80,25 @@ constexpr int VisibleLength(std::u32string_view text) {
   int count = 0;
   for (const char32_t c : text) {
     count += IsCombiningMark(c) ? 0 : 1;
+  }
+  return count;
+}
+
+// The same of UTF-8 text (each byte of a broken sequence a character of its own).
+constexpr int VisibleLengthOfUtf8(std::string_view utf8) {
+  int count = 0;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    std::size_t k = 1;
+    for (; k < length && i + k < utf8.size() &&
+           (static_cast<unsigned char>(utf8[i + k]) & 0xC0) == 0x80;
+         ++k) {
+      c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    }
+    count += k == length && IsCombiningMark(c) ? 0 : 1;
+    i += k;
   }
   return count;
 }

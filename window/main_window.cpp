@@ -959,6 +959,7 @@ void MainWindow::OpenMovement(const QString& path) {
   filePath_ = file.absoluteFilePath();
   fileMovement_ = std::move(input.movement);
   fileTitle_ = MovementFileTitle(filePath_);
+  fileReadAs_ = EncodingLine(input.encoding).value_or(std::string());
   libraryRefusal_.clear();
 
   const QString name = OneLine(file.fileName());
@@ -978,6 +979,7 @@ void MainWindow::ShowLibraryChoice() {
   filePath_.clear();
   fileMovement_ = std::move(made.movement);
   fileTitle_ = made.title;
+  fileReadAs_.clear();
   libraryRefusal_ = made.refusal;
 
   const QString name = fileMovement_ ? QString::fromUtf8(made.title)
@@ -999,10 +1001,13 @@ void MainWindow::ShowEvening() {
   // Without a movement there is nothing to change.
   Evening->setEnabled(fileMovement_.has_value());
   if (fileMovement_) {
-    // The findings are UTF-8, as every text of the movements.
-    FileFindings->setPlainText(
-        evening_.movement ? QString::fromUtf8(FindingsText(CheckMovement(*evening_.movement)))
-                          : evening_.refusal + QStringLiteral("."));
+    // How the file was read, then its findings, as the check prints them: UTF-8, as every text
+    // of the movements.
+    const QString readAs =
+        fileReadAs_.empty() ? QString() : QString::fromStdString(fileReadAs_) + u'\n';
+    FileFindings->setPlainText(evening_.movement ? readAs + QString::fromUtf8(FindingsText(
+                                                                CheckMovement(*evening_.movement)))
+                                                 : evening_.refusal + QStringLiteral("."));
   }
   UpdateFileButtons();
 }

@@ -127,7 +127,10 @@ TextEncoding GuessedEncoding(std::string_view bytes) {
         i + 1 < bytes.size() && (IsLetterInBoth(static_cast<unsigned char>(bytes[i + 1])) ||
                                  IsWindows1250Letter(static_cast<unsigned char>(bytes[i + 1])));
     const bool capital = c == 0xA3 || c == 0xA5 || c == 0xAF || c == 0xBC;
-    letters = c < 0xA0 || (before && after) || (capital && !before && after);
+    // A cell of its own: nothing but the cell's end after it ("Ż", a section's letter).
+    const bool ends = i + 1 == bytes.size() || bytes[i + 1] == ',' || bytes[i + 1] == '"' ||
+                      bytes[i + 1] == '\r' || bytes[i + 1] == '\n';
+    letters = c < 0xA0 || (before && after) || (capital && !before && (after || ends));
   }
   return letters ? TextEncoding::Windows1250 : TextEncoding::Latin1;
 }

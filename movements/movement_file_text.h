@@ -30,7 +30,8 @@ char32_t Windows1250Character(unsigned char byte);
 // leaves undefined; else Latin-1. In a word: one of its letters in 0x80 to 0x9F (Š Ś Ť Ž Ź š ś ť
 // ž ź, controls in Latin-1) anywhere; one in 0xA0 to 0xBF (Ł Ą Ş Ż ł ą ş Ľ ľ ż, signs in
 // Latin-1: £ ¥ ª ¯ ³ ¹ º ¼ ¾ ¿) between two letters, or for the capitals Ł Ą Ż Ľ at the start of
-// a word before a letter. A letter is an ASCII letter or a byte from 0xC0, a letter in both.
+// a word before a letter or alone in a cell ("Ż", a section's letter). A letter is an ASCII letter
+// or a byte from 0xC0, a letter in both, or one of these.
 TextEncoding GuessedEncoding(std::string_view bytes);
 
 // The file's text in UTF-8 and how it was read, or the problem that refuses it: a control

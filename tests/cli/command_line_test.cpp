@@ -762,9 +762,9 @@ constexpr const char* kHelp = R"help(Usage:
   ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
                           [--missing ns|ew] [--arrow-switch ROUNDS|auto]
                           [--hesitation] [--section TEXT] --movement FILE
-  ostrana movement FILE [--guides] [--title TEXT] [--pdf FILE | --printer NAME]
-                        [--paper SIZE]
-  ostrana movement FILE --check | --movement FILE
+  ostrana movement FILE [--guides] [--title TEXT] [--encoding NAME]
+                        [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana movement FILE [--encoding NAME] --check | --movement FILE
   ostrana movements
   ostrana howell|mitchell|movement ... [--absent PAIR@ROUNDS]...
           [--present PAIR@ROUNDS]... [--tables LIST] [--pairs LIST]
@@ -802,7 +802,8 @@ Howell movement:
   TABLES              2 to 15, or a half table 2½ to 14½ (or 2.5);
                       several, such as 7,8, are sections A, B, ... of one game
   --section TEXT      the sections' letters, one for each, separated by commas
-                      (A,B); at most 3 printable Latin-1 characters each
+                      (A,B); at most 3 characters each, of any script an
+                      installed font can print
   --rounds N          rounds to play, from 1 to the movement's most; fewer
                       make a three-quarter Howell, whose balance the master
                       sheet tells
@@ -836,8 +837,9 @@ Howell movement:
 Mitchell movement:
   TABLES              2 to 30, or a half table 3½ to 29½ (or 3.5);
                       several, such as 7,8, are sections A, B, ... of one game
-  --section TEXT      the section letters: at most 3 printable Latin-1
-                      characters, printed in capitals; default A; may be empty
+  --section TEXT      the section letters: at most 3 characters of any script
+                      an installed font can print, printed in capitals;
+                      default A; may be empty
                       for one section; for several, one for each, separated by
                       commas (A,B)
   --single            print the card of the last table alone
@@ -871,9 +873,13 @@ Movement files:
                       where its pairs and boards go next
   --guides            print its director's guides instead: a master sheet for
                       each section, then a guide card for every pair
-  --title TEXT        what heads the cards and guides: at most 60 printable
-                      Latin-1 characters; without it, the file's name without
-                      its folder or extension
+  --title TEXT        what heads the cards and guides: at most 60 characters
+                      of any script an installed font can print; without it,
+                      the file's name without its folder or extension
+  --encoding utf-8|windows-1250|latin-1
+                      the file's encoding; without it, UTF-8 where the file is
+                      UTF-8, else Windows-1250 where its letters say so, else
+                      Latin-1; the check says which was used
   movement FILE --check
                       read a movement file and print its findings: each
                       section's pairs, tables, rounds and boards, the pairs

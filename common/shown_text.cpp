@@ -63,23 +63,17 @@ QString EscapeOf(char32_t c) {
          QStringLiteral("%1").arg(static_cast<uint>(c), width, 16, QLatin1Char('0')).toUpper();
 }
 
-// The value with what must not reach a terminal escaped, the backslash doubled and, when
-// `quotes`, the quote escaped; `escaped` tells whether anything was, or a blank is in it.
-QString EscapedText(const QString& value, bool quotes, bool& escaped) {
+// The text with what must not reach a terminal escaped and the backslash doubled, cut after
+// kMaxShown characters.
+QString EscapedText(const QString& text) {
   QString out;
   bool cut = false;
-  for (const char32_t c : CharactersOf(value, cut)) {
+  for (const char32_t c : CharactersOf(text, cut)) {
     if (IsByte(c) || MustEscape(c)) {
       out += EscapeOf(c);
-      escaped = true;
-    } else if ((quotes && c == u'\'') || c == u'\\') {
-      out += QLatin1Char('\\');
-      out += QChar(c);
-      escaped = true;
+    } else if (c == u'\\') {
+      out += QStringLiteral("\\\\");
     } else {
-      if (QChar::isSpace(c)) {
-        escaped = true;
-      }
       out += QString::fromUcs4(&c, 1);
     }
   }
@@ -131,8 +125,7 @@ QString Shown(const QString& value) {
 }
 
 QString Escaped(const QString& text) {
-  bool escaped = false;
-  return EscapedText(text, false, escaped);
+  return EscapedText(text);
 }
 
 QString OneLine(const QString& text) {

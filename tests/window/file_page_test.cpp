@@ -472,6 +472,19 @@ TEST_F(FilePageTest, AFileOfAnyScriptPrintsInItsLettersOrIsRefusedByTheCharacter
   EXPECT_TRUE(reader.seen.text.contains("no installed font can print U+0E0A"))
       << reader.seen.text.toStdString();
   EXPECT_FALSE(QFile::exists(Printed()));
+  // Its preview is refused alike, before a page is drawn: a second box.
+  int previews = 0;
+  DialogWatcher<QPrintPreviewDialog> watcher([&](QPrintPreviewDialog* dialog) {
+    ++previews;
+    dialog->reject();
+  });
+  reader.seen.text.clear();
+  const testing::SessionOutcome preview = Press(w.BPreview);
+  EXPECT_FALSE(preview.report);
+  EXPECT_EQ(reader.seen.count, 2);
+  EXPECT_TRUE(reader.seen.text.contains("no installed font can print U+0E0A"))
+      << reader.seen.text.toStdString();
+  EXPECT_EQ(previews, 0);
 }
 
 // The previews show the page in front's set and guides: the file's 19 cards, and as many pages of

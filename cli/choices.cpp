@@ -9,15 +9,15 @@
 namespace ostrana::cli {
 
 QString HowellLabel(int pairs) {
-  return QString::fromLatin1(HowellTablesLabel(pairs));
+  return QString::fromUtf8(HowellTablesLabel(pairs));
 }
 
 QString HowellChoices() {
   return QStringLiteral("%1 to %2, or a half table %3 to %4 (or %5.5)")
       .arg(kMinLibraryHowellPairs / 2)
       .arg(kMaxLibraryHowellPairs / 2)
-      .arg(QString::fromLatin1(TablesLabel(kMinLibraryHowellPairs / 2, true)))
-      .arg(QString::fromLatin1(TablesLabel((kMaxLibraryHowellPairs - 1) / 2, true)))
+      .arg(QString::fromUtf8(TablesLabel(kMinLibraryHowellPairs / 2, true)))
+      .arg(QString::fromUtf8(TablesLabel((kMaxLibraryHowellPairs - 1) / 2, true)))
       .arg(kMinLibraryHowellPairs / 2);
 }
 
@@ -25,8 +25,8 @@ QString MitchellChoices() {
   return QStringLiteral("%1 to %2, or a half table %3 to %4 (or %5.5)")
       .arg(kMinMitchellTables)
       .arg(kMaxLibraryMitchellTables)
-      .arg(QString::fromLatin1(TablesLabel(kMinMitchellMovementTables, true)))
-      .arg(QString::fromLatin1(TablesLabel(kMaxLibraryMitchellTables - 1, true)))
+      .arg(QString::fromUtf8(TablesLabel(kMinMitchellMovementTables, true)))
+      .arg(QString::fromUtf8(TablesLabel(kMaxLibraryMitchellTables - 1, true)))
       .arg(kMinMitchellMovementTables);
 }
 

@@ -27,8 +27,8 @@ QString CommandLineHelp() {
   rounds += QStringLiteral(
                 "                      %1 to %2 tables: every round of the complete Howell\n"
                 "                        (%3 for %1 tables to %4 for %2), boards %5\n")
-                .arg(QString::fromLatin1(TablesLabel(kMaxHowellPairs / 2, true)))
-                .arg(QString::fromLatin1(TablesLabel(kMaxLibraryHowellPairs / 2, false)))
+                .arg(QString::fromUtf8(TablesLabel(kMaxHowellPairs / 2, true)))
+                .arg(QString::fromUtf8(TablesLabel(kMaxLibraryHowellPairs / 2, false)))
                 .arg(LibraryHowellRounds(kMaxHowellPairs + 1))
                 .arg(LibraryHowellRounds(kMaxLibraryHowellPairs))
                 .arg(kCompleteHowellBoardsPerRound);
@@ -53,9 +53,9 @@ QString CommandLineHelp() {
              "  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]\n"
              "                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]\n"
              "                          [--hesitation] [--section TEXT] --movement FILE\n"
-             "  ostrana movement FILE [--guides] [--title TEXT] [--pdf FILE | --printer NAME]\n"
-             "                        [--paper SIZE]\n"
-             "  ostrana movement FILE --check | --movement FILE\n"
+             "  ostrana movement FILE [--guides] [--title TEXT] [--encoding NAME]\n"
+             "                        [--pdf FILE | --printer NAME] [--paper SIZE]\n"
+             "  ostrana movement FILE [--encoding NAME] --check | --movement FILE\n"
              "  ostrana movements\n"
              "  ostrana howell|mitchell|movement ... [--absent PAIR@ROUNDS]...\n"
              "          [--present PAIR@ROUNDS]... [--tables LIST] [--pairs LIST]\n"
@@ -95,7 +95,8 @@ QString CommandLineHelp() {
              "  TABLES              %1;\n"
              "                      several, such as 7,8, are sections A, B, ... of one game\n"
              "  --section TEXT      the sections' letters, one for each, separated by commas\n"
-             "                      (A,B); at most %7 printable Latin-1 characters each\n"
+             "                      (A,B); at most %7 characters each, of any script an\n"
+             "                      installed font can print\n"
              "  --rounds N          rounds to play, from %2 to the movement's most; fewer\n"
              "                      make a three-quarter Howell, whose balance the master\n"
              "                      sheet tells\n"
@@ -117,8 +118,9 @@ QString CommandLineHelp() {
              "Mitchell movement:\n"
              "  TABLES              %6;\n"
              "                      several, such as 7,8, are sections A, B, ... of one game\n"
-             "  --section TEXT      the section letters: at most %7 printable Latin-1\n"
-             "                      characters, printed in capitals; default A; may be empty\n"
+             "  --section TEXT      the section letters: at most %7 characters of any script\n"
+             "                      an installed font can print, printed in capitals;\n"
+             "                      default A; may be empty\n"
              "                      for one section; for several, one for each, separated by\n"
              "                      commas (A,B)\n"
              "  --single            print the card of the last table alone\n"
@@ -152,9 +154,13 @@ QString CommandLineHelp() {
              "                      where its pairs and boards go next\n"
              "  --guides            print its director's guides instead: a master sheet for\n"
              "                      each section, then a guide card for every pair\n"
-             "  --title TEXT        what heads the cards and guides: at most %14 printable\n"
-             "                      Latin-1 characters; without it, the file's name without\n"
-             "                      its folder or extension\n"
+             "  --title TEXT        what heads the cards and guides: at most %14 characters\n"
+             "                      of any script an installed font can print; without it,\n"
+             "                      the file's name without its folder or extension\n"
+             "  --encoding utf-8|windows-1250|latin-1\n"
+             "                      the file's encoding; without it, UTF-8 where the file is\n"
+             "                      UTF-8, else Windows-1250 where its letters say so, else\n"
+             "                      Latin-1; the check says which was used\n"
              "  movement FILE --check\n"
              "                      read a movement file and print its findings: each\n"
              "                      section's pairs, tables, rounds and boards, the pairs\n"

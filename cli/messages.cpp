@@ -82,12 +82,12 @@ int ListMovements() {
   for (const LibraryEntry& e : LibraryListing()) {
     WriteLine(
         stdout,
-        QString::fromLatin1(e.name) + QStringLiteral(": ") + QString::number(e.tables) +
+        QString::fromUtf8(e.name) + QStringLiteral(": ") + QString::number(e.tables) +
             QStringLiteral(" tables, ") + QString::number(e.pairs) + QStringLiteral(" pairs, ") +
             QString::number(e.rounds) + QStringLiteral(" rounds of ") +
             QString::number(e.boardsPerRound) + QStringLiteral(" boards, ") +
             (e.winners == 1 ? QStringLiteral("one winner. ") : QStringLiteral("two winners. ")) +
-            QString::fromLatin1(e.description) + QLatin1Char('.'));
+            QString::fromUtf8(e.description) + QLatin1Char('.'));
   }
   return kExitPrinted;
 }

@@ -22,9 +22,11 @@ namespace ostrana::cli {
 namespace {
 
 // The movement of the request's file, or nothing when the file was refused (and told).
-std::optional<Movement> ReadRequestFile(const CliRequest& request, int& status) {
-  MovementInput input =
-      ReadMovementInput(request.MovementInput, Shown(request.MovementInput), NonFiles::Read);
+std::optional<Movement> ReadRequestFile(const CliRequest& request, int& status,
+                                        FileEncoding& encoding) {
+  MovementInput input = ReadMovementInput(request.MovementInput, Shown(request.MovementInput),
+                                          NonFiles::Read, request.Encoding);
+  encoding = input.encoding;
   if (!input.movement) {
     for (const QString& line : input.refusal) {
       WriteLine(stderr, line);
@@ -58,13 +60,13 @@ RequestMovement LibraryMovement(const CliRequest& request, JobPages pages) {
     made.job = LibraryHowellJob(request.HowellSections, request.Rounds.value_or(0),
                                 request.BoardsPerRound, request.HowellNames, pages);
     for (int pairs : request.HowellSections) {
-      labels.append(QString::fromLatin1(TablesLabel(pairs / 2, pairs % 2 != 0)));
+      labels.append(QString::fromUtf8(TablesLabel(pairs / 2, pairs % 2 != 0)));
     }
   } else {
     made.job = LibraryMitchellJob(request.MitchellSections, pages);
     for (const MitchellForm& form : request.MitchellSections) {
       const bool half = form.missing != MissingPair::None;
-      labels.append(QString::fromLatin1(TablesLabel(half ? form.tables - 1 : form.tables, half)));
+      labels.append(QString::fromUtf8(TablesLabel(half ? form.tables - 1 : form.tables, half)));
     }
   }
   if (request.LastTableOnly) {
@@ -113,7 +115,7 @@ bool MakeEvening(const CliRequest& request, RequestMovement& made, int& status) 
           break;
         }
       }
-      return refuse(options[refusedAt] + QLatin1Char(' ') + QString::fromLatin1(refused.what()));
+      return refuse(options[refusedAt] + QLatin1Char(' ') + QString::fromUtf8(refused.what()));
     }
     job.rounds = std::nullopt;
     // A Howell card tells the whole schedule's moves; the changed movement's cards give each.
@@ -143,7 +145,7 @@ bool MakeEvening(const CliRequest& request, RequestMovement& made, int& status) 
         }
       } catch (const ChangeRefused& refused) {
         return refuse(QLatin1String(option) + QLatin1Char(' ') + Shown(**given) +
-                      QStringLiteral(": ") + QString::fromLatin1(refused.what()));
+                      QStringLiteral(": ") + QString::fromUtf8(refused.what()));
       }
     }
     job.masterSheet = request.Job == CliJob::Guides;
@@ -151,8 +153,8 @@ bool MakeEvening(const CliRequest& request, RequestMovement& made, int& status) 
     job.pages = JobPages::Chosen;
   }
   if (!request.ChangedFrom.isEmpty()) {
-    MovementInput input =
-        ReadMovementInput(request.ChangedFrom, Shown(request.ChangedFrom), NonFiles::Read);
+    MovementInput input = ReadMovementInput(request.ChangedFrom, Shown(request.ChangedFrom),
+                                            NonFiles::Read, request.Encoding);
     if (!input.movement) {
       for (const QString& line : input.refusal) {
         WriteLine(stderr, line);
@@ -203,13 +205,15 @@ std::optional<RequestMovement> MovementOfRequest(const CliRequest& request, int&
                       QStringLiteral(" of the Mitchell movement for ") + made.of;
           break;
         case CliMovement::File: {
-          std::optional<Movement> read = ReadRequestFile(request, status);
+          FileEncoding encoding;
+          std::optional<Movement> read = ReadRequestFile(request, status, encoding);
+          made.encoding = encoding;
           if (!read) {
             return std::nullopt;
           }
           made.job = MovementJob(std::move(*read), request.Title, pages);
           made.what = QStringLiteral("The movement of ") + Shown(request.MovementInput);
-          made.of = Shown(QString::fromLatin1(request.Title));
+          made.of = Shown(QString::fromUtf8(request.Title));
           break;
         }
       }
@@ -243,8 +247,12 @@ int CheckMovementFile(const CliRequest& request) {
   if (!made) {
     return status;
   }
-  // The findings are Latin-1, as every text of the movements.
-  Write(stdout, QString::fromLatin1(FindingsText(CheckMovement(made->job.Played()))));
+  // How the file was read, then its findings, UTF-8 as every text of the movements.
+  if (const std::optional<std::string> line =
+          made->encoding ? EncodingLine(*made->encoding) : std::nullopt) {
+    WriteLine(stdout, QString::fromStdString(*line));
+  }
+  Write(stdout, QString::fromUtf8(FindingsText(CheckMovement(made->job.Played()))));
   return kExitPrinted;
 }
 

@@ -7,6 +7,7 @@
 
 #include "cli/command_line.h"
 #include "movements/movement.h"
+#include "movements/movement_file.h"
 #include "printing/job.h"
 
 namespace ostrana::cli {
@@ -20,6 +21,8 @@ struct RequestMovement {
   QString of;
   // For --changed-from: the cards differ in none, and there is nothing to print.
   bool nothingDiffers = false;
+  // For a movement file: how its text was read.
+  std::optional<FileEncoding> encoding;
 };
 
 // The line that says so, for --changed-from: "No card differs from first.csv: nothing printed".

@@ -58,6 +58,7 @@ struct Options {
   QCommandLineOption paper{QStringLiteral("paper"), {}, QStringLiteral("SIZE")};
   QCommandLineOption language{QStringLiteral("language"), {}, QStringLiteral("CODE")};
   QCommandLineOption title{QStringLiteral("title"), {}, QStringLiteral("TEXT")};
+  QCommandLineOption encoding{QStringLiteral("encoding"), {}, QStringLiteral("NAME")};
   QCommandLineOption cards{QStringLiteral("cards"), {}, QStringLiteral("STYLE")};
   QCommandLineOption arrowSwitch{QStringLiteral("arrow-switch"), {}, QStringLiteral("ROUNDS")};
   QCommandLineOption missing{QStringLiteral("missing"), {}, QStringLiteral("LINE")};
@@ -79,10 +80,10 @@ struct Options {
   }
 
   QList<QCommandLineOption> All() const {
-    return {rounds, boards,     guides,      movement,     check,      even,    section,
-            single, cards,      arrowSwitch, missing,      hesitation, pdf,     printer,
-            paper,  title,      absent,      present,      tables,     pairs,   changedFrom,
-            names,  largePrint, help,        listPrinters, version,    language};
+    return {rounds,      boards, guides,      movement, check,        even,    section,
+            single,      cards,  arrowSwitch, missing,  hesitation,   pdf,     printer,
+            paper,       title,  encoding,    absent,   present,      tables,  pairs,
+            changedFrom, names,  largePrint,  help,     listPrinters, version, language};
   }
 };
 
@@ -180,7 +181,7 @@ QString TablesWord(long long count) {
   return count == 1 ? QStringLiteral(" table") : QStringLiteral(" tables");
 }
 
-// The section letters as the cards print them: capitals, in Latin-1.
+// The section letters as the cards print them: capitals, in UTF-8.
 std::optional<QString> ReadSection(const QString& text, std::string& section) {
   if (std::optional<QString> why = SectionLetters(text, Shown, section)) {
     return QStringLiteral("--section ") + Shown(text) + u' ' + *why;
@@ -217,7 +218,7 @@ std::optional<QString> ReadSectionNames(const QCommandLineParser& parser, const 
     }
     if (std::find(names.begin(), names.end(), name) != names.end()) {
       return QStringLiteral("--section ") + Shown(given) + QStringLiteral(" names two sections ") +
-             Shown(QString::fromLatin1(name)) + QStringLiteral(": give each its own");
+             Shown(QString::fromUtf8(name)) + QStringLiteral(": give each its own");
     }
     names.push_back(name);
   }
@@ -252,7 +253,7 @@ std::optional<TablesGiven> ReadTablesLabel(QString text) {
 
 // "7", "7½": the tables of a count given.
 QString LabelOf(const TablesGiven& given) {
-  return QString::fromLatin1(TablesLabel(given.whole, given.half));
+  return QString::fromUtf8(TablesLabel(given.whole, given.half));
 }
 
 // What --cards chooses: the classic cards, the cards that give every move, or neither given.
@@ -566,6 +567,17 @@ std::optional<QString> ReadMovementCommand(const QCommandLineParser& parser, con
   }
   request.Source = CliMovement::File;
   request.MovementInput = file;
+  if (parser.isSet(options.encoding)) {
+    const QString given = parser.value(options.encoding);
+    request.Encoding = EncodingOfOption(given.toStdString());
+    if (!request.Encoding) {
+      return QStringLiteral("--encoding ") + Shown(given) +
+             QStringLiteral(" is not an encoding the file can be read in: use %1, %2 or %3")
+                 .arg(QLatin1String(EncodingOption(TextEncoding::Utf8)),
+                      QLatin1String(EncodingOption(TextEncoding::Windows1250)),
+                      QLatin1String(EncodingOption(TextEncoding::Latin1)));
+    }
+  }
   if (parser.isSet(options.check)) {
     if (request.Job == CliJob::MovementFile) {
       return QStringLiteral("--check and --movement cannot be used together: choose one");
@@ -611,8 +623,9 @@ QList<Command> Commands(const Options& o) {
         &o.changedFrom, &o.names,  &o.largePrint,  &o.language}},
       {"movement",
        "a movement file",
-       {&o.check, &o.guides, &o.movement, &o.pdf, &o.printer, &o.paper, &o.title, &o.absent,
-        &o.present, &o.tables, &o.pairs, &o.changedFrom, &o.names, &o.largePrint, &o.language}},
+       {&o.check, &o.guides, &o.movement, &o.pdf, &o.printer, &o.paper, &o.title, &o.encoding,
+        &o.absent, &o.present, &o.tables, &o.pairs, &o.changedFrom, &o.names, &o.largePrint,
+        &o.language}},
   };
 }
 

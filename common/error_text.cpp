@@ -7,7 +7,7 @@
 namespace ostrana {
 
 QString ExceptionMessage(const std::exception& error) {
-  // Our own messages are Latin-1; the library's may be UTF-8.
+  // Our own messages are UTF-8, and so are most libraries'; bytes that are not are Latin-1.
   const char* what = error.what();
   const QByteArray bytes(what, static_cast<qsizetype>(std::strlen(what)));
   QStringDecoder utf8(QStringDecoder::Utf8);

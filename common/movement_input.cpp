@@ -94,14 +94,16 @@ NamesInput ReadNamesInput(const QString& path, const QString& shown, NonFiles no
   return input;
 }
 
-MovementInput ReadMovementInput(const QString& path, const QString& shown, NonFiles nonFiles) {
+MovementInput ReadMovementInput(const QString& path, const QString& shown, NonFiles nonFiles,
+                                std::optional<TextEncoding> encoding) {
   MovementInput input;
   std::string bytes;
   if (const std::optional<QString> error = ReadBytes(path, nonFiles, bytes)) {
     input.refusal << shown + QStringLiteral(": cannot read it: ") + *error;
     return input;
   }
-  MovementRead read = ReadMovementFile(bytes);
+  MovementRead read = ReadMovementFile(bytes, encoding);
+  input.encoding = read.encoding;
   if (read.movement) {
     input.movement = std::move(read.movement);
     return input;

@@ -8,14 +8,20 @@
 namespace ostrana {
 
 std::string MovementFileTitle(const QString& path) {
-  QString title;
+  QList<uint> title;
+  int length = 0;
   for (const uint c : QFileInfo(path).completeBaseName().toUcs4()) {
-    if (title.size() == kMaxTitleLength) {
+    const bool mark = IsCombiningMark(c);
+    if (!mark && length == kMaxTitleLength) {
       break;
     }
-    title += IsPrintableLatin1(c) ? QChar(static_cast<char16_t>(c)) : QChar(u'?');
+    length += mark ? 0 : 1;
+    // A byte of a name that is not UTF-8 (common/file_name.h) is no character: "?" stands in.
+    const bool byte = c >= 0xDC80 && c <= 0xDCFF;
+    title.append(IsPrintableCharacter(c) && !byte ? c : uint{u'?'});
   }
-  return title.toLatin1().toStdString();
+  return QString::fromUcs4(reinterpret_cast<const char32_t*>(title.constData()), title.size())
+      .toStdString();
 }
 
 std::optional<std::string> TitleAsGiven(const QString& given, QString& problem,
@@ -29,7 +35,7 @@ std::optional<std::string> TitleAsGiven(const QString& given, QString& problem,
     problem = *why;
     return std::nullopt;
   }
-  return given.toLatin1().toStdString();
+  return given.toStdString();
 }
 
 }  // namespace ostrana

@@ -4,17 +4,21 @@
 
 namespace ostrana {
 
+int VisibleLength(const QList<uint>& chars) {
+  const std::u32string text(chars.begin(), chars.end());
+  return ostrana::VisibleLength(text);
+}
+
 std::optional<QString> UnprintableText(const QList<uint>& chars, qsizetype most,
                                        const std::function<QString(const QString&)>& shown) {
-  if (chars.size() > most) {
-    return QStringLiteral("has %1 characters: at most %2").arg(chars.size()).arg(most);
+  if (const int length = VisibleLength(chars); length > most) {
+    return QStringLiteral("has %1 characters: at most %2").arg(length).arg(most);
   }
   for (const uint c : chars) {
-    if (!IsPrintableLatin1(c)) {
+    if (!IsPrintableCharacter(c)) {
       const char32_t bad = c;
       return QStringLiteral("has a character the cards cannot print (") +
-             shown(QString::fromUcs4(&bad, 1)) +
-             QStringLiteral("): use printable Latin-1 characters");
+             shown(QString::fromUcs4(&bad, 1)) + u')';
     }
   }
   return std::nullopt;
@@ -27,21 +31,23 @@ std::optional<QString> SectionLetters(const QString& text,
   if (std::optional<QString> why = UnprintableText(chars, kMaxSectionLength, shown)) {
     return why;
   }
-  std::string capitals;
+  QList<uint> capitals;
   for (const uint c : chars) {
     const char32_t capital = SectionLetterCapital(c);
     if (capital == 0) {
       const char32_t bad = c;
-      return QStringLiteral("has a letter with no Latin-1 capital (") +
+      return QStringLiteral("has a letter with no capital of its own (") +
              shown(QString::fromUcs4(&bad, 1)) +
              QStringLiteral("): section letters are printed as capitals");
     }
-    capitals += static_cast<char>(capital);
+    capitals.append(capital);
   }
-  if (!chars.isEmpty() && std::all_of(chars.begin(), chars.end(), IsLatin1Blank)) {
+  if (!chars.isEmpty() && std::all_of(chars.begin(), chars.end(), IsBlankCharacter)) {
     return QStringLiteral("is blank: give the section letters, or '' for none");
   }
-  letters = capitals;
+  letters =
+      QString::fromUcs4(reinterpret_cast<const char32_t*>(capitals.constData()), capitals.size())
+          .toStdString();
   return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "common/shown_text.h"
 
 #include <QCoreApplication>
+#include <QList>
 
 namespace ostrana {
 
@@ -14,41 +15,71 @@ namespace {
 
 constexpr int kMaxShown = 200;
 
-// The value with what must not reach a terminal escaped, the backslash doubled and, when
-// `quotes`, the quote escaped; `escaped` tells whether anything was, or a blank is in it.
-QString EscapedText(const QString& value, bool quotes, bool& escaped) {
-  QString out;
-  int count = 0;
+// How a shell must be given a value to take it as one word, as it is.
+enum class Quoting {
+  None,    // plain: only characters the shell takes as they are
+  Single,  // 'text', a quote in it as '\''
+  Ansi,    // $'text', with \xNN and \uNNNN for what must not reach a terminal as it is
+};
+
+// A character the shell takes as it is, outside quotes: letters and digits of any script and
+// the marks that never mean anything to it.
+bool PlainInShell(char32_t c) {
+  if (c >= 0x80) {
+    return !QChar::isSpace(c);
+  }
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+         QStringLiteral("%+,-./:=@_^").contains(QChar(c));
+}
+
+// The characters of `value`, a byte of a file name that is not UTF-8 (U+DC80 + byte) as that
+// byte, cut after kMaxShown; `cut` tells whether it was.
+QList<char32_t> CharactersOf(const QString& value, bool& cut) {
+  QList<char32_t> chars;
   for (qsizetype i = 0; i < value.size(); ++i) {
     char32_t c = value[i].unicode();
     if (value[i].isHighSurrogate() && i + 1 < value.size() && value[i + 1].isLowSurrogate()) {
       c = QChar::surrogateToUcs4(value[i], value[i + 1]);
       ++i;
     }
-    if (++count > kMaxShown) {
-      out += QChar(0x2026);  // an ellipsis
+    if (chars.size() == kMaxShown) {
+      cut = true;
       break;
     }
-    // A byte of a file name that is not UTF-8 (common/file_name.h) is shown as the byte.
-    const bool byte = c >= 0xDC80 && c <= 0xDCFF;
-    if (byte) {
-      c -= 0xDC00;
-    }
-    if (byte || MustEscape(c)) {
-      const int width = c <= 0xFF ? 2 : 4;
-      out += (c <= 0xFF ? QStringLiteral("\\x") : QStringLiteral("\\u")) +
-             QStringLiteral("%1").arg(static_cast<uint>(c), width, 16, QLatin1Char('0')).toUpper();
-      escaped = true;
-    } else if ((quotes && c == u'\'') || c == u'\\') {
-      out += QLatin1Char('\\');
-      out += QChar(c);
-      escaped = true;
+    chars.append(c);
+  }
+  return chars;
+}
+
+bool IsByte(char32_t c) {
+  return c >= 0xDC80 && c <= 0xDCFF;
+}
+
+QString EscapeOf(char32_t c) {
+  if (IsByte(c)) {
+    c -= 0xDC00;
+  }
+  const int width = c <= 0xFF ? 2 : 4;
+  return (c <= 0xFF ? QStringLiteral("\\x") : QStringLiteral("\\u")) +
+         QStringLiteral("%1").arg(static_cast<uint>(c), width, 16, QLatin1Char('0')).toUpper();
+}
+
+// The text with what must not reach a terminal escaped and the backslash doubled, cut after
+// kMaxShown characters.
+QString EscapedText(const QString& text) {
+  QString out;
+  bool cut = false;
+  for (const char32_t c : CharactersOf(text, cut)) {
+    if (IsByte(c) || MustEscape(c)) {
+      out += EscapeOf(c);
+    } else if (c == u'\\') {
+      out += QStringLiteral("\\\\");
     } else {
-      if (QChar::isSpace(c)) {
-        escaped = true;
-      }
       out += QString::fromUcs4(&c, 1);
     }
+  }
+  if (cut) {
+    out += QChar(0x2026);  // an ellipsis
   }
   return out;
 }
@@ -56,14 +87,46 @@ QString EscapedText(const QString& value, bool quotes, bool& escaped) {
 }  // namespace
 
 QString Shown(const QString& value) {
-  bool quote = value.isEmpty();
-  const QString out = EscapedText(value, true, quote);
-  return quote ? QLatin1Char('\'') + out + QLatin1Char('\'') : out;
+  bool cut = false;
+  const QList<char32_t> chars = CharactersOf(value, cut);
+  Quoting quoting = value.isEmpty() ? Quoting::Single : Quoting::None;
+  for (const char32_t c : chars) {
+    if (IsByte(c) || MustEscape(c)) {
+      quoting = Quoting::Ansi;
+      break;
+    }
+    if (!PlainInShell(c)) {
+      quoting = Quoting::Single;
+    }
+  }
+  QString out;
+  for (const char32_t c : chars) {
+    if (quoting == Quoting::Ansi && (IsByte(c) || MustEscape(c))) {
+      out += EscapeOf(c);
+    } else if (quoting == Quoting::Ansi && (c == u'\'' || c == u'\\')) {
+      out += QLatin1Char('\\');
+      out += QChar(c);
+    } else if (quoting == Quoting::Single && c == u'\'') {
+      out += QStringLiteral("'\\''");
+    } else {
+      out += QString::fromUcs4(&c, 1);
+    }
+  }
+  // The ellipsis of a value cut short stands outside its quotes: it is not part of the value.
+  const QString ellipsis = cut ? QString(QChar(0x2026)) : QString();
+  switch (quoting) {
+    case Quoting::None:
+      return out + ellipsis;
+    case Quoting::Single:
+      return QLatin1Char('\'') + out + QLatin1Char('\'') + ellipsis;
+    case Quoting::Ansi:
+      break;
+  }
+  return QStringLiteral("$'") + out + QLatin1Char('\'') + ellipsis;
 }
 
 QString Escaped(const QString& text) {
-  bool escaped = false;
-  return EscapedText(text, false, escaped);
+  return EscapedText(text);
 }
 
 QString OneLine(const QString& text) {

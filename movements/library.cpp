@@ -113,7 +113,7 @@ LibraryEntry MitchellEntry(const MitchellForm& form) {
 }  // namespace
 
 std::string TablesLabel(int tables, bool halfTable) {
-  return std::to_string(tables) + (halfTable ? "\xBD" : "");
+  return std::to_string(tables) + (halfTable ? "½" : "");
 }
 
 std::vector<LibraryEntry> LibraryListing() {

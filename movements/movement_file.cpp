@@ -17,7 +17,7 @@ namespace ostrana {
 
 using namespace movement_file;
 
-MovementRead ReadMovementFile(std::string_view bytes) {
+MovementRead ReadMovementFile(std::string_view bytes, std::optional<TextEncoding> encoding) {
   MovementRead read;
   Problems problems;
   if (bytes.size() > kMaxMovementFileBytes) {
@@ -25,7 +25,8 @@ MovementRead ReadMovementFile(std::string_view bytes) {
     read.problems = problems.Take();
     return read;
   }
-  DecodedText decoded = DecodeText(bytes);
+  DecodedText decoded = DecodeText(bytes, encoding);
+  read.encoding = decoded.encoding;
   if (decoded.problem) {
     problems.Add(decoded.problem->line, std::move(decoded.problem->text));
     read.problems = problems.Take();

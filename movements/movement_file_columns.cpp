@@ -228,16 +228,16 @@ class RowReader {
       return "A";
     }
     const std::u32string points = CodePoints(text);
-    if (points.size() > static_cast<std::size_t>(kMaxSectionLength)) {
+    if (VisibleLength(points) > kMaxSectionLength) {
       Refuse(Say(Text::FileSectionTooLong,
                  {Name(Column::Section), Quoted(text), std::to_string(kMaxSectionLength)}));
       return {};
     }
-    std::string latin1;
+    std::string capitals;
     for (const char32_t c : points) {
       std::string bad;
       AppendUtf8(bad, c);
-      if (!IsPrintableLatin1(c)) {
+      if (!IsPrintableCharacter(c)) {
         Refuse(
             Say(Text::FileSectionUnprintable, {Name(Column::Section), Quoted(text), Quoted(bad)}));
         return {};
@@ -248,13 +248,13 @@ class RowReader {
         Refuse(Say(Text::FileSectionNoCapital, {Name(Column::Section), Quoted(text), Quoted(bad)}));
         return {};
       }
-      latin1 += static_cast<char>(capital);
+      AppendUtf8(capitals, capital);
     }
-    if (std::all_of(points.begin(), points.end(), IsLatin1Blank)) {
+    if (std::all_of(points.begin(), points.end(), IsBlankCharacter)) {
       Refuse(Say(Text::FileSectionBlank, {Name(Column::Section), Quoted(text)}));
       return {};
     }
-    return latin1;
+    return capitals;
   }
 
   // The `switch` cell: 1 where the N/S pair plays the E/W hands; 0, empty or no column where not.

@@ -44,7 +44,7 @@ bool ReadHeader(const Record& header, Columns& columns, Problems& problems);
 // One row of the file, its cells read.
 struct Row {
   int line = 0;
-  std::string section;  // Latin-1, in capitals
+  std::string section;  // UTF-8, in capitals
   int round = 0;
   int table = 0;
   TablePlay play;

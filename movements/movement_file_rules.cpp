@@ -26,7 +26,7 @@ std::string PairText(const PairId& pair, bool twoWinner) {
 
 // "section B, round 3, ...": the problem told of the section where the file names its sections.
 std::string InSection(const SectionRows& rows, bool sectionColumn, const std::string& problem) {
-  return sectionColumn ? Say(Text::FileInSection, {Latin1ToUtf8(rows.name), problem}) : problem;
+  return sectionColumn ? Say(Text::FileInSection, {rows.name, problem}) : problem;
 }
 
 // A table or a round that only rows with no pairs and no boards name is told on the first of
@@ -212,8 +212,8 @@ Movement MovementOfRows(std::vector<Row> rows, bool sectionColumn, const std::st
                                 [&](const SectionRows& s) { return s.name == row.section; });
     if (section == sections.end()) {
       if (static_cast<int>(sections.size()) == kMaxSections) {
-        problems.Add(row.line, Say(Text::FileTooManySections, {Quoted(Latin1ToUtf8(row.section)),
-                                                               std::to_string(kMaxSections)}));
+        problems.Add(row.line, Say(Text::FileTooManySections,
+                                   {Quoted(row.section), std::to_string(kMaxSections)}));
         continue;
       }
       sections.push_back({row.section, {}});

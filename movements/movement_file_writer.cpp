@@ -47,7 +47,7 @@ std::string MovementFileText(const Movement& movement) {
   text += switchColumn ? ",switch" : "";
   text += winnersColumn ? ",winners\n" : "\n";
   for (const Section& section : movement.sections) {
-    const std::string name = movement_file::CsvCell(movement_file::Latin1ToUtf8(section.name));
+    const std::string name = movement_file::CsvCell(section.name);
     const std::string winners = section.winners ? std::to_string(*section.winners) : "";
     std::vector<int> holders(static_cast<std::size_t>(HighestBoard(section)) + 1, 0);
     for (int r = 1; r <= section.rounds; ++r) {

@@ -44,7 +44,7 @@ const HowellConfig& HowellConfigOf(int pairs) {
 
 std::string HowellTablesLabel(int pairs) {
   HowellConfigOf(pairs);
-  return IsHalfTable(pairs) ? std::to_string(pairs / 2) + "\xBD" : std::to_string(pairs / 2);
+  return IsHalfTable(pairs) ? std::to_string(pairs / 2) + "½" : std::to_string(pairs / 2);
 }
 
 std::string SeatNameAt(int side) {

@@ -95,7 +95,8 @@ NamesRead ReadPairNames(std::string_view bytes, const Movement& movement) {
   if (bytes.size() > kMaxMovementFileBytes) {
     return refused(0, Text::NamesTooLarge);
   }
-  DecodedText decoded = DecodeText(bytes);
+  // UTF-8, or the encoding guessed as a movement file's is.
+  DecodedText decoded = DecodeText(bytes, std::nullopt);
   if (decoded.problem) {
     problems.Add(decoded.problem->line, std::move(decoded.problem->text));
     read.problems = problems.Take();

@@ -701,7 +701,7 @@ constexpr TextSource kTexts[] = {
      QT_TRANSLATE_NOOP("MovementFile", "%1 %2 has a character that cannot be printed: %3")},
     //: %1 the column's name as the file writes it, %2 the cell quoted, %3 the letter quoted
     {Text::FileSectionNoCapital,
-     QT_TRANSLATE_NOOP("MovementFile", "%1 %2 has a letter with no Latin-1 capital: %3")},
+     QT_TRANSLATE_NOOP("MovementFile", "%1 %2 has a letter with no capital of its own: %3")},
     //: %1 the column's name as the file writes it, %2 the cell quoted
     {Text::FileSectionBlank,
      QT_TRANSLATE_NOOP("MovementFile", "%1 %2 is blank: leave the cell empty for section A")},
@@ -755,6 +755,17 @@ constexpr TextSource kTexts[] = {
     {Text::FileTooManySections,
      QT_TRANSLATE_NOOP("MovementFile",
                        "section %1 is one more than %2, the most sections a file can hold")},
+    //: A refusal of a movement file read in the encoding the user chose: %1 the encoding
+    //: ("UTF-8", "Windows-1250", "Latin-1"), %2 the byte in hexadecimal ("0xE9")
+    {Text::FileNotInEncoding,
+     QT_TRANSLATE_NOOP("MovementFile", "the file is not %1: this line holds the byte %2")},
+    //: The check's first line: how the file's bytes were read, %1 the encoding ("Windows-1250")
+    {Text::ReadAsGuessed, QT_TRANSLATE_NOOP("MovementFile", "Read as %1, guessed.")},
+    //: The same, for an encoding the user chose with --encoding
+    {Text::ReadAsChosen, QT_TRANSLATE_NOOP("MovementFile", "Read as %1, as chosen.")},
+    //: A title, a name or section letters hold a character that no font draws: %1 is its code
+    //: ("U+0E01")
+    {Text::NoFontPrints, QT_TRANSLATE_NOOP("MovementFile", "no installed font can print %1")},
 };
 
 static_assert(std::size(kTexts) == static_cast<std::size_t>(Text::kCount),

@@ -1143,9 +1143,9 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
   ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
                           [--missing ns|ew] [--arrow-switch ROUNDS|auto]
                           [--hesitation] [--section TEXT] --movement FILE
-  ostrana movement FILE [--guides] [--title TEXT] [--pdf FILE | --printer NAME]
-                        [--paper SIZE]
-  ostrana movement FILE --check | --movement FILE
+  ostrana movement FILE [--guides] [--title TEXT] [--encoding NAME]
+                        [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana movement FILE [--encoding NAME] --check | --movement FILE
   ostrana movements
   ostrana howell|mitchell|movement ... [--absent PAIR@ROUNDS]...
           [--present PAIR@ROUNDS]... [--tables LIST] [--pairs LIST]
@@ -1185,7 +1185,8 @@ Howell movement:
   TABLES              %1;
                       several, such as 7,8, are sections A, B, ... of one game
   --section TEXT      the sections&apos; letters, one for each, separated by commas
-                      (A,B); at most %7 printable Latin-1 characters each
+                      (A,B); at most %7 characters each, of any script an
+                      installed font can print
   --rounds N          rounds to play, from %2 to the movement&apos;s most; fewer
                       make a three-quarter Howell, whose balance the master
                       sheet tells
@@ -1206,8 +1207,9 @@ Howell movement:
 Mitchell movement:
   TABLES              %6;
                       several, such as 7,8, are sections A, B, ... of one game
-  --section TEXT      the section letters: at most %7 printable Latin-1
-                      characters, printed in capitals; default A; may be empty
+  --section TEXT      the section letters: at most %7 characters of any script
+                      an installed font can print, printed in capitals;
+                      default A; may be empty
                       for one section; for several, one for each, separated by
                       commas (A,B)
   --single            print the card of the last table alone
@@ -1241,9 +1243,13 @@ Movement files:
                       where its pairs and boards go next
   --guides            print its director&apos;s guides instead: a master sheet for
                       each section, then a guide card for every pair
-  --title TEXT        what heads the cards and guides: at most %14 printable
-                      Latin-1 characters; without it, the file&apos;s name without
-                      its folder or extension
+  --title TEXT        what heads the cards and guides: at most %14 characters
+                      of any script an installed font can print; without it,
+                      the file&apos;s name without its folder or extension
+  --encoding utf-8|windows-1250|latin-1
+                      the file&apos;s encoding; without it, UTF-8 where the file is
+                      UTF-8, else Windows-1250 where its letters say so, else
+                      Latin-1; the check says which was used
   movement FILE --check
                       read a movement file and print its findings: each
                       section&apos;s pairs, tables, rounds and boards, the pairs
@@ -1326,196 +1332,7 @@ install fonts-liberation2: its Liberation Sans and Liberation Serif have the sam
 metrics, so the cards keep their layout.
 </source>
         <extracomment>The whole of --help: lines of at most 80 characters; the options, the commands and their values (TABLES, FILE, ...) stay as they are. %1 to %15 are filled in by the program.</extracomment>
-        <translation>Brug:
-  ostrana
-  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
-                        [--cards classic|moves] [--guides]
-                        [--pdf FILE | --printer NAME] [--paper SIZE]
-  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
-                        --movement FILE
-  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
-                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
-                          [--hesitation] [--section TEXT] [--single]
-                          [--cards classic|moves] [--guides]
-                          [--pdf FILE | --printer NAME] [--paper SIZE]
-  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
-                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
-                          [--hesitation] [--section TEXT] --movement FILE
-  ostrana movement FILE [--guides] [--title TEXT] [--pdf FILE | --printer NAME]
-                        [--paper SIZE]
-  ostrana movement FILE --check | --movement FILE
-  ostrana movements
-  ostrana howell|mitchell|movement ... [--absent PAIR@ROUNDS]...
-          [--present PAIR@ROUNDS]... [--tables LIST] [--pairs LIST]
-          [--changed-from FILE]
-  ostrana howell|mitchell|movement ... [--language CODE]
-  ostrana --list-printers | --help | --version
-
-Uden argumenter åbnes vinduet. Med argumenter udskrives bordkortene uden vindue
-eller skærm: én side pr. bord, de samme kort som vinduet udskriver med de samme
-indstillinger. I vinduet viser Eksempel det sæt, som den forreste side udskriver
-(Howell, Mitchell eller filsidens flytteplan), og Eksempel på guider dens
-guider, med indstillingerne som de er, når der trykkes, på den aktuelle
-printers papir; eksemplets printknap udskriver det viste på den aktuelle
-printer.
-
-Biblioteket: howell og mitchell laver de flytteplaner, klubber spiller, og
-ostrana movements viser dem (navn, borde, par, runder, spil pr. runde, vindere):
-Howell med 2 til 15 borde, Mitchell med to vindere og 3 til 30 borde, begge
-også med et halvt bord, Mitchell med én vinder ved pileskift, hesitation-
-Mitchell og turneringer med flere rækker. Hver kontrolleres som en fil med
-flytteplan; --guides udskriver dens sæt, og --movement skriver dens fil. Howell
-med 2 til 7 borde og én Mitchell med 2 til 18 borde, højst med --section og
---single, udskriver deres klassiske kort; alle andre flytteplaner og alle
-valg, der former en Mitchell, udskriver kort med hvert skift: oversidning og
-spil, der ikke spilles, en runde med pileskift, et spring, et relæ, spil delt
-med hvilke borde, spil til eller fra hvilebordet. For eksempel:
-    ostrana howell 12 --pdf cards.pdf
-    ostrana mitchell 7.5 --arrow-switch auto --guides --pdf kit.pdf
-    ostrana mitchell 6.5 --hesitation --movement game.csv
-    ostrana mitchell 7,8 --section A,B --pdf cards.pdf
-  --cards classic|moves
-                      de klassiske kort, hvor flytteplanen har dem, eller
-                      kort med hvert skift
-
-Howell:
-  TABLES              %1;
-                      flere, som 7,8, er rækkerne A, B, ... i én turnering
-  --section TEXT      rækkernes bogstaver, ét for hver, adskilt af kommaer
-                      (A,B); højst %7 udskrivbare Latin-1-tegn hver
-  --rounds N          runder, der spilles, fra %2 til flytteplanens højeste;
-                      færre giver en trekvart Howell, hvis balance
-                      oversigten viser
-  --boards N          spil pr. runde, fra %3 til %4
-                      Uden dem flytteplanens egne tal:
-%5  --guides            udskriv turneringslederens guider i stedet for
-                      bordkortene: oversigten over hele flytteplanen med hvor
-                      spillene går hen og dens fund, derefter et guidekort
-                      med ruten for hvert par
-  --movement FILE     skriv flytteplanen som CSV til et regneprogram i stedet
-                      for at udskrive: en overskriftslinje, derefter en række
-                      for hver runde og hvert bord med kolonnerne round,
-                      table, ns_pair, ew_pair, first_board, last_board og
-                      relay (1 eller 0); parret, der mangler ved et halvt
-                      bord, er 0. Filen erstattes først, når den er skrevet
-                      helt; - skriver til standard output. Ikke med --pdf,
-                      --printer eller --paper.
-
-Mitchell:
-  TABLES              %6;
-                      flere, som 7,8, er rækkerne A, B, ... i én turnering
-  --section TEXT      rækkens bogstaver: højst %7 udskrivbare Latin-1-tegn,
-                      udskrevet med store bogstaver; standard A; må være tom
-                      for én række; for flere ét for hver, adskilt af
-                      kommaer (A,B)
-  --single            udskriv kun kortet til det sidste bord
-  --guides            udskriv turneringslederens guider til Mitchell med
-                      %8 til %9 borde i stedet for kortene: oversigten,
-                      derefter et guidekort for hvert par i hver retning
-  --movement FILE     skriv flytteplanen som en fil (se nedenfor) i stedet
-                      for at udskrive
-  --rounds N          runder, fra 1 til flytteplanens egne: lige så mange som
-                      borde, én færre med spring, én flere ved hesitation
-  --boards N          spil pr. runde, fra %3 til %4; standard %10
-  --even skip|relay   ved et lige antal borde: Ø-V-parrene springer et bord
-                      over efter halvdelen af runderne (skip, standard), eller
-                      bord 1 og det sidste deler spil, og et sæt hviler på et
-                      relæbord mellem de to midterste borde
-  --missing ns|ew     parret, et halvt bord mangler: N-S-parret ved det
-                      højeste bord (ns, standard), hvis Ø-V-par sidder over
-                      der på skift, eller det højeste Ø-V-par (ew), hvis
-                      modstandere sidder over, hvor det ville have siddet;
-                      spillene der spilles ikke og går videre
-  --arrow-switch ROUNDS|auto
-                      én vinder: i disse runder (6,7) spiller N-S-parrene
-                      Ø-V&apos;s kort; auto vælger de runder, der sammenligner
-                      alle par mest ligeligt, de senere runder ved lighed
-  --hesitation        hesitation-Mitchell til et ulige antal borde, et halvt
-                      bord medregnet: én vinder, én runde mere
-
-Filer med flytteplan:
-  movement FILE       læs en fil med flytteplan og udskriv dens bordkort: ét
-                      for hvert bord i hver række, med bordets runder og hvor
-                      dets par og spil går hen
-  --guides            udskriv i stedet dens guider: en oversigt for hver
-                      række, derefter et guidekort for hvert par
-  --title TEXT        overskriften på kort og guider: højst %14 udskrivbare
-                      Latin-1-tegn; uden den filens navn uden mappe og
-                      filtype
-  movement FILE --check
-                      læs en fil med flytteplan og udskriv dens fund: hver
-                      rækkes par, borde, runder og spil, par der mødes to
-                      gange eller aldrig, hvor ofte hvert spil spilles, delte
-                      spil eller spil på hvilebordet, oversiddere, og på hvor
-                      mange spil hver to par sammenlignes
-  movement FILE --movement FILE
-                      læs en fil med flytteplan og skriv den igen i Ostranas
-                      eget format; - skriver den til standard output
-  En fil med flytteplan er CSV med en overskriftslinje. Dens kolonner, fundet
-  ved navn uanset store og små bogstaver og rækkefølge: round, table, ns_pair,
-  ew_pair, first_board og last_board eller boards (&quot;5-6;17-18&quot;), og section
-  (op til 3 tegn, standard A); andre læses ikke. Navnene, som regneprogrammer
-  skriver, læses også: RoundNumber, TableNumber, NSPair eller PairNS, EWPair
-  eller PairEW, LowBoard(Number) og HighBoard(Number). Et par 0 eller en tom
-  celle er intet par. For eksempel:
-    round,table,ns_pair,ew_pair,first_board,last_board
-    1,1,1,2,1,3
-    1,2,3,4,4,6
-  En fil, der ikke er en flytteplan, afvises med én linje på standard error
-  for hvert problem, FILE:LINE: hvad der er galt, og slutstatus 2.
-
-Når aftenen ændres (howell, mitchell og movement FILE):
-  --absent PAIR@ROUNDS
-                      parret er der ikke i disse runder: 7@1 (runde 1),
-                      7@6- (runde 6 til den sidste), 7@1-2; i en række med to
-                      vindere med dets retning, 7NS eller 3EW; i en flytteplan
-                      med flere rækker med rækken først, B:7NS. Dets
-                      modstandere sidder over, spillene ved bordet hviler og
-                      går videre. Kan gives flere gange
-  --present PAIR@ROUNDS
-                      parret er der i disse runder: det tager pladsen efter
-                      det halve bords manglende par eller den plads, det
-                      forlod. Kan gives flere gange
-  --tables LIST       udskriv kun bordkortene til disse borde: 3,5-7
-                      (B:3 for et bord i række B)
-  --pairs LIST        udskriv kun guidekortene til disse par: 3,5-7, eller
-                      7NS,2EW i en række med to vindere; med --guides også
-                      oversigten
-  --changed-from FILE udskriv kun de bordkort og guidekort, der er anderledes
-                      end dem fra filen FILE (flytteplanen som først
-                      udskrevet, som --movement skrev den), med en ny
-                      oversigt
-  Den ændrede flytteplan kontrolleres og udskrives som enhver anden, og
-  --movement skriver den, med et par der ikke er der som 0. Kortene fra
-  mitchell viser da hvert skift, og det gør howells med --absent eller
-  --present også.
-
-Output:
-  --pdf FILE          skriv kortene til en PDF-fil; filen erstattes først, når
-                      hele jobbet er skrevet; - skriver PDF&apos;en til standard
-                      output (ikke en terminal)
-  --printer NAME      udskriv på denne printer (se --list-printers)
-                      Uden nogen af dem standardprinteren.
-  --paper SIZE        %11 (store eller små bogstaver); uden den
-                      printerens standard
-  --language CODE     sproget på de udskrevne sider, et af
-                      %15; uden det skrivebordets
-                      sprog, hvor Ostrana har det, ellers engelsk
-
-Andet:
-  --list-printers     vis printerne, standardprinteren markeret
-  --help              vis denne tekst
-  --version           vis programmets version
-
-Slutstatus:
-  0  udskrevet
-  1  printeren fejlede, eller PDF&apos;en eller filen kunne ikke skrives
-  2  forkert input: intet udskrives, og ingen fil oprettes eller ændres
-
-Skrifttyper: kortene er sat med %12 og %13. Hvor de mangler, installer
-fonts-liberation2: dens Liberation Sans og Liberation Serif har samme mål,
-så kortene beholder deres layout.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1856,11 +1673,6 @@ så kortene beholder deres layout.
         <translation>%1 %2 har et tegn, der ikke kan udskrives: %3</translation>
     </message>
     <message>
-        <source>%1 %2 has a letter with no Latin-1 capital: %3</source>
-        <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the letter quoted</extracomment>
-        <translation>%1 %2 har et bogstav uden stort bogstav i Latin-1: %3</translation>
-    </message>
-    <message>
         <source>%1 %2 is blank: leave the cell empty for section A</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted</extracomment>
         <translation>%1 %2 er blank: lad cellen være tom for række A</translation>
@@ -1952,6 +1764,31 @@ så kortene beholder deres layout.
         <extracomment>%1 the section&apos;s name quoted, %2 the most (26)</extracomment>
         <translation>række %1 er én mere end %2, det højeste antal rækker en fil kan have</translation>
     </message>
+    <message>
+        <source>%1 %2 has a letter with no capital of its own: %3</source>
+        <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the letter quoted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is not %1: this line holds the byte %2</source>
+        <extracomment>A refusal of a movement file read in the encoding the user chose: %1 the encoding (&quot;UTF-8&quot;, &quot;Windows-1250&quot;, &quot;Latin-1&quot;), %2 the byte in hexadecimal (&quot;0xE9&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read as %1, guessed.</source>
+        <extracomment>The check&apos;s first line: how the file&apos;s bytes were read, %1 the encoding (&quot;Windows-1250&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read as %1, as chosen.</source>
+        <extracomment>The same, for an encoding the user chose with --encoding</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no installed font can print %1</source>
+        <extracomment>A title, a name or section letters hold a character that no font draws: %1 is its code (&quot;U+0E01&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -2012,6 +1849,26 @@ så kortene beholder deres layout.
             <numerusform>%1 (intet til bord %2, hvor ingen sidder)</numerusform>
             <numerusform>%1 (intet til borde %2, hvor ingen sidder)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Master sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished">%1: %2 {1,?}</translation>
+    </message>
+    <message>
+        <source>Guides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (the queue is paused)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (the queue is paused: %2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1143,9 +1143,9 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
   ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
                           [--missing ns|ew] [--arrow-switch ROUNDS|auto]
                           [--hesitation] [--section TEXT] --movement FILE
-  ostrana movement FILE [--guides] [--title TEXT] [--pdf FILE | --printer NAME]
-                        [--paper SIZE]
-  ostrana movement FILE --check | --movement FILE
+  ostrana movement FILE [--guides] [--title TEXT] [--encoding NAME]
+                        [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana movement FILE [--encoding NAME] --check | --movement FILE
   ostrana movements
   ostrana howell|mitchell|movement ... [--absent PAIR@ROUNDS]...
           [--present PAIR@ROUNDS]... [--tables LIST] [--pairs LIST]
@@ -1185,7 +1185,8 @@ Howell movement:
   TABLES              %1;
                       several, such as 7,8, are sections A, B, ... of one game
   --section TEXT      the sections&apos; letters, one for each, separated by commas
-                      (A,B); at most %7 printable Latin-1 characters each
+                      (A,B); at most %7 characters each, of any script an
+                      installed font can print
   --rounds N          rounds to play, from %2 to the movement&apos;s most; fewer
                       make a three-quarter Howell, whose balance the master
                       sheet tells
@@ -1206,8 +1207,9 @@ Howell movement:
 Mitchell movement:
   TABLES              %6;
                       several, such as 7,8, are sections A, B, ... of one game
-  --section TEXT      the section letters: at most %7 printable Latin-1
-                      characters, printed in capitals; default A; may be empty
+  --section TEXT      the section letters: at most %7 characters of any script
+                      an installed font can print, printed in capitals;
+                      default A; may be empty
                       for one section; for several, one for each, separated by
                       commas (A,B)
   --single            print the card of the last table alone
@@ -1241,9 +1243,13 @@ Movement files:
                       where its pairs and boards go next
   --guides            print its director&apos;s guides instead: a master sheet for
                       each section, then a guide card for every pair
-  --title TEXT        what heads the cards and guides: at most %14 printable
-                      Latin-1 characters; without it, the file&apos;s name without
-                      its folder or extension
+  --title TEXT        what heads the cards and guides: at most %14 characters
+                      of any script an installed font can print; without it,
+                      the file&apos;s name without its folder or extension
+  --encoding utf-8|windows-1250|latin-1
+                      the file&apos;s encoding; without it, UTF-8 where the file is
+                      UTF-8, else Windows-1250 where its letters say so, else
+                      Latin-1; the check says which was used
   movement FILE --check
                       read a movement file and print its findings: each
                       section&apos;s pairs, tables, rounds and boards, the pairs
@@ -1326,211 +1332,7 @@ install fonts-liberation2: its Liberation Sans and Liberation Serif have the sam
 metrics, so the cards keep their layout.
 </source>
         <extracomment>The whole of --help: lines of at most 80 characters; the options, the commands and their values (TABLES, FILE, ...) stay as they are. %1 to %15 are filled in by the program.</extracomment>
-        <translation>Aufruf:
-  ostrana
-  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
-                        [--cards classic|moves] [--guides]
-                        [--pdf FILE | --printer NAME] [--paper SIZE]
-  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
-                        --movement FILE
-  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
-                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
-                          [--hesitation] [--section TEXT] [--single]
-                          [--cards classic|moves] [--guides]
-                          [--pdf FILE | --printer NAME] [--paper SIZE]
-  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
-                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
-                          [--hesitation] [--section TEXT] --movement FILE
-  ostrana movement FILE [--guides] [--title TEXT] [--pdf FILE | --printer NAME]
-                        [--paper SIZE]
-  ostrana movement FILE --check | --movement FILE
-  ostrana movements
-  ostrana howell|mitchell|movement ... [--absent PAIR@ROUNDS]...
-          [--present PAIR@ROUNDS]... [--tables LIST] [--pairs LIST]
-          [--changed-from FILE]
-  ostrana howell|mitchell|movement ... [--language CODE]
-  ostrana --list-printers | --help | --version
-
-Ohne Argumente öffnet sich das Fenster. Mit Argumenten druckt Ostrana die
-Tischkarten ohne Fenster und ohne Bildschirm: eine Seite je Tisch, dieselben
-Karten, die das Fenster bei denselben Einstellungen druckt. Im Fenster zeigt
-Vorschau den Satz, den die vordere Seite druckt (Howell, Mitchell oder das
-Movement der Seite Movement), und Vorschau Laufkarten dessen Laufkarten, mit
-den Einstellungen beim Drücken, auf dem Papier des aktuellen Druckers; der
-Druckknopf der Vorschau druckt, was sie zeigt, auf dem aktuellen Drucker.
-
-Die Movement-Bibliothek: howell und mitchell erstellen die Movements, die Clubs
-spielen, aufgelistet von ostrana movements (Name, Tische, Paare, Runden, Boards
-je Runde, Sieger): den Howell für 2 bis 15 Tische, den Mitchell mit zwei
-Siegern für 3 bis 30 Tische, jeweils auch mit halbem Tisch, den Mitchell mit
-einem Sieger durch Achsentausch, den Hesitation-Mitchell und Spiele in mehreren
-Sektionen. Jedes wird geprüft wie eine Movement-Datei; --guides druckt seine
-Unterlagen und --movement schreibt seine Datei. Der Howell für 2 bis 7 Tische
-und ein Mitchell für 2 bis 18 Tische, höchstens mit --section und --single,
-drucken ihre klassischen Karten; jedes andere Movement und jede Option, die
-einen Mitchell formt, druckt Karten mit jedem Wechsel: das Aussetzen und die
-nicht gespielten Boards, eine Achsentausch-Runde, einen Hammelsprung, einen
-Relaistisch, Boards, die mit anderen Tischen geteilt werden, Boards zum oder
-vom Ablagetisch. Zum Beispiel:
-    ostrana howell 12 --pdf cards.pdf
-    ostrana mitchell 7.5 --arrow-switch auto --guides --pdf kit.pdf
-    ostrana mitchell 6.5 --hesitation --movement game.csv
-    ostrana mitchell 7,8 --section A,B --pdf cards.pdf
-  --cards classic|moves
-                      die klassischen Karten, wo das Movement sie hat, oder
-                      die Karten mit jedem Wechsel
-
-Howell-Movement:
-  TABLES              %1;
-                      mehrere, etwa 7,8, sind Sektionen A, B, ... eines Spiels
-  --section TEXT      die Buchstaben der Sektionen, je einer, durch Kommas
-                      getrennt (A,B); je höchstens %7 druckbare
-                      Latin-1-Zeichen
-  --rounds N          zu spielende Runden, von %2 bis zum Höchsten des
-                      Movements; weniger ergeben einen Dreiviertel-Howell,
-                      dessen Ausgewogenheit die Übersicht angibt
-  --boards N          Boards pro Runde, von %3 bis %4
-                      Ohne sie die eigenen Zahlen des Movements:
-%5  --guides            die Unterlagen des Turnierleiters statt der Tischkarten
-                      drucken: die Übersicht des ganzen Movements mit den Wegen
-                      der Boards und ihren Befunden, dann eine Laufkarte mit
-                      dem Weg jedes Paares
-  --movement FILE     das Movement als CSV für ein Auswertungsprogramm
-                      schreiben statt zu drucken: eine Kopfzeile, dann eine
-                      Zeile je Runde und Tisch mit den Spalten round, table,
-                      ns_pair, ew_pair, first_board, last_board und relay
-                      (1 oder 0); das Paar, das am halben Tisch fehlt, ist 0.
-                      Die Datei wird erst ersetzt, wenn sie ganz geschrieben
-                      ist; - schreibt auf die Standardausgabe. Nicht mit
-                      --pdf, --printer oder --paper.
-
-Mitchell-Movement:
-  TABLES              %6;
-                      mehrere, etwa 7,8, sind Sektionen A, B, ... eines Spiels
-  --section TEXT      die Buchstaben der Sektion: höchstens %7 druckbare
-                      Latin-1-Zeichen, in Großbuchstaben gedruckt; Vorgabe A;
-                      bei einer Sektion darf er leer sein; bei mehreren je
-                      einer, durch Kommas getrennt (A,B)
-  --single            nur die Karte des letzten Tisches drucken
-  --guides            die Unterlagen des Turnierleiters für den Mitchell mit
-                      %8 bis %9 Tischen statt seiner Karten drucken: die
-                      Übersicht, dann eine Laufkarte für jedes Paar jeder Linie
-  --movement FILE     das Movement als Movement-Datei schreiben (siehe unten)
-                      statt zu drucken
-  --rounds N          Runden, von 1 bis zur eigenen Zahl des Movements: so
-                      viele wie Tische, eine weniger mit Hammelsprung, eine
-                      mehr beim Hesitation-Mitchell
-  --boards N          Boards pro Runde, von %3 bis %4; Vorgabe %10
-  --even skip|relay   bei gerader Tischzahl: die O/W-Paare überspringen nach
-                      der Hälfte der Runden einen Tisch (skip, die Vorgabe),
-                      oder Tisch 1 und der letzte teilen Boards und ein Satz
-                      liegt auf einem Relaistisch zwischen den beiden
-                      mittleren Tischen
-  --missing ns|ew     das Paar, das dem halben Tisch fehlt: das N/S-Paar des
-                      höchsten Tisches (ns, die Vorgabe), dessen O/W-Paare
-                      dort der Reihe nach aussetzen, oder das höchste O/W-Paar
-                      (ew), dessen Gegner dort aussetzen, wo es wäre; die
-                      Boards dort werden nicht gespielt und gehen weiter
-  --arrow-switch ROUNDS|auto
-                      ein Sieger: in diesen Runden (6,7) spielen die N/S-Paare
-                      die O/W-Karten; auto wählt die Runden, die alle Paare am
-                      gleichmäßigsten vergleichen, bei Gleichstand spätere
-  --hesitation        der Hesitation-Mitchell für eine ungerade Tischzahl,
-                      halber Tisch eingeschlossen: ein Sieger, eine Runde mehr
-
-Movement-Dateien:
-  movement FILE       eine Movement-Datei lesen und ihre Tischkarten drucken:
-                      eine für jeden Tisch jeder Sektion, mit den Runden des
-                      Tisches und wohin seine Paare und Boards als Nächstes
-                      gehen
-  --guides            stattdessen die Unterlagen des Turnierleiters drucken:
-                      eine Übersicht für jede Sektion, dann eine Laufkarte für
-                      jedes Paar
-  --title TEXT        die Überschrift der Karten und Laufkarten: höchstens %14
-                      druckbare Latin-1-Zeichen; ohne sie der Name der Datei
-                      ohne Ordner und Endung
-  movement FILE --check
-                      eine Movement-Datei lesen und ihre Befunde ausgeben: die
-                      Paare, Tische, Runden und Boards jeder Sektion, die
-                      Paare, die sich zweimal oder nie treffen, wie oft jedes
-                      Board gespielt wird, geteilte Boards und solche auf dem
-                      Ablagetisch, das Aussetzen, und auf wie vielen Boards je
-                      zwei Paare verglichen werden
-  movement FILE --movement FILE
-                      eine Movement-Datei lesen und als Ostranas eigene
-                      zurückschreiben; - schreibt auf die Standardausgabe
-  Eine Movement-Datei ist CSV mit einer Kopfzeile. Ihre Spalten, nach Namen
-  gefunden, in beliebiger Schreibung und Reihenfolge: round, table, ns_pair,
-  ew_pair, first_board und last_board oder boards (&quot;5-6;17-18&quot;) und section
-  (bis zu 3 Zeichen, Vorgabe A); andere werden nicht gelesen. Die Namen, die
-  Auswertungsprogramme schreiben, werden auch gelesen: RoundNumber,
-  TableNumber, NSPair oder PairNS, EWPair oder PairEW, LowBoard(Number) und
-  HighBoard(Number). Ein Paar 0 oder eine leere Zelle ist kein Paar. Zum
-  Beispiel:
-    round,table,ns_pair,ew_pair,first_board,last_board
-    1,1,1,2,1,3
-    1,2,3,4,4,6
-  Eine Datei, die kein Movement ist, wird abgelehnt, mit einer Zeile auf der
-  Standardfehlerausgabe für jedes Problem, FILE:LINE: was falsch ist, und
-  Exit-Status 2.
-
-Wenn sich der Abend ändert (howell, mitchell und movement FILE):
-  --absent PAIR@ROUNDS
-                      das Paar ist in diesen Runden nicht da: 7@1 (Runde 1),
-                      7@6- (Runde 6 bis zur letzten), 7@1-2; in einer Sektion
-                      mit zwei Siegern mit seiner Linie, 7NS oder 3EW; in einem
-                      Movement mit mehreren Sektionen mit der Sektion vorweg,
-                      B:7NS. Seine Gegner setzen aus, die Boards an diesem
-                      Tisch ruhen und gehen weiter. Darf mehrmals angegeben
-                      werden
-  --present PAIR@ROUNDS
-                      das Paar ist in diesen Runden da: es nimmt den Platz
-                      des fehlenden Paares am halben Tisch ein, oder den
-                      Platz, den es verlassen hat. Darf mehrmals angegeben
-                      werden
-  --tables LIST       nur die Tischkarten dieser Tische drucken: 3,5-7
-                      (B:3 für einen Tisch der Sektion B)
-  --pairs LIST        nur die Laufkarten dieser Paare drucken: 3,5-7, oder
-                      7NS,2EW in einer Sektion mit zwei Siegern; mit --guides
-                      auch die Übersicht
-  --changed-from FILE nur die Tischkarten und Laufkarten drucken, die von denen
-                      der Movement-Datei FILE abweichen (das Movement, wie es
-                      zuerst gedruckt wurde, wie --movement es schrieb), mit
-                      einer neuen Übersicht
-  Das geänderte Movement wird geprüft und gedruckt wie jedes andere, und
-  --movement schreibt es, ein Paar, das nicht da ist, als 0. Die Karten von
-  mitchell geben dann jeden Wechsel an, ebenso die von howell mit --absent
-  oder --present.
-
-Ausgabe:
-  --pdf FILE          die Karten in eine PDF-Datei schreiben; die Datei wird
-                      erst ersetzt, wenn der ganze Auftrag geschrieben ist;
-                      - schreibt das PDF auf die Standardausgabe (kein
-                      Terminal)
-  --printer NAME      auf diesem Drucker drucken (siehe --list-printers)
-                      Ohne beides der Standarddrucker.
-  --paper SIZE        %11 (beliebige Schreibung);
-                      ohne sie das Standardpapier des Druckers
-  --language CODE     die Sprache der gedruckten Seiten, eine von
-                      %15; ohne sie die Sprache
-                      des Desktops, wo Ostrana sie hat, sonst Englisch
-
-Sonstiges:
-  --list-printers     die Drucker auflisten, den Standarddrucker markiert
-  --help              diesen Text zeigen
-  --version           die Version des Programms zeigen
-
-Exit-Status:
-  0  gedruckt
-  1  der Drucker ist gescheitert, oder das PDF oder die Movement-Datei konnte
-     nicht geschrieben werden
-  2  falsche Eingabe: nichts wird gedruckt und keine Datei erstellt oder
-     geändert
-
-Schriften: die Karten sind in %12 und %13 gesetzt.
-Wo diese fehlen, installieren Sie fonts-liberation2: seine Liberation Sans und
-Liberation Serif haben dieselben Maße, so behalten die Karten ihr Layout.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1871,11 +1673,6 @@ Liberation Serif haben dieselben Maße, so behalten die Karten ihr Layout.
         <translation>%1 %2 hat ein Zeichen, das nicht gedruckt werden kann: %3</translation>
     </message>
     <message>
-        <source>%1 %2 has a letter with no Latin-1 capital: %3</source>
-        <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the letter quoted</extracomment>
-        <translation>%1 %2 hat einen Buchstaben ohne Latin-1-Großbuchstaben: %3</translation>
-    </message>
-    <message>
         <source>%1 %2 is blank: leave the cell empty for section A</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted</extracomment>
         <translation>%1 %2 besteht nur aus Leerzeichen: lassen Sie die Zelle für Sektion A leer</translation>
@@ -1967,6 +1764,31 @@ Liberation Serif haben dieselben Maße, so behalten die Karten ihr Layout.
         <extracomment>%1 the section&apos;s name quoted, %2 the most (26)</extracomment>
         <translation>Sektion %1 ist eine zu viel: eine Datei fasst höchstens %2 Sektionen</translation>
     </message>
+    <message>
+        <source>%1 %2 has a letter with no capital of its own: %3</source>
+        <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the letter quoted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is not %1: this line holds the byte %2</source>
+        <extracomment>A refusal of a movement file read in the encoding the user chose: %1 the encoding (&quot;UTF-8&quot;, &quot;Windows-1250&quot;, &quot;Latin-1&quot;), %2 the byte in hexadecimal (&quot;0xE9&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read as %1, guessed.</source>
+        <extracomment>The check&apos;s first line: how the file&apos;s bytes were read, %1 the encoding (&quot;Windows-1250&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read as %1, as chosen.</source>
+        <extracomment>The same, for an encoding the user chose with --encoding</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no installed font can print %1</source>
+        <extracomment>A title, a name or section letters hold a character that no font draws: %1 is its code (&quot;U+0E01&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -2027,6 +1849,26 @@ Liberation Serif haben dieselben Maße, so behalten die Karten ihr Layout.
             <numerusform>%1 (keine für Tisch %2, an dem niemand sitzt)</numerusform>
             <numerusform>%1 (keine für die Tische %2, an denen niemand sitzt)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Master sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished">%1: %2 {1,?}</translation>
+    </message>
+    <message>
+        <source>Guides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (the queue is paused)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (the queue is paused: %2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1143,9 +1143,9 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
   ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
                           [--missing ns|ew] [--arrow-switch ROUNDS|auto]
                           [--hesitation] [--section TEXT] --movement FILE
-  ostrana movement FILE [--guides] [--title TEXT] [--pdf FILE | --printer NAME]
-                        [--paper SIZE]
-  ostrana movement FILE --check | --movement FILE
+  ostrana movement FILE [--guides] [--title TEXT] [--encoding NAME]
+                        [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana movement FILE [--encoding NAME] --check | --movement FILE
   ostrana movements
   ostrana howell|mitchell|movement ... [--absent PAIR@ROUNDS]...
           [--present PAIR@ROUNDS]... [--tables LIST] [--pairs LIST]
@@ -1185,7 +1185,8 @@ Howell movement:
   TABLES              %1;
                       several, such as 7,8, are sections A, B, ... of one game
   --section TEXT      the sections&apos; letters, one for each, separated by commas
-                      (A,B); at most %7 printable Latin-1 characters each
+                      (A,B); at most %7 characters each, of any script an
+                      installed font can print
   --rounds N          rounds to play, from %2 to the movement&apos;s most; fewer
                       make a three-quarter Howell, whose balance the master
                       sheet tells
@@ -1206,8 +1207,9 @@ Howell movement:
 Mitchell movement:
   TABLES              %6;
                       several, such as 7,8, are sections A, B, ... of one game
-  --section TEXT      the section letters: at most %7 printable Latin-1
-                      characters, printed in capitals; default A; may be empty
+  --section TEXT      the section letters: at most %7 characters of any script
+                      an installed font can print, printed in capitals;
+                      default A; may be empty
                       for one section; for several, one for each, separated by
                       commas (A,B)
   --single            print the card of the last table alone
@@ -1241,9 +1243,13 @@ Movement files:
                       where its pairs and boards go next
   --guides            print its director&apos;s guides instead: a master sheet for
                       each section, then a guide card for every pair
-  --title TEXT        what heads the cards and guides: at most %14 printable
-                      Latin-1 characters; without it, the file&apos;s name without
-                      its folder or extension
+  --title TEXT        what heads the cards and guides: at most %14 characters
+                      of any script an installed font can print; without it,
+                      the file&apos;s name without its folder or extension
+  --encoding utf-8|windows-1250|latin-1
+                      the file&apos;s encoding; without it, UTF-8 where the file is
+                      UTF-8, else Windows-1250 where its letters say so, else
+                      Latin-1; the check says which was used
   movement FILE --check
                       read a movement file and print its findings: each
                       section&apos;s pairs, tables, rounds and boards, the pairs
@@ -1326,203 +1332,7 @@ install fonts-liberation2: its Liberation Sans and Liberation Serif have the sam
 metrics, so the cards keep their layout.
 </source>
         <extracomment>The whole of --help: lines of at most 80 characters; the options, the commands and their values (TABLES, FILE, ...) stay as they are. %1 to %15 are filled in by the program.</extracomment>
-        <translation>Uso:
-  ostrana
-  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
-                        [--cards classic|moves] [--guides]
-                        [--pdf FILE | --printer NAME] [--paper SIZE]
-  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
-                        --movement FILE
-  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
-                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
-                          [--hesitation] [--section TEXT] [--single]
-                          [--cards classic|moves] [--guides]
-                          [--pdf FILE | --printer NAME] [--paper SIZE]
-  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
-                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
-                          [--hesitation] [--section TEXT] --movement FILE
-  ostrana movement FILE [--guides] [--title TEXT] [--pdf FILE | --printer NAME]
-                        [--paper SIZE]
-  ostrana movement FILE --check | --movement FILE
-  ostrana movements
-  ostrana howell|mitchell|movement ... [--absent PAIR@ROUNDS]...
-          [--present PAIR@ROUNDS]... [--tables LIST] [--pairs LIST]
-          [--changed-from FILE]
-  ostrana howell|mitchell|movement ... [--language CODE]
-  ostrana --list-printers | --help | --version
-
-Sin argumentos, abre la ventana. Con ellos, imprime las tarjetas de mesa sin
-ventana ni pantalla: una página por mesa, las mismas tarjetas que la ventana
-imprime con los mismos ajustes. En la ventana, Vista previa muestra la serie
-que imprime la página de delante (Howell, Mitchell o el movimiento de la página
-Movimiento), y Vista previa recorridos sus tarjetas de recorrido, con los
-ajustes tal como están al pulsarlo, en el papel de la impresora actual; el
-botón de imprimir de la vista previa imprime lo que muestra en la impresora
-actual.
-
-La biblioteca de movimientos: howell y mitchell crean los movimientos que juegan
-los clubes, listados por ostrana movements (nombre, mesas, parejas, rondas,
-tablillas por ronda, ganadores): el Howell de 2 a 15 mesas, el Mitchell de dos
-ganadores de 3 a 30 mesas, cada uno con media mesa, el Mitchell de un ganador
-con cambio de línea, el Mitchell hesitation y los torneos de varias secciones.
-Cada uno se comprueba como un archivo de movimiento; --guides imprime su kit y
---movement escribe su archivo. El Howell de 2 a 7 mesas y un Mitchell de 2 a 18
-mesas, con a lo sumo --section y --single, imprimen sus tarjetas clásicas; todo
-otro movimiento, y toda opción que modifica un Mitchell, imprime tarjetas que
-dan cada cambio: el descanso y las tablillas que no se juegan, una ronda con
-cambio de línea, un salto, un relevo, tablillas compartidas y con qué mesas,
-tablillas hacia o desde la mesa auxiliar. Por ejemplo:
-    ostrana howell 12 --pdf cards.pdf
-    ostrana mitchell 7.5 --arrow-switch auto --guides --pdf kit.pdf
-    ostrana mitchell 6.5 --hesitation --movement game.csv
-    ostrana mitchell 7,8 --section A,B --pdf cards.pdf
-  --cards classic|moves
-                      las tarjetas clásicas, si el movimiento las tiene, o las
-                      tarjetas que dan cada cambio
-
-Movimiento Howell:
-  TABLES              %1;
-                      varios, como 7,8, son las secciones A, B, ... de un torneo
-  --section TEXT      las letras de las secciones, una por sección, separadas
-                      por comas (A,B); a lo sumo %7 caracteres Latin-1
-                      imprimibles cada una
-  --rounds N          rondas a jugar, de %2 al máximo del movimiento; con menos
-                      se juega un Howell de tres cuartos, cuyo equilibrio da la
-                      hoja general
-  --boards N          tablillas por ronda, de %3 a %4
-                      Sin ellas, los números propios del movimiento:
-%5  --guides            imprime las guías del director en vez de las tarjetas de
-                      mesa: la hoja general de todo el movimiento con adónde
-                      van las tablillas y su comprobación, luego una tarjeta de
-                      recorrido con su ruta para cada pareja
-  --movement FILE     escribe el movimiento en CSV para un programa de
-                      puntuación en vez de imprimir: una línea de cabecera,
-                      luego una fila por cada ronda y mesa con las columnas
-                      round, table, ns_pair, ew_pair, first_board, last_board y
-                      relay (1 o 0); la pareja que falta en una media mesa es 0.
-                      El archivo se sustituye solo cuando está escrito entero;
-                      - escribe en la salida estándar. No con --pdf, --printer
-                      ni --paper.
-
-Movimiento Mitchell:
-  TABLES              %6;
-                      varios, como 7,8, son las secciones A, B, ... de un torneo
-  --section TEXT      las letras de la sección: a lo sumo %7 caracteres Latin-1
-                      imprimibles, impresos en mayúsculas; por defecto A; puede
-                      estar vacío para una sección; para varias, una por
-                      sección, separadas por comas (A,B)
-  --single            imprime solo la tarjeta de la última mesa
-  --guides            imprime las guías del director del movimiento Mitchell de
-                      %8 a %9 mesas en vez de sus tarjetas: la hoja general,
-                      luego una tarjeta de recorrido para cada pareja de cada
-                      línea
-  --movement FILE     escribe ese movimiento como archivo de movimiento (ver más
-                      abajo) en vez de imprimir
-  --rounds N          rondas, de 1 a las del movimiento: tantas como mesas, una
-                      menos con un salto, una más en un hesitation
-  --boards N          tablillas por ronda, de %3 a %4; por defecto %10
-  --even skip|relay   para un número par de mesas: las parejas E/O saltan una
-                      mesa tras la mitad de las rondas (skip, por defecto), o la
-                      mesa 1 y la última comparten tablillas y una serie
-                      reposa en una mesa auxiliar entre las dos mesas centrales
-  --missing ns|ew     la pareja que falta en una media mesa: la pareja N/S de
-                      la mesa más alta (ns, por defecto), cuyas parejas E/O
-                      descansan allí por turno, o la pareja E/O más alta (ew),
-                      cuyos rivales descansan donde estaría; las tablillas de
-                      allí no se juegan y siguen adelante
-  --arrow-switch ROUNDS|auto
-                      un ganador: en estas rondas (6,7) las parejas N/S juegan
-                      las manos de E/O; auto elige las rondas que comparan a
-                      todas las parejas de la forma más pareja, las más tardías
-                      en caso de empate
-  --hesitation        el Mitchell hesitation para un número impar de mesas,
-                      media mesa incluida: un ganador, una ronda más
-
-Archivos de movimiento:
-  movement FILE       lee un archivo de movimiento e imprime sus tarjetas de
-                      mesa: una por cada mesa de cada sección, con las rondas
-                      de la mesa y adónde van después sus parejas y tablillas
-  --guides            imprime en cambio sus guías del director: una hoja general
-                      por cada sección, luego una tarjeta de recorrido para cada
-                      pareja
-  --title TEXT        lo que encabeza las tarjetas y guías: a lo sumo %14
-                      caracteres Latin-1 imprimibles; sin él, el nombre del
-                      archivo sin su carpeta ni su extensión
-  movement FILE --check
-                      lee un archivo de movimiento e imprime su comprobación:
-                      las parejas, mesas, rondas y tablillas de cada sección,
-                      las parejas que se encuentran dos veces o nunca, cuántas
-                      veces se juega cada tablilla, las tablillas compartidas o
-                      en la mesa auxiliar, los descansos, y en cuántas
-                      tablillas se comparan cada dos parejas
-  movement FILE --movement FILE
-                      lee un archivo de movimiento y lo reescribe en el formato
-                      de Ostrana; - lo escribe en la salida estándar
-  Un archivo de movimiento es un CSV con una línea de cabecera. Sus columnas,
-  halladas por nombre en mayúsculas o minúsculas y en cualquier orden: round,
-  table, ns_pair, ew_pair, first_board y last_board o boards (&quot;5-6;17-18&quot;), y
-  section (hasta 3 caracteres, por defecto A); las demás no se leen. También se
-  leen los nombres que escriben los programas de puntuación: RoundNumber,
-  TableNumber, NSPair o PairNS, EWPair o PairEW, LowBoard(Number) y
-  HighBoard(Number). Una pareja 0 o una celda vacía no es una pareja. Ejemplo:
-    round,table,ns_pair,ew_pair,first_board,last_board
-    1,1,1,2,1,3
-    1,2,3,4,4,6
-  Un archivo que no es un movimiento se rechaza con una línea en la salida de
-  error por cada problema, FILE:LÍNEA: qué está mal, y estado de salida 2.
-
-Cuando la sesión cambia (howell, mitchell y movement FILE):
-  --absent PAIR@ROUNDS
-                      la pareja no está en esas rondas: 7@1 (ronda 1), 7@6-
-                      (de la ronda 6 a la última), 7@1-2; en una sección de dos
-                      ganadores con su línea, 7NS o 3EW; en un movimiento de
-                      varias secciones con su sección delante, B:7NS. Sus
-                      rivales descansan, las tablillas de esa mesa reposan y
-                      siguen adelante. Puede darse más de una vez
-  --present PAIR@ROUNDS
-                      la pareja está en esas rondas: ocupa el lugar de la
-                      pareja que falta en la media mesa, o el sitio que dejó.
-                      Puede darse más de una vez
-  --tables LIST       imprime solo las tarjetas de mesa de estas mesas: 3,5-7
-                      (B:3 para una mesa de la sección B)
-  --pairs LIST        imprime solo las tarjetas de recorrido de estas parejas:
-                      3,5-7, o 7NS,2EW en una sección de dos ganadores; con
-                      --guides también la hoja general
-  --changed-from FILE imprime solo las tarjetas de mesa y de recorrido que
-                      difieren de las del archivo de movimiento FILE (el
-                      movimiento como se imprimió primero, como lo escribió
-                      --movement), con una nueva hoja general
-  El movimiento cambiado se comprueba e imprime como cualquier otro, y
-  --movement lo escribe, con 0 para una pareja que no está. Las tarjetas de
-  mitchell dan entonces cada cambio, como las de howell con --absent o
-  --present.
-
-Salida:
-  --pdf FILE          escribe las tarjetas en un archivo PDF; el archivo se
-                      sustituye solo cuando todo el trabajo está escrito; -
-                      escribe el PDF en la salida estándar (no un terminal)
-  --printer NAME      imprime en esta impresora (ver --list-printers)
-                      Sin ninguno de los dos, la impresora por defecto.
-  --paper SIZE        %11 (mayúsculas o minúsculas); sin él,
-                      el papel por defecto de la impresora
-  --language CODE     el idioma de las páginas impresas, uno de
-                      %15; sin él, el
-                      idioma del escritorio si Ostrana lo tiene, si no inglés
-
-Otros:
-  --list-printers     lista las impresoras, marcando la predeterminada
-  --help              muestra este texto
-  --version           muestra la versión del programa
-
-Estado de salida:
-  0  impreso
-  1  la impresora falló, o no se pudo escribir el PDF o el archivo de movimiento
-  2  entrada errónea: no se imprime nada y no se crea ni cambia ningún archivo
-
-Tipos de letra: las tarjetas se componen en %12 y %13. Si faltan, instale
-fonts-liberation2: sus Liberation Sans y Liberation Serif tienen las mismas
-métricas, así que las tarjetas conservan su composición.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1863,11 +1673,6 @@ métricas, así que las tarjetas conservan su composición.
         <translation>%1 %2 tiene un carácter que no se puede imprimir: %3</translation>
     </message>
     <message>
-        <source>%1 %2 has a letter with no Latin-1 capital: %3</source>
-        <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the letter quoted</extracomment>
-        <translation>%1 %2 tiene una letra sin mayúscula Latin-1: %3</translation>
-    </message>
-    <message>
         <source>%1 %2 is blank: leave the cell empty for section A</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted</extracomment>
         <translation>%1 %2 está en blanco: deja la celda vacía para la sección A</translation>
@@ -1959,6 +1764,31 @@ métricas, así que las tarjetas conservan su composición.
         <extracomment>%1 the section&apos;s name quoted, %2 the most (26)</extracomment>
         <translation>la sección %1 es una más que %2, el máximo de secciones que admite un archivo</translation>
     </message>
+    <message>
+        <source>%1 %2 has a letter with no capital of its own: %3</source>
+        <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the letter quoted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is not %1: this line holds the byte %2</source>
+        <extracomment>A refusal of a movement file read in the encoding the user chose: %1 the encoding (&quot;UTF-8&quot;, &quot;Windows-1250&quot;, &quot;Latin-1&quot;), %2 the byte in hexadecimal (&quot;0xE9&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read as %1, guessed.</source>
+        <extracomment>The check&apos;s first line: how the file&apos;s bytes were read, %1 the encoding (&quot;Windows-1250&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read as %1, as chosen.</source>
+        <extracomment>The same, for an encoding the user chose with --encoding</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no installed font can print %1</source>
+        <extracomment>A title, a name or section letters hold a character that no font draws: %1 is its code (&quot;U+0E01&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -2019,6 +1849,26 @@ métricas, así que las tarjetas conservan su composición.
             <numerusform>%1 (ninguna para la mesa %2, donde no se sienta nadie)</numerusform>
             <numerusform>%1 (ninguna para las mesas %2, donde no se sienta nadie)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Master sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished">%1: %2 {1,?}</translation>
+    </message>
+    <message>
+        <source>Guides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (the queue is paused)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (the queue is paused: %2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

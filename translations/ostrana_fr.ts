@@ -1143,9 +1143,9 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
   ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
                           [--missing ns|ew] [--arrow-switch ROUNDS|auto]
                           [--hesitation] [--section TEXT] --movement FILE
-  ostrana movement FILE [--guides] [--title TEXT] [--pdf FILE | --printer NAME]
-                        [--paper SIZE]
-  ostrana movement FILE --check | --movement FILE
+  ostrana movement FILE [--guides] [--title TEXT] [--encoding NAME]
+                        [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana movement FILE [--encoding NAME] --check | --movement FILE
   ostrana movements
   ostrana howell|mitchell|movement ... [--absent PAIR@ROUNDS]...
           [--present PAIR@ROUNDS]... [--tables LIST] [--pairs LIST]
@@ -1185,7 +1185,8 @@ Howell movement:
   TABLES              %1;
                       several, such as 7,8, are sections A, B, ... of one game
   --section TEXT      the sections&apos; letters, one for each, separated by commas
-                      (A,B); at most %7 printable Latin-1 characters each
+                      (A,B); at most %7 characters each, of any script an
+                      installed font can print
   --rounds N          rounds to play, from %2 to the movement&apos;s most; fewer
                       make a three-quarter Howell, whose balance the master
                       sheet tells
@@ -1206,8 +1207,9 @@ Howell movement:
 Mitchell movement:
   TABLES              %6;
                       several, such as 7,8, are sections A, B, ... of one game
-  --section TEXT      the section letters: at most %7 printable Latin-1
-                      characters, printed in capitals; default A; may be empty
+  --section TEXT      the section letters: at most %7 characters of any script
+                      an installed font can print, printed in capitals;
+                      default A; may be empty
                       for one section; for several, one for each, separated by
                       commas (A,B)
   --single            print the card of the last table alone
@@ -1241,9 +1243,13 @@ Movement files:
                       where its pairs and boards go next
   --guides            print its director&apos;s guides instead: a master sheet for
                       each section, then a guide card for every pair
-  --title TEXT        what heads the cards and guides: at most %14 printable
-                      Latin-1 characters; without it, the file&apos;s name without
-                      its folder or extension
+  --title TEXT        what heads the cards and guides: at most %14 characters
+                      of any script an installed font can print; without it,
+                      the file&apos;s name without its folder or extension
+  --encoding utf-8|windows-1250|latin-1
+                      the file&apos;s encoding; without it, UTF-8 where the file is
+                      UTF-8, else Windows-1250 where its letters say so, else
+                      Latin-1; the check says which was used
   movement FILE --check
                       read a movement file and print its findings: each
                       section&apos;s pairs, tables, rounds and boards, the pairs
@@ -1326,214 +1332,7 @@ install fonts-liberation2: its Liberation Sans and Liberation Serif have the sam
 metrics, so the cards keep their layout.
 </source>
         <extracomment>The whole of --help: lines of at most 80 characters; the options, the commands and their values (TABLES, FILE, ...) stay as they are. %1 to %15 are filled in by the program.</extracomment>
-        <translation>Usage :
-  ostrana
-  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
-                        [--cards classic|moves] [--guides]
-                        [--pdf FILE | --printer NAME] [--paper SIZE]
-  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
-                        --movement FILE
-  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
-                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
-                          [--hesitation] [--section TEXT] [--single]
-                          [--cards classic|moves] [--guides]
-                          [--pdf FILE | --printer NAME] [--paper SIZE]
-  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
-                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
-                          [--hesitation] [--section TEXT] --movement FILE
-  ostrana movement FILE [--guides] [--title TEXT] [--pdf FILE | --printer NAME]
-                        [--paper SIZE]
-  ostrana movement FILE --check | --movement FILE
-  ostrana movements
-  ostrana howell|mitchell|movement ... [--absent PAIR@ROUNDS]...
-          [--present PAIR@ROUNDS]... [--tables LIST] [--pairs LIST]
-          [--changed-from FILE]
-  ostrana howell|mitchell|movement ... [--language CODE]
-  ostrana --list-printers | --help | --version
-
-Sans argument, ouvre la fenêtre. Avec des arguments, imprime les fiches de table
-sans fenêtre ni écran : une page par table, les mêmes fiches que la fenêtre
-imprime avec les mêmes réglages. Dans la fenêtre, Aperçu montre le jeu que la
-page de devant imprime (Howell, Mitchell ou le mouvement de la page Fichier), et
-Aperçu des fiches de paire ses fiches de paire, avec les réglages du moment où
-on appuie, sur le papier de l&apos;imprimante courante ; le bouton d&apos;impression de
-l&apos;aperçu imprime ce qu&apos;il montre sur l&apos;imprimante courante.
-
-La bibliothèque de mouvements : howell et mitchell font les mouvements que les
-clubs jouent, listés par ostrana movements (nom, tables, paires, positions,
-étuis par position, classements) : le Howell de 2 à 15 tables, le Mitchell à
-deux classements de 3 à 30 tables, chacun avec une demi-table, le Mitchell à un
-classement par inversion, le Mitchell en hésitation, et les parties de
-plusieurs sections. Chacun est vérifié comme un fichier de mouvement ; --guides
-imprime son dossier et --movement écrit son fichier. Le Howell de 2 à 7 tables
-et un Mitchell de 2 à 18 tables, avec au plus --section et --single, impriment
-leurs fiches classiques ; tout autre mouvement, et toute option qui façonne un
-Mitchell, imprime des fiches qui donnent chaque déplacement : le relais et les
-étuis non joués, une position d&apos;inversion, un saut, un partage d&apos;étuis, les
-étuis partagés avec quelles tables, les étuis vers le guéridon ou depuis lui.
-Par exemple :
-    ostrana howell 12 --pdf cards.pdf
-    ostrana mitchell 7.5 --arrow-switch auto --guides --pdf kit.pdf
-    ostrana mitchell 6.5 --hesitation --movement game.csv
-    ostrana mitchell 7,8 --section A,B --pdf cards.pdf
-  --cards classic|moves
-                      les fiches classiques, là où le mouvement en a, ou les
-                      fiches qui donnent chaque déplacement
-
-Mouvement Howell :
-  TABLES              %1 ;
-                      plusieurs, comme 7,8, sont les sections A, B, ... d&apos;une
-                      même partie
-  --section TEXT      les lettres des sections, une pour chacune, séparées par
-                      des virgules (A,B) ; au plus %7 caractères Latin-1
-                      imprimables chacune
-  --rounds N          positions à jouer, de %2 au maximum du mouvement ; moins
-                      font un Howell aux trois quarts, dont la feuille de
-                      synthèse donne l&apos;équilibre
-  --boards N          étuis par position, de %3 à %4
-                      Sans elles, les nombres propres du mouvement :
-%5  --guides            imprime les fiches du directeur au lieu des fiches de
-                      table : la feuille de synthèse de tout le mouvement, avec
-                      où vont les étuis et son bilan, puis une fiche de paire
-                      avec son parcours pour chaque paire
-  --movement FILE     écrit le mouvement en CSV pour un programme de marque au
-                      lieu d&apos;imprimer : une ligne d&apos;en-tête, puis une ligne par
-                      position et table avec les colonnes round, table,
-                      ns_pair, ew_pair, first_board, last_board et relay (1 ou
-                      0) ; la paire qui manque à une demi-table est 0. Le
-                      fichier n&apos;est remplacé qu&apos;une fois écrit en entier ; -
-                      écrit sur la sortie standard. Pas avec --pdf, --printer
-                      ni --paper.
-
-Mouvement Mitchell :
-  TABLES              %6 ;
-                      plusieurs, comme 7,8, sont les sections A, B, ... d&apos;une
-                      même partie
-  --section TEXT      les lettres de la section : au plus %7 caractères Latin-1
-                      imprimables, imprimés en capitales ; A par défaut ; peut
-                      être vide pour une section ; pour plusieurs, une pour
-                      chacune, séparées par des virgules (A,B)
-  --single            imprime la fiche de la dernière table seule
-  --guides            imprime les fiches du directeur du Mitchell de %8 à %9
-                      tables au lieu de ses fiches de table : la feuille de
-                      synthèse, puis une fiche de paire pour chaque paire de
-                      chaque ligne
-  --movement FILE     écrit ce mouvement comme fichier de mouvement (voir plus
-                      bas) au lieu d&apos;imprimer
-  --rounds N          positions, de 1 au nombre propre du mouvement : autant
-                      que de tables, une de moins avec un saut, une de plus en
-                      hésitation
-  --boards N          étuis par position, de %3 à %4 ; %10 par défaut
-  --even skip|relay   pour un nombre pair de tables : les paires EO sautent une
-                      table après la moitié des positions (skip, par défaut),
-                      ou la table 1 et la dernière partagent des étuis et une
-                      série attend sur un guéridon entre les deux tables du
-                      milieu
-  --missing ns|ew     la paire qui manque à une demi-table : la paire NS de la
-                      plus haute table (ns, par défaut), dont les paires EO y
-                      sont en relais à tour de rôle, ou la plus haute paire EO
-                      (ew), dont les adversaires sont en relais là où elle
-                      serait ; les étuis de cette table ne sont pas joués et
-                      avancent
-  --arrow-switch ROUNDS|auto
-                      un classement : à ces positions (6,7) les paires NS jouent
-                      les mains EO ; auto choisit les positions qui comparent
-                      toutes les paires le plus également, les dernières en cas
-                      d&apos;égalité
-  --hesitation        le Mitchell en hésitation pour un nombre impair de
-                      tables, demi-table comprise : un classement, une position
-                      de plus
-
-Fichiers de mouvement :
-  movement FILE       lit un fichier de mouvement et imprime ses fiches de
-                      table : une pour chaque table de chaque section, avec les
-                      positions de la table et où vont ensuite ses paires et
-                      ses étuis
-  --guides            imprime à la place ses fiches du directeur : une feuille
-                      de synthèse par section, puis une fiche de paire pour
-                      chaque paire
-  --title TEXT        ce qui est en tête des fiches : au plus %14 caractères
-                      Latin-1 imprimables ; sans lui, le nom du fichier sans
-                      son dossier ni son extension
-  movement FILE --check
-                      lit un fichier de mouvement et imprime son bilan : les
-                      paires, tables, positions et étuis de chaque section, les
-                      paires qui se rencontrent deux fois ou jamais, combien de
-                      fois chaque étui est joué, les étuis partagés ou au
-                      guéridon, les relais, et sur combien d&apos;étuis deux paires
-                      sont comparées
-  movement FILE --movement FILE
-                      lit un fichier de mouvement et le réécrit au format
-                      d&apos;Ostrana ; - l&apos;écrit sur la sortie standard
-  Un fichier de mouvement est un CSV avec une ligne d&apos;en-tête. Ses colonnes,
-  trouvées par leur nom en toute casse et tout ordre : round, table, ns_pair,
-  ew_pair, first_board et last_board ou boards (&quot;5-6;17-18&quot;), et section
-  (jusqu&apos;à 3 caractères, A par défaut) ; les autres ne sont pas lues. Les noms
-  qu&apos;écrivent les programmes de marque sont lus aussi : RoundNumber,
-  TableNumber, NSPair ou PairNS, EWPair ou PairEW, LowBoard(Number) et
-  HighBoard(Number). Une paire 0 ou une cellule vide n&apos;est pas une paire.
-  Par exemple :
-    round,table,ns_pair,ew_pair,first_board,last_board
-    1,1,1,2,1,3
-    1,2,3,4,4,6
-  Un fichier qui n&apos;est pas un mouvement est refusé avec une ligne sur la sortie
-  d&apos;erreur pour chaque problème, FILE:LINE: ce qui ne va pas, et le code de
-  sortie 2.
-
-Quand la soirée change (howell, mitchell et movement FILE) :
-  --absent PAIR@ROUNDS
-                      la paire n&apos;est pas là à ces positions : 7@1 (position 1),
-                      7@6- (de la position 6 à la dernière), 7@1-2 ; dans une
-                      section à deux classements avec sa ligne, 7NS ou 3EW ;
-                      dans un mouvement de plusieurs sections avec sa section
-                      d&apos;abord, B:7NS. Ses adversaires sont en relais, les étuis
-                      de cette table attendent et avancent. Peut être donné
-                      plusieurs fois
-  --present PAIR@ROUNDS
-                      la paire est là à ces positions : elle prend la place de
-                      la paire qui manque à la demi-table, ou la place qu&apos;elle
-                      a quittée. Peut être donné plusieurs fois
-  --tables LIST       imprime les fiches de ces tables seules : 3,5-7 (B:3 pour
-                      une table de la section B)
-  --pairs LIST        imprime les fiches de ces paires seules : 3,5-7, ou
-                      7NS,2EW dans une section à deux classements ; avec
-                      --guides la feuille de synthèse aussi
-  --changed-from FILE n&apos;imprime que les fiches de table et de paire qui
-                      diffèrent de celles du fichier de mouvement FILE (le
-                      mouvement tel qu&apos;imprimé d&apos;abord, tel que --movement l&apos;a
-                      écrit), avec une nouvelle feuille de synthèse
-  Le mouvement changé est vérifié et imprimé comme tout autre, et --movement
-  l&apos;écrit, une paire absente valant 0. Les fiches de mitchell donnent alors
-  chaque déplacement, comme celles de howell avec --absent ou --present.
-
-Sortie :
-  --pdf FILE          écrit les fiches dans un fichier PDF ; le fichier n&apos;est
-                      remplacé qu&apos;une fois toute la tâche écrite ; - écrit le
-                      PDF sur la sortie standard (pas un terminal)
-  --printer NAME      imprime sur cette imprimante (voir --list-printers)
-                      Sans l&apos;un ni l&apos;autre, l&apos;imprimante par défaut.
-  --paper SIZE        %11 (toute casse) ; sans lui, le
-                      papier par défaut de l&apos;imprimante
-  --language CODE     la langue des pages imprimées, l&apos;une de
-                      %15 ; sans lui, la
-                      langue du bureau si Ostrana l&apos;a, sinon l&apos;anglais
-
-Autres :
-  --list-printers     liste les imprimantes, celle par défaut marquée
-  --help              affiche ce texte
-  --version           affiche la version du programme
-
-Code de sortie :
-  0  imprimé
-  1  l&apos;imprimante a échoué, ou le PDF ou le fichier de mouvement n&apos;a pas pu
-     être écrit
-  2  entrée incorrecte : rien n&apos;est imprimé et aucun fichier n&apos;est créé ni
-     changé
-
-Polices : les fiches sont composées en %12 et %13. Là où elles manquent,
-installez fonts-liberation2 : ses Liberation Sans et Liberation Serif ont les
-mêmes métriques, donc les fiches gardent leur mise en page.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1874,11 +1673,6 @@ mêmes métriques, donc les fiches gardent leur mise en page.
         <translation>%1 %2 a un caractère qui ne s&apos;imprime pas : %3</translation>
     </message>
     <message>
-        <source>%1 %2 has a letter with no Latin-1 capital: %3</source>
-        <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the letter quoted</extracomment>
-        <translation>%1 %2 a une lettre sans majuscule Latin-1 : %3</translation>
-    </message>
-    <message>
         <source>%1 %2 is blank: leave the cell empty for section A</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted</extracomment>
         <translation>%1 %2 est blanc : laissez la cellule vide pour la section A</translation>
@@ -1970,6 +1764,31 @@ mêmes métriques, donc les fiches gardent leur mise en page.
         <extracomment>%1 the section&apos;s name quoted, %2 the most (26)</extracomment>
         <translation>la section %1 est une de plus que %2, le maximum de sections d&apos;un fichier</translation>
     </message>
+    <message>
+        <source>%1 %2 has a letter with no capital of its own: %3</source>
+        <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the letter quoted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is not %1: this line holds the byte %2</source>
+        <extracomment>A refusal of a movement file read in the encoding the user chose: %1 the encoding (&quot;UTF-8&quot;, &quot;Windows-1250&quot;, &quot;Latin-1&quot;), %2 the byte in hexadecimal (&quot;0xE9&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read as %1, guessed.</source>
+        <extracomment>The check&apos;s first line: how the file&apos;s bytes were read, %1 the encoding (&quot;Windows-1250&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read as %1, as chosen.</source>
+        <extracomment>The same, for an encoding the user chose with --encoding</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no installed font can print %1</source>
+        <extracomment>A title, a name or section letters hold a character that no font draws: %1 is its code (&quot;U+0E01&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -2030,6 +1849,26 @@ mêmes métriques, donc les fiches gardent leur mise en page.
             <numerusform>%1 (pas de fiche pour la table %2, où personne ne joue)</numerusform>
             <numerusform>%1 (pas de fiche pour les tables %2, où personne ne joue)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Master sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished">%1 : %2 {1,?}</translation>
+    </message>
+    <message>
+        <source>Guides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (the queue is paused)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (the queue is paused: %2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1143,9 +1143,9 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
   ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
                           [--missing ns|ew] [--arrow-switch ROUNDS|auto]
                           [--hesitation] [--section TEXT] --movement FILE
-  ostrana movement FILE [--guides] [--title TEXT] [--pdf FILE | --printer NAME]
-                        [--paper SIZE]
-  ostrana movement FILE --check | --movement FILE
+  ostrana movement FILE [--guides] [--title TEXT] [--encoding NAME]
+                        [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana movement FILE [--encoding NAME] --check | --movement FILE
   ostrana movements
   ostrana howell|mitchell|movement ... [--absent PAIR@ROUNDS]...
           [--present PAIR@ROUNDS]... [--tables LIST] [--pairs LIST]
@@ -1185,7 +1185,8 @@ Howell movement:
   TABLES              %1;
                       several, such as 7,8, are sections A, B, ... of one game
   --section TEXT      the sections&apos; letters, one for each, separated by commas
-                      (A,B); at most %7 printable Latin-1 characters each
+                      (A,B); at most %7 characters each, of any script an
+                      installed font can print
   --rounds N          rounds to play, from %2 to the movement&apos;s most; fewer
                       make a three-quarter Howell, whose balance the master
                       sheet tells
@@ -1206,8 +1207,9 @@ Howell movement:
 Mitchell movement:
   TABLES              %6;
                       several, such as 7,8, are sections A, B, ... of one game
-  --section TEXT      the section letters: at most %7 printable Latin-1
-                      characters, printed in capitals; default A; may be empty
+  --section TEXT      the section letters: at most %7 characters of any script
+                      an installed font can print, printed in capitals;
+                      default A; may be empty
                       for one section; for several, one for each, separated by
                       commas (A,B)
   --single            print the card of the last table alone
@@ -1241,9 +1243,13 @@ Movement files:
                       where its pairs and boards go next
   --guides            print its director&apos;s guides instead: a master sheet for
                       each section, then a guide card for every pair
-  --title TEXT        what heads the cards and guides: at most %14 printable
-                      Latin-1 characters; without it, the file&apos;s name without
-                      its folder or extension
+  --title TEXT        what heads the cards and guides: at most %14 characters
+                      of any script an installed font can print; without it,
+                      the file&apos;s name without its folder or extension
+  --encoding utf-8|windows-1250|latin-1
+                      the file&apos;s encoding; without it, UTF-8 where the file is
+                      UTF-8, else Windows-1250 where its letters say so, else
+                      Latin-1; the check says which was used
   movement FILE --check
                       read a movement file and print its findings: each
                       section&apos;s pairs, tables, rounds and boards, the pairs
@@ -1326,201 +1332,7 @@ install fonts-liberation2: its Liberation Sans and Liberation Serif have the sam
 metrics, so the cards keep their layout.
 </source>
         <extracomment>The whole of --help: lines of at most 80 characters; the options, the commands and their values (TABLES, FILE, ...) stay as they are. %1 to %15 are filled in by the program.</extracomment>
-        <translation>Uso:
-  ostrana
-  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
-                        [--cards classic|moves] [--guides]
-                        [--pdf FILE | --printer NAME] [--paper SIZE]
-  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
-                        --movement FILE
-  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
-                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
-                          [--hesitation] [--section TEXT] [--single]
-                          [--cards classic|moves] [--guides]
-                          [--pdf FILE | --printer NAME] [--paper SIZE]
-  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
-                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
-                          [--hesitation] [--section TEXT] --movement FILE
-  ostrana movement FILE [--guides] [--title TEXT] [--pdf FILE | --printer NAME]
-                        [--paper SIZE]
-  ostrana movement FILE --check | --movement FILE
-  ostrana movements
-  ostrana howell|mitchell|movement ... [--absent PAIR@ROUNDS]...
-          [--present PAIR@ROUNDS]... [--tables LIST] [--pairs LIST]
-          [--changed-from FILE]
-  ostrana howell|mitchell|movement ... [--language CODE]
-  ostrana --list-printers | --help | --version
-
-Senza argomenti apre la finestra. Con argomenti stampa i cartellini dei tavoli
-senza finestra né schermo: una pagina per tavolo, gli stessi cartellini che la
-finestra stampa con le stesse impostazioni. Nella finestra, Anteprima mostra la
-serie che stampa la pagina in primo piano (Howell, Mitchell o il movimento della
-pagina Movimento), e Anteprima schede le sue schede di percorso, con le
-impostazioni del momento in cui si preme, sulla carta della stampante corrente;
-il pulsante di stampa dell&apos;anteprima stampa ciò che mostra sulla stampante
-corrente.
-
-La raccolta dei movimenti: howell e mitchell creano i movimenti che i circoli
-giocano, elencati da ostrana movements (nome, tavoli, coppie, turni, board per
-turno, vincitori): l&apos;Howell da 2 a 15 tavoli, il Mitchell a due vincitori da 3
-a 30 tavoli, ciascuno con un mezzo tavolo, il Mitchell a un vincitore con cambio
-di linea, il Mitchell hesitation e le gare di più sezioni. Ognuno è verificato
-come un file di movimento; --guides ne stampa il kit e --movement il file.
-L&apos;Howell da 2 a 7 tavoli e un Mitchell da 2 a 18 tavoli, con al più --section
-e --single, stampano i cartellini classici; ogni altro movimento, e ogni
-opzione che modifica un Mitchell, stampa cartellini che danno ogni
-spostamento: il riposo e i board non giocati, un turno con cambio di linea, un
-salto, un relais, i board in comune e con quali tavoli, i board verso o dal
-tavolo d&apos;appoggio. Per esempio:
-    ostrana howell 12 --pdf cards.pdf
-    ostrana mitchell 7.5 --arrow-switch auto --guides --pdf kit.pdf
-    ostrana mitchell 6.5 --hesitation --movement game.csv
-    ostrana mitchell 7,8 --section A,B --pdf cards.pdf
-  --cards classic|moves
-                      i cartellini classici, dove il movimento li ha, o i
-                      cartellini che danno ogni spostamento
-
-Movimento Howell:
-  TABLES              %1;
-                      più valori, come 7,8, sono sezioni A, B, ... di una gara
-  --section TEXT      le lettere delle sezioni, una per sezione, separate da
-                      virgole (A,B); ognuna al più %7 caratteri Latin-1
-                      stampabili
-  --rounds N          turni da giocare, da %2 al massimo del movimento; con meno
-                      si ha un Howell a tre quarti, il cui equilibrio è indicato
-                      dal prospetto generale
-  --boards N          board per turno, da %3 a %4
-                      Senza di essi, i numeri propri del movimento:
-%5  --guides            stampa le guide del direttore invece dei cartellini dei
-                      tavoli: il prospetto generale dell&apos;intero movimento, con
-                      dove vanno i board e le sue verifiche, poi una scheda di
-                      percorso con il suo itinerario per ogni coppia
-  --movement FILE     scrive il movimento in CSV per un programma di punteggio
-                      invece di stampare: una riga d&apos;intestazione, poi una riga
-                      per ogni turno e tavolo con le colonne round, table,
-                      ns_pair, ew_pair, first_board, last_board e relay (1 o 0);
-                      la coppia che manca a un mezzo tavolo è 0. Il file è
-                      sostituito solo quando è scritto per intero; - scrive
-                      sullo standard output. Non con --pdf, --printer o --paper.
-
-Movimento Mitchell:
-  TABLES              %6;
-                      più valori, come 7,8, sono sezioni A, B, ... di una gara
-  --section TEXT      le lettere della sezione: al più %7 caratteri Latin-1
-                      stampabili, stampati in maiuscolo; predefinito A; può
-                      essere vuoto per una sezione; per più sezioni, una per
-                      sezione, separate da virgole (A,B)
-  --single            stampa solo il cartellino dell&apos;ultimo tavolo
-  --guides            stampa le guide del direttore del movimento Mitchell da
-                      %8 a %9 tavoli invece dei cartellini: il prospetto
-                      generale, poi una scheda di percorso per ogni coppia di
-                      ogni linea
-  --movement FILE     scrive quel movimento come file di movimento (vedi sotto)
-                      invece di stamparlo
-  --rounds N          turni, da 1 a quelli del movimento: tanti quanti i tavoli,
-                      uno in meno con un salto, uno in più per un hesitation
-  --boards N          board per turno, da %3 a %4; predefinito %10
-  --even skip|relay   per un numero pari di tavoli: le coppie E/O saltano un
-                      tavolo dopo metà dei turni (skip, il predefinito), oppure
-                      il tavolo 1 e l&apos;ultimo hanno i board in comune e una serie
-                      riposa su un tavolo d&apos;appoggio tra i due tavoli centrali
-  --missing ns|ew     la coppia che manca a un mezzo tavolo: la coppia N/S del
-                      tavolo più alto (ns, il predefinito), dove le coppie E/O
-                      riposano a turno, o la coppia E/O più alta (ew), i cui
-                      avversari riposano dove sarebbe; lì i board non si
-                      giocano e vanno avanti
-  --arrow-switch ROUNDS|auto
-                      un vincitore: in questi turni (6,7) le coppie N/S giocano
-                      le mani di E/O; auto sceglie i turni che confrontano tutte
-                      le coppie nel modo più uniforme, a parità i più tardi
-  --hesitation        il Mitchell hesitation per un numero dispari di tavoli,
-                      mezzo tavolo compreso: un vincitore, un turno in più
-
-File di movimento:
-  movement FILE       legge un file di movimento e ne stampa i cartellini dei
-                      tavoli: uno per ogni tavolo di ogni sezione, con i turni
-                      del tavolo e dove vanno poi le sue coppie e i suoi board
-  --guides            stampa invece le sue guide del direttore: un prospetto
-                      generale per ogni sezione, poi una scheda di percorso per
-                      ogni coppia
-  --title TEXT        l&apos;intestazione dei cartellini e delle guide: al più %14
-                      caratteri Latin-1 stampabili; senza, il nome del file
-                      senza la cartella né l&apos;estensione
-  movement FILE --check
-                      legge un file di movimento e ne stampa le verifiche: le
-                      coppie, i tavoli, i turni e i board di ogni sezione, le
-                      coppie che si incontrano due volte o mai, quante volte è
-                      giocato ogni board, i board in comune o sul tavolo
-                      d&apos;appoggio, i riposi, e su quanti board è confrontata
-                      ogni coppia con ogni altra
-  movement FILE --movement FILE
-                      legge un file di movimento e lo riscrive nel formato di
-                      Ostrana; - lo scrive sullo standard output
-  Un file di movimento è un CSV con una riga d&apos;intestazione. Le sue colonne,
-  trovate per nome in maiuscolo o minuscolo e in qualsiasi ordine: round,
-  table, ns_pair, ew_pair, first_board e last_board o boards (&quot;5-6;17-18&quot;), e
-  section (fino a 3 caratteri, predefinito A); le altre non sono lette. Sono
-  letti anche i nomi che scrivono i programmi di punteggio: RoundNumber,
-  TableNumber, NSPair o PairNS, EWPair o PairEW, LowBoard(Number) e
-  HighBoard(Number). Una coppia 0 o una cella vuota non è una coppia. Esempio:
-    round,table,ns_pair,ew_pair,first_board,last_board
-    1,1,1,2,1,3
-    1,2,3,4,4,6
-  Un file che non è un movimento è rifiutato con una riga sullo standard error
-  per ogni problema, FILE:RIGA: cosa non va, e stato di uscita 2.
-
-Quando la serata cambia (howell, mitchell e movement FILE):
-  --absent PAIR@ROUNDS
-                      la coppia non c&apos;è in quei turni: 7@1 (turno 1), 7@6-
-                      (dal turno 6 all&apos;ultimo), 7@1-2; in una sezione a due
-                      vincitori con la sua linea, 7NS o 3EW; in un movimento di
-                      più sezioni con prima la sua sezione, B:7NS. I suoi
-                      avversari riposano, i board di quel tavolo restano fermi
-                      e vanno avanti. Si può dare più volte
-  --present PAIR@ROUNDS
-                      la coppia c&apos;è in quei turni: prende il posto della coppia
-                      mancante del mezzo tavolo, o il posto che ha lasciato.
-                      Si può dare più volte
-  --tables LIST       stampa solo i cartellini di questi tavoli: 3,5-7
-                      (B:3 per un tavolo della sezione B)
-  --pairs LIST        stampa solo le schede di percorso di queste coppie: 3,5-7,
-                      o 7NS,2EW in una sezione a due vincitori; con --guides
-                      anche il prospetto generale
-  --changed-from FILE stampa solo i cartellini e le schede di percorso diversi
-                      da quelli del file di movimento FILE (il movimento come
-                      stampato la prima volta, come l&apos;ha scritto --movement),
-                      con un nuovo prospetto generale
-  Il movimento cambiato è verificato e stampato come ogni altro, e --movement
-  lo scrive, con 0 per una coppia che non c&apos;è. I cartellini di mitchell danno
-  allora ogni spostamento, come quelli di howell con --absent o --present.
-
-Uscita:
-  --pdf FILE          scrive i cartellini in un file PDF; il file è sostituito
-                      solo quando l&apos;intero lavoro è scritto; - scrive il PDF
-                      sullo standard output (non un terminale)
-  --printer NAME      stampa su questa stampante (vedi --list-printers)
-                      Senza nessuno dei due, la stampante predefinita.
-  --paper SIZE        %11 (maiuscole o minuscole); senza, il
-                      formato predefinito della stampante
-  --language CODE     la lingua delle pagine stampate, uno tra
-                      %15; senza, la lingua
-                      del desktop se Ostrana la ha, altrimenti l&apos;inglese
-
-Altro:
-  --list-printers     elenca le stampanti, segnando la predefinita
-  --help              mostra questo testo
-  --version           mostra la versione del programma
-
-Stato di uscita:
-  0  stampato
-  1  la stampante ha fallito, o non si è potuto scrivere il PDF o il file di
-     movimento
-  2  input errato: non si stampa nulla e nessun file è creato o modificato
-
-Caratteri: i cartellini sono composti in %12 e %13. Se mancano, installare
-fonts-liberation2: i suoi Liberation Sans e Liberation Serif hanno le stesse
-metriche, così i cartellini mantengono la loro impaginazione.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1861,11 +1673,6 @@ metriche, così i cartellini mantengono la loro impaginazione.
         <translation>%1 %2 ha un carattere non stampabile: %3</translation>
     </message>
     <message>
-        <source>%1 %2 has a letter with no Latin-1 capital: %3</source>
-        <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the letter quoted</extracomment>
-        <translation>%1 %2 ha una lettera senza maiuscola Latin-1: %3</translation>
-    </message>
-    <message>
         <source>%1 %2 is blank: leave the cell empty for section A</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted</extracomment>
         <translation>%1 %2 contiene solo spazi: lascia la cella vuota per la sezione A</translation>
@@ -1957,6 +1764,31 @@ metriche, così i cartellini mantengono la loro impaginazione.
         <extracomment>%1 the section&apos;s name quoted, %2 the most (26)</extracomment>
         <translation>la sezione %1 è una più di %2, il massimo di sezioni che un file può contenere</translation>
     </message>
+    <message>
+        <source>%1 %2 has a letter with no capital of its own: %3</source>
+        <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the letter quoted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is not %1: this line holds the byte %2</source>
+        <extracomment>A refusal of a movement file read in the encoding the user chose: %1 the encoding (&quot;UTF-8&quot;, &quot;Windows-1250&quot;, &quot;Latin-1&quot;), %2 the byte in hexadecimal (&quot;0xE9&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read as %1, guessed.</source>
+        <extracomment>The check&apos;s first line: how the file&apos;s bytes were read, %1 the encoding (&quot;Windows-1250&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read as %1, as chosen.</source>
+        <extracomment>The same, for an encoding the user chose with --encoding</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no installed font can print %1</source>
+        <extracomment>A title, a name or section letters hold a character that no font draws: %1 is its code (&quot;U+0E01&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -2017,6 +1849,26 @@ metriche, così i cartellini mantengono la loro impaginazione.
             <numerusform>%1 (nessuno per il tavolo %2, dove non siede nessuno)</numerusform>
             <numerusform>%1 (nessuno per i tavoli %2, dove non siede nessuno)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Master sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished">%1: %2 {1,?}</translation>
+    </message>
+    <message>
+        <source>Guides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (the queue is paused)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (the queue is paused: %2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1143,9 +1143,9 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
   ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
                           [--missing ns|ew] [--arrow-switch ROUNDS|auto]
                           [--hesitation] [--section TEXT] --movement FILE
-  ostrana movement FILE [--guides] [--title TEXT] [--pdf FILE | --printer NAME]
-                        [--paper SIZE]
-  ostrana movement FILE --check | --movement FILE
+  ostrana movement FILE [--guides] [--title TEXT] [--encoding NAME]
+                        [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana movement FILE [--encoding NAME] --check | --movement FILE
   ostrana movements
   ostrana howell|mitchell|movement ... [--absent PAIR@ROUNDS]...
           [--present PAIR@ROUNDS]... [--tables LIST] [--pairs LIST]
@@ -1185,7 +1185,8 @@ Howell movement:
   TABLES              %1;
                       several, such as 7,8, are sections A, B, ... of one game
   --section TEXT      the sections&apos; letters, one for each, separated by commas
-                      (A,B); at most %7 printable Latin-1 characters each
+                      (A,B); at most %7 characters each, of any script an
+                      installed font can print
   --rounds N          rounds to play, from %2 to the movement&apos;s most; fewer
                       make a three-quarter Howell, whose balance the master
                       sheet tells
@@ -1206,8 +1207,9 @@ Howell movement:
 Mitchell movement:
   TABLES              %6;
                       several, such as 7,8, are sections A, B, ... of one game
-  --section TEXT      the section letters: at most %7 printable Latin-1
-                      characters, printed in capitals; default A; may be empty
+  --section TEXT      the section letters: at most %7 characters of any script
+                      an installed font can print, printed in capitals;
+                      default A; may be empty
                       for one section; for several, one for each, separated by
                       commas (A,B)
   --single            print the card of the last table alone
@@ -1241,9 +1243,13 @@ Movement files:
                       where its pairs and boards go next
   --guides            print its director&apos;s guides instead: a master sheet for
                       each section, then a guide card for every pair
-  --title TEXT        what heads the cards and guides: at most %14 printable
-                      Latin-1 characters; without it, the file&apos;s name without
-                      its folder or extension
+  --title TEXT        what heads the cards and guides: at most %14 characters
+                      of any script an installed font can print; without it,
+                      the file&apos;s name without its folder or extension
+  --encoding utf-8|windows-1250|latin-1
+                      the file&apos;s encoding; without it, UTF-8 where the file is
+                      UTF-8, else Windows-1250 where its letters say so, else
+                      Latin-1; the check says which was used
   movement FILE --check
                       read a movement file and print its findings: each
                       section&apos;s pairs, tables, rounds and boards, the pairs
@@ -1667,11 +1673,6 @@ metrics, so the cards keep their layout.
         <translation>%1 %2 heeft een teken dat niet afgedrukt kan worden: %3</translation>
     </message>
     <message>
-        <source>%1 %2 has a letter with no Latin-1 capital: %3</source>
-        <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the letter quoted</extracomment>
-        <translation>%1 %2 heeft een letter zonder Latin-1-hoofdletter: %3</translation>
-    </message>
-    <message>
         <source>%1 %2 is blank: leave the cell empty for section A</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted</extracomment>
         <translation>%1 %2 bevat alleen spaties: laat de cel leeg voor lijn A</translation>
@@ -1763,6 +1764,31 @@ metrics, so the cards keep their layout.
         <extracomment>%1 the section&apos;s name quoted, %2 the most (26)</extracomment>
         <translation>lijn %1 is er een meer dan %2, het meeste aantal lijnen dat een bestand kan bevatten</translation>
     </message>
+    <message>
+        <source>%1 %2 has a letter with no capital of its own: %3</source>
+        <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the letter quoted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is not %1: this line holds the byte %2</source>
+        <extracomment>A refusal of a movement file read in the encoding the user chose: %1 the encoding (&quot;UTF-8&quot;, &quot;Windows-1250&quot;, &quot;Latin-1&quot;), %2 the byte in hexadecimal (&quot;0xE9&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read as %1, guessed.</source>
+        <extracomment>The check&apos;s first line: how the file&apos;s bytes were read, %1 the encoding (&quot;Windows-1250&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read as %1, as chosen.</source>
+        <extracomment>The same, for an encoding the user chose with --encoding</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no installed font can print %1</source>
+        <extracomment>A title, a name or section letters hold a character that no font draws: %1 is its code (&quot;U+0E01&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -1823,6 +1849,26 @@ metrics, so the cards keep their layout.
             <numerusform>%1 (geen voor tafel %2, waar niemand zit)</numerusform>
             <numerusform>%1 (geen voor tafels %2, waar niemand zit)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Master sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished">%1: %2 {1,?}</translation>
+    </message>
+    <message>
+        <source>Guides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (the queue is paused)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (the queue is paused: %2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

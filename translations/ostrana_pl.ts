@@ -1168,9 +1168,9 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
   ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
                           [--missing ns|ew] [--arrow-switch ROUNDS|auto]
                           [--hesitation] [--section TEXT] --movement FILE
-  ostrana movement FILE [--guides] [--title TEXT] [--pdf FILE | --printer NAME]
-                        [--paper SIZE]
-  ostrana movement FILE --check | --movement FILE
+  ostrana movement FILE [--guides] [--title TEXT] [--encoding NAME]
+                        [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana movement FILE [--encoding NAME] --check | --movement FILE
   ostrana movements
   ostrana howell|mitchell|movement ... [--absent PAIR@ROUNDS]...
           [--present PAIR@ROUNDS]... [--tables LIST] [--pairs LIST]
@@ -1210,7 +1210,8 @@ Howell movement:
   TABLES              %1;
                       several, such as 7,8, are sections A, B, ... of one game
   --section TEXT      the sections&apos; letters, one for each, separated by commas
-                      (A,B); at most %7 printable Latin-1 characters each
+                      (A,B); at most %7 characters each, of any script an
+                      installed font can print
   --rounds N          rounds to play, from %2 to the movement&apos;s most; fewer
                       make a three-quarter Howell, whose balance the master
                       sheet tells
@@ -1231,8 +1232,9 @@ Howell movement:
 Mitchell movement:
   TABLES              %6;
                       several, such as 7,8, are sections A, B, ... of one game
-  --section TEXT      the section letters: at most %7 printable Latin-1
-                      characters, printed in capitals; default A; may be empty
+  --section TEXT      the section letters: at most %7 characters of any script
+                      an installed font can print, printed in capitals;
+                      default A; may be empty
                       for one section; for several, one for each, separated by
                       commas (A,B)
   --single            print the card of the last table alone
@@ -1266,9 +1268,13 @@ Movement files:
                       where its pairs and boards go next
   --guides            print its director&apos;s guides instead: a master sheet for
                       each section, then a guide card for every pair
-  --title TEXT        what heads the cards and guides: at most %14 printable
-                      Latin-1 characters; without it, the file&apos;s name without
-                      its folder or extension
+  --title TEXT        what heads the cards and guides: at most %14 characters
+                      of any script an installed font can print; without it,
+                      the file&apos;s name without its folder or extension
+  --encoding utf-8|windows-1250|latin-1
+                      the file&apos;s encoding; without it, UTF-8 where the file is
+                      UTF-8, else Windows-1250 where its letters say so, else
+                      Latin-1; the check says which was used
   movement FILE --check
                       read a movement file and print its findings: each
                       section&apos;s pairs, tables, rounds and boards, the pairs
@@ -1351,195 +1357,7 @@ install fonts-liberation2: its Liberation Sans and Liberation Serif have the sam
 metrics, so the cards keep their layout.
 </source>
         <extracomment>The whole of --help: lines of at most 80 characters; the options, the commands and their values (TABLES, FILE, ...) stay as they are. %1 to %15 are filled in by the program.</extracomment>
-        <translation>Użycie:
-  ostrana
-  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
-                        [--cards classic|moves] [--guides]
-                        [--pdf FILE | --printer NAME] [--paper SIZE]
-  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
-                        --movement FILE
-  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
-                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
-                          [--hesitation] [--section TEXT] [--single]
-                          [--cards classic|moves] [--guides]
-                          [--pdf FILE | --printer NAME] [--paper SIZE]
-  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
-                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
-                          [--hesitation] [--section TEXT] --movement FILE
-  ostrana movement FILE [--guides] [--title TEXT] [--pdf FILE | --printer NAME]
-                        [--paper SIZE]
-  ostrana movement FILE --check | --movement FILE
-  ostrana movements
-  ostrana howell|mitchell|movement ... [--absent PAIR@ROUNDS]...
-          [--present PAIR@ROUNDS]... [--tables LIST] [--pairs LIST]
-          [--changed-from FILE]
-  ostrana howell|mitchell|movement ... [--language CODE]
-  ostrana --list-printers | --help | --version
-
-Bez argumentów otwiera okno. Z argumentami drukuje karty stołów bez okna i bez
-ekranu: jedna strona na stół, te same karty, które okno drukuje przy tych
-samych ustawieniach. W oknie Podgląd pokazuje komplet, który drukuje widoczna
-strona (Howell, Mitchell lub ruch ze strony Plik), a Podgląd kart par jego
-karty par, z ustawieniami z chwili naciśnięcia, na papierze bieżącej drukarki;
-przycisk drukowania w podglądzie drukuje to, co pokazuje, na bieżącej drukarce.
-
-Biblioteka ruchów: howell i mitchell tworzą ruchy grane w klubach, wypisane
-przez ostrana movements (nazwa, stoły, pary, rundy, rozdania na rundę,
-klasyfikacje): Howell na 2 do 15 stołów, Mitchell z dwiema klasyfikacjami na 3
-do 30 stołów, każdy także z połową stołu, Mitchell z jedną klasyfikacją przez
-zamianę kierunków, Mitchell z czekaniem oraz gry w kilku sektorach. Każdy jest
-sprawdzany tak jak plik ruchu; --guides drukuje jego zestaw, a --movement
-zapisuje jego plik. Howell na 2 do 7 stołów i jeden Mitchell na 2 do 18 stołów,
-najwyżej z --section i --single, drukują klasyczne karty; każdy inny ruch i
-każda opcja, która kształtuje Mitchella, drukuje karty podające każde
-przejście: pauzę i niegrane rozdania, rundę zamiany kierunków, przeskok, stół
-wspólny, rozdania wspólne z którymi stołami, rozdania na stolik lub z niego.
-Na przykład:
-    ostrana howell 12 --pdf cards.pdf
-    ostrana mitchell 7.5 --arrow-switch auto --guides --pdf kit.pdf
-    ostrana mitchell 6.5 --hesitation --movement game.csv
-    ostrana mitchell 7,8 --section A,B --pdf cards.pdf
-  --cards classic|moves
-                      karty klasyczne, jeśli ruch je ma, albo karty podające
-                      każde przejście
-
-Ruch Howella:
-  TABLES              %1;
-                      kilka, np. 7,8, to sektory A, B, ... jednej gry
-  --section TEXT      litery sektorów, po jednej dla każdego, rozdzielone
-                      przecinkami (A,B); każda najwyżej %7 drukowalnych znaków
-                      Latin-1
-  --rounds N          rundy do rozegrania, od %2 do maksimum ruchu; mniej daje
-                      Howella w trzech czwartych, którego zrównoważenie podaje
-                      arkusz zbiorczy
-  --boards N          rozdania na rundę, od %3 do %4
-                      Bez nich własne liczby ruchu:
-%5  --guides            drukuje materiały sędziego zamiast kart stołów: arkusz
-                      zbiorczy całego ruchu z tym, dokąd idą rozdania, i z
-                      wynikami sprawdzenia, a potem kartę z trasą dla każdej
-                      pary
-  --movement FILE     zapisuje ruch jako CSV dla programu liczącego wyniki
-                      zamiast drukować: wiersz nagłówka, potem wiersz dla
-                      każdej rundy i stołu z kolumnami round, table, ns_pair,
-                      ew_pair, first_board, last_board i relay (1 lub 0); para,
-                      której brakuje przy połowie stołu, to 0. Plik jest
-                      zastępowany dopiero po zapisaniu w całości; - zapisuje na
-                      standardowe wyjście. Nie z --pdf, --printer ani --paper.
-
-Ruch Mitchella:
-  TABLES              %6;
-                      kilka, np. 7,8, to sektory A, B, ... jednej gry
-  --section TEXT      litery sektora: najwyżej %7 drukowalnych znaków Latin-1,
-                      drukowane wielkimi literami; domyślnie A; może być puste
-                      dla jednego sektora; dla kilku po jednej dla każdego,
-                      rozdzielone przecinkami (A,B)
-  --single            drukuje tylko kartę ostatniego stołu
-  --guides            drukuje materiały sędziego Mitchella na %8 do %9 stołów
-                      zamiast jego kart: arkusz zbiorczy, potem kartę dla
-                      każdej pary każdej linii
-  --movement FILE     zapisuje ten ruch jako plik ruchu (patrz niżej) zamiast
-                      drukować
-  --rounds N          rundy, od 1 do liczby własnej ruchu: tyle, ile stołów,
-                      o jedną mniej z przeskokiem, o jedną więcej z czekaniem
-  --boards N          rozdania na rundę, od %3 do %4; domyślnie %10
-  --even skip|relay   dla parzystej liczby stołów: pary WE przeskakują jeden
-                      stół po połowie rund (skip, domyślnie) albo stół 1 i
-                      ostatni grają wspólne rozdania, a jeden komplet leży na
-                      stoliku między dwoma środkowymi stołami
-  --missing ns|ew     para, której brakuje przy połowie stołu: para NS
-                      najwyższego stołu (ns, domyślnie), której pary WE
-                      pauzują tam po kolei, albo najwyższa para WE (ew), której
-                      przeciwnicy pauzują tam, gdzie by była; rozdania tam nie
-                      są grane i idą dalej
-  --arrow-switch ROUNDS|auto
-                      jedna klasyfikacja: w tych rundach (6,7) pary NS grają
-                      karty WE; auto wybiera rundy, które porównują wszystkie
-                      pary najrówniej, przy remisie późniejsze
-  --hesitation        Mitchell z czekaniem dla nieparzystej liczby stołów, z
-                      połową stołu włącznie: jedna klasyfikacja, runda więcej
-
-Pliki ruchu:
-  movement FILE       czyta plik ruchu i drukuje jego karty stołów: po jednej
-                      dla każdego stołu każdego sektora, z rundami stołu i tym,
-                      dokąd idą dalej jego pary i rozdania
-  --guides            drukuje zamiast tego materiały sędziego: arkusz zbiorczy
-                      dla każdego sektora, potem kartę dla każdej pary
-  --title TEXT        nagłówek kart: najwyżej %14 drukowalnych znaków Latin-1;
-                      bez niego nazwa pliku bez folderu i rozszerzenia
-  movement FILE --check
-                      czyta plik ruchu i drukuje wyniki sprawdzenia: pary,
-                      stoły, rundy i rozdania każdego sektora, pary, które
-                      spotykają się dwa razy lub nigdy, ile razy grane jest
-                      każde rozdanie, rozdania wspólne lub na stoliku, pauzy
-                      i na ilu rozdaniach porównywane są każde dwie pary
-  movement FILE --movement FILE
-                      czyta plik ruchu i zapisuje go w formacie Ostrany;
-                      - zapisuje na standardowe wyjście
-  Plik ruchu to CSV z wierszem nagłówka. Jego kolumny, szukane po nazwie bez
-  względu na wielkość liter i kolejność: round, table, ns_pair, ew_pair,
-  first_board i last_board lub boards (&quot;5-6;17-18&quot;) oraz section (do 3 znaków,
-  domyślnie A); inne nie są czytane. Czytane są też nazwy, które zapisują
-  programy liczące wyniki: RoundNumber, TableNumber, NSPair lub PairNS, EWPair
-  lub PairEW, LowBoard(Number) i HighBoard(Number). Para 0 lub pusta komórka
-  to brak pary. Na przykład:
-    round,table,ns_pair,ew_pair,first_board,last_board
-    1,1,1,2,1,3
-    1,2,3,4,4,6
-  Plik, który nie jest ruchem, jest odrzucany z jednym wierszem na
-  standardowym wyjściu błędów dla każdego problemu, FILE:LINE: co jest nie tak,
-  i kodem wyjścia 2.
-
-Gdy wieczór się zmienia (howell, mitchell i movement FILE):
-  --absent PAIR@ROUNDS
-                      para jest nieobecna w tych rundach: 7@1 (runda 1), 7@6-
-                      (od rundy 6 do ostatniej), 7@1-2; w sektorze z dwiema
-                      klasyfikacjami z linią, 7NS lub 3EW; w ruchu z kilkoma
-                      sektorami najpierw sektor, B:7NS. Jej przeciwnicy
-                      pauzują, rozdania przy tym stole czekają i idą dalej.
-                      Można podać kilka razy
-  --present PAIR@ROUNDS
-                      para jest obecna w tych rundach: zajmuje miejsce pary,
-                      której brakuje przy połowie stołu, albo miejsce, które
-                      zwolniła. Można podać kilka razy
-  --tables LIST       drukuje tylko karty tych stołów: 3,5-7 (B:3 dla stołu
-                      sektora B)
-  --pairs LIST        drukuje tylko karty tych par: 3,5-7 lub 7NS,2EW w
-                      sektorze z dwiema klasyfikacjami; z --guides także
-                      arkusz zbiorczy
-  --changed-from FILE drukuje tylko karty stołów i karty par, które różnią się
-                      od kart z pliku ruchu FILE (ruch w pierwszym wydruku, tak
-                      jak zapisał go --movement), z nowym arkuszem zbiorczym
-  Zmieniony ruch jest sprawdzany i drukowany jak każdy inny, a --movement
-  zapisuje go, z nieobecną parą jako 0. Karty mitchell podają wtedy każde
-  przejście, tak jak karty howell z --absent lub --present.
-
-Wyjście:
-  --pdf FILE          zapisuje karty do pliku PDF; plik jest zastępowany
-                      dopiero po zapisaniu całego zadania; - zapisuje PDF na
-                      standardowe wyjście (nie terminal)
-  --printer NAME      drukuje na tej drukarce (patrz --list-printers)
-                      Bez żadnej z nich: drukarka domyślna.
-  --paper SIZE        %11 (dowolna wielkość liter); bez niej
-                      papier domyślny drukarki
-  --language CODE     język drukowanych stron, jeden z
-                      %15; bez niej język
-                      pulpitu, jeśli Ostrana go ma, w przeciwnym razie angielski
-
-Inne:
-  --list-printers     wypisuje drukarki, z zaznaczoną domyślną
-  --help              pokazuje ten tekst
-  --version           pokazuje wersję programu
-
-Kod wyjścia:
-  0  wydrukowano
-  1  drukarka zawiodła albo nie udało się zapisać PDF lub pliku ruchu
-  2  błędne dane: nic nie jest drukowane i żaden plik nie jest tworzony ani
-     zmieniany
-
-Czcionki: karty są składane czcionkami %12 i %13. Jeśli ich brakuje,
-zainstaluj fonts-liberation2: jego Liberation Sans i Liberation Serif mają te
-same metryki, więc karty zachowują układ.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1880,11 +1698,6 @@ same metryki, więc karty zachowują układ.
         <translation>%1 %2 ma znak, którego nie da się wydrukować: %3</translation>
     </message>
     <message>
-        <source>%1 %2 has a letter with no Latin-1 capital: %3</source>
-        <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the letter quoted</extracomment>
-        <translation>%1 %2 ma literę bez wielkiej litery w Latin-1: %3</translation>
-    </message>
-    <message>
         <source>%1 %2 is blank: leave the cell empty for section A</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted</extracomment>
         <translation>%1 %2 jest puste: dla sektora A zostaw komórkę bez niczego</translation>
@@ -1976,6 +1789,31 @@ same metryki, więc karty zachowują układ.
         <extracomment>%1 the section&apos;s name quoted, %2 the most (26)</extracomment>
         <translation>sektor %1 to o jeden więcej niż %2, najwięcej sektorów w pliku</translation>
     </message>
+    <message>
+        <source>%1 %2 has a letter with no capital of its own: %3</source>
+        <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the letter quoted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is not %1: this line holds the byte %2</source>
+        <extracomment>A refusal of a movement file read in the encoding the user chose: %1 the encoding (&quot;UTF-8&quot;, &quot;Windows-1250&quot;, &quot;Latin-1&quot;), %2 the byte in hexadecimal (&quot;0xE9&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read as %1, guessed.</source>
+        <extracomment>The check&apos;s first line: how the file&apos;s bytes were read, %1 the encoding (&quot;Windows-1250&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read as %1, as chosen.</source>
+        <extracomment>The same, for an encoding the user chose with --encoding</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no installed font can print %1</source>
+        <extracomment>A title, a name or section letters hold a character that no font draws: %1 is its code (&quot;U+0E01&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -2042,6 +1880,26 @@ same metryki, więc karty zachowują układ.
             <numerusform>%1 (brak kart dla stołów %2, przy których nikt nie siedzi)</numerusform>
             <numerusform>%1 (brak kart dla stołów %2, przy których nikt nie siedzi)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Master sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished">%1: %2 {1,?}</translation>
+    </message>
+    <message>
+        <source>Guides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (the queue is paused)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (the queue is paused: %2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

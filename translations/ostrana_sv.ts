@@ -1143,9 +1143,9 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
   ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
                           [--missing ns|ew] [--arrow-switch ROUNDS|auto]
                           [--hesitation] [--section TEXT] --movement FILE
-  ostrana movement FILE [--guides] [--title TEXT] [--pdf FILE | --printer NAME]
-                        [--paper SIZE]
-  ostrana movement FILE --check | --movement FILE
+  ostrana movement FILE [--guides] [--title TEXT] [--encoding NAME]
+                        [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana movement FILE [--encoding NAME] --check | --movement FILE
   ostrana movements
   ostrana howell|mitchell|movement ... [--absent PAIR@ROUNDS]...
           [--present PAIR@ROUNDS]... [--tables LIST] [--pairs LIST]
@@ -1185,7 +1185,8 @@ Howell movement:
   TABLES              %1;
                       several, such as 7,8, are sections A, B, ... of one game
   --section TEXT      the sections&apos; letters, one for each, separated by commas
-                      (A,B); at most %7 printable Latin-1 characters each
+                      (A,B); at most %7 characters each, of any script an
+                      installed font can print
   --rounds N          rounds to play, from %2 to the movement&apos;s most; fewer
                       make a three-quarter Howell, whose balance the master
                       sheet tells
@@ -1206,8 +1207,9 @@ Howell movement:
 Mitchell movement:
   TABLES              %6;
                       several, such as 7,8, are sections A, B, ... of one game
-  --section TEXT      the section letters: at most %7 printable Latin-1
-                      characters, printed in capitals; default A; may be empty
+  --section TEXT      the section letters: at most %7 characters of any script
+                      an installed font can print, printed in capitals;
+                      default A; may be empty
                       for one section; for several, one for each, separated by
                       commas (A,B)
   --single            print the card of the last table alone
@@ -1241,9 +1243,13 @@ Movement files:
                       where its pairs and boards go next
   --guides            print its director&apos;s guides instead: a master sheet for
                       each section, then a guide card for every pair
-  --title TEXT        what heads the cards and guides: at most %14 printable
-                      Latin-1 characters; without it, the file&apos;s name without
-                      its folder or extension
+  --title TEXT        what heads the cards and guides: at most %14 characters
+                      of any script an installed font can print; without it,
+                      the file&apos;s name without its folder or extension
+  --encoding utf-8|windows-1250|latin-1
+                      the file&apos;s encoding; without it, UTF-8 where the file is
+                      UTF-8, else Windows-1250 where its letters say so, else
+                      Latin-1; the check says which was used
   movement FILE --check
                       read a movement file and print its findings: each
                       section&apos;s pairs, tables, rounds and boards, the pairs
@@ -1326,197 +1332,7 @@ install fonts-liberation2: its Liberation Sans and Liberation Serif have the sam
 metrics, so the cards keep their layout.
 </source>
         <extracomment>The whole of --help: lines of at most 80 characters; the options, the commands and their values (TABLES, FILE, ...) stay as they are. %1 to %15 are filled in by the program.</extracomment>
-        <translation>Användning:
-  ostrana
-  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
-                        [--cards classic|moves] [--guides]
-                        [--pdf FILE | --printer NAME] [--paper SIZE]
-  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
-                        --movement FILE
-  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
-                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
-                          [--hesitation] [--section TEXT] [--single]
-                          [--cards classic|moves] [--guides]
-                          [--pdf FILE | --printer NAME] [--paper SIZE]
-  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
-                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
-                          [--hesitation] [--section TEXT] --movement FILE
-  ostrana movement FILE [--guides] [--title TEXT] [--pdf FILE | --printer NAME]
-                        [--paper SIZE]
-  ostrana movement FILE --check | --movement FILE
-  ostrana movements
-  ostrana howell|mitchell|movement ... [--absent PAIR@ROUNDS]...
-          [--present PAIR@ROUNDS]... [--tables LIST] [--pairs LIST]
-          [--changed-from FILE]
-  ostrana howell|mitchell|movement ... [--language CODE]
-  ostrana --list-printers | --help | --version
-
-Utan argument öppnas fönstret. Med argument skrivs bordskorten ut utan fönster
-eller skärm: en sida per bord, samma kort som fönstret skriver ut med samma
-inställningar. I fönstret visar Förhandsgranska den uppsättning som sidan
-längst fram skriver ut (Howell, Mitchell eller filsidans spelschema), och
-Förhandsgranska guider dess guider, med inställningarna som de är när knappen
-trycks, på den aktuella skrivarens papper; förhandsgranskningens utskriftsknapp
-skriver ut det som visas på den aktuella skrivaren.
-
-Biblioteket: howell och mitchell gör de spelscheman som klubbar spelar, och
-ostrana movements listar dem (namn, bord, par, ronder, brickor per rond,
-segrare): Howell med 2 till 15 bord, Mitchell med två segrare och 3 till 30
-bord, båda även med ett halvt bord, Mitchell med en segrare genom pilbyte,
-hesitation-Mitchell och tävlingar med flera sektioner. Vart och ett kontrolleras
-som en schemafil; --guides skriver ut dess uppsättning och --movement skriver
-dess fil. Howell med 2 till 7 bord och en Mitchell med 2 till 18 bord, högst med
---section och --single, skriver ut sina klassiska kort; alla andra spelscheman
-och alla val som formar en Mitchell skriver ut kort som visar varje
-förflyttning: att stå över och brickor som inte spelas, en rond med pilbyte,
-ett hopp, ett relä, brickor som delas med vilka bord, brickor till eller från
-vilobordet. Till exempel:
-    ostrana howell 12 --pdf cards.pdf
-    ostrana mitchell 7.5 --arrow-switch auto --guides --pdf kit.pdf
-    ostrana mitchell 6.5 --hesitation --movement game.csv
-    ostrana mitchell 7,8 --section A,B --pdf cards.pdf
-  --cards classic|moves
-                      de klassiska korten, där spelschemat har dem, eller
-                      kort som visar varje förflyttning
-
-Howell:
-  TABLES              %1;
-                      flera, som 7,8, är sektionerna A, B, ... i en tävling
-  --section TEXT      sektionernas bokstäver, en för varje, åtskilda av
-                      kommatecken (A,B); högst %7 utskrivbara Latin-1-tecken
-                      var
-  --rounds N          ronder att spela, från %2 till spelschemats högsta;
-                      färre ger en trekvarts Howell, vars balans översikten
-                      visar
-  --boards N          brickor per rond, från %3 till %4
-                      Utan dem spelschemats egna tal:
-%5  --guides            skriv ut tävlingsledarens guider i stället för
-                      bordskorten: översikten över hela spelschemat med vart
-                      brickorna går och dess resultat, sedan ett guidekort
-                      med vägen för varje par
-  --movement FILE     skriv spelschemat som CSV för ett räkneprogram i stället
-                      för att skriva ut: en rubrikrad, sedan en rad för varje
-                      rond och bord med kolumnerna round, table, ns_pair,
-                      ew_pair, first_board, last_board och relay (1 eller 0);
-                      paret som saknas vid ett halvt bord är 0. Filen ersätts
-                      först när den är helt skriven; - skriver till standard
-                      output. Inte med --pdf, --printer eller --paper.
-
-Mitchell:
-  TABLES              %6;
-                      flera, som 7,8, är sektionerna A, B, ... i en tävling
-  --section TEXT      sektionens bokstäver: högst %7 utskrivbara Latin-1-
-                      tecken, utskrivna med versaler; standard A; får vara tom
-                      för en sektion; för flera en för varje, åtskilda av
-                      kommatecken (A,B)
-  --single            skriv bara ut kortet för det sista bordet
-  --guides            skriv ut tävlingsledarens guider för Mitchell med
-                      %8 till %9 bord i stället för korten: översikten,
-                      sedan ett guidekort för varje par i varje riktning
-  --movement FILE     skriv spelschemat som en schemafil (se nedan) i stället
-                      för att skriva ut
-  --rounds N          ronder, från 1 till spelschemats egna: lika många som
-                      bord, en färre med hopp, en fler vid hesitation
-  --boards N          brickor per rond, från %3 till %4; standard %10
-  --even skip|relay   vid ett jämnt antal bord: Ö-V-paren hoppar över ett bord
-                      efter halva ronderna (skip, standard), eller bord 1 och
-                      det sista delar brickor och en uppsättning vilar på ett
-                      relä mellan de två mittersta borden
-  --missing ns|ew     paret som ett halvt bord saknar: N-S-paret vid det
-                      högsta bordet (ns, standard), vars Ö-V-par står över där
-                      i tur och ordning, eller det högsta Ö-V-paret (ew), vars
-                      motståndare står över där det skulle ha suttit;
-                      brickorna där spelas inte och går vidare
-  --arrow-switch ROUNDS|auto
-                      en segrare: i dessa ronder (6,7) spelar N-S-paren Ö-V:s
-                      kort; auto väljer de ronder som jämför alla par
-                      jämnast, senare ronder vid lika
-  --hesitation        hesitation-Mitchell för ett udda antal bord, ett halvt
-                      bord inräknat: en segrare, en rond till
-
-Schemafiler:
-  movement FILE       läs en schemafil och skriv ut dess bordskort: ett för
-                      varje bord i varje sektion, med bordets ronder och vart
-                      dess par och brickor går sedan
-  --guides            skriv i stället ut dess guider: en översikt för varje
-                      sektion, sedan ett guidekort för varje par
-  --title TEXT        rubriken på kort och guider: högst %14 utskrivbara
-                      Latin-1-tecken; utan den filens namn utan mapp och
-                      filändelse
-  movement FILE --check
-                      läs en schemafil och skriv ut vad kontrollen finner:
-                      varje sektions par, bord, ronder och brickor, par som
-                      möts två gånger eller aldrig, hur ofta varje bricka
-                      spelas, delade brickor eller brickor på vilobordet,
-                      paren som står över, och på hur många brickor varje
-                      två par jämförs
-  movement FILE --movement FILE
-                      läs en schemafil och skriv den igen i Ostranas eget
-                      format; - skriver den till standard output
-  En schemafil är CSV med en rubrikrad. Dess kolumner, som hittas med namn
-  oavsett skiftläge och ordning: round, table, ns_pair, ew_pair, first_board
-  och last_board eller boards (&quot;5-6;17-18&quot;), och section (upp till 3 tecken,
-  standard A); andra läses inte. Namnen som räkneprogram skriver läses också:
-  RoundNumber, TableNumber, NSPair eller PairNS, EWPair eller PairEW,
-  LowBoard(Number) och HighBoard(Number). Ett par 0 eller en tom cell är inget
-  par. Till exempel:
-    round,table,ns_pair,ew_pair,first_board,last_board
-    1,1,1,2,1,3
-    1,2,3,4,4,6
-  En fil som inte är ett spelschema avvisas med en rad på standard error för
-  varje problem, FILE:LINE: vad som är fel, och slutstatus 2.
-
-När kvällen ändras (howell, mitchell och movement FILE):
-  --absent PAIR@ROUNDS
-                      paret är inte där i dessa ronder: 7@1 (rond 1),
-                      7@6- (rond 6 till den sista), 7@1-2; i en sektion med
-                      två segrare med dess riktning, 7NS eller 3EW; i ett
-                      spelschema med flera sektioner med sektionen först,
-                      B:7NS. Dess motståndare står över, brickorna vid bordet
-                      vilar och går vidare. Kan anges flera gånger
-  --present PAIR@ROUNDS
-                      paret är där i dessa ronder: det tar platsen efter det
-                      halva bordets saknade par, eller den plats det lämnade.
-                      Kan anges flera gånger
-  --tables LIST       skriv bara ut bordskorten för dessa bord: 3,5-7
-                      (B:3 för ett bord i sektion B)
-  --pairs LIST        skriv bara ut guidekorten för dessa par: 3,5-7, eller
-                      7NS,2EW i en sektion med två segrare; med --guides även
-                      översikten
-  --changed-from FILE skriv bara ut de bordskort och guidekort som skiljer sig
-                      från dem i schemafilen FILE (spelschemat som det först
-                      skrevs ut, som --movement skrev det), med en ny översikt
-  Det ändrade spelschemat kontrolleras och skrivs ut som alla andra, och
-  --movement skriver det, med ett par som inte är där som 0. Korten från
-  mitchell visar då varje förflyttning, liksom howells med --absent eller
-  --present.
-
-Utdata:
-  --pdf FILE          skriv korten till en PDF-fil; filen ersätts först när
-                      hela jobbet är skrivet; - skriver PDF:en till standard
-                      output (inte en terminal)
-  --printer NAME      skriv ut på denna skrivare (se --list-printers)
-                      Utan någon av dem standardskrivaren.
-  --paper SIZE        %11 (valfritt skiftläge); utan den
-                      skrivarens standard
-  --language CODE     språket på de utskrivna sidorna, ett av
-                      %15; utan det skrivbordets
-                      språk där Ostrana har det, annars engelska
-
-Övrigt:
-  --list-printers     lista skrivarna, standardskrivaren markerad
-  --help              visa denna text
-  --version           visa programmets version
-
-Slutstatus:
-  0  utskrivet
-  1  skrivaren misslyckades, eller PDF:en eller filen kunde inte skrivas
-  2  felaktig indata: inget skrivs ut och ingen fil skapas eller ändras
-
-Typsnitt: korten är satta i %12 och %13. Där de saknas, installera
-fonts-liberation2: dess Liberation Sans och Liberation Serif har samma mått,
-så korten behåller sin layout.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1857,11 +1673,6 @@ så korten behåller sin layout.
         <translation>%1 %2 har ett tecken som inte kan skrivas ut: %3</translation>
     </message>
     <message>
-        <source>%1 %2 has a letter with no Latin-1 capital: %3</source>
-        <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the letter quoted</extracomment>
-        <translation>%1 %2 har en bokstav utan versal i Latin-1: %3</translation>
-    </message>
-    <message>
         <source>%1 %2 is blank: leave the cell empty for section A</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted</extracomment>
         <translation>%1 %2 är blank: lämna cellen tom för sektion A</translation>
@@ -1953,6 +1764,31 @@ så korten behåller sin layout.
         <extracomment>%1 the section&apos;s name quoted, %2 the most (26)</extracomment>
         <translation>sektion %1 är en fler än %2, det högsta antalet sektioner en fil kan ha</translation>
     </message>
+    <message>
+        <source>%1 %2 has a letter with no capital of its own: %3</source>
+        <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the letter quoted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is not %1: this line holds the byte %2</source>
+        <extracomment>A refusal of a movement file read in the encoding the user chose: %1 the encoding (&quot;UTF-8&quot;, &quot;Windows-1250&quot;, &quot;Latin-1&quot;), %2 the byte in hexadecimal (&quot;0xE9&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read as %1, guessed.</source>
+        <extracomment>The check&apos;s first line: how the file&apos;s bytes were read, %1 the encoding (&quot;Windows-1250&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read as %1, as chosen.</source>
+        <extracomment>The same, for an encoding the user chose with --encoding</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no installed font can print %1</source>
+        <extracomment>A title, a name or section letters hold a character that no font draws: %1 is its code (&quot;U+0E01&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -2013,6 +1849,26 @@ så korten behåller sin layout.
             <numerusform>%1 (inget för bord %2, där ingen sitter)</numerusform>
             <numerusform>%1 (inget för bord %2, där ingen sitter)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Master sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished">%1: %2 {1,?}</translation>
+    </message>
+    <message>
+        <source>Guides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (the queue is paused)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (the queue is paused: %2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

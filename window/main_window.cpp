@@ -475,7 +475,7 @@ void MainWindow::BuildHowellPage() {
 
   QStringList tables;
   for (int pairs = kMinHowellPairs; pairs <= kMaxHowellPairs; ++pairs) {
-    tables << QString::fromLatin1(HowellTablesLabel(pairs));
+    tables << QString::fromUtf8(HowellTablesLabel(pairs));
   }
   STab = new RadioGroup(tr("Number of Tables"), tables, 7, kStartHowellItem, page);
   STab->setObjectName(QStringLiteral("STab"));
@@ -792,7 +792,7 @@ int MainWindow::RoundsToPlay() const {
 }
 
 std::string MainWindow::SectionText() const {
-  return ESec->text().toLatin1().toStdString();
+  return ESec->text().toUtf8().toStdString();
 }
 
 int MainWindow::MitchellBoardsPerRound() const {
@@ -1014,6 +1014,7 @@ void MainWindow::OpenMovement(const QString& path) {
   filePath_ = file.absoluteFilePath();
   fileMovement_ = std::move(input.movement);
   fileTitle_ = MovementFileTitle(filePath_);
+  fileReadAs_ = EncodingLine(input.encoding).value_or(std::string());
   libraryRefusal_.clear();
 
   const QString name = OneLine(file.fileName());
@@ -1033,10 +1034,11 @@ void MainWindow::ShowLibraryChoice() {
   filePath_.clear();
   fileMovement_ = std::move(made.movement);
   fileTitle_ = made.title;
+  fileReadAs_.clear();
   libraryRefusal_ = made.refusal;
 
   const QString name =
-      fileMovement_ ? QString::fromLatin1(made.title) : tr("No movement: the choice is not one");
+      fileMovement_ ? QString::fromUtf8(made.title) : tr("No movement: the choice is not one");
   FileName->setText(FileName->fontMetrics().elidedText(name, Qt::ElideRight, FileName->width()));
   FileName->setToolTip(name);
   FileName->setAccessibleName(tr("Movement: %1").arg(name));
@@ -1054,10 +1056,13 @@ void MainWindow::ShowEvening() {
   // Without a movement there is nothing to change.
   Evening->setEnabled(fileMovement_.has_value());
   if (fileMovement_) {
-    // The findings are Latin-1, as every text of the movements.
-    FileFindings->setPlainText(
-        evening_.movement ? QString::fromLatin1(FindingsText(CheckMovement(*evening_.movement)))
-                          : evening_.refusal + QStringLiteral("."));
+    // How the file was read, then its findings, as the check prints them: UTF-8, as every text
+    // of the movements.
+    const QString readAs =
+        fileReadAs_.empty() ? QString() : QString::fromStdString(fileReadAs_) + u'\n';
+    FileFindings->setPlainText(evening_.movement ? readAs + QString::fromUtf8(FindingsText(
+                                                                CheckMovement(*evening_.movement)))
+                                                 : evening_.refusal + QStringLiteral("."));
   }
   UpdateFileButtons();
 }

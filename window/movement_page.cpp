@@ -15,6 +15,7 @@
 #include <tuple>
 #include <utility>
 
+#include "common/section_text.h"
 #include "common/whole_number.h"
 #include "movements/movement_tables.h"
 
@@ -149,13 +150,13 @@ SwitchTyped ReadSwitch(const QString& text) {
 }  // namespace
 
 QString TablesOfPairs(int pairs) {
-  return QString::fromLatin1(TablesLabel(pairs / 2, pairs % 2 != 0));
+  return QString::fromUtf8(TablesLabel(pairs / 2, pairs % 2 != 0));
 }
 
 LibraryChoiceMovement MakeChoiceMovement(const LibraryChoiceValues& choice) {
   LibraryChoiceMovement made;
   const FamilyName& family = NameOf(choice.family);
-  const QString familyName = QString::fromLatin1(family.shown);
+  const QString familyName = QString::fromUtf8(family.shown);
 
   // The sections' sizes, as pairs.
   std::vector<int> sizes;
@@ -195,13 +196,13 @@ LibraryChoiceMovement MakeChoiceMovement(const LibraryChoiceValues& choice) {
   std::vector<std::string> names;
   for (const QString& item : Items(choice.letters)) {
     const QString letters = item.toUpper();
-    if (letters.size() > kMaxSectionLength) {
+    if (VisibleLength(letters.toUcs4()) > kMaxSectionLength) {
       made.refusal =
           QStringLiteral("A section's letters are at most %1 characters: ").arg(kMaxSectionLength) +
           Quoted(item) + QStringLiteral(" is longer");
       return made;
     }
-    names.push_back(letters.toLatin1().toStdString());
+    names.push_back(letters.toUtf8().toStdString());
   }
   if (!names.empty() && names.size() != sizes.size()) {
     made.refusal =
@@ -243,7 +244,7 @@ LibraryChoiceMovement MakeChoiceMovement(const LibraryChoiceValues& choice) {
           if (round > rounds) {
             made.refusal = QStringLiteral("There is no round %1 to switch: the %2%3 has %4 rounds")
                                .arg(round)
-                               .arg(QString::fromLatin1(entry.name), where)
+                               .arg(QString::fromUtf8(entry.name), where)
                                .arg(rounds);
             return made;
           }
@@ -251,8 +252,8 @@ LibraryChoiceMovement MakeChoiceMovement(const LibraryChoiceValues& choice) {
         parts.push_back(MakeLibraryMitchell(form));
       }
     } catch (const std::exception& e) {
-      made.refusal = QString::fromLatin1(entry.name) + where + QStringLiteral(": ") +
-                     QString::fromLatin1(e.what());
+      made.refusal = QString::fromUtf8(entry.name) + where + QStringLiteral(": ") +
+                     QString::fromUtf8(e.what());
       return made;
     }
     tables << TablesOfPairs(sizes[i]);
@@ -261,7 +262,7 @@ LibraryChoiceMovement MakeChoiceMovement(const LibraryChoiceValues& choice) {
   const bool switched = choice.family == LibraryFamily::Mitchell && typed.given;
   if (sizes.size() > 1) {
     title = (tables.join(QStringLiteral(" + ")) + QStringLiteral(" Table ") + familyName)
-                .toLatin1()
+                .toUtf8()
                 .toStdString();
   }
   if (switched) {
@@ -270,7 +271,7 @@ LibraryChoiceMovement MakeChoiceMovement(const LibraryChoiceValues& choice) {
   try {
     made.movement = InSections(parts, names);
   } catch (const std::exception& e) {
-    made.refusal = QString::fromLatin1(e.what());
+    made.refusal = QString::fromUtf8(e.what());
     return made;
   }
   made.title = title;
@@ -316,7 +317,7 @@ LibraryChoice::LibraryChoice(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("LibraryChoice"));
   QStringList families;
   for (const FamilyName& f : kFamilies) {
-    families << QString::fromLatin1(f.shown);
+    families << QString::fromUtf8(f.shown);
   }
   CBFamily = Combo("CBFamily", families, this);
   CBTables = Combo("CBTables", {}, this);
@@ -526,7 +527,7 @@ void ReadChanges(const QString& text, PairChange::Kind kind, const char* field,
                  std::vector<PairChange>& changes) {
   for (const QString& item : Items(text)) {
     try {
-      changes.push_back(ReadPairChange(item.toLatin1().toStdString(), kind));
+      changes.push_back(ReadPairChange(item.toUtf8().toStdString(), kind));
     } catch (const ChangeRefused& refused) {
       throw ChangeRefused(std::string(field) + " " + refused.what());
     }
@@ -569,7 +570,7 @@ EveningMovement MakeEveningMovement(const Movement& movement, const EveningValue
       if (list.isEmpty()) {
         continue;
       }
-      const std::string typed = list.toLatin1().toStdString();
+      const std::string typed = list.toUtf8().toStdString();
       try {
         std::vector<ChosenCards> chosen =
             ofTables ? ChooseCards(changed, typed, "") : ChooseCards(changed, "", typed);
@@ -581,7 +582,7 @@ EveningMovement MakeEveningMovement(const Movement& movement, const EveningValue
     made.movement = std::move(changed);
   } catch (const ChangeRefused& refused) {
     made = EveningMovement{};
-    made.refusal = Capitalised(QString::fromLatin1(refused.what()));
+    made.refusal = Capitalised(QString::fromUtf8(refused.what()));
   }
   return made;
 }

@@ -8,7 +8,7 @@ namespace ostrana {
 namespace {
 
 // Turns letters into capitals and refuses any edit that brings in a character the cards cannot
-// print, or a small letter with no Latin-1 capital. The length limit is the line edit's own: it
+// print, or a small letter with no capital of its own. The length limit is the line edit's own: it
 // cuts a paste to the room left before this runs.
 class SectionValidator : public QValidator {
  public:
@@ -17,10 +17,11 @@ class SectionValidator : public QValidator {
   State validate(QString& input, int&) const override {
     for (QChar& c : input) {
       const char32_t capital =
-          IsPrintableLatin1(c.unicode()) ? SectionLetterCapital(c.unicode()) : 0;
+          IsPrintableCharacter(c.unicode()) ? SectionLetterCapital(c.unicode()) : 0;
       if (capital == 0) {
         return Invalid;
       }
+      // Every capital of a letter in the Basic Multilingual Plane is in it too.
       c = QChar(static_cast<char16_t>(capital));
     }
     return Acceptable;

@@ -162,7 +162,7 @@ PrintedJob PrintTableCards(Printer& printer, const Job& job) {
     }
   }
   if (job.style == CardStyle::SectionLetters &&
-      job.movement.sections.front().name.size() > static_cast<std::size_t>(kMaxSectionLength)) {
+      VisibleLengthOfUtf8(job.movement.sections.front().name) > kMaxSectionLength) {
     throw std::out_of_range(Say(Text::CardSectionTextTooLong, {job.movement.sections.front().name,
                                                                std::to_string(kMaxSectionLength)}));
   }

@@ -16,7 +16,7 @@ inline constexpr int kHowellCardColumns = 4;
 using HowellCardRow = std::array<std::string, kHowellCardColumns>;
 
 struct HowellCard {
-  std::string tablesTitle;           // "2½ Table" (Latin-1)
+  std::string tablesTitle;           // "2½ Table" (UTF-8)
   std::vector<HowellCardRow> rows;   // the headings, then one row a round shown
   std::array<std::string, 2> sides;  // what the N/S seat sides and the E/W seat sides say
 };

@@ -32,7 +32,7 @@ Job HowellJob(int pairs, int rounds, int boardsPerRound, JobPages pages) {
 
 Job MitchellCardsJob(int tables, const std::string& letters, bool lastTableOnly) {
   CheckRange("Mitchell tables", tables, kMinMitchellTables, kMaxMitchellTables);
-  if (letters.size() > static_cast<std::size_t>(kMaxSectionLength)) {
+  if (VisibleLengthOfUtf8(letters) > kMaxSectionLength) {
     throw std::out_of_range(
         Say(Text::CardSectionTextTooLong, {letters, std::to_string(kMaxSectionLength)}));
   }
@@ -84,7 +84,7 @@ struct TitleKind {
   Text ofSections;  // "Howell Movement in %n Sections"
 };
 
-// "7", "7 and 8", "6, 7 and 8\xBD" filled in the kind's title of its tables; beyond three
+// "7", "7 and 8", "6, 7 and 8½" filled in the kind's title of its tables; beyond three
 // sections, its title of the number of sections.
 std::string GameTitle(const std::vector<std::string>& labels, TitleKind kind) {
   constexpr std::size_t kMostNamed = 3;

@@ -74,14 +74,26 @@ std::vector<std::string> WrapParagraph(Canvas& canvas, const Paragraph& words, i
   return lines;
 }
 
+namespace {
+
+// The end of the UTF-8 character that starts at `at`: a character is cut from text whole.
+std::size_t CharacterEnd(const std::string& text, std::size_t at) {
+  do {
+    ++at;
+  } while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80);
+  return at;
+}
+
+}  // namespace
+
 std::vector<std::string> FitLines(Canvas& canvas, const std::string& text, int width, int most) {
   Paragraph words;
   for (std::string word : WordsOf(text)) {
     // A word wider than the line is cut into pieces that fit, one character at least.
     while (!word.empty() && canvas.TextWidth(word) > width) {
-      std::size_t n = 1;
-      while (n < word.size() && canvas.TextWidth(word.substr(0, n + 1)) <= width) {
-        ++n;
+      std::size_t n = CharacterEnd(word, 0);
+      while (n < word.size() && canvas.TextWidth(word.substr(0, CharacterEnd(word, n))) <= width) {
+        n = CharacterEnd(word, n);
       }
       words.push_back(word.substr(0, n));
       word.erase(0, n);
@@ -95,7 +107,11 @@ std::vector<std::string> FitLines(Canvas& canvas, const std::string& text, int w
     lines.resize(static_cast<std::size_t>(most));
     std::string& last = lines.back();
     while (!last.empty() && canvas.TextWidth(last + "...") > width) {
-      last.pop_back();
+      std::size_t end = last.size() - 1;
+      while (end > 0 && (static_cast<unsigned char>(last[end]) & 0xC0) == 0x80) {
+        --end;
+      }
+      last.erase(end);
     }
     last += "...";
   }

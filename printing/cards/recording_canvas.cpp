@@ -1,5 +1,7 @@
 #include "printing/recording_canvas.h"
 
+#include <algorithm>
+
 #include <cstdint>
 #include <sstream>
 
@@ -105,7 +107,11 @@ int RecordingCanvas::TextWidth(const std::string& text) {
   if (auto it = widths_.find(text); it != widths_.end()) {
     return it->second;
   }
-  return static_cast<int>(text.size()) * (CellHeight(font_) / 2);
+  // Half the cell for each character: the bytes that do not continue a UTF-8 sequence.
+  const auto characters = std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  });
+  return static_cast<int>(characters) * (CellHeight(font_) / 2);
 }
 
 int RecordingCanvas::TextHeight(const std::string& text) {

@@ -8,6 +8,7 @@
 #include "common/shown_text.h"
 #include "movements/words.h"
 #include "printing/failure_text.h"
+#include "printing/font_coverage.h"
 #include "printing/papers.h"
 #include "printing/pdf_printer.h"
 #include "printing/pdf_target.h"
@@ -48,10 +49,10 @@ JobResult RunOnPdfFile(const Job& job, const JobTarget& target, const JobHooks& 
     result.report = JobReport::Of(job, printed, JobReport::To::File, target.pdfFile);
   } catch (const JobStopped& stopped) {
     result.fault = JobResult::Fault::Stopped;
-    result.words = QString::fromLatin1(stopped.what());
+    result.words = QString::fromUtf8(stopped.what());
   } catch (const PageDoesNotFit& refused) {
     result.fault = JobResult::Fault::Refused;
-    result.words = QString::fromLatin1(refused.what());
+    result.words = QString::fromUtf8(refused.what());
   } catch (const PdfTargetError& error) {
     // A file that cannot be made is refused before anything is drawn; one that fails as it is
     // written or replaced has failed.
@@ -145,21 +146,23 @@ QString ReportText(const JobReport& report) {
                                static_cast<int>(report.chosen.pairs.size()))
                        .arg(QString::fromStdString(Listed(report.chosen.pairs))));
     }
-    QString what = parts.isEmpty()     ? Tr("Master sheet")
-                   : parts.size() == 1 ? parts.first()
-                                       : Tr("%1, %2").arg(parts[0], parts[1]);
+    QString what = parts.isEmpty() ? Tr(QT_TRANSLATE_NOOP("Report", "Master sheet"))
+                   : parts.size() == 1
+                       ? parts.first()
+                       : Tr(QT_TRANSLATE_NOOP("Report", "%1, %2")).arg(parts[0], parts[1]);
     if (!what.isEmpty()) {
       what[0] = what[0].toUpper();
     }
     text = went(what);
   } else {
-    text = went(Tr("Guides"));
+    text = went(Tr(QT_TRANSLATE_NOOP("Report", "Guides")));
   }
   if (report.paused) {
     // %1 says what was sent where, %2 is the print server's reason.
     text = report.paused->isEmpty()
-               ? Tr("%1 (the queue is paused)").arg(text)
-               : Tr("%1 (the queue is paused: %2)").arg(text, Escaped(*report.paused));
+               ? Tr(QT_TRANSLATE_NOOP("Report", "%1 (the queue is paused)")).arg(text)
+               : Tr(QT_TRANSLATE_NOOP("Report", "%1 (the queue is paused: %2)"))
+                     .arg(text, Escaped(*report.paused));
   }
   if (report.what == JobPages::TableCards && !report.noCard.empty()) {
     //: %1 says what printed where, %2 lists the tables that have no card ("9", "B:9")
@@ -175,6 +178,15 @@ QString ReportText(const JobReport& report) {
 JobResult RunJob(const Job& job, const JobTarget& target, const JobHooks& hooks) {
   // The core's texts of the job's pages, and of what it says, in the job's language.
   const InLanguage language(job.language.get());
+  // A character no font has is refused before anything is begun: it would print as a box.
+  if (job.pages != JobPages::MovementFile) {
+    if (std::optional<QString> why = NoFontPrintsJob(job)) {
+      JobResult result;
+      result.fault = JobResult::Fault::Refused;
+      result.words = *why;
+      return result;
+    }
+  }
   if (!target.pdfFile.isEmpty()) {
     return RunOnPdfFile(job, target, hooks);
   }

@@ -10,6 +10,7 @@
 #include "common/error_text.h"
 #include "print_worker.h"
 #include "printing/failure_text.h"
+#include "printing/font_coverage.h"
 #include "printing/pdf_printer.h"
 #include "printing/qt_device.h"
 #include "printing/qt_printer.h"
@@ -221,11 +222,16 @@ void PrintSession::Preview(Job job, std::optional<QPageLayout> layout,
     std::optional<PreviewPages> pages;
     QString failure;
     try {
-      PrinterChoice page = choice && choice->IsPdfFile() ? *choice : PageOf(choice, *server);
-      if (layout) {
-        page.layout = *layout;
+      // A character no font has is refused before a page is drawn, as a print of the job is.
+      if (std::optional<QString> why = NoFontPrintsJob(job)) {
+        failure = *why;
+      } else {
+        PrinterChoice page = choice && choice->IsPdfFile() ? *choice : PageOf(choice, *server);
+        if (layout) {
+          page.layout = *layout;
+        }
+        pages = DrawPreviewPages(job, page, stopped, progress);
       }
-      pages = DrawPreviewPages(job, page, stopped, progress);
     } catch (const JobStopped&) {
     } catch (const std::exception& error) {
       failure = FailureText(error);

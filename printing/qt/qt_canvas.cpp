@@ -29,8 +29,8 @@ bool MetricCompatible(const QString& asked, const QString& resolved) {
   return asked.compare(resolved, Qt::CaseInsensitive) == 0;
 }
 
-QString FromLatin1(const std::string& text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+QString FromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QColor ToQColor(Color color) {
@@ -53,7 +53,7 @@ void FontSubstitutions::Check(const std::string& asked, const QFont& font) {
   if (!checked_.insert(asked).second) {
     return;
   }
-  FontSubstitution found{FromLatin1(asked), QFontInfo(font).family()};
+  FontSubstitution found{FromUtf8(asked), QFontInfo(font).family()};
   if (MetricCompatible(found.asked, found.standingIn)) {
     return;
   }
@@ -78,7 +78,7 @@ QtCanvas::QtCanvas(QPainter& painter, FontSubstitutions* substitutions)
 
 void QtCanvas::SelectFont(const FontRecord& record) {
   // The new font replaces the old one by value; nothing else holds the old one.
-  QFont font(FromLatin1(record.face));
+  QFont font(FromUtf8(record.face));
   const int weight = record.weight <= 0 ? 400 : std::min(record.weight, 1000);
   font.setWeight(static_cast<QFont::Weight>(weight));
   font.setItalic(false);
@@ -125,7 +125,7 @@ int QtCanvas::TextWidth(const std::string& text) {
   // and again.
   const auto [known, added] = widths_.try_emplace({fontKey_, text}, 0);
   if (added) {
-    known->second = qRound(metrics_.horizontalAdvance(FromLatin1(text)));
+    known->second = qRound(metrics_.horizontalAdvance(FromUtf8(text)));
   }
   return known->second;
 }
@@ -150,7 +150,7 @@ void QtCanvas::TextOut(int x, int y, const std::string& text) {
   painter_.setFont(font_);
   painter_.setPen(QPen(Qt::black));
   painter_.setBackgroundMode(Qt::TransparentMode);
-  painter_.drawText(QPointF(0, ascent_), FromLatin1(text));
+  painter_.drawText(QPointF(0, ascent_), FromUtf8(text));
   painter_.restore();
 }
 

@@ -120,10 +120,10 @@ JobResult RunQueueJob(const Job& job, const JobTarget& target, const JobHooks& h
     }
   } catch (const JobStopped& stopped) {
     result.fault = JobResult::Fault::Stopped;
-    result.words = QString::fromLatin1(stopped.what());
+    result.words = QString::fromUtf8(stopped.what());
   } catch (const PageDoesNotFit& refused) {
     result.fault = JobResult::Fault::Refused;
-    result.words = QString::fromLatin1(refused.what());
+    result.words = QString::fromUtf8(refused.what());
   } catch (const TargetRefused& refused) {
     result.fault = JobResult::Fault::Refused;
     result.words = QString::fromStdString(refused.what());

@@ -216,18 +216,18 @@ TEST_F(CommandLineFiles, ANameThatIsNotUtf8IsReadAndWrittenAsGiven) {
     QByteArray written;  // the name of the file it writes; empty: none
     QByteArray out;
   } cases[] = {
-      {{"howell", "3", "--pdf", "\xe9.pdf"}, "\xe9.pdf", "3 cards written to '\\xE9.pdf'\n"},
-      {{"howell", "3", "--pdf", "\xe8.pdf"}, "\xe8.pdf", "3 cards written to '\\xE8.pdf'\n"},
+      {{"howell", "3", "--pdf", "\xe9.pdf"}, "\xe9.pdf", "3 cards written to $'\\xE9.pdf'\n"},
+      {{"howell", "3", "--pdf", "\xe8.pdf"}, "\xe8.pdf", "3 cards written to $'\\xE8.pdf'\n"},
       {{"howell", "3", "--movement", "\xe9t\xe9.csv"},
        "\xe9t\xe9.csv",
-       "5 rounds of the movement for 3 tables written to '" + Folder().toUtf8() +
+       "5 rounds of the movement for 3 tables written to $'" + Folder().toUtf8() +
            "/\\xE9t\\xE9.csv'\n"},
       {{"movement", "\xe9t\xe9.csv", "--guides", "--pdf", "\xff.pdf"},
        "\xff.pdf",
-       "Guides written to '\\xFF.pdf'\n"},
+       "Guides written to $'\\xFF.pdf'\n"},
       {{"movement", "\xe9t\xe9.csv", "--movement", "copie \xe9.csv"},
        "copie \xe9.csv",
-       "The movement of '\\xE9t\\xE9.csv' written to '" + Folder().toUtf8() +
+       "The movement of $'\\xE9t\\xE9.csv' written to $'" + Folder().toUtf8() +
            "/copie \\xE9.csv'\n"},
   };
   std::vector<QByteArray> expected;
@@ -256,12 +256,12 @@ TEST_F(CommandLineFiles, AMessageShowsTheBytesOfANameEscaped) {
     std::vector<QByteArray> args;
     QByteArray err;
   } cases[] = {
-      {{"movement", "n\xe9.csv"}, "'n\\xE9.csv': cannot read it: No such file or directory\n"},
+      {{"movement", "n\xe9.csv"}, "$'n\\xE9.csv': cannot read it: No such file or directory\n"},
       {{"howell", "3", "--pdf", "d\xe9/x.pdf"},
-       "ostrana: cannot write 'd\\xE9/x.pdf': the folder '" + Folder().toUtf8() +
+       "ostrana: cannot write $'d\\xE9/x.pdf': the folder $'" + Folder().toUtf8() +
            "/d\\xE9' does not exist\n"},
       {{"howell", "3", "--pdf", "\xc3"},  // the start of a character, cut; here a folder
-       "ostrana: cannot write '\\xC3': it is a folder; give the PDF a file name\n"},
+       "ostrana: cannot write $'\\xC3': it is a folder; give the PDF a file name\n"},
   };
   ASSERT_EQ(::mkdir((Folder().toLocal8Bit() + "/\xc3").constData(), 0700), 0);
   for (const auto& c : cases) {

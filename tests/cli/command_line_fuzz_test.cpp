@@ -2,8 +2,10 @@
 // line. Seeded and bounded, so every run tries the same lists.
 #include <gtest/gtest.h>
 
+#include <QList>
 #include <QStringList>
 #include <random>
+#include <string>
 
 #include "cli/command_line.h"
 #include "movements/movement_tables.h"
@@ -188,7 +190,9 @@ TEST(CommandLineFuzz, EveryListIsAcceptedWithinBoundsOrRefusedOnOneLine) {
             ASSERT_TRUE(form.tables >= 3 && form.tables <= 30) << context();
             EXPECT_TRUE(form.rounds >= 0 && form.rounds <= form.tables + 1) << context();
             EXPECT_TRUE(form.boardsPerRound >= 1 && form.boardsPerRound <= 10) << context();
-            EXPECT_LE(form.section.size(), 3u) << context();
+            // At most three characters as a reader counts them, in UTF-8.
+            const QList<uint> points = QString::fromStdString(form.section).toUcs4();
+            EXPECT_LE(VisibleLength(std::u32string(points.begin(), points.end())), 3) << context();
           }
         } else if (r.Source == CliMovement::Howell) {
           ASSERT_TRUE(r.Pairs >= 4 && r.Pairs <= 14) << context();

@@ -404,7 +404,7 @@ INSTANTIATE_TEST_SUITE_P(
                         Queues({"office\x1b[2J", "cards\nrm -rf", "plain"}),
                         {},
                         {"--list-printers"},
-                        "'office\\x1B[2J' (default)\n'cards\\x0Arm -rf'\nplain\n",
+                        "$'office\\x1B[2J' (default)\n$'cards\\x0Arm -rf'\nplain\n",
                         "",
                         0},
         ServerWordsCase{"ARefusalWithEscapes",

@@ -124,15 +124,12 @@ TEST(CommandLineParse, RefusesBadInputWithOneLineThatNamesTheValueAndWhatIsAllow
       // Section letters.
       {{"mitchell", "3", "--section", "ABCD"},
        "ostrana: --section ABCD has 4 characters: at most 3"},
-      {{"mitchell", "3", "--section", "Ж"},
-       "ostrana: --section Ж has a character the cards cannot print (Ж): use printable Latin-1 "
-       "characters"},
-      {{"mitchell", "3", "--section", "€"},
-       "ostrana: --section € has a character the cards cannot print (€): use printable Latin-1 "
-       "characters"},
+      {{"mitchell", "3", "--section", "ЖЖЖЖ"},
+       "ostrana: --section ЖЖЖЖ has 4 characters: at most 3"},
+      {{"mitchell", "3", "--section", "A\u202E"},
+       "ostrana: --section $'A\\u202E' has a character the cards cannot print ($'\\u202E')"},
       {{"mitchell", "3", "--section", "A\tB"},
-       "ostrana: --section 'A\\x09B' has a character the cards cannot print ('\\x09'): use "
-       "printable Latin-1 characters"},
+       "ostrana: --section $'A\\x09B' has a character the cards cannot print ($'\\x09')"},
       // The Mitchell's rounds and boards, bounded as the Howell's.
       {{"mitchell", "3", "--rounds", "5"}, "ostrana: --rounds 5 is outside 1 to 3 for 3 tables"},
       {{"mitchell", "3", "--boards", "11"}, "ostrana: --boards 11 is outside 1 to 10"},
@@ -159,7 +156,7 @@ TEST(CommandLineParse, RefusesBadInputWithOneLineThatNamesTheValueAndWhatIsAllow
       {{"mitchell", "3", "--single", "--single"}, "ostrana: --single is given more than once"},
       // A value that would break the line is shown escaped on it.
       {{"howell", "3\n--rounds"},
-       "ostrana: '3\\x0A--rounds' is not a number of tables for howell: use " + howellTables},
+       "ostrana: $'3\\x0A--rounds' is not a number of tables for howell: use " + howellTables},
       {{"mitchell", QString(250, QChar('7'))},
        "ostrana: " + QString(200, QChar('7')) + "… is not a number of tables for mitchell: use " +
            mitchellTables},
@@ -244,13 +241,13 @@ TEST(CommandLineParse, MitchellTakesEachTableCountWithSectionAndSingleCard) {
     EXPECT_TRUE(one.request.LastTableOnly);
   }
 
-  // Letters become capitals; the text goes to the cards in Latin-1.
+  // Letters become capitals; the text goes to the cards in UTF-8.
   const struct {
     QString given;
     std::string printed;
   } sections[] = {
-      {"b", "B"},    {"ab", "AB"},   {"n1z", "N1Z"}, {"", ""},
-      {"é", "\xC9"}, {"a b", "A B"}, {"½", "\xBD"},  {" a", " A"},
+      {"b", "B"}, {"ab", "AB"},   {"n1z", "N1Z"}, {"", ""},
+      {"é", "É"}, {"a b", "A B"}, {"½", "½"},     {" a", " A"},
   };
   for (const auto& s : sections) {
     SCOPED_TRACE(s.given.toStdString());
@@ -464,8 +461,8 @@ TEST_F(CommandLineProgram, BadInputPrintsOneLineAndLeavesFilesAlone) {
 // A pipe or a device named as the PDF, directly or through a link, is refused and left as it is:
 // the finished file would otherwise be renamed over it.
 // What the cards or the movement cannot show, refused by the program in one line before anything
-// is written: section letters with no Latin-1 capital or blanks alone, an even tables' form for
-// an odd number of tables, and counts in their number.
+// is written: section letters with no capital of their own or blanks alone, an even tables' form
+// for an odd number of tables, and counts in their number.
 TEST_F(CommandLineProgram, RefusesWhatTheMovementCannotShowInOneLine) {
   const QString pdf = PathOf("cards.pdf");
   const QString capitals = "section letters are printed as capitals\n";
@@ -475,11 +472,11 @@ TEST_F(CommandLineProgram, RefusesWhatTheMovementCannotShowInOneLine) {
     QString error;
   } cases[] = {
       {{"mitchell", "3", "--section", "ß", "--pdf", pdf},
-       "ostrana: --section ß has a letter with no Latin-1 capital (ß): " + capitals},
-      {{"mitchell", "3", "--section", "aÿ", "--guides", "--pdf", pdf},
-       "ostrana: --section aÿ has a letter with no Latin-1 capital (ÿ): " + capitals},
+       "ostrana: --section ß has a letter with no capital of its own (ß): " + capitals},
+      {{"mitchell", "3", "--section", "aı", "--guides", "--pdf", pdf},
+       "ostrana: --section aı has a letter with no capital of its own (ı): " + capitals},
       {{"mitchell", "3", "--section", "µ", "--movement", "-"},
-       "ostrana: --section µ has a letter with no Latin-1 capital (µ): " + capitals},
+       "ostrana: --section µ has a letter with no capital of its own (µ): " + capitals},
       {{"mitchell", "3", "--section", " ", "--movement", "-"}, "ostrana: --section ' ' " + blank},
       {{"mitchell", "3", "--section", "   ", "--guides", "--pdf", pdf},
        "ostrana: --section '   ' " + blank},
@@ -765,9 +762,9 @@ constexpr const char* kHelp = R"help(Usage:
   ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
                           [--missing ns|ew] [--arrow-switch ROUNDS|auto]
                           [--hesitation] [--section TEXT] --movement FILE
-  ostrana movement FILE [--guides] [--title TEXT] [--pdf FILE | --printer NAME]
-                        [--paper SIZE]
-  ostrana movement FILE --check | --movement FILE
+  ostrana movement FILE [--guides] [--title TEXT] [--encoding NAME]
+                        [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana movement FILE [--encoding NAME] --check | --movement FILE
   ostrana movements
   ostrana howell|mitchell|movement ... [--absent PAIR@ROUNDS]...
           [--present PAIR@ROUNDS]... [--tables LIST] [--pairs LIST]
@@ -807,7 +804,8 @@ Howell movement:
   TABLES              2 to 15, or a half table 2½ to 14½ (or 2.5);
                       several, such as 7,8, are sections A, B, ... of one game
   --section TEXT      the sections' letters, one for each, separated by commas
-                      (A,B); at most 3 printable Latin-1 characters each
+                      (A,B); at most 3 characters each, of any script an
+                      installed font can print
   --rounds N          rounds to play, from 1 to the movement's most; fewer
                       make a three-quarter Howell, whose balance the master
                       sheet tells
@@ -841,8 +839,9 @@ Howell movement:
 Mitchell movement:
   TABLES              2 to 30, or a half table 3½ to 29½ (or 3.5);
                       several, such as 7,8, are sections A, B, ... of one game
-  --section TEXT      the section letters: at most 3 printable Latin-1
-                      characters, printed in capitals; default A; may be empty
+  --section TEXT      the section letters: at most 3 characters of any script
+                      an installed font can print, printed in capitals;
+                      default A; may be empty
                       for one section; for several, one for each, separated by
                       commas (A,B)
   --single            print the card of the last table alone
@@ -876,9 +875,13 @@ Movement files:
                       where its pairs and boards go next
   --guides            print its director's guides instead: a master sheet for
                       each section, then a guide card for every pair
-  --title TEXT        what heads the cards and guides: at most 60 printable
-                      Latin-1 characters; without it, the file's name without
-                      its folder or extension
+  --title TEXT        what heads the cards and guides: at most 60 characters
+                      of any script an installed font can print; without it,
+                      the file's name without its folder or extension
+  --encoding utf-8|windows-1250|latin-1
+                      the file's encoding; without it, UTF-8 where the file is
+                      UTF-8, else Windows-1250 where its letters say so, else
+                      Latin-1; the check says which was used
   movement FILE --check
                       read a movement file and print its findings: each
                       section's pairs, tables, rounds and boards, the pairs

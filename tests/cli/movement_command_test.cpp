@@ -52,9 +52,9 @@ TEST(MovementCommandParse, RefusesWhatCannotBeDoneInOneLine) {
       {{"movement", "a.csv", "--title", ""}, "ostrana: --title '' is empty"},
       {{"movement", "a.csv", "--title", QString(61, u'x')},
        "ostrana: --title " + QString(61, u'x') + " has 61 characters: at most 60"},
-      {{"movement", "a.csv", "--title", QString::fromUtf8("Pairs \u2192 Teams")},
-       QString::fromUtf8("ostrana: --title 'Pairs \u2192 Teams' has a character the cards cannot "
-                         "print (\u2192): use printable Latin-1 characters")},
+      {{"movement", "a.csv", "--title", QString::fromUtf8("Pairs \u2028 Teams")},
+       QString::fromUtf8("ostrana: --title $'Pairs \\u2028 Teams' has a character the cards "
+                         "cannot print ($'\\u2028')")},
       {{"movement", "a.csv", "--pdf", "x.pdf", "--printer", "office"},
        "ostrana: --pdf and --printer cannot be used together: choose one"},
       {{"movement", "a.csv", "--single"}, "ostrana: --single is for mitchell, not movement"},
@@ -207,11 +207,11 @@ TEST(MovementCommandParse, ReadsWhatAMovementPrints) {
        CliOutput::Pdf},
       {{"movement", "nights/Pâques.csv", "--guides"},
        CliJob::Guides,
-       "P\xE2ques",
+       "Pâques",
        CliOutput::DefaultPrinter},
       {{"movement", QString::fromUtf8("Клуб.csv"), "--printer", "office"},
        CliJob::Cards,
-       "????",
+       "Клуб",
        CliOutput::NamedPrinter},
       {{"movement", "club.csv", "--title", "Club Pairs, Thursday", "--guides", "--paper", "a5"},
        CliJob::Guides,
@@ -219,7 +219,7 @@ TEST(MovementCommandParse, ReadsWhatAMovementPrints) {
        CliOutput::DefaultPrinter},
       {{"movement", "club.csv", "--title", QString::fromUtf8("Café ½")},
        CliJob::Cards,
-       "Caf\xE9 \xBD",
+       "Café ½",
        CliOutput::DefaultPrinter},
   };
   for (const auto& c : files) {
@@ -337,13 +337,14 @@ TEST_F(MovementProgram, TheCheckPrintsTheFindings) {
             "Every board is played 9 times.\n"
             "Every two pairs of a line are compared on 24 boards.\n");
 
-  // A Latin-1 section name comes out as UTF-8.
+  // A Latin-1 section name comes out as UTF-8, and the check says how the file was read.
   const QString latin1 = Written("latin1.csv",
                                  "section,round,table,ns_pair,ew_pair,boards\n"
                                  "\xE9,1,1,1,2,1\n");
   const ProgramRun named = RunOstrana({"movement", latin1, "--check"});
   EXPECT_EQ(named.status, 0) << named.err.toStdString();
-  EXPECT_TRUE(named.out.startsWith("Section \u00C9: 2 pairs, one winner;"))
+  EXPECT_TRUE(
+      named.out.startsWith("Read as Latin-1, guessed.\nSection \u00C9: 2 pairs, one winner;"))
       << named.out.toStdString();
 }
 
@@ -633,7 +634,7 @@ TEST_F(MovementProgram, TheCheckSaysHowItKnowsTheWinners) {
 // Our own Howell files, written by the program, read back by it to the same bytes.
 TEST_F(MovementProgram, EveryHowellFileReadsBackByteForByte) {
   for (int i = kMinHowellPairs; i <= kMaxHowellPairs; ++i) {
-    const QString tables = QString::fromLatin1(HowellTablesLabel(i).c_str());
+    const QString tables = QString::fromUtf8(HowellTablesLabel(i).c_str());
     SCOPED_TRACE(tables.toStdString());
     const QString path = PathOf(QStringLiteral("howell-%1.csv").arg(i));
     const ProgramRun written = RunOstrana({"howell", tables, "--movement", path});

@@ -17,13 +17,13 @@ TEST(FileName, EveryNameComesBackAsItsBytesAndIsShownByteForByte) {
       {"club.csv", "club.csv"},
       {"\xc3\xa9t\xc3\xa9.csv", QString::fromUtf8("\xc3\xa9t\xc3\xa9.csv")},  // UTF-8 "été"
       {"\xf0\x9f\x82\xa1.pdf", QString::fromUtf8("\xf0\x9f\x82\xa1.pdf")},    // a playing card
-      {"\xe9t\xe9.csv", "'\\xE9t\\xE9.csv'"},                                 // Latin-1 "été"
-      {"\xc3", "'\\xC3'"},                             // a character cut short
-      {"\xc0\x80", "'\\xC0\\x80'"},                    // an overlong NUL
-      {"\xed\xa0\x80", "'\\xED\\xA0\\x80'"},           // a surrogate in UTF-8
-      {"\xf4\x90\x80\x80", "'\\xF4\\x90\\x80\\x80'"},  // past U+10FFFF
-      {"\xe2\x82x", "'\\xE2\\x82x'"},                  // a sequence broken off
-      {"\xff\xfe", "'\\xFF\\xFE'"},
+      {"\xe9t\xe9.csv", "$'\\xE9t\\xE9.csv'"},                                // Latin-1 "été"
+      {"\xc3", "$'\\xC3'"},                             // a character cut short
+      {"\xc0\x80", "$'\\xC0\\x80'"},                    // an overlong NUL
+      {"\xed\xa0\x80", "$'\\xED\\xA0\\x80'"},           // a surrogate in UTF-8
+      {"\xf4\x90\x80\x80", "$'\\xF4\\x90\\x80\\x80'"},  // past U+10FFFF
+      {"\xe2\x82x", "$'\\xE2\\x82x'"},                  // a sequence broken off
+      {"\xff\xfe", "$'\\xFF\\xFE'"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bytes.toStdString());

@@ -139,9 +139,11 @@ TEST(MovementFileTitleTest, IsTheNameWithoutFolderOrLastExtensionInLatin1) {
       {"/home/me/club night.csv", "club night"},
       {"monday/club.2024.csv", "club.2024"},
       {"movement", "movement"},
-      {"caf\u00E9.csv", "caf\xE9"},   // Latin-1, as the cards print it
-      {"\u6A4B.csv", "?"},            // outside Latin-1
+      {"caf\u00E9.csv", "café"},  // UTF-8, as the cards print it
+      {"\u6A4B.csv", "\u6A4B"},   // any script
+      {"środa_wieczór.csv", "środa_wieczór"},
       {"tab\there.csv", "tab?here"},  // a character no card prints
+      {"a\u202Eb.csv", "a?b"},        // nor a mark that turns the text around
       {"/srv/club/long.csv", "long"},
   };
   for (const auto& c : cases) {
@@ -165,15 +167,14 @@ TEST(TitleAsGivenTest, TakesAPrintableTitleAndSaysWhyNotOtherwise) {
     QString problem;
   } cases[] = {
       {"Club Pairs", "Club Pairs", ""},
-      {QString::fromUtf8("Caf\u00E9 \u00BD"), "Caf\xE9 \xBD", ""},
+      {QString::fromUtf8("Caf\u00E9 \u00BD"), "Café ½", ""},
+      {QString::fromUtf8("Pairs \u2192 Teams"), "Pairs → Teams", ""},
       {QString(kMaxTitleLength, u'x'), std::string(kMaxTitleLength, 'x'), ""},
       {"", std::nullopt, "is empty"},
       {QString(kMaxTitleLength + 1, u'x'), std::nullopt, "has 61 characters: at most 60"},
-      {"a\tb", std::nullopt,
-       "has a character the cards cannot print ([\t]): use printable Latin-1 characters"},
-      {QString::fromUtf8("Pairs \u2192 Teams"), std::nullopt,
-       QString::fromUtf8(
-           "has a character the cards cannot print ([\u2192]): use printable Latin-1 characters")},
+      {"a\tb", std::nullopt, "has a character the cards cannot print ([\t])"},
+      {QString::fromUtf8("Pairs \u202E Teams"), std::nullopt,
+       QString::fromUtf8("has a character the cards cannot print ([\u202E])")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.given.toStdString());

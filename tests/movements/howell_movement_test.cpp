@@ -653,9 +653,9 @@ TEST(HowellMovement, TheSchedulesAreReadOnlyWithinTheirTablesAndRounds) {
 
 TEST(HowellMovement, TitlesNameTheSet) {
   EXPECT_EQ(HowellSetTitle(14), "7 Table Howell Movement");
-  EXPECT_EQ(HowellSetTitle(5), "2\xBD Table Howell Movement");
+  EXPECT_EQ(HowellSetTitle(5), "2½ Table Howell Movement");
   EXPECT_EQ(HowellSetTitle(4), "2 Table Howell Movement");
-  EXPECT_EQ(HowellTablesTitle(7), "3\xBD Table");
+  EXPECT_EQ(HowellTablesTitle(7), "3½ Table");
   EXPECT_EQ(HowellTablesTitle(12), "6 Table");
   EXPECT_THROW(HowellSetTitle(15), std::out_of_range);
   EXPECT_THROW(HowellTablesTitle(3), std::out_of_range);

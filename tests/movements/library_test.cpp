@@ -684,7 +684,7 @@ TEST(LibraryListing, EveryEntryIsMadeAsItIsListed) {
     EXPECT_EQ(IsTwoWinner(s) ? 2 : 1, e.winners);
     EXPECT_EQ(BoardCount(s.At(1, 1).boards), e.boardsPerRound);
     const bool half = e.pairs % 2 == 1;
-    EXPECT_EQ(e.name.find('\xBD') != std::string::npos, half);
+    EXPECT_EQ(e.name.find("½") != std::string::npos, half);
     howells += e.family == LibraryFamily::Howell ? 1 : 0;
     mitchells += e.family == LibraryFamily::Mitchell ? 1 : 0;
     hesitations += e.family == LibraryFamily::HesitationMitchell ? 1 : 0;
@@ -694,7 +694,7 @@ TEST(LibraryListing, EveryEntryIsMadeAsItIsListed) {
   EXPECT_EQ(mitchells, 2 * (28 + 14) - 1);
   EXPECT_EQ(hesitations, 2 * 14 - 1);  // 3 to 29 tables
   EXPECT_EQ(entries.front().name, "2 Table Howell");
-  EXPECT_EQ(entries[1].name, "2\xBD Table Howell");
+  EXPECT_EQ(entries[1].name, "2½ Table Howell");
   EXPECT_EQ(LibraryListing()[12].name, "8 Table Howell");
 }
 

@@ -54,14 +54,14 @@ const std::vector<std::regex>& ProblemKinds() {
              "first board [0-9]+ is above last board [0-9]+ in \\S+ \".*\"",
              "\\S+ \".*\" has more than 3 characters",
              "\\S+ \".*\" has a character that cannot be printed: \".*\"",
-             "\\S+ \".*\" has a letter with no Latin-1 capital: \".*\"",
+             "\\S+ \".*\" has a letter with no capital of its own: \".*\"",
              "\\S+ \".*\" is blank: leave the cell empty for section A",
              "section \".*\" is one more than 26, the most sections a file can hold",
-             "(section .{1,6}, )?round [0-9]+, table [0-9]+ is given twice \\(also on line "
+             "(section .{1,24}, )?round [0-9]+, table [0-9]+ is given twice \\(also on line "
              "[0-9]+\\)",
              "pair [0-9]+( N/S| E/W)? is at two tables in round [0-9]+: tables [0-9]+ and [0-9]+ "
              "\\(also on line [0-9]+\\)",
-             "(section .{1,6}, )?(table|round) [0-9]+ has no pairs and no boards in any row",
+             "(section .{1,24}, )?(table|round) [0-9]+ has no pairs and no boards in any row",
              "pair [0-9]+ plays against itself",
              "pairs [0-9]+( N/S| E/W)? and [0-9]+( N/S| E/W)? meet with no boards",
              "pair [0-9]+( N/S| E/W)? plays board [0-9]+ again \\(it plays it in round [0-9]+\\)",

@@ -115,15 +115,15 @@ TEST(ReadMovementFile, AcceptsOurFilesTheirAliasesAndRfc4180Text) {
        ",1,1,3,4,2\n",
        MovementOf({SectionOf("A", 1, 1, {{1, 1, {3, 4, {{2, 2}}}}}),
                    SectionOf("B", 1, 1, {{1, 1, {1, 2, {{1, 1}}}}}),
-                   SectionOf("\xC9", 1, 1, {{1, 1, {1, 2, {{1, 1}}}}})})},
+                   SectionOf("É", 1, 1, {{1, 1, {1, 2, {{1, 1}}}}})})},
       {"a file that is not UTF-8 is Latin-1",
        "section,round,table,ns_pair,ew_pair,boards\n\xE9\xE8,1,1,1,2,1\n",
-       MovementOf({SectionOf("\xC9\xC8", 1, 1, {{1, 1, {1, 2, {{1, 1}}}}})})},
+       MovementOf({SectionOf("ÉÈ", 1, 1, {{1, 1, {1, 2, {{1, 1}}}}})})},
       {"blanks and signs among section letters as they are",
        "section,round,table,ns_pair,ew_pair,boards\n\"a "
        "b\",1,1,1,2,1\n\xC2\xA0\xC2\xBD,1,1,1,2,1\n",
        MovementOf({SectionOf("A B", 1, 1, {{1, 1, {1, 2, {{1, 1}}}}}),
-                   SectionOf("\xA0\xBD", 1, 1, {{1, 1, {1, 2, {{1, 1}}}}})})},
+                   SectionOf("\u00A0½", 1, 1, {{1, 1, {1, 2, {{1, 1}}}}})})},
       {"a two-winner section may seat N/S pair 1 against E/W pair 1",
        "round,table,ns_pair,ew_pair,boards\n1,1,1,1,1\n1,2,2,2,2\n2,1,1,2,3\n2,2,2,1,4\n",
        MovementOf({SectionOf("A", 2, 2,
@@ -271,19 +271,25 @@ TEST(ReadMovementFile, RefusesWhatIsNotAMovementOnTheLineThatSaysSo) {
       {"a long section",
        HS + "ABCD,1,1,1,2,1\n",
        {{2, "section \"ABCD\" has more than 3 characters"}}},
-      {"a section the cards cannot print",
-       HS + "A\xE2\x82\xAC,1,1,1,2,1\n",
-       {{2, "section \"A\xE2\x82\xAC\" has a character that cannot be printed: \"\xE2\x82\xAC\""}}},
-      // Small letters whose capitals are not one Latin-1 character, in UTF-8 and in Latin-1.
+      {"a section the cards cannot print: a mark that turns the text around",
+       HS + "A\xE2\x80\xAE,1,1,1,2,1\n",
+       {{2, "section \"A\xE2\x80\xAE\" has a character that cannot be printed: \"\xE2\x80\xAE\""}}},
+      {"a section of a line separator",
+       HS + "\xE2\x80\xA8,1,1,1,2,1\n",
+       {{2, "section \"\xE2\x80\xA8\" has a character that cannot be printed: \"\xE2\x80\xA8\""}}},
+      // Small letters whose capitals are not one character, or another letter's too.
       {"a sharp s",
        HS + "\xC3\x9F,1,1,1,2,1\n",
-       {{2, "section \"\xC3\x9F\" has a letter with no Latin-1 capital: \"\xC3\x9F\""}}},
-      {"a y with diaeresis in a Latin-1 file",
-       HS + "A\xFF,1,1,1,2,1\n",
-       {{2, "section \"A\xC3\xBF\" has a letter with no Latin-1 capital: \"\xC3\xBF\""}}},
+       {{2, "section \"\xC3\x9F\" has a letter with no capital of its own: \"\xC3\x9F\""}}},
+      {"a dotless i, whose capital is I",
+       HS + "A\xC4\xB1,1,1,1,2,1\n",
+       {{2, "section \"A\xC4\xB1\" has a letter with no capital of its own: \"\xC4\xB1\""}}},
       {"a micro sign",
        HS + "\xC2\xB5,1,1,1,2,1\n",
-       {{2, "section \"\xC2\xB5\" has a letter with no Latin-1 capital: \"\xC2\xB5\""}}},
+       {{2, "section \"\xC2\xB5\" has a letter with no capital of its own: \"\xC2\xB5\""}}},
+      {"four letters of another script",
+       HS + "\xCE\xB1\xCE\xB2\xCE\xB3\xCE\xB4,1,1,1,2,1\n",
+       {{2, "section \"\xCE\xB1\xCE\xB2\xCE\xB3\xCE\xB4\" has more than 3 characters"}}},
       {"a blank section",
        HS + "\" \",1,1,1,2,1\n",
        {{2, "section \" \" is blank: leave the cell empty for section A"}}},
@@ -394,7 +400,7 @@ TEST(ReadMovementFile, TheBoundsThemselvesAreAccepted) {
   ASSERT_EQ(read.movement->sections.size(), 2u);
   EXPECT_EQ(read.movement->sections[0].name, "Z");
   EXPECT_EQ(read.movement->sections[0].At(60, 60), (TablePlay{999, 998, {{999, 999}}}));
-  EXPECT_EQ(read.movement->sections[1].name, "\xDE\xC0");
+  EXPECT_EQ(read.movement->sections[1].name, "ÞÀ");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -427,7 +433,7 @@ TEST(MovementFileText, ColumnsAsTheMovementNeedsThemAndRowsBySectionRoundAndTabl
       {"section names in UTF-8, quoted where a reader would change them",
        MovementOf({SectionOf(" B", 1, 1, {{1, 1, {1, 2, {{1, 1}}}}}),
                    SectionOf("A,\"", 1, 1, {{1, 1, {1, 2, {{1, 1}}}}}),
-                   SectionOf("\xC9", 1, 1, {{1, 1, {1, 2, {{1, 1}}}}})}),
+                   SectionOf("É", 1, 1, {{1, 1, {1, 2, {{1, 1}}}}})}),
        "section,round,table,ns_pair,ew_pair,first_board,last_board,relay\n"
        "\" B\",1,1,1,2,1,1,0\n\"A,\"\"\",1,1,1,2,1,1,0\n\xC3\x89,1,1,1,2,1,1,0\n"},
       {"no sections at all", Movement{},

@@ -793,8 +793,8 @@ TEST(HowellCentreTest, ChosenCardsCarryTheseRows) {
 TEST(HowellCentreTest, TitleNamesTheHowell) {
   // By pairs, from 4.
   const char* const titles[] = {
-      "2 Table", "2\xBD Table", "3 Table", "3\xBD Table", "4 Table", "4\xBD Table",
-      "5 Table", "5\xBD Table", "6 Table", "6\xBD Table", "7 Table",
+      "2 Table", "2½ Table", "3 Table", "3½ Table", "4 Table", "4½ Table",
+      "5 Table", "5½ Table", "6 Table", "6½ Table", "7 Table",
   };
   for (int pairs = kMinHowellPairs; pairs <= kMaxHowellPairs; ++pairs) {
     const HowellConfig& config = HowellConfigOf(pairs);
@@ -802,7 +802,8 @@ TEST(HowellCentreTest, TitleNamesTheHowell) {
         TextsIn(HowellCentre(pairs, config.Rounds, config.BoardsPerRound, 1));
     ASSERT_GE(texts.size(), 3u) << pairs << " pairs";
     EXPECT_EQ(texts[0].text, titles[pairs - 4]);
-    const int w = static_cast<int>(texts[0].text.size()) * 105;  // "½" is one character
+    // "½" is one character, two bytes in UTF-8.
+    const int w = static_cast<int>(texts[0].text.size() - (pairs % 2)) * 105;
     EXPECT_EQ(texts[0].at, (Point{(4800 - w) / 2 + w, 4800})) << pairs << " pairs";
     EXPECT_EQ(texts[1].text, "Howell Movement");
     EXPECT_EQ(texts[2].text, kCredit);

@@ -32,8 +32,8 @@ using enum Side;
 using testing::PdfPageCount;
 using testing::PdfPageTexts;
 
-QString FromLatin1(const std::string& text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+QString FromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // Prints one job through the Qt printer into a PDF file of the given page size.
@@ -181,10 +181,9 @@ void ExpectHowellPage(const QString& page, int pairs, int table, int rounds, int
   const QStringList lines = LinesOf(page);
   ExpectFrame(lines, table);
   // By pairs, from 4.
-  const char* const titles[] = {"2 Table", "2\xBD Table", "3 Table", "3\xBD Table",
-                                "4 Table", "4\xBD Table", "5 Table", "5\xBD Table",
-                                "6 Table", "6\xBD Table", "7 Table"};
-  EXPECT_EQ(CountPhrase(lines, QString::fromLatin1(titles[pairs - 4])), 1);
+  const char* const titles[] = {"2 Table", "2½ Table", "3 Table", "3½ Table", "4 Table", "4½ Table",
+                                "5 Table", "5½ Table", "6 Table", "6½ Table", "7 Table"};
+  EXPECT_EQ(CountPhrase(lines, QString::fromUtf8(titles[pairs - 4])), 1);
   EXPECT_EQ(CountPhrase(lines, QStringLiteral("Howell Movement")), 1);
   EXPECT_EQ(CountPhrase(lines, QStringLiteral("Printed using Ostrana Rev ") + kProgramVersion), 1);
 
@@ -327,7 +326,7 @@ TEST(CardPdfTest, MitchellCardsCarryTheirSection) {
     const QStringList pages = PdfPageTexts(path);
     ASSERT_EQ(pages.size(), c.cards);
     for (int i = 0; i < c.cards; ++i) {
-      ExpectMitchellPage(pages[i], FromLatin1(c.section), c.firstTable + i);
+      ExpectMitchellPage(pages[i], FromUtf8(c.section), c.firstTable + i);
     }
   }
 }

@@ -314,7 +314,7 @@ TEST(GuideCards, SixAndAHalfTablesPairOneAndThePairThatSitsOutLast) {
   const RecordingCanvas& rec = guides.Recorder();
   const Rows pairOne{
       {"Pair 1"},
-      {"6\xBD Table Howell Movement"},
+      {"6½ Table Howell Movement"},
       {"Round", "Table", "Seat", "Against", "Boards"},
       {"1", "Sit out", RestingSet(fixtures::SitOutPlaces(13, 1).at(0))},
       {"2", "5", "E/W", "9", "11-12"},
@@ -464,7 +464,7 @@ TEST(MasterSheet, TwoAndAHalfTablesShowWhoSitsOutWhereTheBoardsGoAndTheRelayRoun
   // they go next (table 3 keeps its set after rounds 1 and 3); the sit-out table's set is named
   // and goes on too; the stand holds the sets no table plays.
   const Rows grid{
-      {"2\xBD Table Howell Movement"},
+      {"2½ Table Howell Movement"},
       {"Master Sheet: 5 rounds of 6 boards, pairs N/S v E/W"},
       {"Round", "Table 1", "Table 2", "Table 3", "Stand"},
       {"1", "Pair 1", "4 v 3", "2 v 5", "13-18, 25-30"},

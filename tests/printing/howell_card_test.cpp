@@ -163,9 +163,8 @@ TEST(HowellCard, AHalfTableCardIsTheFullHowellsUnderItsOwnTitle) {
 }
 
 TEST(HowellCard, TitledByItsTablesWithTheLatin1HalfSign) {
-  const char* titles[] = {"2 Table", "2\xBD Table", "3 Table", "3\xBD Table",
-                          "4 Table", "4\xBD Table", "5 Table", "5\xBD Table",
-                          "6 Table", "6\xBD Table", "7 Table"};
+  const char* titles[] = {"2 Table", "2½ Table", "3 Table", "3½ Table", "4 Table", "4½ Table",
+                          "5 Table", "5½ Table", "6 Table", "6½ Table", "7 Table"};
   for (int pairs = 4; pairs <= 14; ++pairs) {
     const HowellCards cards = CardsOf(pairs, 1, 2);
     for (int table = 1; table <= (pairs + 1) / 2; ++table) {

@@ -345,6 +345,52 @@ TEST(MovementCards, ALongTitleWrapsAndOneLongWordIsCutToTheRoom) {
   }
 }
 
+// In UTF-8 a character is several bytes: a title wraps at its blanks as in English, and a word
+// too long for its line is cut between characters, never inside one.
+TEST(MovementCards, ATitleInAnotherScriptWrapsAndIsCutBetweenCharacters) {
+  const Movement movement = MitchellOf(3, EvenMitchell::Skip);
+  const std::string words =
+      "Czwartkowe Pary Wieczorne w Klubie Brydżowym Łódź, Mistrzostwa Wiosenne, Eliminacje";
+  // A word of 60 characters is cut onto lines whole; one of 150 is cut short too.
+  std::string word;
+  std::string longer;
+  for (int i = 0; i < 150; ++i) {
+    (i < 60 ? word : longer) += i % 2 == 0 ? "Ж" : "ё";
+  }
+  longer = word + longer;
+  for (const std::string& title : {words, word, longer}) {
+    SCOPED_TRACE(title);
+    RecordingPrinter printer(kPaper.width, kPaper.height, kPaper.dotsPerInch);
+    PrintJob(printer, CardsJob(movement, title));
+    std::string read;
+    int lines = 0;
+    for (const RecordedOp& op : TextsOnPage(printer.Recorder(), 1)) {
+      if (op.font.face == "Times New Roman" && op.font.height < 0) {
+        read += (read.empty() || title != words ? "" : " ") + op.text;
+        ++lines;
+        if (title != words) {
+          // Each line holds whole characters: two bytes each, the first a lead byte.
+          const std::string piece =
+              op.text.ends_with("...") ? op.text.substr(0, op.text.size() - 3) : op.text;
+          EXPECT_EQ(piece.size() % 2, 0u) << op.text;
+          EXPECT_NE(static_cast<unsigned char>(piece.front()) & 0xC0, 0x80u) << op.text;
+        }
+      }
+    }
+    EXPECT_GT(lines, 1);
+    EXPECT_LE(lines, 3);
+    if (title == longer) {
+      // Cut short after whole characters: what is read is the word's start, then "...".
+      ASSERT_EQ(read.substr(read.size() - 3), "...");
+      const std::string start = read.substr(0, read.size() - 3);
+      EXPECT_EQ(start.size() % 2, 0u) << read;  // each of the two letters is two bytes
+      EXPECT_EQ(longer.substr(0, start.size()), start) << read;
+    } else {
+      EXPECT_EQ(read, title);
+    }
+  }
+}
+
 TEST(MovementCards, AMovementWithoutSectionsOrTablesIsRefusedBeforeTheJobBegins) {
   Movement empty;
   Movement noTables;

@@ -294,7 +294,7 @@ TEST_F(PdfJobTest, PrinterCanvasMeasuresInDeviceUnits) {
   SelectCardFont(canvas, "Arial", 2288, North, 400);
   EXPECT_EQ(canvas.TextHeight("Table"), 2288);
   EXPECT_EQ(canvas.TextWidth("Table"), 1251 + 1139 + 1139 + 455 + 1139);
-  EXPECT_EQ(canvas.TextWidth("2\xBD"), 1139 + 1708);
+  EXPECT_EQ(canvas.TextWidth("2½"), 1139 + 1708);
   // Asked for by its em (a negative height), the font's em is exactly that many units.
   SelectCardFont(canvas, "Arial", -2048, South, 400);
   EXPECT_EQ(canvas.TextHeight("Table"), 2288);

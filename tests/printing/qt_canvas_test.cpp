@@ -131,7 +131,7 @@ TEST_P(FontCellTest, HeightIsTheCellAndTheInkStaysInside) {
   QtCanvas& canvas = surface.Canvas();
   canvas.SelectFont(Font(c.face, c.height, South, c.weight));
   // Capitals with accents reach the top of the cell, descenders its bottom.
-  const std::string text = "H\xC9gp\xC1yH";
+  const std::string text = "HÉgpÁyH";
   EXPECT_EQ(canvas.TextHeight(text), c.height);
   EXPECT_EQ(canvas.TextHeight(""), c.height);
   EXPECT_EQ(canvas.TextHeight("Table"), c.height);
@@ -170,9 +170,9 @@ TEST(QtCanvasMetricsTest, ArialFaceHasArialAdvancesAndHalfIsOneGlyph) {
   canvas.SelectFont(Font("Arial", 2288));
   EXPECT_EQ(canvas.TextWidth("1"), 1139);
   EXPECT_EQ(canvas.TextWidth("Table"), 1251 + 1139 + 1139 + 455 + 1139);
-  // 0xBD is the Latin-1 one-half, a single glyph as wide as a digit and a half.
-  EXPECT_EQ(canvas.TextWidth("\xBD"), 1708);
-  EXPECT_EQ(canvas.TextWidth("2\xBD"), 1139 + 1708);
+  // U+00BD, the one-half, is a single glyph as wide as a digit and a half.
+  EXPECT_EQ(canvas.TextWidth("½"), 1708);
+  EXPECT_EQ(canvas.TextWidth("2½"), 1139 + 1708);
   EXPECT_EQ(canvas.TextWidth(""), 0);
 }
 
@@ -209,8 +209,8 @@ TEST(QtCanvasMetricsTest, HalfIsDrawnAsOneGlyphFromTheFace) {
   ImageCanvas surface;
   QtCanvas& canvas = surface.Canvas();
   canvas.SelectFont(Font("Arial", 400));
-  const int w = canvas.TextWidth("\xBD");
-  canvas.TextOut(100, 100, "\xBD");
+  const int w = canvas.TextWidth("½");
+  canvas.TextOut(100, 100, "½");
   const QImage& image = surface.Finish();
   const QRect ink = InkBox(image);
   ASSERT_FALSE(ink.isEmpty());

@@ -437,6 +437,56 @@ TEST_F(FilePageTest, PrintsTheCardsAndTheGuidesOfTheMovementAsItWasRead) {
   EXPECT_TRUE(all.contains("1 1 E/W 1 N/S 1-3")) << all.toStdString();
 }
 
+// A file in another script and encoding: its findings say how it was read, its cards are headed
+// with its name and its sections in their own letters; one named in a script that no installed
+// font has is refused by the character, and nothing is printed.
+TEST_F(FilePageTest, AFileOfAnyScriptPrintsInItsLettersOrIsRefusedByTheCharacterNoFontHas) {
+  MainWindow& w = Window();
+  // Sections "Ł" and "Ż" in Windows-1250 (0xA3, 0xAF).
+  const QByteArray rows = ",1,1,1,2,1-2\n";
+  const QByteArray text = "section,round,table,ns_pair,ew_pair,boards\n\xA3" + rows + "\xAF" + rows;
+  w.OpenMovement(Written("środa_wieczór.csv", text));
+  ASSERT_TRUE(w.FileMovement());
+  EXPECT_EQ(w.FileFindings->toPlainText().section(u'\n', 0, 0), "Read as Windows-1250, guessed.");
+  const testing::SessionOutcome cards = Press(w.FilePrintSet);
+  ASSERT_TRUE(cards.report) << cards.failure.value_or("no end").toStdString();
+  const QStringList pages = testing::PdfPageTexts(Printed());
+  ASSERT_EQ(pages.size(), 2);
+  for (int page = 0; page < 2; ++page) {
+    SCOPED_TRACE(page);
+    EXPECT_TRUE(pages[page].contains("środa_wieczór")) << pages[page].toStdString();
+    EXPECT_TRUE(pages[page].contains(page == 0 ? "Section Ł" : "Section Ż"))
+        << pages[page].toStdString();
+  }
+
+  ASSERT_TRUE(QFile::remove(Printed()));
+  w.OpenMovement(Written("ชมรม.csv", "round,table,ns_pair,ew_pair,boards\n1,1,1,2,1-2\n"));
+  ASSERT_TRUE(w.FileMovement());
+  // ASCII alone reads alike in every encoding: the findings say nothing of it.
+  EXPECT_TRUE(w.FileFindings->toPlainText().startsWith("Section A:"))
+      << w.FileFindings->toPlainText().toStdString();
+  ErrorBoxReader reader;
+  const testing::SessionOutcome refused = Press(w.FilePrintSet);
+  EXPECT_FALSE(refused.report);
+  EXPECT_EQ(reader.seen.count, 1);
+  EXPECT_TRUE(reader.seen.text.contains("no installed font can print U+0E0A"))
+      << reader.seen.text.toStdString();
+  EXPECT_FALSE(QFile::exists(Printed()));
+  // Its preview is refused alike, before a page is drawn: a second box.
+  int previews = 0;
+  DialogWatcher<QPrintPreviewDialog> watcher([&](QPrintPreviewDialog* dialog) {
+    ++previews;
+    dialog->reject();
+  });
+  reader.seen.text.clear();
+  const testing::SessionOutcome preview = Press(w.BPreview);
+  EXPECT_FALSE(preview.report);
+  EXPECT_EQ(reader.seen.count, 2);
+  EXPECT_TRUE(reader.seen.text.contains("no installed font can print U+0E0A"))
+      << reader.seen.text.toStdString();
+  EXPECT_EQ(previews, 0);
+}
+
 // The previews show the page in front's set and guides: the file's 19 cards, and as many pages of
 // guides as their print gives.
 TEST_F(FilePageTest, ThePreviewsShowTheFilesCardsAndGuides) {

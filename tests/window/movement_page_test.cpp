@@ -165,7 +165,7 @@ TEST_F(MovementPageTest, AChoiceShowsTheFindingsOfItsMovement) {
           << w.FileFindings->toPlainText().toStdString();
     }
     ASSERT_TRUE(w.FileMovement());
-    EXPECT_EQ(w.FileMovementTitle(), c.name.toLatin1().toStdString());
+    EXPECT_EQ(w.FileMovementTitle(), c.name.toStdString());
     ExpectPrintable(true);
   }
 }
@@ -303,7 +303,7 @@ TEST_F(MovementPageTest, PrintSetPrintsACardForEachTable) {
     ASSERT_EQ(pages.size(), c.cards);
     EXPECT_TRUE(pages.last().simplified().contains(c.lastCorner)) << pages.last().toStdString();
     for (const QString& page : pages) {
-      EXPECT_TRUE(page.simplified().contains(QString::fromLatin1(w.FileMovementTitle())))
+      EXPECT_TRUE(page.simplified().contains(QString::fromStdString(w.FileMovementTitle())))
           << page.toStdString();
     }
   }

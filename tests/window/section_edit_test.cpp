@@ -30,7 +30,7 @@ struct TypingCase {
   QString after;
 };
 
-TEST(SectionEdit, TypedLettersBecomeCapitalsUpToThreeLatin1Characters) {
+TEST(SectionEdit, TypedLettersOfAnyScriptBecomeCapitalsUpToThreeCharacters) {
   const TypingCase cases[] = {
       {"two letters", "", "ab", "AB"},
       {"appended to the design text", "A", "b", "AB"},
@@ -38,14 +38,21 @@ TEST(SectionEdit, TypedLettersBecomeCapitalsUpToThreeLatin1Characters) {
       {"a full field takes nothing", "ABC", "d", "ABC"},
       {"digits and blanks as they are", "", "1 a", "1 A"},
       {"accented letters", "", Latin1({0xE9, 0xF1}), Latin1({0xC9, 0xD1})},
-      // Their capitals are not Latin-1 characters ('Ÿ', 'Μ') or not one character ("SS"): each
-      // is refused as the command line and the movement file refuse it.
-      {"letters without a Latin-1 capital refused", "", Latin1({0xFF, u'a', 0xB5, 0xDF}), "A"},
+      // Their capitals are another letter's too (micro sign and mu, dotless i and I) or not one
+      // character ("SS"): each is refused as the command line and the movement file refuse it.
+      {"letters without a capital of their own refused", "", Latin1({0x131, u'a', 0xB5, 0xDF}),
+       "A"},
+      {"y with diaeresis", "", Latin1({0xFF}), Latin1({0x178})},
       {"upper half symbols", "", Latin1({0xBD, 0xA0}), Latin1({0xBD, 0xA0})},
-      {"euro sign refused", "", Latin1({u'a', 0x20AC, u'b'}), "AB"},
-      {"Latin Extended letter refused", "", Latin1({0x0105}), ""},
+      {"euro sign", "", Latin1({u'a', 0x20AC, u'b'}), Latin1({u'A', 0x20AC, u'B'})},
+      {"Polish letters", "", Latin1({0x0105, 0x0142, 0x017C}), Latin1({0x0104, 0x0141, 0x017B})},
+      {"Czech letters", "", Latin1({0x0159, 0x0161, 0x016F}), Latin1({0x0158, 0x0160, 0x016E})},
+      {"Greek letters, final sigma as sigma", "", Latin1({0x03B1, 0x03C2, 0x03AC}),
+       Latin1({0x0391, 0x03A3, 0x0386})},
+      {"Cyrillic letters", "", Latin1({0x0436, 0x0451, 0x044F}), Latin1({0x0416, 0x0401, 0x042F})},
       {"C1 control refused", "", Latin1({0x85}), ""},
-      {"CJK refused", "A", Latin1({0x4E2D}), "A"},
+      {"a mark that turns the text around refused", "A", Latin1({0x202E}), "A"},
+      {"CJK as it is", "A", Latin1({0x4E2D}), Latin1({u'A', 0x4E2D})},
   };
   for (const TypingCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -81,7 +88,8 @@ TEST(SectionEdit, PastedTextIsCutToThreeCapitals) {
       {"AB", 0, false, "z", "ZAB"},
       {"ABC", 3, false, "d", "ABC"},
       {"ABC", 0, true, "de", "DE"},
-      {"A", 1, false, Latin1({u'b', 0x20AC}), "A"},
+      {"A", 1, false, Latin1({u'b', 0x20AC}), Latin1({u'A', u'B', 0x20AC})},
+      {"A", 1, false, Latin1({u'b', 0x2028}), "A"},
   };
   QClipboard* clipboard = QApplication::clipboard();
   for (const PasteCase& c : cases) {

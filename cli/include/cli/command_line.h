@@ -35,6 +35,7 @@
 
 #include "movements/library.h"
 #include "movements/mitchell_movement.h"
+#include "movements/movement_file.h"
 #include "movements/movement_tables.h"
 
 namespace ostrana {
@@ -64,7 +65,7 @@ struct CliRequest {
   std::optional<int> Rounds;
   int BoardsPerRound = 0;              // for a Howell or a Mitchell movement
   EvenTables Even = EvenTables::Skip;  // for CliMovement::Mitchell
-  std::string Section = "A";           // the Mitchell's letters (Latin-1)
+  std::string Section = "A";           // the Mitchell's letters (UTF-8)
   bool LastTableOnly = false;          // --single: the Mitchell card of the last table alone
   CliOutput Output = CliOutput::DefaultPrinter;
   QString PdfPath;                             // for CliOutput::Pdf, as given
@@ -74,7 +75,9 @@ struct CliRequest {
   CliJob Job = CliJob::Cards;
   QString MovementPath;   // for CliJob::MovementFile, as given; "-" stdout
   QString MovementInput;  // for CliMovement::File: the file read, as given
-  std::string Title;      // for CliMovement::File: what heads its cards and guides (Latin-1)
+  std::string Title;      // for CliMovement::File: what heads its cards and guides (UTF-8)
+  // For the files read (the movement file, --changed-from): --encoding; none: guessed.
+  std::optional<TextEncoding> Encoding;
   // The library's movement (library.h), whose cards give every move: for a movement the classic
   // cards do not cover, --cards moves, or an option that shapes it. One entry a section: the
   // pairs of each Howell, or each Mitchell's form (its section's name, rounds, boards, half

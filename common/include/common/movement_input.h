@@ -9,6 +9,7 @@
 
 #include "movements/movement.h"
 #include "movements/pair_names.h"
+#include "movements/movement_file.h"
 
 namespace ostrana {
 
@@ -20,6 +21,7 @@ enum class NonFiles { Read, Refused };
 struct MovementInput {
   std::optional<Movement> movement;  // the movement, when the file holds one
   QStringList refusal;               // else why not: a line for each problem, at most 20
+  FileEncoding encoding;             // how its text was read
 };
 
 // Reads the movement file at `path`, at most one byte more than kMaxMovementFileBytes so that a
@@ -27,7 +29,10 @@ struct MovementInput {
 // "club.csv:7: pair 5 is at two tables in round 3: tables 2 and 4 (also on line 5)", and a file
 // that cannot be read is told in the system's words: "club.csv: cannot read it: Permission
 // denied".
-MovementInput ReadMovementInput(const QString& path, const QString& shown, NonFiles nonFiles);
+// The file is read in `encoding`, or in the encoding guessed without it
+// (movements/movement_file.h).
+MovementInput ReadMovementInput(const QString& path, const QString& shown, NonFiles nonFiles,
+                                std::optional<TextEncoding> encoding = std::nullopt);
 
 struct NamesInput {
   std::optional<PairNames> names;  // the names, when the file holds them for `movement`'s pairs

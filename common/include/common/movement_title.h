@@ -1,6 +1,6 @@
 // The title that heads the table cards and guides of a movement read from a file, in the window
 // and on the command line alike: the file's name without its folder or extension, unless the user
-// gives one. Latin-1, as the cards print it.
+// gives one. UTF-8, as the cards print it.
 #pragma once
 
 #include <QString>
@@ -14,8 +14,9 @@ namespace ostrana {
 inline constexpr int kMaxTitleLength = 60;
 
 // The title of the movement file at `path` unless the user gives another: its name without its
-// folder and its last extension ("club night" for "/home/me/club night.csv"), each character the
-// cards cannot print as "?", cut to kMaxTitleLength.
+// folder and its last extension ("club night" for "/home/me/club night.csv"), each character that
+// no text may hold (a control, a byte that is not UTF-8) as "?", cut to kMaxTitleLength
+// characters as a reader counts them.
 std::string MovementFileTitle(const QString& path);
 
 // A title the user gave, as the cards print it; none when it is empty, too long or holds a

@@ -1,5 +1,7 @@
 // Section letters and titles as a user writes them, in the window or on the command line: a few
-// printable Latin-1 characters (the cards print 8-bit Latin-1 text), section letters as capitals.
+// printable characters of any script, in UTF-8 as the cards print them, section letters as
+// capitals. Whether an installed font draws them is told when a job prints
+// (printing/qt/font_coverage.h).
 #pragma once
 
 #include <QChar>
@@ -13,15 +15,18 @@
 
 namespace ostrana {
 
+// The characters of `chars` as a reader counts them: combining marks are not counted.
+int VisibleLength(const QList<uint>& chars);
+
 // Why a text of `chars` cannot be printed on the cards as it is given: more than `most`
-// characters ("has 4 characters: at most 3"), or one outside printable Latin-1, shown by `shown`;
-// nothing when it can.
+// characters as VisibleLength counts them ("has 4 characters: at most 3"), or one that no text
+// may hold (IsPrintableCharacter), shown by `shown`; nothing when it can.
 std::optional<QString> UnprintableText(const QList<uint>& chars, qsizetype most,
                                        const std::function<QString(const QString&)>& shown);
 
-// The section letters of `text` as the cards print them (capitals, in Latin-1) in `letters`; or,
+// The section letters of `text` as the cards print them (capitals, in UTF-8) in `letters`; or,
 // leaving `letters` alone, why `text` cannot be them: UnprintableText's reasons, a small letter
-// with no Latin-1 capital ('\u00DF', '\u00FF', '\u00B5'), or blanks alone.
+// with no capital of its own ('\u00DF', '\u00B5', SectionLetterCapital), or blanks alone.
 std::optional<QString> SectionLetters(const QString& text,
                                       const std::function<QString(const QString&)>& shown,
                                       std::string& letters);

@@ -11,9 +11,12 @@ namespace ostrana {
 // or turn the text around on a terminal.
 bool MustEscape(char32_t c);
 
-// A value as a message shows it: on one line, cut after 200 characters, and quoted when it is
-// empty or holds a blank, a quote or an escaped character. A byte of a file name that is not
-// UTF-8 (U+DC80 + byte, as common/file_name.h keeps it) is shown as that byte, "\xE9".
+// A value as a message shows it: on one line, cut after 200 characters (an ellipsis after it),
+// and quoted the way a shell takes it as one word: as it is when it holds only letters, digits
+// and `%+,-./:=@_^`; else in single quotes, a quote as '\'' ('Bridgeclub '\''s-Hertogenbosch');
+// and where it holds a character that MustEscape names, or a byte of a file name that is not
+// UTF-8 (U+DC80 + byte, as common/file_name.h keeps it), as $'...' with that character as
+// \xNN or \uNNNN and a quote or backslash after a backslash ($'\xE9t\xE9.csv').
 QString Shown(const QString& value);
 
 // A text from outside the program (a printer's name, a print server's words) as a message

@@ -10,8 +10,8 @@
 namespace ostrana {
 
 // The title lines of a Howell of `pairs` pairs: "7 Table" and "Howell Movement"; together, as the
-// set's name, "7 Table Howell Movement" (the two functions in this thread's language). Latin-1, as
-// every text ("6\xBD Table"). Checked as HowellConfigOf.
+// set's name, "7 Table Howell Movement" (the two functions in this thread's language). UTF-8, as
+// every text ("6½ Table"). Checked as HowellConfigOf.
 std::string HowellTablesTitle(int pairs);
 inline constexpr const char* kHowellMovementTitle = "Howell Movement";
 std::string HowellSetTitle(int pairs);

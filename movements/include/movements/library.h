@@ -130,7 +130,7 @@ enum class LibraryFamily { Howell, Mitchell, HesitationMitchell };
 
 struct LibraryEntry {
   LibraryFamily family = LibraryFamily::Howell;
-  std::string name;  // "7\xBD Table Howell", "8 Table Mitchell (relay)", in this thread's language
+  std::string name;  // "7½ Table Howell", "8 Table Mitchell (relay)", in this thread's language
   int tables = 0;    // tables set out, the half table included
   int pairs = 0;
   int rounds = 0;
@@ -149,7 +149,7 @@ std::vector<LibraryEntry> LibraryListing();
 // not 0. std::out_of_range as its maker.
 Movement MakeLibraryEntry(const LibraryEntry& entry, int rounds = 0, int boardsPerRound = 0);
 
-// "7", or a half table "6\xBD": the tables as a director counts them.
+// "7", or a half table "6½": the tables as a director counts them.
 std::string TablesLabel(int tables, bool halfTable);
 
 }  // namespace ostrana

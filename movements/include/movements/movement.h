@@ -64,7 +64,7 @@ struct TablePlay {
 
 // One section: rounds 1 to `rounds`, tables 1 to `tables`.
 struct Section {
-  std::string name = "A";  // one to three printable Latin-1 characters, in capitals
+  std::string name = "A";  // one to three printable characters (UTF-8), in capitals
   int tables = 0;
   int rounds = 0;
   std::vector<TablePlay>

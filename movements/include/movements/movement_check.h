@@ -192,7 +192,7 @@ std::vector<SectionFindings> CheckMovement(const Movement& movement);
 
 // The findings as `ostrana movement FILE --check` prints them: for each section "Section A: " and
 // its counts, then its findings a line each, the rounds one by one; plain lines ending in '\n', in
-// Latin-1 as every text of the movements.
+// UTF-8 as every text of the movements.
 std::string FindingsText(const std::vector<SectionFindings>& findings);
 
 }  // namespace ostrana

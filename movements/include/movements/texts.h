@@ -314,6 +314,10 @@ enum class Text : int {
   FileMeetWithNoBoards,
   FileBoardAgain,
   FileTooManySections,
+  FileNotInEncoding,  // "the file is not %1: this line holds the byte %2"
+  ReadAsGuessed,      // "Read as %1, guessed."
+  ReadAsChosen,       // "Read as %1, as chosen."
+  NoFontPrints,       // "no installed font can print %1"
 
   kCount  // the number of texts; keep it last
 };

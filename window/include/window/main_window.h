@@ -246,6 +246,7 @@ class MainWindow : public QWidget {
   double scale_ = 1.0;
   std::optional<Movement> fileMovement_;
   std::string fileTitle_;
+  std::string fileReadAs_;   // how the file opened last was read, as the check says it; or empty
   QString filePath_;         // the file opened last, as an absolute path
   QString libraryRefusal_;   // why the library's choice makes no movement, when the page shows it
   EveningMovement evening_;  // the page's movement changed for the evening, or why not

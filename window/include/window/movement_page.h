@@ -40,7 +40,7 @@ struct LibraryChoiceValues {
 // shows, or why there is none, in one line.
 struct LibraryChoiceMovement {
   std::optional<Movement> movement;
-  std::string title;  // Latin-1
+  std::string title;  // UTF-8
   QString refusal;
 };
 

@@ -1,5 +1,5 @@
 // The section letters: at most three characters, typed or pasted letters become capitals.
-// Only printable Latin-1 characters are accepted, since the cards print 8-bit Latin-1 text.
+// Only printable characters are accepted (whether a font draws them is told when a job prints).
 #pragma once
 
 #include <QLineEdit>

@@ -37,7 +37,7 @@ enum class BrushStyle { Clear, Solid };
 enum class Color : std::uint32_t { Black = 0x000000 };
 
 // The surface of the current page, in device units: origin at the top-left corner of the
-// printable area, x to the right, y downwards. Texts are 8-bit Latin-1.
+// printable area, x to the right, y downwards. Texts are UTF-8.
 class Canvas {
  public:
   virtual ~Canvas() = default;

@@ -20,7 +20,7 @@ inline constexpr int kGuideSmallestPoints = 11;
 // one upright page at it is turned a quarter on the page, or runs over more pages.
 inline constexpr int kSheetSmallestPoints = 8;
 
-// Prints the guides of a movement headed `title` (Latin-1): for each section in turn, its master
+// Prints the guides of a movement headed `title` (UTF-8): for each section in turn, its master
 // sheet (one upright page; else one page turned a quarter; else as many pages as it needs, each
 // naming its rounds and tables), then its guide cards, several to a page, upright. Gives the pages
 // printed and the guide cards on them. A section is named after the title when the movement has

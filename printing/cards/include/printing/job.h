@@ -41,7 +41,7 @@ struct Job {
   // The rounds played, from round 1: the movement is cut to them, or made up to them with rounds
   // in which no one is seated; none: all of them. A Howell card tells its moves from the whole.
   std::optional<int> rounds;
-  std::string title;  // heads the cards and guides (Latin-1)
+  std::string title;  // heads the cards and guides (UTF-8)
   JobPages pages = JobPages::TableCards;
   CardStyle style = CardStyle::Moves;
   std::string paper;        // a paper the program offers, by name; empty: the printer's own
@@ -66,7 +66,7 @@ struct Job {
 // std::out_of_range, naming the value, for a number outside its bounds.
 
 // A Howell of `pairs` pairs (4 to 14: an odd number has a half table), `rounds` rounds of
-// `boardsPerRound` boards, headed with its name ("2\xBD Table Howell Movement"); its cards are
+// `boardsPerRound` boards, headed with its name ("2½ Table Howell Movement"); its cards are
 // Howell cards.
 Job HowellJob(int pairs, int rounds, int boardsPerRound, JobPages pages);
 
@@ -102,8 +102,8 @@ Job LibraryHowellJob(const std::vector<int>& pairs, int rounds, int boardsPerRou
 // Mitchell is switched as its form says: PublishedHesitationSwitch gives its published switch.
 Job LibraryMitchellJob(const std::vector<MitchellForm>& forms, JobPages pages);
 
-// What heads such a game: "12 Table Howell Movement", "4 and 5\xBD Table Howell Movement",
-// "7\xBD Table Mitchell Movement", "8 Table One-Winner Mitchell Movement", "7 Table Hesitation
+// What heads such a game: "12 Table Howell Movement", "4 and 5½ Table Howell Movement",
+// "7½ Table Mitchell Movement", "8 Table One-Winner Mitchell Movement", "7 Table Hesitation
 // Mitchell Movement"; beyond three sections "Howell Movement in 4 Sections".
 std::string LibraryHowellTitle(const std::vector<int>& pairs);
 std::string LibraryMitchellTitle(const std::vector<MitchellForm>& forms);

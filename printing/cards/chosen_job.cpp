@@ -67,7 +67,8 @@ PrintedJob PrintChosenJob(Printer& printer, const Job& job) {
     printed.cards += cards.cards;
   }
   if (guides) {
-    const PrintedJob kit = PrintGuideJob(document, played, job.title, job.chosen, job.masterSheet);
+    const PrintedJob kit =
+        PrintGuideJob(document, played, job.title.Said(), job.chosen, job.masterSheet);
     printed.pages += kit.pages;
     printed.cards += kit.cards;
   }

@@ -365,6 +365,155 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     </message>
 </context>
 <context>
+    <name>Changes</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A change refused: %1 what the director wrote (&quot;7@3&quot;), %2 why it is refused</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>Numbers without a gap, in the middle of a sentence: &quot;1 to 8&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 alone</source>
+        <extracomment>The only round, table or pair of a section, after &quot;whose rounds are&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the movement</source>
+        <extracomment>Where a round, table or pair is not, in a movement of one section</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>section %1</source>
+        <extracomment>Where a round, table or pair is not, in a movement of several sections: %1 its name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair %1</source>
+        <extracomment>In the middle of a sentence: %1 a pair as the director writes it (&quot;7&quot;, &quot;7NS&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>table %1</source>
+        <extracomment>In the middle of a sentence: %1 a table</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tables %1</source>
+        <extracomment>In the middle of a sentence: %1 tables as the director wrote them (&quot;3-5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the movement has no sections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>section %1 is not in the movement: its sections are %2</source>
+        <extracomment>%1 a section&apos;s name, %2 the sections listed (&quot;A and B&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is in no section of the movement</source>
+        <extracomment>%1 &quot;pair 7&quot;, &quot;table 9&quot; or &quot;tables 3-5&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is in sections %2: name its section, as %3</source>
+        <extracomment>%1 &quot;pair 7&quot;, &quot;table 9&quot; or &quot;tables 3-5&quot;, %2 the sections listed (&quot;A and B&quot;), %3 how to write it (&quot;A:7&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair %1 is in a two-winner section: name its line, as %2 or %3</source>
+        <extracomment>%2 and %3 as the director writes them (&quot;7NS&quot;, &quot;7EW&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair %1 names a line, but section %2 has one winner: name the pair as %3</source>
+        <extracomment>%1 as written (&quot;7NS&quot;), %2 a section&apos;s name, %3 the pair&apos;s number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair %1 is not in %2</source>
+        <extracomment>%2 &quot;the movement&quot; or &quot;section B&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair %1 is not in %2, whose pairs are %3</source>
+        <extracomment>%2 &quot;the movement&quot; or &quot;section B&quot;, %3 its pairs (&quot;1 to 8&quot;, &quot;1, 3 and 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair %1 is not in %2, and the pair its half table misses would be %3</source>
+        <extracomment>%2 &quot;the movement&quot; or &quot;section B&quot;, %3 a pair (&quot;8&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair %1 has no place in round %2: no %3 seat is free there</source>
+        <extracomment>%3 the pair&apos;s line, &quot;N/S&quot; or &quot;E/W&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair %1 has no place in round %2: no pair sits out there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair %1 has places at tables %2 in round %3 and takes only one: give it the rounds where one pair waits</source>
+        <extracomment>%2 the tables listed (&quot;2 and 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair %1 would play against itself at table %2 in round %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair %1 is already at table %2 in round %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a pair and its rounds: write PAIR@ROUNDS, as 7@1, 7@6- or 7@1-2 (7NS@1 for a pair of a two-winner section)</source>
+        <extracomment>%1 what the director wrote; PAIR@ROUNDS and the examples are typed as they are (NS, EW)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: rounds start at 1</source>
+        <extracomment>%1 what the director wrote (&quot;7@0&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the rounds run backwards: give the first round first</source>
+        <extracomment>%1 what the director wrote (&quot;7@5-2&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is in no section of the movement: name the section it joins, as %2</source>
+        <extracomment>%1 &quot;pair 8&quot;, %2 how to write it (&quot;A:8@3&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>round %1 is not in %2, whose rounds are %3</source>
+        <extracomment>%2 &quot;the movement&quot; or &quot;section B&quot;, %3 its rounds (&quot;1 to 7&quot;, &quot;1 and 2&quot;, &quot;1 alone&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a pair or pairs: write 7, 3-5 or, in a two-winner section, 7NS or 3-5EW</source>
+        <extracomment>%1 what the director wrote; the examples are typed as they are (NS, EW)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a table or tables: write 4 or 3-5</source>
+        <extracomment>%1 what the director wrote</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>table %1 is not in %2, whose tables are %3</source>
+        <extracomment>%2 &quot;the movement&quot; or &quot;section B&quot;, %3 its tables (&quot;1 to 7&quot;, &quot;1 and 2&quot;, &quot;1 alone&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>--check and --language cannot be used together: --check prints the findings alone</source>
@@ -604,6 +753,379 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     </message>
 </context>
 <context>
+    <name>Findings</name>
+    <message>
+        <source>Section %1: %2</source>
+        <extracomment>The first line of a section&apos;s findings: %1 the section&apos;s name (A, B...), %2 its counts (&quot;5 pairs, one winner; 3 tables, 3 rounds, 10 boards.&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pairs</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n N/S pairs</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n E/W pairs</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 N/S and %2 E/W pairs</source>
+        <extracomment>The pairs of a two-winner section, neither count 1: %1 the N/S pairs, %2 the E/W pairs</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tables</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rounds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n boards</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, one winner; %2, %3, %4.</source>
+        <extracomment>%1 the pairs counted (&quot;5 pairs&quot;), %2 the tables, %3 the rounds, %4 the boards, each counted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, two winners; %2, %3, %4.</source>
+        <extracomment>%1 the pairs of both lines (&quot;9 N/S and 9 E/W pairs&quot;), %2 the tables, %3 the rounds, %4 the boards, each counted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One winner, inferred: no pair number sits N/S at one table and E/W at another in the same round.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two winners, inferred: N/S and E/W are numbered apart (pair %1 plays pair %1 at table %2 in round %3).</source>
+        <extracomment>%1 a pair number that both lines have, %2 a table, %3 a round</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two winners, inferred: N/S and E/W are numbered apart (pair %1 is N/S at table %2 and E/W at table %3 in round %4).</source>
+        <extracomment>%1 a pair number that both lines have, %2 and %3 tables, %4 a round</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nobody sits at table %1 in any round: it has no card.</source>
+        <extracomment>%1 a table number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nobody sits at tables %1 in any round: they have no cards.</source>
+        <extracomment>%1 the table numbers listed (&quot;2 and 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No pair plays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every pair meets the other.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No pair meets the other.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every pair meets the pair of the other line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No pair meets the pair of the other line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Every pair meets all %n others.</source>
+        <extracomment>Every pair of a one-winner section meets all %n other pairs (at least 2)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Every pair meets all %n pairs of the other line.</source>
+        <extracomment>In a two-winner section (at least 2)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Every pair meets %1 of the %n others.</source>
+        <extracomment>%1 the pairs each pair meets, of %n it could meet (at least 2)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Every pair meets %1 of the %n pairs of the other line.</source>
+        <extracomment>%1 the pairs each pair meets, of %n it could meet (at least 2)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Opponents met by each pair:</source>
+        <extracomment>Followed by each pair with its count of opponents in brackets: &quot;1 (4), 2 (3).&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>One item of a list: %1 a pair, a meeting or boards, %2 what is told of it (a count, its rounds, its boards)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 v %2</source>
+        <extracomment>Two pairs that meet: &quot;3 v 5&quot;, &quot;3 N/S v 5 E/W&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No two pairs meet more than once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairs that meet more than once:</source>
+        <extracomment>Followed by the meetings: &quot;1 v 2 (rounds 1 and 3).&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>rounds %1</source>
+        <extracomment>In the middle of a sentence: %1 the round numbers listed (&quot;1 and 3&quot;), %n how many</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>boards %1</source>
+        <extracomment>In the middle of a sentence: %1 the boards (&quot;5-6, 9&quot;), %n how many boards</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 meetings</source>
+        <extracomment>%1 the count written with its thousands set apart (&quot;1,225&quot;); the form is chosen by the count</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No two pairs to meet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every N/S pair meets every E/W pair.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every two pairs meet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meetings that never happen (%1):</source>
+        <extracomment>%1 how many; followed by the meetings listed (&quot;1 v 2, 3 v 4.&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairs of one line never meet, as in a Mitchell: %1 among the %2 that stay at their tables and %3 among the %4 that move.</source>
+        <extracomment>%1 the meetings counted (&quot;21 meetings&quot;), %2 the pairs counted (&quot;7 pairs&quot;), %3 a number of meetings, %4 a number of pairs</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairs of one line never meet, as in a Mitchell: %1 among the %2 that stay at their tables and %3 among the %4 that move; other meetings that never happen (%5):</source>
+        <extracomment>As the sentence before, then %5 how many other meetings never happen; followed by them listed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No board is played.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every board is played %1.</source>
+        <extracomment>%1 &quot;once&quot;, &quot;twice&quot; or &quot;3 times&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Times each board is played:</source>
+        <extracomment>Followed by boards with their plays in brackets: &quot;1-4 (3), 5 (2).&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board %1 is played more times than the rest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board %1 is played fewer times than the rest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boards played more times than the rest:</source>
+        <extracomment>Followed by the boards: &quot;1-4, 9.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boards played fewer times than the rest:</source>
+        <extracomment>Followed by the boards: &quot;1-4, 9.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No pair plays a board more than once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairs that play a board more than once:</source>
+        <extracomment>Followed by the pairs with the boards in brackets: &quot;3 (board 7).&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round %1:</source>
+        <extracomment>Followed by the round&apos;s facts, apart by semicolons: &quot;Round 2: board 7 on the stand; pair 4 sits out.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nobody plays</source>
+        <extracomment>A fact of a round, after &quot;Round 2:&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 shared by tables %2</source>
+        <extracomment>A fact of a round, after &quot;Round 2:&quot;: %1 the boards (&quot;boards 5-6&quot;), %2 the tables listed (&quot;1 and 3&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 on the stand</source>
+        <extracomment>A fact of a round, after &quot;Round 2:&quot;: %1 the boards (&quot;board 7&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>pairs %1 sit out</source>
+        <extracomment>A fact of a round, after &quot;Round 2:&quot;: %1 the pairs listed (&quot;4 and 5&quot;), %n how many</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nobody plays in %1.</source>
+        <extracomment>%1 the rounds (&quot;round 4&quot;, &quot;rounds 4 and 5&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tables %1 share their boards in every round.</source>
+        <extracomment>%1 the tables listed (&quot;1 and 3&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tables %1 share their boards in every round played.</source>
+        <extracomment>%1 the tables listed (&quot;1 and 3&quot;); some rounds nobody plays</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boards shared:</source>
+        <extracomment>Followed by the boards shared: &quot;5-6 by tables 1 and 3 in round 2.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 by tables %2 in round %3</source>
+        <extracomment>An item after &quot;Boards shared:&quot;: %1 the boards (&quot;5-6&quot;), %2 the tables listed, %3 a round</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boards rest on the stand in every round.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boards rest on the stand in every round played.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boards rest on the stand in %1.</source>
+        <extracomment>%1 the rounds (&quot;round 2&quot;, &quot;rounds 1 and 3&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairs that sit out:</source>
+        <extracomment>Followed by the pairs with their rounds in brackets: &quot;4 (round 2), 5 (rounds 1 and 3).&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairs that are never compared and cannot be ranked against each other (%1):</source>
+        <extracomment>%1 how many; followed by the two pairs of each (&quot;1 and 2, 3 and 4.&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No two pairs to compare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No two pairs of a line to compare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Every two pairs are compared on %n boards.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Every two pairs of a line are compared on %n boards.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Two pairs are compared on %1 to %2 boards.</source>
+        <extracomment>%1 the fewest boards two pairs are compared on, %2 the most</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two pairs of a line are compared on %1 to %2 boards.</source>
+        <extracomment>%1 the fewest boards two pairs of a line are compared on, %2 the most</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>and %1 more</source>
+        <extracomment>At the end of a list cut short: %1 how many more (with thousands set apart: &quot;497,482&quot;)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Usage:
@@ -794,6 +1316,441 @@ install fonts-liberation2: its Liberation Sans and Liberation Serif have the sam
 metrics, so the cards keep their layout.
 </source>
         <extracomment>The whole of --help: lines of at most 80 characters; the options, the commands and their values (TABLES, FILE, ...) stay as they are. %1 to %15 are filled in by the program.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Library</name>
+    <message>
+        <source>%1 Table</source>
+        <extracomment>The title of a Howell&apos;s cards: %1 its tables (&quot;7&quot;, &quot;3½&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Table Howell Movement</source>
+        <extracomment>The name of a set of Howell cards: %1 its tables (&quot;7&quot;, &quot;3½&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Table Mitchell Movement</source>
+        <extracomment>The name of a set of Mitchell cards: %1 its tables</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Table Howell</source>
+        <extracomment>A movement of the library: %1 its tables (&quot;12&quot;, &quot;7½&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Table Mitchell</source>
+        <extracomment>A movement of the library: %1 its tables (&quot;7&quot;, &quot;7½&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Table Mitchell (skip)</source>
+        <extracomment>A Mitchell of an even number of tables in which the E/W pairs skip a table once</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Table Mitchell (relay)</source>
+        <extracomment>A Mitchell of an even number of tables with a set of boards on a relay stand</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Table Hesitation Mitchell</source>
+        <extracomment>A movement of the library: %1 its tables (&quot;7&quot;, &quot;6½&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The classic Howell schedule</source>
+        <extracomment>The description of a library movement, its facts apart by semicolons</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete Howell, %1 sets</source>
+        <extracomment>A fact of a movement&apos;s description: %1 the sets of boards</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every two pairs compared on %1 sets</source>
+        <extracomment>A fact of a movement&apos;s description, after a semicolon</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every two pairs compared on %1 to %2 sets</source>
+        <extracomment>A fact of a movement&apos;s description, after a semicolon</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cyclic over Z15, directions from the Singer difference set</source>
+        <extracomment>How a complete Howell is built, after a semicolon</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cyclic, directions from the Paley difference set</source>
+        <extracomment>How a complete Howell is built, after a semicolon</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>over the field GF(27), directions from its squares</source>
+        <extracomment>How a complete Howell is built, after a semicolon</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>over the field GF(25), directions from its squares</source>
+        <extracomment>How a complete Howell is built, after a semicolon</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cyclic over Z21, directions from a set found by search</source>
+        <extracomment>How a complete Howell is built, after a semicolon</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cyclic, directions from the quadratic residues</source>
+        <extracomment>How a complete Howell is built, after a semicolon</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair %1 absent, its opponent sits out</source>
+        <extracomment>A fact of a half-table Howell&apos;s description, after a semicolon: %1 the pair missing</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One winner: the moving pairs play N/S at table %1 for a round; arrow-switch in the last round</source>
+        <extracomment>The description of a hesitation Mitchell: %1 its highest table</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no N/S pair 1, E/W pairs sit out there in turn</source>
+        <extracomment>A fact of a movement&apos;s description, after a semicolon</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N/S pairs stay, E/W pairs move up a table, boards down one</source>
+        <extracomment>The description of a Mitchell, its facts apart by semicolons</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E/W pairs skip a table after round %1</source>
+        <extracomment>A fact of a movement&apos;s description, after a semicolon</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tables 1 and %1 share boards, one set on a relay stand</source>
+        <extracomment>A fact of a movement&apos;s description, after a semicolon: %1 the highest table</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no N/S pair %1, its E/W pairs sit out</source>
+        <extracomment>A fact of a half-table Mitchell&apos;s description, after a semicolon: %1 the pair missing</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an arrow-switch makes one winner</source>
+        <extracomment>The last fact of a Mitchell&apos;s description, after a semicolon</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A game has at most %1 sections, not %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 section names for %2 sections</source>
+        <extracomment>A refusal: the names given do not match the sections</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A hesitation Mitchell has an odd number of tables, not %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A hesitation Mitchell&apos;s half table lacks N/S pair 1, not an E/W pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is outside %3 to %4</source>
+        <extracomment>A refusal: %1 what is out of bounds (&quot;Mitchell tables&quot;, &quot;Rounds&quot;), %2 the value given, %3 and %4 the bounds</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Howell pairs</source>
+        <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;: the pairs of a Howell</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mitchell tables</source>
+        <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hesitation Mitchell tables</source>
+        <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tables of a half-table Mitchell</source>
+        <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rounds to play</source>
+        <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boards per round</source>
+        <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrow-switch round</source>
+        <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;: a round of a section</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;: a table of a section</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;: a section&apos;s place in a game, from 0</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;: a side of a card, 0 to 3</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round %1, table %2 is missing from the section&apos;s plays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N/S</source>
+        <extracomment>The North-South line or seat, short, as on the cards and in the findings</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E/W</source>
+        <extracomment>The East-West line or seat, short, as on the cards and in the findings</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A pair of a two-winner section: %1 its number, %2 its line (&quot;3 N/S&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MovementFile</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>A cell of the file or a part of it quoted in a problem</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MiB, the most a movement file can be</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a quoted cell starts on this line and is never closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file has a header but no rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the header names the %1 column twice: %2 and %3</source>
+        <extracomment>%1 the column&apos;s name as the program writes it (&quot;round&quot;), %2 and %3 the names in the file, quoted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the header has no %1 column</source>
+        <extracomment>%1 the column&apos;s name as the program writes it (&quot;ns_pair&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the header has a first_board column but no last_board column</source>
+        <extracomment>first_board and last_board are column names, written as they are</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the header has a last_board column but no first_board column</source>
+        <extracomment>first_board and last_board are column names, written as they are</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the header has no boards column, nor first_board and last_board columns</source>
+        <extracomment>boards, first_board and last_board are column names, written as they are</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the most rounds a section can have</source>
+        <extracomment>After &quot;round 61 is past 60, &quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the most tables a section can have</source>
+        <extracomment>After &quot;table 61 is past 60, &quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the highest pair number</source>
+        <extracomment>After &quot;ns_pair 1000 is past 999, &quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the highest board number</source>
+        <extracomment>After &quot;board 1000 is past 999, &quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <extracomment>%1 the column&apos;s name as the file writes it (&quot;round&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a whole number</source>
+        <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is below 1</source>
+        <extracomment>%1 the column&apos;s name as the file writes it, %2 the number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is below 1 (0 or an empty cell is no pair)</source>
+        <extracomment>%1 the column&apos;s name as the file writes it (&quot;ns_pair&quot;), %2 the number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is past %3, %4</source>
+        <extracomment>%1 the column&apos;s name as the file writes it, %2 the number, %3 the bound, %4 what the bound is (&quot;the highest pair number&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 has more than %3 characters</source>
+        <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the most</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 has a character that cannot be printed: %3</source>
+        <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the character quoted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 has a letter with no Latin-1 capital: %3</source>
+        <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the letter quoted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is blank: leave the cell empty for section A</source>
+        <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is not 0 or 1</source>
+        <extracomment>%1 the column&apos;s name as the file writes it (&quot;switch&quot;), %2 the cell quoted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is not 1 or 2</source>
+        <extracomment>%1 the column&apos;s name as the file writes it (&quot;winners&quot;), %2 the cell quoted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is above %3 %4</source>
+        <extracomment>%1 and %3 the columns&apos; names as the file writes them (&quot;first_board&quot;, &quot;last_board&quot;), %2 and %4 their numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a list of boards such as 5-6;17-18</source>
+        <extracomment>%1 the column&apos;s name as the file writes it (&quot;boards&quot;), %2 the cell quoted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>board</source>
+        <extracomment>In &quot;board 1000 is past 999, the highest board number&quot;: a board of a boards cell</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>first board %1 is above last board %2 in %3 %4</source>
+        <extracomment>%3 the column&apos;s name as the file writes it (&quot;boards&quot;), %4 the cell quoted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>board %1 is listed twice in %2 %3</source>
+        <extracomment>%2 the column&apos;s name as the file writes it (&quot;boards&quot;), %3 the cell quoted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair %1</source>
+        <extracomment>At the start of a problem: %1 a pair (&quot;5&quot;, &quot;5 N/S&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>section %1, %2</source>
+        <extracomment>A problem of one section of the file: %1 the section&apos;s name, %2 the problem (&quot;round 3, table 2 is given twice (also on line 5)&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>table %1 has no pairs and no boards in any row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>round %1 has no pairs and no boards in any row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is %2 here but %3 on line %4: a section has one winner or two</source>
+        <extracomment>%1 the column&apos;s name as the file writes it (&quot;winners&quot;), %2 and %3 its numbers, %4 a line of the file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>round %1, table %2 is given twice (also on line %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 plays against itself</source>
+        <extracomment>%1 &quot;pair 5&quot;, &quot;pair 5 N/S&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is at two tables in round %2: tables %3 and %4 (also on line %5)</source>
+        <extracomment>%1 &quot;pair 5&quot;, &quot;pair 5 N/S&quot;, %5 a line of the file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pairs %1 and %2 meet with no boards</source>
+        <extracomment>%1 and %2 pairs (&quot;5&quot;, &quot;5 N/S&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 plays board %2 again (it plays it in round %3)</source>
+        <extracomment>%1 &quot;pair 5&quot;, &quot;pair 5 N/S&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>section %1 is one more than %2, the most sections a file can hold</source>
+        <extracomment>%1 the section&apos;s name quoted, %2 the most (26)</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1329,12 +1329,12 @@ metrics, so the cards keep their layout.
     <message>
         <source>%1 Table Howell Movement</source>
         <extracomment>The name of a set of Howell cards: %1 its tables (&quot;7&quot;, &quot;3½&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Howell-Movement mit %1 Tischen</translation>
     </message>
     <message>
         <source>%1 Table Mitchell Movement</source>
         <extracomment>The name of a set of Mitchell cards: %1 its tables</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mitchell-Movement mit %1 Tischen</translation>
     </message>
     <message>
         <source>%1 Table Howell</source>
@@ -1829,11 +1829,11 @@ metrics, so the cards keep their layout.
     <message>
         <source>%1 Table Howell Movement</source>
         <extracomment>The title of the cards and guides: %1 the tables, &quot;7&quot;, &quot;4½&quot;, or for sections &quot;7, 8 and 9&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Howell-Movement mit %1 Tischen</translation>
     </message>
     <message>
         <source>%1 Table Mitchell Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitchell-Movement mit %1 Tischen</translation>
     </message>
     <message>
         <source>%1 Table One-Winner Mitchell Movement</source>

@@ -1860,11 +1860,11 @@ metrics, so the cards keep their layout.
     <message>
         <source>%1 Table Howell Movement</source>
         <extracomment>The title of the cards and guides: %1 the tables, &quot;7&quot;, &quot;4½&quot;, or for sections &quot;7, 8 and 9&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ruch Howella, stołów: %1</translation>
     </message>
     <message>
         <source>%1 Table Mitchell Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruch Mitchella, stołów: %1</translation>
     </message>
     <message>
         <source>%1 Table One-Winner Mitchell Movement</source>

@@ -1976,19 +1976,19 @@ metrics, so the cards keep their layout.
     <message>
         <source>%1 Table Howell Movement</source>
         <extracomment>The title of the cards and guides: %1 the tables, &quot;7&quot;, &quot;4½&quot;, or for sections &quot;7, 8 and 9&quot;</extracomment>
-        <translation>Howell-Movement, %1 Tische</translation>
+        <translation>Howell-Movement mit %1 Tischen</translation>
     </message>
     <message>
         <source>%1 Table Mitchell Movement</source>
-        <translation>Mitchell-Movement, %1 Tische</translation>
+        <translation>Mitchell-Movement mit %1 Tischen</translation>
     </message>
     <message>
         <source>%1 Table One-Winner Mitchell Movement</source>
-        <translation>Ein-Sieger-Mitchell, %1 Tische</translation>
+        <translation>Ein-Sieger-Mitchell mit %1 Tischen</translation>
     </message>
     <message>
         <source>%1 Table Hesitation Mitchell Movement</source>
-        <translation>Hesitation-Mitchell, %1 Tische</translation>
+        <translation>Hesitation-Mitchell mit %1 Tischen</translation>
     </message>
     <message numerus="yes">
         <source>Howell Movement in %n Sections</source>

@@ -2170,7 +2170,7 @@ metrics, so the cards keep their layout.
     </message>
     <message>
         <source>&amp;Even Tables</source>
-        <translation>&amp;Parzysta liczba stołów</translation>
+        <translation>Stoły &amp;parzyste</translation>
     </message>
     <message>
         <source>&amp;Missing Pair</source>

@@ -12,8 +12,10 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
@@ -25,10 +27,13 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QSettings>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QUrl>
@@ -311,6 +316,7 @@ void MainWindow::Build() {
   scale_ = shown != nullptr ? shown->logicalDotsPerInch() / kDesignDpi : 1.0;
   BuildWindow();
   FormCreate();
+  FitCaptions();
 }
 
 MainWindow::~MainWindow() {
@@ -336,18 +342,135 @@ void MainWindow::Place(QWidget* widget, int left, int top, int width, int height
   widget->setGeometry(Scaled(left), Scaled(top), Scaled(width), Scaled(height));
 }
 
+namespace {
+
+// The smallest type, in design pixels, that a caption is set in to fit its control.
+constexpr int kSmallestCaptionPixels = 11;
+
+// The width a control needs for its caption whole, in its own type: a label's or a button's
+// text, a list's widest item with its frame and arrow, a group's title; 0 for a control with no
+// caption of its own.
+int CaptionWidth(const QWidget* widget) {
+  if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+    return label->wordWrap() || label->text().isEmpty() ? 0 : label->sizeHint().width();
+  }
+  if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+    // The caption between the button's margins; the design's buttons are lower than the style's
+    // own, and their captions fit them.
+    return button->text().isEmpty()
+               ? 0
+               : button->fontMetrics().horizontalAdvance(QString(button->text()).remove(u'&')) +
+                     2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+  }
+  if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+    return button->text().isEmpty() ? 0 : button->sizeHint().width();
+  }
+  if (const auto* list = qobject_cast<const QComboBox*>(widget)) {
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i) {
+      widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+    }
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    return list->style()
+        ->sizeFromContents(QStyle::CT_ComboBox, &option,
+                           QSize(widest, list->fontMetrics().height()), list)
+        .width();
+  }
+  if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
+    return group->title().isEmpty() ? 0 : group->QGroupBox::minimumSizeHint().width();
+  }
+  return 0;
+}
+
+// The control's type one pixel smaller, where it is above `smallest`: whether it was.
+bool SetSmaller(QWidget* widget, int smallest) {
+  QFont font = widget->font();
+  if (font.pixelSize() <= smallest) {
+    return false;
+  }
+  font.setPixelSize(font.pixelSize() - 1);
+  widget->setFont(font);
+  return true;
+}
+
+}  // namespace
+
 // Labels size themselves to their caption, never smaller than their design size, so that a
-// caption longer than the design's (or a wider face) is never clipped.
+// caption longer than the design's (or a wider face) is never clipped; one that would then cover
+// the control beside it (a translation's, mostly) is set in smaller type instead, down to the
+// smallest a caption takes.
 void MainWindow::PlaceLabel(QLabel* label, int left, int top, int width, int height) const {
   label->setProperty("designSize", QSize(Scaled(width), Scaled(height)));
+  label->setProperty("designFont", label->font());
   label->move(Scaled(left), Scaled(top));
   FitLabel(label);
 }
 
 void MainWindow::FitLabel(QLabel* label) const {
   const QSize design = label->property("designSize").toSize();
-  const QSize hint = label->sizeHint();
-  label->resize(std::max(design.width(), hint.width()), std::max(design.height(), hint.height()));
+  label->setFont(label->property("designFont").value<QFont>());
+  const auto coversAnother = [label] {
+    const QList<QWidget*> beside =
+        label->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    return std::any_of(beside.begin(), beside.end(), [label](const QWidget* other) {
+      return other != label && !other->isHidden() &&
+             other->geometry().intersects(label->geometry());
+    });
+  };
+  do {
+    const QSize hint = label->sizeHint();
+    label->resize(std::max(design.width(), hint.width()), std::max(design.height(), hint.height()));
+  } while (coversAnother() && SetSmaller(label, Scaled(kSmallestCaptionPixels)));
+}
+
+// Every caption of the window whole in its control: a button's, a list's or a group's caption
+// wider than its control (a translation's, mostly) is set a pixel smaller, and the pages'
+// layouts share their room again, until each fits or is in the smallest type a caption takes.
+// The design's type stays wherever its caption fits.
+void MainWindow::FitCaptions() {
+  // Each control in its style's sizes, each group's items in their cells.
+  ensurePolished();
+  for (QWidget* widget : findChildren<QWidget*>()) {
+    widget->ensurePolished();
+  }
+  // The even-table forms side by side where both captions fit there, else one above the other,
+  // the group taking the room over it up to the control above.
+  if (!RGEven->ItemsFit()) {
+    RGEven->SetColumns(1);
+    const QRect group = RGEven->geometry();
+    int top = 0;
+    for (QWidget* above :
+         RGEven->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      const QRect other = above->geometry();
+      if (above != RGEven && other.bottom() < group.top() && other.right() >= group.left() &&
+          other.left() <= group.right()) {
+        top = std::max(top, other.bottom() + 1);
+      }
+    }
+    RGEven->setGeometry(group.left(), top, group.width(), group.bottom() + 1 - top);
+  }
+  const int smallest = Scaled(kSmallestCaptionPixels);
+  bool shrunk = true;
+  while (shrunk) {
+    shrunk = false;
+    for (QWidget* widget : findChildren<QWidget*>()) {
+      if (auto* label = qobject_cast<QLabel*>(widget);
+          label != nullptr && label->property("designSize").isValid()) {
+        FitLabel(label);  // now that the controls beside it are placed
+        continue;
+      }
+      const bool tooLow = qobject_cast<QRadioButton*>(widget) != nullptr &&
+                          CaptionWidth(widget) > 0 &&
+                          widget->sizeHint().height() > widget->height();
+      if ((CaptionWidth(widget) > widget->width() || tooLow) && SetSmaller(widget, smallest)) {
+        shrunk = true;
+      }
+    }
+    for (QLayout* layout : findChildren<QLayout*>()) {
+      layout->activate();
+    }
+  }
 }
 
 void MainWindow::BuildWindow() {

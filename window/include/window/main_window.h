@@ -203,6 +203,7 @@ class MainWindow : public QWidget {
   void Place(QWidget* widget, int left, int top, int width, int height) const;
   void PlaceLabel(QLabel* label, int left, int top, int width, int height) const;
   void FitLabel(QLabel* label) const;
+  void FitCaptions();
   QFont DesignFont(const QString& face, int pixels, bool bold) const;
 
   // The setup dialog, once the print server has answered the probe (`status`, in `words`).

@@ -120,16 +120,11 @@ TEST_F(PrintersSourceTest, PrintersThatCannotBeHadAreSaidAndEachPressSaysSo) {
     QPushButton* button;
   };
   const Press presses[] = {
-      {window.MitchellPage, window.BPSet},
-      {window.MitchellPage, window.BPreview},
-      {window.MitchellPage, window.BPreviewGuides},
-      {window.MitchellPage, window.MitchellPrintSet},
-      {window.MitchellPage, window.BOneCard},
-      {window.MitchellPage, window.BMitchellGuides},
-      {window.HowellPage, window.HowellPrintSet},
-      {window.HowellPage, window.BGuides},
-      {window.FilePage, window.FilePrintSet},
-      {window.FilePage, window.FileGuides},
+      {window.MitchellPage, window.BPSet},          {window.MitchellPage, window.BPreview},
+      {window.MitchellPage, window.BPreviewGuides}, {window.MitchellPage, window.MitchellPrintSet},
+      {window.MitchellPage, window.BOneCard},       {window.MitchellPage, window.BMitchellGuides},
+      {window.HowellPage, window.HowellPrintSet},   {window.HowellPage, window.BGuides},
+      {window.FilePage, window.FilePrintSet},       {window.FilePage, window.FileGuides},
   };
   for (const Press& press : presses) {
     window.MovementPages->setCurrentWidget(press.page);

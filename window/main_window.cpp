@@ -2,11 +2,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -20,11 +18,6 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QPointer>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -57,9 +50,6 @@
 #include "movements/words.h"
 #include "ostrana/program.h"
 #include "printing/languages.h"
-#include "printing/preview_pages.h"
-#include "printing/print_session.h"
-#include "printing/qt_device.h"
 #include "window/application.h"
 #include "window/movement_page.h"
 #include "window/radio_group.h"
@@ -136,57 +126,6 @@ constexpr const char* kSettingsNotKept = QT_TRANSLATE_NOOP(
 
 // The key of the card language, by its code.
 constexpr const char* kCardLanguageKey = "cardLanguage";
-
-// The setup dialog, which checks a PDF file's name before Qt's own dialog opens the file to see
-// whether it can be written: opening a named pipe waits until something reads it, and a folder or
-// a device is no PDF file. Only a regular file or a new name is taken. Qt's OK button runs Qt's
-// check ahead of accept(), so the button is made to run this one first.
-class SetupDialog : public QPrintDialog {
- public:
-  SetupDialog(QPrinter* printer, QWidget* parent) : QPrintDialog(printer, parent) {
-    auto* buttons = findChild<QDialogButtonBox*>();
-    if (buttons == nullptr) {
-      return;
-    }
-    disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-      if (RefusedFile()) {
-        return;
-      }
-      // Qt's own check of the fields, which accepts the dialog when they hold.
-      if (!QMetaObject::invokeMethod(this, "_q_checkFields")) {
-        QPrintDialog::accept();
-      }
-    });
-  }
-
-  void accept() override {
-    if (!RefusedFile()) {
-      QPrintDialog::accept();
-    }
-  }
-
- private:
-  // Whether the PDF file's name is that of something other than a regular file: then the error
-  // box says so.
-  bool RefusedFile() const {
-    const auto* file = findChild<QLineEdit*>(QStringLiteral("filename"));
-    if (file == nullptr || !file->isEnabled() || file->text().isEmpty()) {
-      return false;
-    }
-    const QFileInfo chosen(file->text());
-    if (!chosen.exists() || chosen.isFile()) {
-      return false;
-    }
-    //: %1 is the file name typed in the print dialog
-    Application::ShowError(QCoreApplication::translate(
-                               "ostrana::MainWindow",
-                               "%1 is not a regular file (it is a folder, a pipe or a device): "
-                               "choose another name for the PDF file")
-                               .arg(Shown(file->text())));
-    return true;
-  }
-};
 
 // The Howell page's items are its Howells by pairs, from the fewest.
 int PairsOfItem(int item) {
@@ -294,12 +233,8 @@ QAccessibleInterface* MainWindowAccessibleFactory(const QString&, QObject* objec
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent)
-    : QWidget(parent), session_(std::make_unique<PrintSession>()) {
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   Build();
-  connect(session_.get(), &PrintSession::Failed, this,
-          [](const QString& words) { Application::ShowError(words); });
-  connect(session_.get(), &PrintSession::FontsStoodIn, this, &MainWindow::NoticeFonts);
   KeepQtSettingsInTheSettingsFolder();
   if (!SettingsFile()) {
     SetStatus(QCoreApplication::translate("ostrana::MainWindow", kSettingsNotKept));
@@ -852,31 +787,43 @@ void MainWindow::ConnectHandlers() {
       settings->setValue(QLatin1String(kCardLanguageKey), CardLanguageCode());
     }
   });
-  connect(session_.get(), &PrintSession::Started, this, [this](JobPages what) {
-    ShowProgress(what == JobPages::Guides ? tr("Printing the guides") : tr("Printing the cards"));
+  connect(BCancel, &QPushButton::clicked, this, [this] {
+    if (printers_) {
+      printers_->Cancel();
+    }
   });
-  connect(session_.get(), &PrintSession::PreviewStarted, this, [this](JobPages what) {
+}
+
+PrintersHost MainWindow::Host() {
+  PrintersHost host;
+  host.window = this;
+  host.showError = &Application::ShowError;
+  host.runHandler = &RunHandler;
+  host.scaled = [this](int designPixels) { return Scaled(designPixels); };
+  host.started = [this](JobPages what) {
+    ShowProgress(what == JobPages::Guides ? tr("Printing the guides") : tr("Printing the cards"));
+  };
+  host.previewStarted = [this](JobPages what) {
     ShowProgress(what == JobPages::Guides ? tr("Drawing the preview of the guides")
                                           : tr("Drawing the preview of the cards"));
-  });
-  connect(session_.get(), &PrintSession::Progress, this, [this](int pages) {
+  };
+  host.progress = [this](int pages) {
     //: %1 is what is drawn ("Printing the guides"), %n the pages drawn so far
     SetStatus(CountedText("ostrana::MainWindow",
                           QT_TRANSLATE_N_NOOP("ostrana::MainWindow", "%1: %n pages drawn\u2026"),
                           "%1: %n page drawn\u2026", pages)
                   .arg(drawing_));
-  });
-  connect(session_.get(), &PrintSession::BusyChanged, this, [this](bool busy) {
+  };
+  host.busyChanged = [this](bool busy) {
     if (!busy) {
       HideProgress();
     }
-  });
-  connect(session_.get(), &PrintSession::Cancelled, this, [this](const QString& words) {
+  };
+  host.cancelled = [this](const QString& words) {
     printing_.reset();
     SetStatus(words);
-  });
-  connect(BCancel, &QPushButton::clicked, this, [this] { session_->Cancel(); });
-  connect(session_.get(), &PrintSession::Finished, this, [this](const JobReport& report) {
+  };
+  host.finished = [this](const JobReport& report) {
     QString text = ReportText(report);
     if (printing_) {
       printed_ = std::move(printing_);
@@ -887,11 +834,68 @@ void MainWindow::ConnectHandlers() {
       UpdateFileButtons();
     }
     SetStatus(text, report.to == JobReport::To::File ? report.where : QString());
-  });
-  connect(session_.get(), &PrintSession::Failed, this, [this] {
+  };
+  // The error box first, as the user reads it; then the status line is cleared.
+  host.failed = [this](const QString& words) {
+    Application::ShowError(words);
     printing_.reset();
     SetStatus(QString());
-  });
+  };
+  host.fontsStoodIn = [this](const QStringList& lines) { NoticeFonts(lines); };
+  return host;
+}
+
+namespace {
+PrintersSource gPrintersSource = nullptr;
+}  // namespace
+
+void SetPrintersSource(PrintersSource source) {
+  gPrintersSource = source;
+}
+
+bool MainWindow::TakePrinters(QString& problem) {
+  if (!printers_) {
+    if (gPrintersSource == nullptr) {
+      problem = QStringLiteral("the printers cannot be reached: the program has none.");
+      return false;
+    }
+    printers_ = gPrintersSource(Host(), problem);
+    if (!printers_ && problem.isEmpty()) {
+      problem = QStringLiteral("the printers cannot be reached.");
+    }
+  }
+  return printers_ != nullptr;
+}
+
+Printers& MainWindow::Printing() {
+  QString problem;
+  if (!TakePrinters(problem)) {
+    problem.chop(problem.endsWith(u'.') ? 1 : 0);
+    RefuseWith(problem.toStdString());
+  }
+  return *printers_;
+}
+
+// Posted at the first paint, so that it runs once the paint has gone to the screen: printers that
+// cannot be had are said in the status line.
+void MainWindow::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (std::exchange(painted_, true)) {
+    return;
+  }
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        RunHandler([this] {
+          QString problem;
+          if (!TakePrinters(problem)) {
+            problem.chop(problem.endsWith(u'.') ? 1 : 0);
+            problem[0] = problem[0].toUpper();
+            SetStatus(problem);
+          }
+        });
+      },
+      Qt::QueuedConnection);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -937,7 +941,7 @@ PageSettings MainWindow::Settings() const {
 }
 
 bool MainWindow::Busy() const {
-  return session_->Busy();
+  return printers_ && printers_->Busy();
 }
 
 void MainWindow::FormCreate() {
@@ -983,16 +987,16 @@ void MainWindow::NoticeFonts(const QStringList& lines) {
 void MainWindow::DoneClick(QObject* sender) {
   const int tag = sender->property("Tag").toInt();
   CheckRange("Print mode", tag, 0, 2);
-  session_->Print(InCardLanguage(tag == 0 ? HowellJobOfThePage(JobPages::TableCards)
-                                          : MitchellJobOfThePage(JobPages::TableCards, tag == 2)));
+  Printing().Print(InCardLanguage(tag == 0 ? HowellJobOfThePage(JobPages::TableCards)
+                                           : MitchellJobOfThePage(JobPages::TableCards, tag == 2)));
 }
 
 void MainWindow::BGuidesClick() {
-  session_->Print(InCardLanguage(HowellJobOfThePage(JobPages::Guides)));
+  Printing().Print(InCardLanguage(HowellJobOfThePage(JobPages::Guides)));
 }
 
 void MainWindow::BMitchellGuidesClick() {
-  session_->Print(InCardLanguage(MitchellJobOfThePage(JobPages::Guides, false)));
+  Printing().Print(InCardLanguage(MitchellJobOfThePage(JobPages::Guides, false)));
 }
 
 QString MainWindow::CardLanguageCode() const {
@@ -1032,7 +1036,7 @@ void MainWindow::PrintFromFilePage(Job job, bool whole) {
   if (whole) {
     printing = PrintedMovement{job.movement, QTime::currentTime()};
   }
-  session_->Print(InCardLanguage(std::move(job)));
+  Printing().Print(InCardLanguage(std::move(job)));
   printing_ = std::move(printing);
 }
 
@@ -1264,44 +1268,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-// The system's print dialog as a setup dialog. It works on a copy of the current settings, which
-// replace them only when the user confirms. The dialog asks Qt's printer support for the printers
-// and their settings with no time limit, so it opens on them only once the print server has
-// answered within the bound; when it does not, the user is told, and the dialog opens without
-// printers, offering a PDF file.
+// The system's print dialog as a setup dialog: it keeps the choice only when the user confirms.
 void MainWindow::BPSetClick() {
-  session_->AskForSetup([this](const ServerStatus& status, const QString& words) {
-    RunHandler([&] { OpenSetup(status, words); });
-  });
-}
-
-void MainWindow::OpenSetup(const ServerStatus& status, const QString& words) {
-  // A server that refused the probe is there and answers; any other failure asks nothing more of
-  // it. One that is not running at all offers nothing to tell.
-  std::optional<NoPrintServerHere> noServer;
-  if (!status.Ok() && status.outcome != ServerOutcome::Refused) {
-    if (status.outcome != ServerOutcome::NotRunning) {
-      Application::ShowError(words);
-    }
-    noServer.emplace();
-  }
-  QPrinter choice(QPrinter::HighResolution);
-  if (session_->Choice()) {
-    ApplyChoice(*session_->Choice(), choice);
-  }
-  SetupDialog dialog(&choice, this);
-  dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
-  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-  // The dialog only chooses the printer here: its confirming button must not promise to print.
-  dialog.setWindowTitle(tr("Printer Setup"));
-  if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
-    if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) {
-      ok->setText(tr("OK"));
-    }
-  }
-  if (dialog.exec() == QDialog::Accepted) {
-    session_->Choose(ChoiceOf(choice));
-  }
+  Printing().SetUp();
 }
 
 // Qt's print preview of the set, or of the guides, that the page in front prints, on the current
@@ -1316,10 +1285,7 @@ void MainWindow::BPreviewGuidesClick() {
 }
 
 void MainWindow::Preview(Job job) {
-  job = InCardLanguage(std::move(job));
-  session_->Preview(job, std::nullopt, [this, job](const PreviewPages& pages) {
-    RunHandler([&] { ShowPreview(pages, job); });
-  });
+  Printing().Preview(InCardLanguage(std::move(job)));
 }
 
 void MainWindow::ShowProgress(const QString& words) {
@@ -1350,70 +1316,10 @@ void MainWindow::HideProgress() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  session_->Stop();
+  if (printers_) {
+    printers_->Stop();
+  }
   QWidget::closeEvent(event);
-}
-
-void MainWindow::ShowPreview(const PreviewPages& drawn, const Job& job) {
-  const std::unique_ptr<QPrinter> device = PreviewDevice(drawn.page);
-  // Destroyed before `device`, which it paints on.
-  QPrintPreviewDialog dialog(device.get(), this);
-  dialog.setObjectName(QStringLiteral("PreviewDialog"));
-  dialog.setWindowTitle(tr("Print Preview"));
-  dialog.setWindowModality(Qt::ApplicationModal);
-  if (const QScreen* shown = screen()) {
-    const QRect available = shown->availableGeometry();
-    dialog.resize(std::min(available.width(), Scaled(900)),
-                  std::min(available.height(), Scaled(1000)));
-  }
-  // Qt calls this for every rendering of the preview: the pages drawn are played back, with no
-  // event handled meanwhile. A page changed in the preview (its orientation, its setup) has the
-  // session draw them again, and the preview is rendered once more when they are drawn; till
-  // then it shows the pages as they were. An error must not leave through Qt's dialog code, so
-  // it is shown here.
-  PreviewPages pages = drawn;
-  connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-          [this, &pages, &job, &dialog](QPrinter* target) {
-            RunHandler([&] {
-              if (!pages.Fit(*target) && !session_->Busy()) {
-                QPointer<QPrintPreviewDialog> open(&dialog);
-                session_->Preview(job, target->pageLayout(),
-                                  [&pages, open](const PreviewPages& again) {
-                                    if (open.isNull()) {
-                                      return;
-                                    }
-                                    pages = again;
-                                    if (auto* widget = open->findChild<QPrintPreviewWidget*>()) {
-                                      widget->updatePreview();
-                                    }
-                                  });
-              }
-              pages.PlayOn(*target);
-            });
-          });
-  // The preview's print button prints the job it shows on the current printer, through the
-  // session, instead of opening Qt's print dialog: the preview closes once the job is printed,
-  // and stays open when it fails.
-  // (Qt's own text, looked up in Qt's translation: not one of the program's.)
-  const char* const qtContext = "QPrintPreviewDialog";
-  const char* const qtPrint = "Print";
-  const QString printCaption = QCoreApplication::translate(qtContext, qtPrint);
-  for (QAction* print : dialog.findChildren<QAction*>()) {
-    if (print->text() != printCaption) {
-      continue;
-    }
-    print->disconnect(&dialog);
-    connect(print, &QAction::triggered, &dialog, [this, print, &job, &device] {
-      RunHandler([&] {
-        session_->Print(job, device->pageLayout());
-        print->setEnabled(false);
-      });
-    });
-    connect(session_.get(), &PrintSession::Failed, print, [print] { print->setEnabled(true); });
-    connect(session_.get(), &PrintSession::Cancelled, print, [print] { print->setEnabled(true); });
-  }
-  connect(session_.get(), &PrintSession::Finished, &dialog, &QDialog::accept);
-  dialog.exec();
 }
 
 }  // namespace ostrana

@@ -611,7 +611,7 @@ TEST_F(FilePageTest, TheStatusLineSaysWhatWentWhere) {
   QTest::mouseClick(w.FilePrintSet, Qt::LeftButton);
   ASSERT_TRUE(w.Busy());
   EXPECT_EQ(w.LStatus->text(), "Printing the cards\u2026");
-  ASSERT_TRUE(testing::WaitForTheEnd(w.Session()).report);
+  ASSERT_TRUE(testing::WaitForTheEnd(SessionOf(w.Printing())).report);
   EXPECT_EQ(StatusOfAWholePrint(), "4 cards written to cards.pdf");
   EXPECT_EQ(w.LStatus->toolTip(), w.LStatus->text() + ": " + Printed());
   QAccessibleInterface* line = QAccessible::queryAccessibleInterface(w.LStatus);
@@ -643,7 +643,7 @@ TEST_F(FilePageTest, TheStatusLineSaysWhatWentWhere) {
   clients_.emplace(scheduler.SocketPath());
   PrinterChoice queue;
   queue.printer = "office";
-  w.Session().Choose(queue);
+  SessionOf(w.Printing()).Choose(queue);
   ShowPage(2);
   ASSERT_TRUE(Press(w.FilePrintSet).report);
   EXPECT_EQ(StatusOfAWholePrint(), "4 cards printed on office");

@@ -786,6 +786,10 @@ InLanguage::~InLanguage() {
   current = before_;
 }
 
+std::vector<std::size_t> ReaderOrder(const std::vector<std::string>& texts) {
+  return current != nullptr ? current->Sorted(texts) : FoldedOrder(texts);
+}
+
 std::string Filled(std::string_view pattern, std::initializer_list<std::string_view> args, int n) {
   std::string text;
   text.reserve(pattern.size());

@@ -1,7 +1,6 @@
 // The starting places sheet: where each named pair sits in the first round it plays, a line a
 // pair sorted by the players' names, to post at the door.
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,15 +18,6 @@ constexpr Millipoints kLargeType = 20 * kPoint;
 constexpr Millipoints kHeadingExtra = 6 * kPoint;
 constexpr Millipoints kMargin = 36 * kPoint;
 
-// A key that sorts names alike in either case: letters compared without their case.
-std::string SortKey(const std::string& names) {
-  std::string key;
-  for (const char c : names) {
-    key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  }
-  return key;
-}
-
 }  // namespace
 
 Millipoints StartingPlaces::TypeOf(bool largePrint) {
@@ -37,17 +27,18 @@ Millipoints StartingPlaces::TypeOf(bool largePrint) {
 StartingPlaces::StartingPlaces(const PointPage& page, const Movement& movement,
                                const PairNames& names, const std::string& title, bool largePrint)
     : page_(page), title_(title), body_(TypeOf(largePrint)) {
-  std::vector<std::pair<std::string, std::string>> lines;  // sort key, line
+  std::vector<std::string> named;  // each line's names, by which the lines are sorted
+  std::vector<std::string> unsorted;
   for (std::size_t s = 0; s < movement.sections.size() && s < names.sections.size(); ++s) {
     const Section& section = movement.sections[s];
     const bool twoWinner = IsTwoWinner(section);
     const std::string words = SectionWords(movement, section);
     for (const Route& route : RoutesOf(section)) {
-      const std::string named = names.Of(s, route.pair);
+      std::string pairNames = names.Of(s, route.pair);
       const auto first = std::find_if(route.rounds.begin(), route.rounds.end(), [](const auto& r) {
         return r.kind == RouteStep::Kind::Plays;
       });
-      if (named.empty() || first == route.rounds.end()) {
+      if (pairNames.empty() || first == route.rounds.end()) {
         continue;
       }
       const std::string pair = PairName(route.pair, twoWinner);
@@ -57,15 +48,20 @@ StartingPlaces::StartingPlaces(const PointPage& page, const Movement& movement,
       const bool later = first != route.rounds.begin();
       std::string line =
           words.empty()
-              ? (later ? Say(Text::StartingLater, {named, pair, table, seat, round})
-                       : Say(Text::StartingAt, {named, pair, table, seat}))
-              : (later ? Say(Text::StartingLaterInSection, {named, pair, words, table, seat, round})
-                       : Say(Text::StartingAtInSection, {named, pair, words, table, seat}));
-      lines.emplace_back(SortKey(named), std::move(line));
+              ? (later ? Say(Text::StartingLater, {pairNames, pair, table, seat, round})
+                       : Say(Text::StartingAt, {pairNames, pair, table, seat}))
+              : (later ? Say(Text::StartingLaterInSection,
+                             {pairNames, pair, words, table, seat, round})
+                       : Say(Text::StartingAtInSection, {pairNames, pair, words, table, seat}));
+      named.push_back(std::move(pairNames));
+      unsorted.push_back(std::move(line));
     }
   }
-  std::stable_sort(lines.begin(), lines.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  // In the order the card language's readers look for a name in.
+  std::vector<std::string> lines;
+  for (const std::size_t i : ReaderOrder(named)) {
+    lines.push_back(std::move(unsorted[i]));
+  }
 
   Canvas& canvas = *page_.canvas;
   const int margin = page_.Units(kMargin);
@@ -77,7 +73,7 @@ StartingPlaces::StartingPlaces(const PointPage& page, const Movement& movement,
   const int room = page_.height - 2 * margin - headingHeight - 2 * lineHeight;
   const int perPage = std::max(1, room / lineHeight);
   pages_.emplace_back();
-  for (const auto& [key, line] : lines) {
+  for (const std::string& line : lines) {
     // A line too wide for the page runs on, indented as the same pair's.
     const std::vector<std::string> wrapped = WrapParagraph(canvas, WordsOf(line), width);
     if (static_cast<int>(pages_.back().size() + wrapped.size()) > perPage &&

@@ -6,9 +6,11 @@
 // the order of `Text`; Qt's lupdate reads them from there.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ostrana {
 
@@ -336,7 +338,20 @@ class Language {
  public:
   virtual ~Language() = default;
   virtual std::string Translated(Text text, int count) const = 0;
+  // The order in which a reader of this language looks for `texts` (UTF-8) in a list, as indexes
+  // into `texts`; equal texts keep their order. Unless a language knows better, FoldedOrder.
+  virtual std::vector<std::size_t> Sorted(const std::vector<std::string>& texts) const;
 };
+
+// The order of `texts` (UTF-8) by a rule that needs no knowledge of a language: each text compared
+// by its code points, a Latin letter with a diacritic (U+00C0 to U+024F) read as its base letter
+// and every Latin letter in lower case ("Ärger" with "arger", "Łukasz" with "lukasz"; "ß" is "ss",
+// "Æ" "ae", "Œ" "oe", "Ø" "o", "Þ" "th"); texts that are the same so read are ordered by their
+// code points ("Muller" before "Müller"), and equal texts keep their order.
+std::vector<std::size_t> FoldedOrder(const std::vector<std::string>& texts);
+
+// The order of `texts` for a reader of this thread's language (FoldedOrder without one).
+std::vector<std::size_t> ReaderOrder(const std::vector<std::string>& texts);
 
 // The language the texts of this thread are given in while it lives: the dispatcher sets the
 // job's for the job, tests set one for a case. Without one, or with null, texts are English.

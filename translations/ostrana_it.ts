@@ -2344,6 +2344,83 @@ metrics, so the cards keep their layout.
         <source>Print Preview</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Large Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The guide cards and the starting places sheet in type at least 30% larger, a card to half a page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 gives no names for the movement: the Movement page says why, or Clear Names prints the guides without names</source>
+        <extracomment>%1 is the names file&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The names file gives no names for the movement: the page says why, or Clear Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Names files (*.csv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ostrana::NamesChoice</name>
+    <message>
+        <source>%1: there is no movement whose pairs it names</source>
+        <extracomment>%1 is the names file&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pair %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n pairs named</source>
+        <extracomment>%1 is the names file&apos;s name, %n the pairs it names</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open &amp;Names...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The players&apos; names of the pairs (CSV: pair and names, or player1 and player2): the guide cards carry them, and a starting places sheet follows the guides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The guides print pair numbers alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players&apos; names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a names file for the players&apos; names on the guides.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ostrana::SpinEdit</name>

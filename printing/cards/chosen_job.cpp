@@ -68,7 +68,7 @@ PrintedJob PrintChosenJob(Printer& printer, const Job& job) {
   }
   if (guides) {
     const PrintedJob kit = PrintGuideJob(document, played, job.title, job.chosen, job.masterSheet,
-                                         {job.names, job.largePrint});
+                                         {job.names, job.largePrint, job.startingPlaces});
     printed.pages += kit.pages;
     printed.cards += kit.cards;
   }

@@ -75,7 +75,6 @@ std::vector<Paragraph> ProofParagraphs(const SectionGuides& guides) {
 
 namespace {
 
-constexpr const char* kStandHeading = "Stand";
 constexpr int kMostTitleLines = 2;
 
 // One round of the grid: its own cell, each table's cell, and the boards on the stand; each cell
@@ -99,7 +98,7 @@ struct SheetContent {
   std::vector<Paragraph> proof;
 };
 
-// The boards every table holds in every round, when that is one number: "of 3 boards".
+// The boards every table holds in every round, when that is one number: "3 boards".
 std::string BoardsPerRound(const Section& section) {
   int boards = 0;
   for (const TablePlay& play : section.plays) {
@@ -112,7 +111,7 @@ std::string BoardsPerRound(const Section& section) {
     }
     boards = count;
   }
-  return boards == 0 ? std::string() : " of " + Counted(boards, "board");
+  return boards == 0 ? std::string() : SayCounted(Text::SheetBoardsCount, boards);
 }
 
 SheetContent ContentOf(const SectionGuides& guides) {
@@ -120,8 +119,10 @@ SheetContent ContentOf(const SectionGuides& guides) {
   SheetContent content;
   content.title = guides.title;
   // Which pair of a cell sits where, so that the sheet answers "which way do we sit?" too.
-  content.subtitle = "Master Sheet: " + Counted(section.rounds, "round") + BoardsPerRound(section) +
-                     ", pairs N/S v E/W";
+  const std::string rounds = SayCounted(Text::SheetRoundsCount, section.rounds);
+  const std::string boards = BoardsPerRound(section);
+  content.subtitle = boards.empty() ? Say(Text::SheetTitle, {rounds})
+                                    : Say(Text::SheetTitleBoards, {rounds, boards});
   content.tables = section.tables;
   const std::vector<RoundFacts>& roundFacts = guides.findings.roundFacts;
   for (int r = 1; r <= section.rounds; ++r) {
@@ -129,7 +130,7 @@ SheetContent ContentOf(const SectionGuides& guides) {
     row.round.push_back(std::to_string(r));
     const std::vector<SharedBoards> shared = SharedBoardsOf(section, r);
     if (!shared.empty()) {
-      row.round.push_back("Relay");
+      row.round.push_back(Say(Text::SheetRelay));
     }
     const std::vector<TableMoves> moves = MovesAfter(section, r);
     for (int t = 1; t <= section.tables; ++t) {
@@ -145,16 +146,19 @@ SheetContent ContentOf(const SectionGuides& guides) {
       }
       int boardsLine = play.boards.empty() ? -1 : 1;
       if (play.northSouth != 0 && play.eastWest != 0) {
-        cell = {std::to_string(play.northSouth) + " v " + std::to_string(play.eastWest),
-                BoardsText(play.boards) + (relay ? " Relay" : "")};
+        const std::string boardsText = BoardsText(play.boards);
+        cell = {
+            Say(Text::SheetPairs, {std::to_string(play.northSouth), std::to_string(play.eastWest)}),
+            relay ? Say(Text::GuideRelayBoards, {boardsText}) : boardsText};
         if (relay && !ranges.empty()) {
-          ranges.back() += " Relay";
+          ranges.back() = Say(Text::GuideRelayBoards, {ranges.back()});
         }
       } else if (play.northSouth != 0 || play.eastWest != 0) {
         // The boards left at a sit-out table go on too, so they are named under it.
         const PairId alone = play.northSouth != 0 ? PairId{play.northSouth, Seat::NorthSouth}
                                                   : PairId{play.eastWest, Seat::EastWest};
-        cell = {"Pair " + PairName(alone, guides.findings.twoWinner), "sits out"};
+        cell = {Say(Text::GuidePair, {PairName(alone, guides.findings.twoWinner)}),
+                Say(Text::SheetSitsOut)};
         if (!play.boards.empty()) {
           cell.push_back(BoardsText(play.boards));
           boardsLine = 2;
@@ -307,18 +311,18 @@ SheetPlan LayOutSheet(const PointPage& page, const SheetContent& content, Side s
   l.subtitleLines = FitLines(canvas, content.subtitle, l.width, kMostTitleLines);
   l.subtitleLine = canvas.TextHeight("0");
   frame.SelectType(SubtitleType(body), kBoldWeight);
-  l.proofHeadingHeight = canvas.TextHeight("Proof");
+  l.proofHeadingHeight = canvas.TextHeight(Say(Text::SheetProof));
 
   // The round column is as wide as its texts; each table's column as wide as its widest cell
   // (the columns of a page share out what room is left); the stand as wide as its ranges on one
   // line where there is room, and its widest range at least.
   frame.SelectType(body, kBoldWeight);
-  int roundTexts = canvas.TextWidth("Round");
+  int roundTexts = canvas.TextWidth(Say(Text::GuideRound));
   std::vector<int> tableTexts;
   for (int t = 1; t <= content.tables; ++t) {
-    tableTexts.push_back(canvas.TextWidth("Table " + std::to_string(t)));
+    tableTexts.push_back(canvas.TextWidth(Say(Text::SheetTable, {std::to_string(t)})));
   }
-  int standTexts = content.stand ? canvas.TextWidth(kStandHeading) : 0;
+  int standTexts = content.stand ? canvas.TextWidth(Say(Text::SheetStand)) : 0;
   frame.SelectType(body, kRegularWeight);
   l.line = canvas.TextHeight("0");
   int standNatural = standTexts;
@@ -594,13 +598,14 @@ void MasterSheet::DrawPage(int index) const {
   }
   if (l.several) {
     frame.SelectType(l.body, kRegularWeight);
-    std::string where =
-        "Page " + std::to_string(index + 1) + " of " + std::to_string(l.pages.size());
-    if (sheet.endRow > sheet.firstRow) {
-      where += ": rounds " + std::to_string(sheet.firstRow + 1) + " to " +
-               std::to_string(sheet.endRow) + ", tables " + std::to_string(sheet.firstTable) +
-               " to " + std::to_string(sheet.lastTable);
-    }
+    const std::string page = std::to_string(index + 1);
+    const std::string pages = std::to_string(l.pages.size());
+    const std::string where =
+        sheet.endRow > sheet.firstRow
+            ? Say(Text::SheetPageRange,
+                  {page, pages, std::to_string(sheet.firstRow + 1), std::to_string(sheet.endRow),
+                   std::to_string(sheet.firstTable), std::to_string(sheet.lastTable)})
+            : Say(Text::SheetPage, {page, pages});
     DrawCentred(frame, where, left, l.width, v);
     v += l.line;
   }
@@ -643,13 +648,14 @@ void MasterSheet::DrawPage(int index) const {
                            : standWidth;
     };
     frame.SelectType(l.body, kBoldWeight);
-    DrawCentred(frame, "Round", columnLeft(0), columnWidth(0), top + l.padDown);
+    DrawCentred(frame, Say(Text::GuideRound), columnLeft(0), columnWidth(0), top + l.padDown);
     for (int t = 1; t <= tables; ++t) {
-      DrawCentred(frame, "Table " + std::to_string(sheet.firstTable + t - 1), columnLeft(t),
-                  columnWidth(t), top + l.padDown);
+      DrawCentred(frame, Say(Text::SheetTable, {std::to_string(sheet.firstTable + t - 1)}),
+                  columnLeft(t), columnWidth(t), top + l.padDown);
     }
     if (sheet.stand) {
-      DrawCentred(frame, kStandHeading, columnLeft(tables + 1), standWidth, top + l.padDown);
+      DrawCentred(frame, Say(Text::SheetStand), columnLeft(tables + 1), standWidth,
+                  top + l.padDown);
     }
     frame.SelectType(l.body, kRegularWeight);
     int rowTop = top + l.headerRowHeight;
@@ -676,7 +682,7 @@ void MasterSheet::DrawPage(int index) const {
   if (sheet.endProof > sheet.firstProof || sheet.proofHeading) {
     if (sheet.proofHeading) {
       frame.SelectType(SubtitleType(l.body), kBoldWeight);
-      frame.Text(left, v, "Proof");
+      frame.Text(left, v, Say(Text::SheetProof));
       v += l.proofHeadingHeight;
     }
     frame.SelectType(l.body, kRegularWeight);

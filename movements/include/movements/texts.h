@@ -123,6 +123,26 @@ enum class Text : int {
   StartingLater,           // %1 names, %2 pair, %3 table, %4 seat, %5 round
   StartingAtInSection,     // %1 names, %2 pair, %3 section, %4 table, %5 seat
   StartingLaterInSection,  // the same, %6 round
+  GuideRound,              // the guide card's column heads, "Round" also the sheet's
+  GuideTable,
+  GuideSeat,
+  GuideAgainst,
+  GuideBoards,
+  GuidePair,         // "Pair %1": a guide card's heading, a sit-out on the sheet
+  GuideSitOut,       // "Sit out", a guide card's row
+  GuideRelayBoards,  // "%1 Relay": boards shared with another table
+  SheetRelay,        // "Relay", under a round's number on the sheet
+  SheetTitle,        // "Master Sheet: %1, pairs N/S v E/W"; %1 the rounds counted
+  SheetTitleBoards,  // the same, %2 the boards of every table counted
+  SheetRoundsCount,  // "%n rounds"
+  SheetBoardsCount,  // "%n boards"
+  SheetTable,        // "Table %1", a column head
+  SheetStand,        // "Stand", the column of the boards that rest
+  SheetProof,        // "Proof", over the check's sentences
+  SheetPairs,        // "%1 v %2": the N/S pair against the E/W pair
+  SheetSitsOut,      // "sits out", under "Pair %1"
+  SheetPage,         // "Page %1 of %2"
+  SheetPageRange,    // the same with its rounds %3 to %4 and tables %5 to %6
 
   // The check's findings
   FindingsSectionLine,

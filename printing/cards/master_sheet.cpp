@@ -5,6 +5,7 @@
 // so is turned a quarter on the page (landscape), and one too big for that too runs over as many
 // pages as it needs, upright or turned, whichever needs fewer.
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,31 @@
 namespace ostrana {
 
 namespace {
+
+// A word wider than `width` in pieces that fit, each broken between two characters (never inside
+// one of UTF-8's); the word itself where it fits.
+std::vector<std::string> BrokenToWidth(Canvas& canvas, std::string word, int width) {
+  std::vector<std::string> pieces;
+  while (canvas.TextWidth(word) > width) {
+    std::size_t end = 0;  // the longest head that fits, one character at least
+    for (std::size_t next = 1; next <= word.size(); ++next) {
+      if (next < word.size() && (static_cast<unsigned char>(word[next]) & 0xC0) == 0x80) {
+        continue;
+      }
+      if (end > 0 && canvas.TextWidth(word.substr(0, next)) > width) {
+        break;
+      }
+      end = next;
+    }
+    if (end == word.size()) {
+      break;
+    }
+    pieces.push_back(word.substr(0, end));
+    word.erase(0, end);
+  }
+  pieces.push_back(std::move(word));
+  return pieces;
+}
 
 constexpr Millipoints kLargestType = 12 * kPoint;
 constexpr Millipoints kSmallestType = kSheetSmallestPoints * kPoint;
@@ -75,7 +101,8 @@ std::vector<Paragraph> ProofParagraphs(const SectionGuides& guides) {
 
 namespace {
 
-constexpr int kMostTitleLines = 2;
+// The title and the lines under it take as many lines as they need: never cut.
+constexpr int kAllLines = std::numeric_limits<int>::max();
 
 // One round of the grid: its own cell, each table's cell, and the boards on the stand; each cell
 // a few lines.
@@ -248,7 +275,8 @@ struct SheetPlan {
   std::vector<ProofLine> proof;
   std::vector<SheetPage> pages;
 
-  bool several = false;  // pages, each naming its part of the sheet on a line of its own
+  bool several = false;  // pages, each naming its part of the sheet on lines of its own
+  int pageLines = 1;     // the lines that name it
 
   // The lines of the cell of row r, table index t: packed, or the cell's own.
   const std::vector<std::string>& CellLines(const SheetContent& content, std::size_t r,
@@ -260,7 +288,8 @@ struct SheetPlan {
 
   int HeadingHeight() const {
     return static_cast<int>(titleLines.size()) * titleLine +
-           static_cast<int>(subtitleLines.size()) * subtitleLine + (several ? line : 0) + gap;
+           static_cast<int>(subtitleLines.size()) * subtitleLine +
+           (several ? pageLines * line : 0) + gap;
   }
   // The width of each table's column on the page: its own, and an even share of what is left.
   std::vector<int> TableColumnWidths(const SheetPage& page) const {
@@ -305,10 +334,10 @@ SheetPlan LayOutSheet(const PointPage& page, const SheetContent& content, Side s
   l.paragraphGap = page.Units(Percent(body, 30));
 
   frame.SelectType(TitleType(body), kBoldWeight);
-  l.titleLines = FitLines(canvas, content.title, l.width, kMostTitleLines);
+  l.titleLines = FitLines(canvas, content.title, l.width, kAllLines);
   l.titleLine = canvas.TextHeight("0");
   frame.SelectType(SubtitleType(body), kRegularWeight);
-  l.subtitleLines = FitLines(canvas, content.subtitle, l.width, kMostTitleLines);
+  l.subtitleLines = FitLines(canvas, content.subtitle, l.width, kAllLines);
   l.subtitleLine = canvas.TextHeight("0");
   frame.SelectType(SubtitleType(body), kBoldWeight);
   l.proofHeadingHeight = canvas.TextHeight(Say(Text::SheetProof));
@@ -325,6 +354,16 @@ SheetPlan LayOutSheet(const PointPage& page, const SheetContent& content, Side s
   int standTexts = content.stand ? canvas.TextWidth(Say(Text::SheetStand)) : 0;
   frame.SelectType(body, kRegularWeight);
   l.line = canvas.TextHeight("0");
+  // A page of several names its part on as many lines as the longest such line wraps to: its
+  // numbers as wide as the largest the sheet can have.
+  {
+    const std::string most =
+        std::to_string(std::max(content.tables, static_cast<int>(content.rows.size())) * 10);
+    l.pageLines = static_cast<int>(
+        FitLines(canvas, Say(Text::SheetPageRange, {most, most, most, most, most, most}), l.width,
+                 kAllLines)
+            .size());
+  }
   int standNatural = standTexts;
   TextWidths measured(canvas);  // the cells repeat the same few texts
   // Each table's column with its boards packed a range a line: the least it can be.
@@ -428,7 +467,24 @@ SheetPlan LayOutSheet(const PointPage& page, const SheetContent& content, Side s
   }
   for (const Paragraph& paragraph : content.proof) {
     bool starts = true;
+    // An item kept whole that is wider than the line (in a long language) runs on at its blanks.
+    std::vector<std::string> lines;
     for (std::string& text : WrapParagraph(canvas, paragraph, l.width)) {
+      if (measured(text) <= l.width) {
+        lines.push_back(std::move(text));
+        continue;
+      }
+      Paragraph words;
+      for (std::string& word : WordsOf(text)) {
+        for (std::string& piece : BrokenToWidth(canvas, std::move(word), l.width)) {
+          words.push_back(std::move(piece));
+        }
+      }
+      for (std::string& piece : WrapParagraph(canvas, words, l.width)) {
+        lines.push_back(std::move(piece));
+      }
+    }
+    for (std::string& text : lines) {
       if (measured(text) > l.width) {
         l.why = "a line of its proof is wider than the page";
         return l;
@@ -606,8 +662,10 @@ void MasterSheet::DrawPage(int index) const {
                   {page, pages, std::to_string(sheet.firstRow + 1), std::to_string(sheet.endRow),
                    std::to_string(sheet.firstTable), std::to_string(sheet.lastTable)})
             : Say(Text::SheetPage, {page, pages});
-    DrawCentred(frame, where, left, l.width, v);
-    v += l.line;
+    for (const std::string& text : FitLines(*page_.canvas, where, l.width, kAllLines)) {
+      DrawCentred(frame, text, left, l.width, v);
+      v += l.line;
+    }
   }
   v += l.gap;
 

@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -74,6 +76,9 @@ constexpr int kStatusTop = kStripTop + 30;    // the status line, above the revi
 
 // The key of the folder of the last movement file opened.
 constexpr const char* kMovementFolderKey = "movementFolder";
+// The keys of the folder of the last names file opened, and of the Movement page's large print.
+constexpr const char* kNamesFolderKey = "namesFolder";
+constexpr const char* kLargePrintKey = "largePrint";
 
 // The folder of the user's settings, by the XDG rules: $XDG_CONFIG_HOME when it is an absolute
 // path (a relative one is ignored), else $HOME/.config; none without a home, and then nothing is
@@ -687,7 +692,20 @@ void MainWindow::BuildFilePage() {
   FileFindings->setPlaceholderText(
       tr("Open a movement file (CSV), or drop one on the window: what its check finds, or why "
          "it cannot be printed, is shown here."));
-  Place(FileFindings, 10, 182, 470, 104);
+  Place(FileFindings, 10, 182, 234, 104);
+
+  // The players' names beside the findings, under their buttons.
+  Names = new NamesChoice(page);
+  Names->NamesBox->setFont(FileFindings->font());
+  Place(Names, 250, 182, 230, 104);
+  FileFindings->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+  LargePrint = new QCheckBox(tr("&Large Print"), page);
+  LargePrint->setObjectName(QStringLiteral("CBLargePrint"));
+  LargePrint->setToolTip(
+      tr("The guide cards and the starting places sheet in type at least 30% larger, a card to "
+         "half a page"));
+  Place(LargePrint, 490, 148, 218, 26);
 
   Evening = new EveningChoice(page);
   Place(Evening, 10, 292, 470, 64);
@@ -707,6 +725,7 @@ void MainWindow::BuildFilePage() {
   // Where settings are not kept, the choice keeps the values it starts with.
   if (const std::unique_ptr<QSettings> settings = WindowSettings()) {
     Library->Restore(*settings);
+    LargePrint->setChecked(settings->value(QLatin1String(kLargePrintKey), false).toBool());
   }
 }
 
@@ -730,8 +749,9 @@ void MainWindow::SetFocusOrder() {
   for (int i = 0; i < RGEven->Count(); ++i) {
     chain << RGEven->ItemWidget(i);
   }
-  chain << BMitchellGuides << BOpen << Library->FocusChain() << FileFindings
-        << Evening->FocusChain() << FilePrintChanges << FilePrintSet << FileGuides << BCancel;
+  chain << BMitchellGuides << BOpen << Library->FocusChain() << FileFindings << Names->FocusChain()
+        << Evening->FocusChain() << LargePrint << FilePrintChanges << FilePrintSet << FileGuides
+        << BCancel;
   for (qsizetype i = 1; i < chain.size(); ++i) {
     setTabOrder(chain[i - 1], chain[i]);
   }
@@ -773,6 +793,8 @@ void MainWindow::ConnectHandlers() {
       {FilePrintSet, &MainWindow::BFileSetClick},
       {FileGuides, &MainWindow::BFileGuidesClick},
       {FilePrintChanges, &MainWindow::BFilePrintChangesClick},
+      {Names->BOpenNames, &MainWindow::BOpenNamesClick},
+      {Names->BClearNames, &MainWindow::BClearNamesClick},
   };
   for (const auto& [button, handler] : presses) {
     connect(button, &QPushButton::clicked, this, [this, button, handler] {
@@ -782,6 +804,11 @@ void MainWindow::ConnectHandlers() {
       });
     });
   }
+  connect(LargePrint, &QCheckBox::toggled, this, [](bool large) {
+    if (const std::unique_ptr<QSettings> settings = WindowSettings()) {
+      settings->setValue(QLatin1String(kLargePrintKey), large);
+    }
+  });
   connect(CardLanguageBox, &QComboBox::currentIndexChanged, this, [this] {
     if (const std::unique_ptr<QSettings> settings = WindowSettings()) {
       settings->setValue(QLatin1String(kCardLanguageKey), CardLanguageCode());
@@ -1028,7 +1055,9 @@ void MainWindow::BFilePrintChangesClick() {
     SetStatus(NothingDiffersText(*printed_));
     return;
   }
-  PrintFromFilePage(std::move(*changes), true);
+  PrintFromFilePage(
+      WithNames(std::move(*changes), names_.Names(), LargePrint->isChecked(), &printed_->movement),
+      true);
 }
 
 void MainWindow::PrintFromFilePage(Job job, bool whole) {
@@ -1078,7 +1107,17 @@ Job MainWindow::FileJob(JobPages pages) const {
   if (!evening_.movement) {
     Refuse(tr("The evening's changes cannot be made: the Movement page says why"));
   }
-  return EveningJob(evening_, fileTitle_, pages);
+  if (pages != JobPages::Guides) {
+    return EveningJob(evening_, fileTitle_, pages);
+  }
+  if (names_.Refused()) {
+    //: %1 is the names file's name
+    Refuse(tr("%1 gives no names for the movement: the Movement page says why, or Clear Names "
+              "prints the guides without names")
+               .arg(Shown(QFileInfo(names_.Path()).fileName())));
+  }
+  return WithNames(EveningJob(evening_, fileTitle_, pages), names_.Names(), LargePrint->isChecked(),
+                   nullptr);
 }
 
 Job MainWindow::JobOfThePageInFront(JobPages pages) const {
@@ -1099,13 +1138,20 @@ void MainWindow::UpdateFileButtons() {
           ? (filePath_.isEmpty() ? tr("The movement chosen cannot be printed: the page says why")
                                  : tr("The file is not a movement that can be printed"))
           : tr("The evening's changes cannot be made: the page says why");
-  for (QPushButton* button : {FilePrintSet, FileGuides}) {
-    button->setEnabled(printable);
-    button->setToolTip(why);
-  }
-  FilePrintChanges->setEnabled(printable && printed_.has_value());
+  // A names file that gives no names holds back the guides, which would print without them.
+  const QString namesWhy =
+      names_.Refused()
+          ? tr("The names file gives no names for the movement: the page says why, or Clear Names")
+          : QString();
+  const bool guides = printable && namesWhy.isEmpty();
+  FilePrintSet->setEnabled(printable);
+  FilePrintSet->setToolTip(why);
+  FileGuides->setEnabled(guides);
+  FileGuides->setToolTip(printable ? namesWhy : why);
+  FilePrintChanges->setEnabled(guides && printed_.has_value());
   FilePrintChanges->setToolTip(
       !printable ? why
+      : !guides  ? namesWhy
       //: %1 is the time the movement printed ("14:05")
       : printed_ ? tr("The cards that differ from the movement printed at %1, with a new master "
                       "sheet")
@@ -1113,10 +1159,10 @@ void MainWindow::UpdateFileButtons() {
                  : tr("Print a set or the guides first: this prints the cards that differ from "
                       "them"));
   const bool fileInFront = MovementPages->currentWidget() == FilePage;
-  for (QPushButton* button : {BPreview, BPreviewGuides}) {
-    button->setEnabled(printable || !fileInFront);
-    button->setToolTip(fileInFront ? why : QString());
-  }
+  BPreview->setEnabled(printable || !fileInFront);
+  BPreview->setToolTip(fileInFront ? why : QString());
+  BPreviewGuides->setEnabled(guides || !fileInFront);
+  BPreviewGuides->setToolTip(fileInFront ? (printable ? namesWhy : why) : QString());
 }
 
 void MainWindow::SetStatus(const QString& text, const QString& whole) {
@@ -1153,6 +1199,7 @@ void MainWindow::OpenMovement(const QString& path) {
     FileFindings->setPlainText(input.refusal.join(u'\n'));
   }
   MovementPages->setCurrentWidget(FilePage);
+  ShowNames();
   ShowEvening();
 }
 
@@ -1174,6 +1221,7 @@ void MainWindow::ShowLibraryChoice() {
   if (!fileMovement_) {
     FileFindings->setPlainText(made.refusal + QStringLiteral("."));
   }
+  ShowNames();
   ShowEvening();
 }
 
@@ -1192,6 +1240,55 @@ void MainWindow::ShowEvening() {
                                                  : evening_.refusal + QStringLiteral("."));
   }
   UpdateFileButtons();
+}
+
+void MainWindow::ShowNames() {
+  names_.Against(fileMovement_);
+  Names->Show(names_, fileMovement_);
+}
+
+void MainWindow::OpenNames(const QString& path) {
+  if (path.isEmpty()) {
+    return;
+  }
+  if (const std::unique_ptr<QSettings> settings = WindowSettings()) {
+    settings->setValue(QLatin1String(kNamesFolderKey), QFileInfo(path).absolutePath());
+  }
+  names_.Open(path, fileMovement_);
+  Names->Show(names_, fileMovement_);
+  MovementPages->setCurrentWidget(FilePage);
+  UpdateFileButtons();
+}
+
+void MainWindow::BClearNamesClick() {
+  names_.Clear();
+  Names->Show(names_, fileMovement_);
+  UpdateFileButtons();
+}
+
+// Qt's file dialog for names files, starting in the folder of the last one opened, else of the
+// last movement file, else the home folder.
+void MainWindow::BOpenNamesClick() {
+  const std::unique_ptr<QSettings> settings = WindowSettings();
+  QString folder;
+  for (const char* key : {kNamesFolderKey, kMovementFolderKey}) {
+    if (folder.isEmpty() && settings) {
+      const QString kept = settings->value(QLatin1String(key)).toString();
+      if (!kept.isEmpty() && QFileInfo(kept).isDir()) {
+        folder = kept;
+      }
+    }
+  }
+  if (folder.isEmpty()) {
+    folder = QDir::homePath();
+  }
+  QFileDialog dialog(this, tr("Open Names"), folder, tr("Names files (*.csv);;All files (*)"));
+  dialog.setObjectName(QStringLiteral("OpenNamesDialog"));
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+    OpenNames(dialog.selectedFiles().constFirst());
+  }
 }
 
 // Qt's file dialog for movement files, starting in the folder of the last file opened (the home

@@ -38,6 +38,7 @@
 #include "window/movement_page.h"
 
 class QLabel;
+class QCheckBox;
 class QCloseEvent;
 class QComboBox;
 class QMimeData;
@@ -123,6 +124,10 @@ class MainWindow : public QWidget {
   // Shows the library's movement chosen on the Movement page, as its check finds it, or why the
   // choice makes none; the page prints it from now on.
   void ShowLibraryChoice();
+  // The file dialog for a names file, starting in the folder of the last one opened.
+  void BOpenNamesClick();
+  // Drops the names: the guides print pair numbers alone.
+  void BClearNamesClick();
 
   // Design pixels (120 per inch) to this screen's pixels.
   int Scaled(int designPixels) const;
@@ -133,6 +138,10 @@ class MainWindow : public QWidget {
   // a file that is not a movement, why not, a line for each problem ("club.csv:7: ..."). The
   // folder is remembered for the dialog's next start.
   void OpenMovement(const QString& path);
+  // Reads the names file at `path` once, and shows its names for the page's movement beside the
+  // findings, or why it gives none, a line for each problem; the Movement page's guides carry
+  // them and end with the starting places sheet. The folder is remembered for the dialog.
+  void OpenNames(const QString& path);
 
  public:
   // The controls. Each carries its design name as its object name (the window's is "Form1"),
@@ -184,6 +193,8 @@ class MainWindow : public QWidget {
   QPushButton* FileGuides = nullptr;        // BFileGuides
   EveningChoice* Evening = nullptr;         // EveningChoice: the evening's changes and choice
   QPushButton* FilePrintChanges = nullptr;  // BFileChanges: "Print Changes"
+  NamesChoice* Names = nullptr;             // NamesChoice: the players' names
+  QCheckBox* LargePrint = nullptr;          // CBLargePrint: the page's guides in large type
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -239,6 +250,8 @@ class MainWindow : public QWidget {
   // Makes the evening's changes to the page's movement and shows its findings, or why they cannot
   // be made; then the buttons.
   void ShowEvening();
+  // Reads the names again against the page's movement, and shows them.
+  void ShowNames();
   // Prints the Movement page's `job`, which prints `movement` whole when `whole`: kept, once it
   // has printed, for Print Changes.
   void PrintFromFilePage(Job job, bool whole);
@@ -259,6 +272,7 @@ class MainWindow : public QWidget {
   QString filePath_;         // the file opened last, as an absolute path
   QString libraryRefusal_;   // why the library's choice makes no movement, when the page shows it
   EveningMovement evening_;  // the page's movement changed for the evening, or why not
+  PageNames names_;          // the names file opened last, read against the page's movement
   std::optional<PrintedMovement> printed_;   // what the page printed last, whole
   std::optional<PrintedMovement> printing_;  // what the press under way prints whole
   QString status_;                           // the status line's text whole

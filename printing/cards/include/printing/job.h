@@ -78,6 +78,9 @@ struct Job {
   PairNames names;
   // The guide cards and the starting places sheet in large type, a card to half a page.
   bool largePrint = false;
+  // For JobPages::Chosen with names: the starting places sheet of the whole game after the chosen
+  // guide cards (a job of every card ends with it anyway).
+  bool startingPlaces = false;
 
   // The movement as played: cut to `rounds`, or whole.
   Movement Played() const;

@@ -1130,68 +1130,68 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>Round</source>
         <extracomment>A guide card&apos;s column head: the round&apos;s number below it</extracomment>
-        <translation type="unfinished">Runde</translation>
+        <translation>Runde</translation>
     </message>
     <message>
         <source>Table</source>
         <extracomment>A guide card&apos;s column head: the table the pair plays at</extracomment>
-        <translation type="unfinished">Tisch</translation>
+        <translation>Tisch</translation>
     </message>
     <message>
         <source>Seat</source>
         <extracomment>A guide card&apos;s column head: N/S or E/W below it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Richtung</translation>
     </message>
     <message>
         <source>Against</source>
         <extracomment>A guide card&apos;s column head: the opponents&apos; pair number below it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gegner</translation>
     </message>
     <message>
         <source>Boards</source>
         <extracomment>A guide card&apos;s column head: the boards played (&quot;1-3&quot;) below it</extracomment>
-        <translation type="unfinished">Boards</translation>
+        <translation>Boards</translation>
     </message>
     <message>
         <source>Pair %1</source>
         <extracomment>A guide card&apos;s heading, and a sit-out on the master sheet: %1 is &quot;7&quot; or &quot;7 N/S&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paar %1</translation>
     </message>
     <message>
         <source>Sit out</source>
         <extracomment>A guide card&apos;s row for a round the pair does not play</extracomment>
-        <translation type="unfinished">Aussetzen</translation>
+        <translation>Aussetzen</translation>
     </message>
     <message>
         <source>%1 Relay</source>
         <extracomment>%1 the boards (&quot;1-3&quot;), shared with another table in the round</extracomment>
-        <translation type="unfinished">%1 Relais</translation>
+        <translation>%1 Relais</translation>
     </message>
     <message>
         <source>Relay</source>
         <extracomment>Under a round&apos;s number on the master sheet: some of its boards are shared</extracomment>
-        <translation type="unfinished">Relaistisch</translation>
+        <translation>Relais</translation>
     </message>
     <message>
         <source>Master Sheet: %1, pairs N/S v E/W</source>
         <extracomment>Under the master sheet&apos;s title: %1 is the rounds (&quot;7 rounds&quot;); the cells give the N/S pair, then the E/W pair</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht: %1, Paare N/S gegen O/W</translation>
     </message>
     <message>
         <source>Master Sheet: %1 of %2, pairs N/S v E/W</source>
         <extracomment>The same where every table plays one number of boards: %2 is &quot;3 boards&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht: %1 zu %2, Paare N/S gegen O/W</translation>
     </message>
     <message numerus="yes">
         <source>%n rounds</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n Runde</numerusform>
             <numerusform>%n Runden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n boards</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n Board</numerusform>
             <numerusform>%n Boards</numerusform>
         </translation>
@@ -1199,37 +1199,37 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>Table %1</source>
         <extracomment>The master sheet&apos;s column head of a table: %1 its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tisch %1</translation>
     </message>
     <message>
         <source>Stand</source>
         <extracomment>The master sheet&apos;s column head of the boards that rest on the stand in a round</extracomment>
-        <translation type="unfinished">Ablage</translation>
+        <translation>Ablage</translation>
     </message>
     <message>
         <source>Proof</source>
         <extracomment>The heading of the master sheet&apos;s statements that the movement holds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nachweis</translation>
     </message>
     <message>
         <source>%1 v %2</source>
         <extracomment>A master sheet cell: %1 the N/S pair&apos;s number, %2 the E/W pair&apos;s (&quot;3 v 10&quot;)</extracomment>
-        <translation type="unfinished">%1 gegen %2</translation>
+        <translation>%1 gegen %2</translation>
     </message>
     <message>
         <source>sits out</source>
         <extracomment>Under &quot;Pair 7&quot; in a master sheet cell: the pair waits this round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>setzt aus</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
         <extracomment>A master sheet over several pages: %1 this page, %2 the pages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2</translation>
     </message>
     <message>
         <source>Page %1 of %2: rounds %3 to %4, tables %5 to %6</source>
         <extracomment>The same for a page that holds part of the grid: its rounds %3 to %4, tables %5 to %6</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2: Runden %3 bis %4, Tische %5 bis %6</translation>
     </message>
 </context>
 <context>
@@ -1439,7 +1439,231 @@ install fonts-liberation2: its Liberation Sans and Liberation Serif have the sam
 metrics, so the cards keep their layout.
 </source>
         <extracomment>The whole of --help: lines of at most 80 characters; the options, the commands and their values (TABLES, FILE, ...) stay as they are. %1 to %15 are filled in by the program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf:
+  ostrana
+  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
+                        [--cards classic|moves] [--guides]
+                        [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
+                        --movement FILE
+  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
+                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
+                          [--hesitation] [--section TEXT] [--single]
+                          [--cards classic|moves] [--guides]
+                          [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
+                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
+                          [--hesitation] [--section TEXT] --movement FILE
+  ostrana movement FILE [--guides] [--title TEXT] [--encoding NAME]
+                        [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana movement FILE [--encoding NAME] --check | --movement FILE
+  ostrana movements
+  ostrana howell|mitchell|movement ... [--absent PAIR@ROUNDS]...
+          [--present PAIR@ROUNDS]... [--tables LIST] [--pairs LIST]
+          [--changed-from FILE]
+  ostrana howell|mitchell|movement ... [--language CODE]
+  ostrana howell|mitchell|movement ... --guides [--names FILE] [--large-print]
+  ostrana --list-printers | --help | --version
+
+Ohne Argumente öffnet sich das Fenster. Mit ihnen druckt Ostrana die
+Tischkarten ohne Fenster und ohne Bildschirm: eine Seite je Tisch, dieselben
+Karten, die das Fenster mit denselben Einstellungen druckt. Im Fenster zeigt
+„Vorschau“ den Satz, den die vordere Seite druckt (Howell, Mitchell oder das
+Movement der Seite „Movement“), und „Vorschau Laufkarten“ seine Laufkarten,
+mit den Einstellungen beim Drücken, auf dem Papier des aktuellen Druckers; die
+Druckschaltfläche der Vorschau druckt, was sie zeigt, auf dem aktuellen
+Drucker.
+
+Die Movement-Bibliothek: howell und mitchell erstellen die Movements, die Clubs
+spielen, aufgelistet von ostrana movements (Name, Tische, Paare, Runden, Boards
+je Runde, Sieger): den Howell für 2 bis 15 Tische, den Zwei-Sieger-Mitchell für
+3 bis 30 Tische, jeweils mit halbem Tisch, den Ein-Sieger-Mitchell mit
+Achsentausch, den Hesitation-Mitchell und Spiele in mehreren Sektionen. Jedes
+wird geprüft wie eine Movement-Datei; --guides druckt seine Laufkarten und
+--movement schreibt seine Datei. Der Howell für 2 bis 7 Tische und ein Mitchell
+für 2 bis 18 Tische, höchstens mit --section und --single, drucken ihre
+klassischen Karten; jedes andere Movement und jede Option, die einen Mitchell
+formt, druckt Karten mit jedem Wechsel: das Aussetzen und die nicht gespielten
+Boards, eine Achsentausch-Runde, einen Hammelsprung, einen Relaistisch, mit
+welchen Tischen Boards geteilt werden, Boards zum oder vom Ablagetisch. Zum
+Beispiel:
+    ostrana howell 12 --pdf cards.pdf
+    ostrana mitchell 7.5 --arrow-switch auto --guides --pdf kit.pdf
+    ostrana mitchell 6.5 --hesitation --movement game.csv
+    ostrana mitchell 7,8 --section A,B --pdf cards.pdf
+  --cards classic|moves
+                      die klassischen Karten, wo das Movement sie hat, oder
+                      die Karten mit jedem Wechsel
+
+Howell-Movement:
+  TABLES              %1;
+                      mehrere, etwa 7,8, sind die Sektionen A, B, ... eines
+                      Spiels
+  --section TEXT      die Buchstaben der Sektionen, je einer, durch Kommas
+                      getrennt (A,B); je höchstens %7 Zeichen, in jeder
+                      Schrift, die eine installierte Schriftart drucken kann
+  --rounds N          zu spielende Runden, von %2 bis zum Höchsten des
+                      Movements; weniger ergeben einen Dreiviertel-Howell,
+                      dessen Ausgewogenheit die Übersicht angibt
+  --boards N          Boards pro Runde, von %3 bis %4
+                      Ohne sie die eigenen Zahlen des Movements:
+%5  --guides            statt der Tischkarten die Unterlagen des Turnierleiters
+                      drucken: die Übersicht des ganzen Movements mit dem Weg
+                      der Boards und seinen Befunden, dann für jedes Paar
+                      eine Laufkarte mit seinem Weg
+  --movement FILE     das Movement als CSV für ein Auswertungsprogramm
+                      schreiben statt zu drucken: eine Kopfzeile, dann eine
+                      Zeile je Runde und Tisch mit den Spalten round, table,
+                      ns_pair, ew_pair, first_board, last_board und relay
+                      (1 oder 0); das fehlende Paar eines halben Tisches ist
+                      0. Die Datei wird erst ersetzt, wenn sie ganz
+                      geschrieben ist; - schreibt in die Standardausgabe.
+                      Nicht mit --pdf, --printer oder --paper.
+
+Mitchell-Movement:
+  TABLES              %6;
+                      mehrere, etwa 7,8, sind die Sektionen A, B, ... eines
+                      Spiels
+  --section TEXT      die Buchstaben der Sektion: höchstens %7 Zeichen in
+                      jeder Schrift, die eine installierte Schriftart drucken
+                      kann, in Großbuchstaben gedruckt; Standard A; darf für
+                      eine Sektion leer sein; für mehrere je einer, durch
+                      Kommas getrennt (A,B)
+  --single            nur die Karte des letzten Tisches drucken
+  --guides            statt der Karten die Unterlagen des Turnierleiters für
+                      das Mitchell-Movement mit %8 bis %9 Tischen drucken: die
+                      Übersicht, dann eine Laufkarte für jedes Paar jeder
+                      Linie
+  --movement FILE     dieses Movement als Movement-Datei schreiben (siehe
+                      unten) statt zu drucken
+  --rounds N          Runden, von 1 bis zu denen des Movements: so viele wie
+                      Tische, eine weniger mit Hammelsprung, eine mehr beim
+                      Hesitation-Mitchell
+  --boards N          Boards pro Runde, von %3 bis %4; Standard %10
+  --even skip|relay   bei gerader Tischzahl: die O/W-Paare überspringen nach
+                      der Hälfte der Runden einen Tisch (skip, der Standard),
+                      oder Tisch 1 und der letzte teilen Boards und ein Satz
+                      liegt auf einem Relaistisch zwischen den beiden
+                      mittleren Tischen
+  --missing ns|ew     das Paar, das am halben Tisch fehlt: das N/S-Paar des
+                      höchsten Tisches (ns, der Standard), dessen O/W-Paare
+                      dort der Reihe nach aussetzen, oder das höchste
+                      O/W-Paar (ew), dessen Gegner dort aussetzen, wo es wäre;
+                      die Boards dort werden nicht gespielt und wandern weiter
+  --arrow-switch ROUNDS|auto
+                      ein Sieger: in diesen Runden (6,7) spielen die N/S-Paare
+                      die O/W-Karten; auto wählt die Runden, die alle Paare am
+                      gleichmäßigsten vergleichen, bei Gleichstand spätere
+  --hesitation        der Hesitation-Mitchell für eine ungerade Tischzahl,
+                      halber Tisch eingeschlossen: ein Sieger, eine Runde mehr
+
+Movement-Dateien:
+  movement FILE       eine Movement-Datei lesen und ihre Tischkarten drucken:
+                      eine für jeden Tisch jeder Sektion, mit den Runden des
+                      Tisches und wohin seine Paare und Boards als Nächstes
+                      gehen
+  --guides            stattdessen die Unterlagen des Turnierleiters drucken:
+                      eine Übersicht je Sektion, dann eine Laufkarte für
+                      jedes Paar
+  --title TEXT        was über den Karten und Laufkarten steht: höchstens %14
+                      Zeichen in jeder Schrift, die eine installierte
+                      Schriftart drucken kann; ohne ihn der Name der Datei
+                      ohne Ordner und Endung
+  --encoding utf-8|windows-1250|latin-1
+                      die Kodierung der Datei; ohne sie UTF-8, wo die Datei
+                      UTF-8 ist, sonst Windows-1250, wo ihre Buchstaben es
+                      nahelegen, sonst Latin-1; die Prüfung nennt, welche
+                      verwendet wurde
+  movement FILE --check
+                      eine Movement-Datei lesen und ihre Befunde ausgeben:
+                      Paare, Tische, Runden und Boards jeder Sektion, die
+                      Paare, die sich zweimal oder nie treffen, wie oft jedes
+                      Board gespielt wird, geteilte Boards oder solche auf dem
+                      Ablagetisch, Aussetzer, und auf wie vielen Boards je
+                      zwei Paare verglichen werden
+  movement FILE --movement FILE
+                      eine Movement-Datei lesen und als Ostranas eigene
+                      zurückschreiben; - schreibt sie in die Standardausgabe
+  Eine Movement-Datei ist CSV mit einer Kopfzeile. Ihre Spalten, nach Namen
+  gefunden, in jeder Schreibung und Reihenfolge: round, table, ns_pair,
+  ew_pair, first_board und last_board oder boards (&quot;5-6;17-18&quot;), und section
+  (bis 3 Zeichen, Standard A); andere werden nicht gelesen. Auch die Namen,
+  die Auswertungsprogramme schreiben, werden gelesen: RoundNumber,
+  TableNumber, NSPair oder PairNS, EWPair oder PairEW, LowBoard(Number) und
+  HighBoard(Number). Ein Paar 0 oder eine leere Zelle ist kein Paar. Zum
+  Beispiel:
+    round,table,ns_pair,ew_pair,first_board,last_board
+    1,1,1,2,1,3
+    1,2,3,4,4,6
+  Eine Datei, die kein Movement ist, wird abgelehnt, mit einer Zeile in der
+  Standardfehlerausgabe je Problem, FILE:LINE: was falsch ist, und Exit-Status
+  2.
+
+Wenn sich der Abend ändert (howell, mitchell und movement FILE):
+  --absent PAIR@ROUNDS
+                      das Paar ist in diesen Runden nicht da: 7@1 (Runde 1),
+                      7@6- (Runde 6 bis zur letzten), 7@1-2; in einer Sektion
+                      mit zwei Siegern mit seiner Linie, 7NS oder 3EW; in
+                      einem Movement mit mehreren Sektionen mit der Sektion
+                      vorweg, B:7NS. Seine Gegner setzen aus, die Boards an
+                      diesem Tisch ruhen und wandern weiter. Mehrfach möglich
+  --present PAIR@ROUNDS
+                      das Paar ist in diesen Runden da: es nimmt den Platz
+                      des fehlenden Paares am halben Tisch ein, oder den
+                      Platz, den es verlassen hat. Mehrfach möglich
+  --tables LIST       nur die Tischkarten dieser Tische drucken: 3,5-7
+                      (B:3 für einen Tisch der Sektion B)
+  --pairs LIST        nur die Laufkarten dieser Paare drucken: 3,5-7, oder
+                      7NS,2EW in einer Sektion mit zwei Siegern; mit --guides
+                      auch die Übersicht
+  --changed-from FILE nur die Tischkarten und Laufkarten drucken, die von
+                      denen der Movement-Datei FILE abweichen (das Movement
+                      wie zuerst gedruckt, wie --movement es schrieb), mit
+                      einer neuen Übersicht
+  Das geänderte Movement wird geprüft und gedruckt wie jedes andere, und
+  --movement schreibt es, ein Paar, das nicht da ist, als 0. Die Karten von
+  mitchell geben dann jeden Wechsel an, ebenso die von howell mit --absent
+  oder --present.
+
+Die Spieler der Laufkarten:
+  --names FILE        die Spielernamen der Paare, eine CSV-Datei mit den
+                      Spalten pair (oder PairNumber) und names (oder Name,
+                      oder player1 und player2), section und line (NS oder
+                      EW), wo sie nötig sind: auf den Laufkarten unter der
+                      Paarnummer, und eine Liste der Startplätze, nach Namen
+                      sortiert
+  --large-print       die Laufkarten und die Startplätze in mindestens 30 %
+                      größerer Schrift, eine Karte je halbe Seite
+
+Ausgabe:
+  --pdf FILE          die Karten in eine PDF-Datei schreiben; die Datei wird
+                      erst ersetzt, wenn der ganze Auftrag geschrieben ist;
+                      - schreibt das PDF in die Standardausgabe (kein
+                      Terminal)
+  --printer NAME      auf diesem Drucker drucken (siehe --list-printers)
+                      Ohne beides der Standarddrucker.
+  --paper SIZE        %11 (Groß- oder Kleinschreibung); ohne
+                      es das Standardpapier des Druckers
+  --language CODE     die Sprache der gedruckten Seiten, eine von
+                      %15; ohne sie die
+                      Sprache des Desktops, wo Ostrana sie hat, sonst Englisch
+
+Sonstiges:
+  --list-printers     die Drucker auflisten, den Standarddrucker markiert
+  --help              diesen Text zeigen
+  --version           die Version des Programms zeigen
+
+Exit-Status:
+  0  gedruckt
+  1  der Drucker hat versagt, oder das PDF oder die Movement-Datei konnte nicht
+     geschrieben werden
+  2  falsche Eingabe: nichts wird gedruckt und keine Datei erstellt oder
+     geändert
+
+Schriften: die Karten sind in %12 und %13 gesetzt. Wo sie fehlen,
+installieren Sie fonts-liberation2: seine Liberation Sans und Liberation Serif
+haben dieselben Maße, so behalten die Karten ihr Layout.
+</translation>
     </message>
 </context>
 <context>
@@ -1874,27 +2098,27 @@ metrics, so the cards keep their layout.
     <message>
         <source>%1 %2 has a letter with no capital of its own: %3</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the letter quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 hat einen Buchstaben ohne eigenen Großbuchstaben: %3</translation>
     </message>
     <message>
         <source>the file is not %1: this line holds the byte %2</source>
         <extracomment>A refusal of a movement file read in the encoding the user chose: %1 the encoding (&quot;UTF-8&quot;, &quot;Windows-1250&quot;, &quot;Latin-1&quot;), %2 the byte in hexadecimal (&quot;0xE9&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist nicht %1: diese Zeile enthält das Byte %2</translation>
     </message>
     <message>
         <source>Read as %1, guessed.</source>
         <extracomment>The check&apos;s first line: how the file&apos;s bytes were read, %1 the encoding (&quot;Windows-1250&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Als %1 gelesen (vermutet).</translation>
     </message>
     <message>
         <source>Read as %1, as chosen.</source>
         <extracomment>The same, for an encoding the user chose with --encoding</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Als %1 gelesen (wie gewählt).</translation>
     </message>
     <message>
         <source>no installed font can print %1</source>
         <extracomment>A title, a name or section letters hold a character that no font draws: %1 is its code (&quot;U+0E01&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keine installierte Schriftart kann %1 drucken</translation>
     </message>
 </context>
 <context>
@@ -1959,23 +2183,23 @@ metrics, so the cards keep their layout.
     </message>
     <message>
         <source>Master sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufkarten</translation>
     </message>
     <message>
         <source>%1 (the queue is paused)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (die Warteschlange ist angehalten)</translation>
     </message>
     <message>
         <source>%1 (the queue is paused: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (die Warteschlange ist angehalten: %2)</translation>
     </message>
 </context>
 <context>
@@ -1983,90 +2207,90 @@ metrics, so the cards keep their layout.
     <message>
         <source>the header has no pair column (pair or PairNumber)</source>
         <extracomment>A names file&apos;s refusal: its header lacks the column of pair numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Kopfzeile hat keine Spalte für das Paar (pair oder PairNumber)</translation>
     </message>
     <message>
         <source>the header has no names column (names, Name, or player1 and player2)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Kopfzeile hat keine Spalte für die Namen (names, Name, oder player1 und player2)</translation>
     </message>
     <message>
         <source>the file has a header but no rows</source>
-        <translation type="unfinished">die Datei hat eine Kopfzeile, aber keine Zeilen</translation>
+        <translation>die Datei hat eine Kopfzeile, aber keine Zeilen</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished">die Datei ist leer</translation>
+        <translation>die Datei ist leer</translation>
     </message>
     <message>
         <source>the file is larger than 1 MiB, the most a names file can be</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist größer als 1 MiB, das Höchste für eine Namensdatei</translation>
     </message>
     <message>
         <source>a quoted cell starts on this line and is never closed</source>
-        <translation type="unfinished">eine Zelle in Anführungszeichen beginnt in dieser Zeile und wird nie geschlossen</translation>
+        <translation>eine Zelle in Anführungszeichen beginnt in dieser Zeile und wird nie geschlossen</translation>
     </message>
     <message>
         <source>the pair %1 is not a pair number</source>
         <extracomment>%1 is the cell as the file has it, in quotes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Paar %1 ist keine Paarnummer</translation>
     </message>
     <message>
         <source>section %1 is not in the movement</source>
         <extracomment>%1 is the cell as the file has it, in quotes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Movement hat keine Sektion %1</translation>
     </message>
     <message>
         <source>pair %1 needs its section: the movement has sections %2</source>
         <extracomment>%1 is a pair number; %2 lists the movement&apos;s sections: &quot;A and B&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paar %1 braucht seine Sektion: das Movement hat die Sektionen %2</translation>
     </message>
     <message>
         <source>the line %1 is not NS or EW</source>
         <extracomment>%1 is the cell as the file has it, in quotes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Linie %1 ist nicht NS oder EW</translation>
     </message>
     <message>
         <source>pair %1 needs its line (NS or EW): %2 has two winners</source>
         <extracomment>%1 is a pair number; %2 names its section: &quot;Section A&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paar %1 braucht seine Linie (NS oder EW): %2 hat zwei Sieger</translation>
     </message>
     <message>
         <source>pair %1 is not in the movement</source>
         <extracomment>%1 is the pair: &quot;9&quot;, or &quot;9 N/S&quot; in a two-winner section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Movement hat kein Paar %1</translation>
     </message>
     <message>
         <source>pair %1 has no names</source>
-        <translation type="unfinished"></translation>
+        <translation>Paar %1 hat keine Namen</translation>
     </message>
     <message>
         <source>pair %1 is named twice (also on line %2)</source>
         <extracomment>%2 is the line of the file where the pair was named first</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paar %1 ist zweimal genannt (auch in Zeile %2)</translation>
     </message>
     <message>
         <source>Starting places</source>
         <extracomment>The heading of the sheet posted at the door: where each pair starts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Startplätze</translation>
     </message>
     <message>
         <source>%1, pair %2: Table %3, %4</source>
         <extracomment>A line of the sheet: %1 the players&apos; names, %2 the pair, %3 the table, %4 N/S or E/W</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, Paar %2: Tisch %3, %4</translation>
     </message>
     <message>
         <source>%1, pair %2: Table %3, %4, from round %5</source>
         <extracomment>The same for a pair that sits out first; %5 is the first round it plays</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, Paar %2: Tisch %3, %4, ab Runde %5</translation>
     </message>
     <message>
         <source>%1, pair %2: %3, Table %4, %5</source>
         <extracomment>%3 names the section: &quot;Section B&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, Paar %2: %3, Tisch %4, %5</translation>
     </message>
     <message>
         <source>%1, pair %2: %3, Table %4, %5, from round %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Paar %2: %3, Tisch %4, %5, ab Runde %6</translation>
     </message>
 </context>
 <context>
@@ -2190,7 +2414,7 @@ metrics, so the cards keep their layout.
     </message>
     <message>
         <source>&amp;Present</source>
-        <translation>&amp;Anwesend</translation>
+        <translation>An&amp;wesend</translation>
     </message>
     <message>
         <source>Ca&amp;rds for Tables</source>
@@ -2245,11 +2469,11 @@ metrics, so the cards keep their layout.
     </message>
     <message>
         <source>&amp;Missing Pair</source>
-        <translation>&amp;Fehlendes Paar</translation>
+        <translation>Fehlendes &amp;Paar</translation>
     </message>
     <message>
         <source>&amp;Arrow-Switch</source>
-        <translation>&amp;Achsentausch</translation>
+        <translation>A&amp;chsentausch</translation>
     </message>
 </context>
 <context>
@@ -2499,28 +2723,28 @@ metrics, so the cards keep their layout.
     </message>
     <message>
         <source>&amp;Large Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß&amp;druck</translation>
     </message>
     <message>
         <source>The guide cards and the starting places sheet in type at least 30% larger, a card to half a page</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Laufkarten und die Liste der Startplätze in mindestens 30 % größerer Schrift, eine Karte je halbe Seite</translation>
     </message>
     <message>
         <source>%1 gives no names for the movement: the Movement page says why, or Clear Names prints the guides without names</source>
         <extracomment>%1 is the names file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält keine Namen für das Movement: die Seite „Movement“ sagt, warum, oder „Namen löschen“ druckt die Laufkarten ohne Namen</translation>
     </message>
     <message>
         <source>The names file gives no names for the movement: the page says why, or Clear Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Namensdatei enthält keine Namen für das Movement: die Seite sagt, warum, oder „Namen löschen“</translation>
     </message>
     <message>
         <source>Open Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen öffnen</translation>
     </message>
     <message>
         <source>Names files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Namensdateien (*.csv);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -2528,51 +2752,51 @@ metrics, so the cards keep their layout.
     <message>
         <source>%1: there is no movement whose pairs it names</source>
         <extracomment>%1 is the names file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: es gibt kein Movement, dessen Paare sie nennt</translation>
     </message>
     <message>
         <source>%1 %2: %3</source>
-        <translation type="unfinished">%1: %3 {1 %2:?}</translation>
+        <translation>%1 %2: %3</translation>
     </message>
     <message>
         <source>Pair %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Paar %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n pairs named</source>
         <extracomment>%1 is the names file&apos;s name, %n the pairs it names</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n Paar mit Namen</numerusform>
+            <numerusform>%1: %n Paare mit Namen</numerusform>
         </translation>
     </message>
     <message>
         <source>Open &amp;Names...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Namen öffnen...</translation>
     </message>
     <message>
         <source>Open Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen öffnen</translation>
     </message>
     <message>
         <source>The players&apos; names of the pairs (CSV: pair and names, or player1 and player2): the guide cards carry them, and a starting places sheet follows the guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spielernamen der Paare (CSV: pair und names, oder player1 und player2): sie stehen auf den Laufkarten, und nach den Laufkarten folgt eine Liste der Startplätze</translation>
     </message>
     <message>
         <source>Clear Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen löschen</translation>
     </message>
     <message>
         <source>The guides print pair numbers alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Laufkarten zeigen nur die Paarnummern</translation>
     </message>
     <message>
         <source>Players&apos; names</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielernamen</translation>
     </message>
     <message>
         <source>Open a names file for the players&apos; names on the guides.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie eine Namensdatei für die Spielernamen auf den Laufkarten.</translation>
     </message>
 </context>
 <context>

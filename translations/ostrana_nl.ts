@@ -153,7 +153,7 @@
     <message>
         <source>Stand</source>
         <extracomment>In a round&apos;s row: the boards go to the stand (the boards no table plays in the round)</extracomment>
-        <translation type="unfinished">Bijzettafel</translation>
+        <translation>Bijzettafel</translation>
     </message>
     <message>
         <source>%1 stay</source>
@@ -170,7 +170,7 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>%1 to the stand</source>
         <extracomment>In a round&apos;s row: %1 the boards, &quot;17-18&quot;, go to the stand</extracomment>
-        <translation type="unfinished">%1 naar de bijzettafel</translation>
+        <translation>%1 naar de bijzettafel</translation>
     </message>
     <message>
         <source>stay</source>
@@ -180,7 +180,7 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>to stand</source>
         <extracomment>On the master sheet: the boards go to the stand</extracomment>
-        <translation type="unfinished">naar bijzettafel</translation>
+        <translation>naar bijzettafel</translation>
     </message>
     <message>
         <source>to %1</source>
@@ -190,7 +190,7 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>%1 to stand</source>
         <extracomment>On the master sheet: %1 the boards, &quot;5-6&quot;, go to the stand</extracomment>
-        <translation type="unfinished">%1 naar bijzettafel</translation>
+        <translation>%1 naar bijzettafel</translation>
     </message>
     <message>
         <source>The boards stay at this table.</source>
@@ -199,7 +199,7 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     </message>
     <message>
         <source>After each round the boards go to the stand.</source>
-        <translation type="unfinished">Na elke ronde gaan de spellen naar de bijzettafel.</translation>
+        <translation>Na elke ronde gaan de spellen naar de bijzettafel.</translation>
     </message>
     <message>
         <source>After each round the boards go to Table %1.</source>
@@ -243,16 +243,16 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>From the stand</source>
         <extracomment>Under a round&apos;s row: the round&apos;s boards come from the stand</extracomment>
-        <translation type="unfinished">Van de bijzettafel</translation>
+        <translation>Van de bijzettafel</translation>
     </message>
     <message>
         <source>%1 from the stand</source>
         <extracomment>Under a round&apos;s row: %1 the boards, &quot;5-6&quot;, come from the stand</extracomment>
-        <translation type="unfinished">%1 van de bijzettafel</translation>
+        <translation>%1 van de bijzettafel</translation>
     </message>
     <message>
         <source>From round 2 on, the boards come from the stand.</source>
-        <translation type="unfinished">Vanaf ronde 2 komen de spellen van de bijzettafel.</translation>
+        <translation>Vanaf ronde 2 komen de spellen van de bijzettafel.</translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are not played.</source>
@@ -271,7 +271,7 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     </message>
     <message numerus="yes">
         <source>Boards %1 are not played: put them on the stand.</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>Spel %1 wordt niet gespeeld: leg het op de bijzettafel.</numerusform>
             <numerusform>Spellen %1 worden niet gespeeld: leg ze op de bijzettafel.</numerusform>
         </translation>
@@ -319,7 +319,7 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>Arrow-switch: N/S play the E/W hands</source>
         <extracomment>Under a round&apos;s row: in this round the N/S pair plays the E/W cards</extracomment>
-        <translation type="unfinished">Pijlwissel: N/Z speelt de O/W-kaarten</translation>
+        <translation>Arrow-switch: N/Z speelt de O/W-kaarten</translation>
     </message>
     <message>
         <source>Skip: %1 pairs skip a table</source>
@@ -1026,7 +1026,7 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>%1 on the stand</source>
         <extracomment>A fact of a round, after &quot;Round 2:&quot;: %1 the boards (&quot;board 7&quot;)</extracomment>
-        <translation type="unfinished">%1 op de bijzettafel</translation>
+        <translation>%1 op de bijzettafel</translation>
     </message>
     <message numerus="yes">
         <source>pairs %1 sit out</source>
@@ -1063,16 +1063,16 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     </message>
     <message>
         <source>Boards rest on the stand in every round.</source>
-        <translation type="unfinished">Elke ronde liggen er spellen op de bijzettafel.</translation>
+        <translation>Elke ronde liggen er spellen op de bijzettafel.</translation>
     </message>
     <message>
         <source>Boards rest on the stand in every round played.</source>
-        <translation type="unfinished">Elke gespeelde ronde liggen er spellen op de bijzettafel.</translation>
+        <translation>Elke gespeelde ronde liggen er spellen op de bijzettafel.</translation>
     </message>
     <message>
         <source>Boards rest on the stand in %1.</source>
         <extracomment>%1 the rounds (&quot;round 2&quot;, &quot;rounds 1 and 3&quot;)</extracomment>
-        <translation type="unfinished">Er liggen spellen op de bijzettafel in %1.</translation>
+        <translation>Er liggen spellen op de bijzettafel in %1.</translation>
     </message>
     <message>
         <source>Pairs that sit out:</source>
@@ -1130,68 +1130,68 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>Round</source>
         <extracomment>A guide card&apos;s column head: the round&apos;s number below it</extracomment>
-        <translation type="unfinished">Ronde</translation>
+        <translation>Ronde</translation>
     </message>
     <message>
         <source>Table</source>
         <extracomment>A guide card&apos;s column head: the table the pair plays at</extracomment>
-        <translation type="unfinished">Tafel</translation>
+        <translation>Tafel</translation>
     </message>
     <message>
         <source>Seat</source>
         <extracomment>A guide card&apos;s column head: N/S or E/W below it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Richting</translation>
     </message>
     <message>
         <source>Against</source>
         <extracomment>A guide card&apos;s column head: the opponents&apos; pair number below it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tegen</translation>
     </message>
     <message>
         <source>Boards</source>
         <extracomment>A guide card&apos;s column head: the boards played (&quot;1-3&quot;) below it</extracomment>
-        <translation type="unfinished">Spellen</translation>
+        <translation>Spellen</translation>
     </message>
     <message>
         <source>Pair %1</source>
         <extracomment>A guide card&apos;s heading, and a sit-out on the master sheet: %1 is &quot;7&quot; or &quot;7 N/S&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paar %1</translation>
     </message>
     <message>
         <source>Sit out</source>
         <extracomment>A guide card&apos;s row for a round the pair does not play</extracomment>
-        <translation type="unfinished">Wachttafel</translation>
+        <translation>Wachttafel</translation>
     </message>
     <message>
         <source>%1 Relay</source>
         <extracomment>%1 the boards (&quot;1-3&quot;), shared with another table in the round</extracomment>
-        <translation type="unfinished">%1 Wissel</translation>
+        <translation>%1 Wissel</translation>
     </message>
     <message>
         <source>Relay</source>
         <extracomment>Under a round&apos;s number on the master sheet: some of its boards are shared</extracomment>
-        <translation type="unfinished">Wisseltafel</translation>
+        <translation>Wisseltafel</translation>
     </message>
     <message>
         <source>Master Sheet: %1, pairs N/S v E/W</source>
         <extracomment>Under the master sheet&apos;s title: %1 is the rounds (&quot;7 rounds&quot;); the cells give the N/S pair, then the E/W pair</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Overzicht: %1, paren N/Z tegen O/W</translation>
     </message>
     <message>
         <source>Master Sheet: %1 of %2, pairs N/S v E/W</source>
         <extracomment>The same where every table plays one number of boards: %2 is &quot;3 boards&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Overzicht: %1 van %2, paren N/Z tegen O/W</translation>
     </message>
     <message numerus="yes">
         <source>%n rounds</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n ronde</numerusform>
             <numerusform>%n rondes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n boards</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n spel</numerusform>
             <numerusform>%n spellen</numerusform>
         </translation>
@@ -1199,37 +1199,37 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>Table %1</source>
         <extracomment>The master sheet&apos;s column head of a table: %1 its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tafel %1</translation>
     </message>
     <message>
         <source>Stand</source>
         <extracomment>The master sheet&apos;s column head of the boards that rest on the stand in a round</extracomment>
-        <translation type="unfinished">Bijzettafel</translation>
+        <translation>Bijzettafel</translation>
     </message>
     <message>
         <source>Proof</source>
         <extracomment>The heading of the master sheet&apos;s statements that the movement holds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Controle</translation>
     </message>
     <message>
         <source>%1 v %2</source>
         <extracomment>A master sheet cell: %1 the N/S pair&apos;s number, %2 the E/W pair&apos;s (&quot;3 v 10&quot;)</extracomment>
-        <translation type="unfinished">%1 tegen %2</translation>
+        <translation>%1 tegen %2</translation>
     </message>
     <message>
         <source>sits out</source>
         <extracomment>Under &quot;Pair 7&quot; in a master sheet cell: the pair waits this round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>wachttafel</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
         <extracomment>A master sheet over several pages: %1 this page, %2 the pages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1 van %2</translation>
     </message>
     <message>
         <source>Page %1 of %2: rounds %3 to %4, tables %5 to %6</source>
         <extracomment>The same for a page that holds part of the grid: its rounds %3 to %4, tables %5 to %6</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1 van %2: rondes %3 t/m %4, tafels %5 t/m %6</translation>
     </message>
 </context>
 <context>
@@ -1439,7 +1439,225 @@ install fonts-liberation2: its Liberation Sans and Liberation Serif have the sam
 metrics, so the cards keep their layout.
 </source>
         <extracomment>The whole of --help: lines of at most 80 characters; the options, the commands and their values (TABLES, FILE, ...) stay as they are. %1 to %15 are filled in by the program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik:
+  ostrana
+  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
+                        [--cards classic|moves] [--guides]
+                        [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
+                        --movement FILE
+  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
+                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
+                          [--hesitation] [--section TEXT] [--single]
+                          [--cards classic|moves] [--guides]
+                          [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
+                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
+                          [--hesitation] [--section TEXT] --movement FILE
+  ostrana movement FILE [--guides] [--title TEXT] [--encoding NAME]
+                        [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana movement FILE [--encoding NAME] --check | --movement FILE
+  ostrana movements
+  ostrana howell|mitchell|movement ... [--absent PAIR@ROUNDS]...
+          [--present PAIR@ROUNDS]... [--tables LIST] [--pairs LIST]
+          [--changed-from FILE]
+  ostrana howell|mitchell|movement ... [--language CODE]
+  ostrana howell|mitchell|movement ... --guides [--names FILE] [--large-print]
+  ostrana --list-printers | --help | --version
+
+Zonder argumenten opent Ostrana het venster. Met argumenten drukt het de
+tafelkaarten af zonder venster of beeldscherm: één pagina per tafel, dezelfde
+kaarten die het venster met dezelfde instellingen afdrukt. In het venster toont
+Voorbeeld de serie die de voorste pagina afdrukt (Howell, Mitchell of het schema
+van de pagina Schema), en Voorbeeld loopkaarten de loopkaarten ervan, met de
+instellingen zoals ze zijn op het moment van drukken, op het papier van de
+huidige printer; de afdrukknop van het voorbeeld drukt af wat het toont, op de
+huidige printer.
+
+De schemabibliotheek: howell en mitchell maken de schema&apos;s die clubs spelen,
+opgesomd door ostrana movements (naam, tafels, paren, rondes, spellen per ronde,
+winnaars): de Howell voor 2 tot 15 tafels, de Mitchell met twee winnaars voor 3
+tot 30 tafels, elk met een halve tafel, de Mitchell met één winnaar door
+arrow-switch, de hesitation-Mitchell, en wedstrijden in meerdere lijnen. Elk
+wordt gecontroleerd zoals een schemabestand; --guides drukt de loopkaarten af en
+--movement schrijft het bestand. De Howell voor 2 tot 7 tafels en één Mitchell
+voor 2 tot 18 tafels, met hoogstens --section en --single, drukken hun klassieke
+kaarten af; elk ander schema, en elke optie die een Mitchell vormt, drukt
+kaarten af die elke wissel geven: de wachttafel en de spellen die niet gespeeld
+worden, een arrow-switch-ronde, een sprong, een wisseltafel, spellen samen
+gespeeld met welke tafels, spellen naar of van de bijzettafel. Bijvoorbeeld:
+    ostrana howell 12 --pdf cards.pdf
+    ostrana mitchell 7.5 --arrow-switch auto --guides --pdf kit.pdf
+    ostrana mitchell 6.5 --hesitation --movement game.csv
+    ostrana mitchell 7,8 --section A,B --pdf cards.pdf
+  --cards classic|moves
+                      de klassieke kaarten, waar het schema ze heeft, of de
+                      kaarten die elke wissel geven
+
+Howell-schema:
+  TABLES              %1;
+                      meerdere, zoals 7,8, zijn lijnen A, B, ... van één
+                      wedstrijd
+  --section TEXT      de letters van de lijnen, één per lijn, gescheiden door
+                      komma&apos;s (A,B); elk hoogstens %7 tekens, in elk schrift
+                      dat een geïnstalleerd lettertype kan afdrukken
+  --rounds N          te spelen rondes, van %2 tot het maximum van het schema;
+                      minder geeft een driekwart Howell, waarvan het overzicht
+                      de balans vermeldt
+  --boards N          spellen per ronde, van %3 tot %4
+                      Zonder deze de eigen aantallen van het schema:
+%5  --guides            de stukken van de wedstrijdleider afdrukken in plaats
+                      van de tafelkaarten: het overzicht van het hele schema
+                      met waar de spellen heen gaan en de bevindingen, dan
+                      voor elk paar een loopkaart met de route
+  --movement FILE     het schema als CSV voor een rekenprogramma schrijven in
+                      plaats van afdrukken: een kopregel, dan een rij per
+                      ronde en tafel met de kolommen round, table, ns_pair,
+                      ew_pair, first_board, last_board en relay (1 of 0); het
+                      ontbrekende paar van een halve tafel is 0. Het bestand
+                      wordt pas vervangen als het helemaal geschreven is;
+                      - schrijft naar standaarduitvoer. Niet met --pdf,
+                      --printer of --paper.
+
+Mitchell-schema:
+  TABLES              %6;
+                      meerdere, zoals 7,8, zijn lijnen A, B, ... van één
+                      wedstrijd
+  --section TEXT      de letters van de lijn: hoogstens %7 tekens in elk
+                      schrift dat een geïnstalleerd lettertype kan afdrukken,
+                      afgedrukt in hoofdletters; standaard A; mag leeg zijn
+                      voor één lijn; voor meerdere één per lijn, gescheiden
+                      door komma&apos;s (A,B)
+  --single            alleen de kaart van de laatste tafel afdrukken
+  --guides            de stukken van de wedstrijdleider voor het
+                      Mitchell-schema van %8 tot %9 tafels afdrukken in plaats
+                      van de kaarten: het overzicht, dan een loopkaart voor
+                      elk paar van elke richting
+  --movement FILE     dat schema als schemabestand schrijven (zie onder) in
+                      plaats van afdrukken
+  --rounds N          rondes, van 1 tot die van het schema: evenveel als
+                      tafels, één minder met een sprong, één meer voor een
+                      hesitation-Mitchell
+  --boards N          spellen per ronde, van %3 tot %4; standaard %10
+  --even skip|relay   bij een even aantal tafels: de O/W-paren slaan na de
+                      helft van de rondes een tafel over (skip, de
+                      standaard), of tafel 1 en de laatste spelen dezelfde
+                      spellen en een serie ligt op een wisseltafel tussen de
+                      twee middelste tafels
+  --missing ns|ew     het paar dat de halve tafel mist: het N/Z-paar van de
+                      hoogste tafel (ns, de standaard), waar de O/W-paren om
+                      de beurt aan de wachttafel zitten, of het hoogste
+                      O/W-paar (ew), waarvan de tegenstanders aan de
+                      wachttafel zitten waar het zou zijn; de spellen daar
+                      worden niet gespeeld en gaan door
+  --arrow-switch ROUNDS|auto
+                      één winnaar: in deze rondes (6,7) spelen de N/Z-paren
+                      de O/W-kaarten; auto kiest de rondes die alle paren het
+                      gelijkmatigst vergelijken, bij gelijkspel latere rondes
+  --hesitation        de hesitation-Mitchell voor een oneven aantal tafels,
+                      een halve tafel inbegrepen: één winnaar, één ronde meer
+
+Schemabestanden:
+  movement FILE       een schemabestand lezen en de tafelkaarten afdrukken:
+                      één voor elke tafel van elke lijn, met de rondes van de
+                      tafel en waar de paren en spellen daarna heen gaan
+  --guides            in plaats daarvan de stukken van de wedstrijdleider
+                      afdrukken: een overzicht per lijn, dan een loopkaart
+                      voor elk paar
+  --title TEXT        wat boven de kaarten en loopkaarten staat: hoogstens %14
+                      tekens in elk schrift dat een geïnstalleerd lettertype
+                      kan afdrukken; zonder deze de naam van het bestand
+                      zonder map of extensie
+  --encoding utf-8|windows-1250|latin-1
+                      de codering van het bestand; zonder deze UTF-8 waar het
+                      bestand UTF-8 is, anders Windows-1250 waar de letters
+                      daarop wijzen, anders Latin-1; de controle zegt welke
+                      gebruikt is
+  movement FILE --check
+                      een schemabestand lezen en de bevindingen tonen: de
+                      paren, tafels, rondes en spellen van elke lijn, de
+                      paren die elkaar twee keer of nooit ontmoeten, hoe vaak
+                      elk spel gespeeld wordt, spellen die samen gespeeld
+                      worden of op de bijzettafel liggen, wachttafels, en op
+                      hoeveel spellen elke twee paren vergeleken worden
+  movement FILE --movement FILE
+                      een schemabestand lezen en terugschrijven als dat van
+                      Ostrana zelf; - schrijft het naar standaarduitvoer
+  Een schemabestand is CSV met een kopregel. De kolommen, gevonden op naam in
+  elke schrijfwijze en volgorde: round, table, ns_pair, ew_pair, first_board en
+  last_board of boards (&quot;5-6;17-18&quot;), en section (tot 3 tekens, standaard A);
+  andere worden niet gelezen. De namen die rekenprogramma&apos;s schrijven worden ook
+  gelezen: RoundNumber, TableNumber, NSPair of PairNS, EWPair of PairEW,
+  LowBoard(Number) en HighBoard(Number). Een paar 0 of een lege cel is geen
+  paar. Bijvoorbeeld:
+    round,table,ns_pair,ew_pair,first_board,last_board
+    1,1,1,2,1,3
+    1,2,3,4,4,6
+  Een bestand dat geen schema is, wordt geweigerd met één regel op standaardfout
+  per probleem, FILE:LINE: wat er mis is, en afsluitstatus 2.
+
+Als de avond verandert (howell, mitchell en movement FILE):
+  --absent PAIR@ROUNDS
+                      het paar is er in die rondes niet: 7@1 (ronde 1), 7@6-
+                      (ronde 6 tot de laatste), 7@1-2; in een lijn met twee
+                      winnaars met de richting, 7NS of 3EW; in een schema met
+                      meerdere lijnen met de lijn ervoor, B:7NS. De
+                      tegenstanders zitten aan de wachttafel, de spellen aan
+                      die tafel rusten en gaan door. Mag vaker gegeven worden
+  --present PAIR@ROUNDS
+                      het paar is er in die rondes: het neemt de plaats in
+                      van het ontbrekende paar van de halve tafel, of de
+                      plaats die het verliet. Mag vaker gegeven worden
+  --tables LIST       alleen de tafelkaarten van deze tafels afdrukken: 3,5-7
+                      (B:3 voor een tafel van lijn B)
+  --pairs LIST        alleen de loopkaarten van deze paren afdrukken: 3,5-7,
+                      of 7NS,2EW in een lijn met twee winnaars; met --guides
+                      ook het overzicht
+  --changed-from FILE alleen de tafelkaarten en loopkaarten afdrukken die
+                      verschillen van die van schemabestand FILE (het schema
+                      zoals eerst afgedrukt, zoals --movement het schreef),
+                      met een nieuw overzicht
+  Het gewijzigde schema wordt gecontroleerd en afgedrukt zoals elk ander, en
+  --movement schrijft het, met een paar dat er niet is als 0. De kaarten van
+  mitchell geven dan elke wissel, net als die van howell met --absent of
+  --present.
+
+De spelers op de loopkaarten:
+  --names FILE        de spelersnamen van de paren, een CSV-bestand met de
+                      kolommen pair (of PairNumber) en names (of Name, of
+                      player1 en player2), section en line (NS of EW) waar
+                      ze nodig zijn: op de loopkaarten onder het paarnummer,
+                      en een lijst met startplaatsen, gesorteerd op naam
+  --large-print       de loopkaarten en de startplaatsen in minstens 30%
+                      grotere letters, één kaart per halve pagina
+
+Uitvoer:
+  --pdf FILE          de kaarten naar een PDF-bestand schrijven; het bestand
+                      wordt pas vervangen als de hele taak geschreven is;
+                      - schrijft de PDF naar standaarduitvoer (geen terminal)
+  --printer NAME      afdrukken op deze printer (zie --list-printers)
+                      Zonder een van beide de standaardprinter.
+  --paper SIZE        %11 (hoofdletters of kleine letters);
+                      zonder deze het standaardpapier van de printer
+  --language CODE     de taal van de afgedrukte pagina&apos;s, een van
+                      %15; zonder deze de
+                      taal van het bureaublad waar Ostrana die heeft, anders
+                      Engels
+
+Overig:
+  --list-printers     de printers tonen, de standaardprinter gemarkeerd
+  --help              deze tekst tonen
+  --version           de versie van het programma tonen
+
+Afsluitstatus:
+  0  afgedrukt
+  1  de printer faalde, of de PDF of het schemabestand is niet geschreven
+  2  foute invoer: er wordt niets afgedrukt en geen bestand gemaakt of gewijzigd
+
+Lettertypen: de kaarten zijn gezet in %12 en %13. Waar die
+ontbreken, installeer fonts-liberation2: de Liberation Sans en Liberation Serif
+daarvan hebben dezelfde maten, zodat de kaarten hun opmaak houden.
+</translation>
     </message>
 </context>
 <context>
@@ -1542,7 +1760,7 @@ metrics, so the cards keep their layout.
     <message>
         <source>One winner: the moving pairs play N/S at table %1 for a round; arrow-switch in the last round</source>
         <extracomment>The description of a hesitation Mitchell: %1 its highest table</extracomment>
-        <translation type="unfinished">Eén winnaar: de lopende paren spelen een ronde N/Z aan tafel %1; pijlwissel in de laatste ronde</translation>
+        <translation>Eén winnaar: de lopende paren spelen een ronde N/Z aan tafel %1; arrow-switch in de laatste ronde</translation>
     </message>
     <message>
         <source>no N/S pair 1, E/W pairs sit out there in turn</source>
@@ -1572,7 +1790,7 @@ metrics, so the cards keep their layout.
     <message>
         <source>an arrow-switch makes one winner</source>
         <extracomment>The last fact of a Mitchell&apos;s description, after a semicolon</extracomment>
-        <translation type="unfinished">een pijlwissel maakt één winnaar</translation>
+        <translation>een arrow-switch geeft één winnaar</translation>
     </message>
     <message>
         <source>A game has at most %1 sections, not %2</source>
@@ -1634,7 +1852,7 @@ metrics, so the cards keep their layout.
     <message>
         <source>Arrow-switch round</source>
         <extracomment>What is out of bounds in &quot;%1 %2 is outside %3 to %4&quot;</extracomment>
-        <translation type="unfinished">Pijlwisselronde</translation>
+        <translation>Arrow-switch-ronde</translation>
     </message>
     <message>
         <source>Round</source>
@@ -1874,27 +2092,27 @@ metrics, so the cards keep their layout.
     <message>
         <source>%1 %2 has a letter with no capital of its own: %3</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the letter quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 heeft een letter zonder eigen hoofdletter: %3</translation>
     </message>
     <message>
         <source>the file is not %1: this line holds the byte %2</source>
         <extracomment>A refusal of a movement file read in the encoding the user chose: %1 the encoding (&quot;UTF-8&quot;, &quot;Windows-1250&quot;, &quot;Latin-1&quot;), %2 the byte in hexadecimal (&quot;0xE9&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>het bestand is geen %1: deze regel bevat de byte %2</translation>
     </message>
     <message>
         <source>Read as %1, guessed.</source>
         <extracomment>The check&apos;s first line: how the file&apos;s bytes were read, %1 the encoding (&quot;Windows-1250&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gelezen als %1 (vermoed).</translation>
     </message>
     <message>
         <source>Read as %1, as chosen.</source>
         <extracomment>The same, for an encoding the user chose with --encoding</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gelezen als %1 (zoals gekozen).</translation>
     </message>
     <message>
         <source>no installed font can print %1</source>
         <extracomment>A title, a name or section letters hold a character that no font draws: %1 is its code (&quot;U+0E01&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>geen geïnstalleerd lettertype kan %1 afdrukken</translation>
     </message>
 </context>
 <context>
@@ -1959,23 +2177,23 @@ metrics, so the cards keep their layout.
     </message>
     <message>
         <source>Master sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Overzicht</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Loopkaarten</translation>
     </message>
     <message>
         <source>%1 (the queue is paused)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (de wachtrij is gepauzeerd)</translation>
     </message>
     <message>
         <source>%1 (the queue is paused: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (de wachtrij is gepauzeerd: %2)</translation>
     </message>
 </context>
 <context>
@@ -1983,90 +2201,90 @@ metrics, so the cards keep their layout.
     <message>
         <source>the header has no pair column (pair or PairNumber)</source>
         <extracomment>A names file&apos;s refusal: its header lacks the column of pair numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de kopregel heeft geen kolom voor het paar (pair of PairNumber)</translation>
     </message>
     <message>
         <source>the header has no names column (names, Name, or player1 and player2)</source>
-        <translation type="unfinished"></translation>
+        <translation>de kopregel heeft geen kolom voor de namen (names, Name, of player1 en player2)</translation>
     </message>
     <message>
         <source>the file has a header but no rows</source>
-        <translation type="unfinished">het bestand heeft een kopregel maar geen rijen</translation>
+        <translation>het bestand heeft een kopregel maar geen rijen</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished">het bestand is leeg</translation>
+        <translation>het bestand is leeg</translation>
     </message>
     <message>
         <source>the file is larger than 1 MiB, the most a names file can be</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand is groter dan 1 MiB, het meeste dat een namenbestand mag zijn</translation>
     </message>
     <message>
         <source>a quoted cell starts on this line and is never closed</source>
-        <translation type="unfinished">een cel tussen aanhalingstekens begint op deze regel en wordt nooit gesloten</translation>
+        <translation>een cel tussen aanhalingstekens begint op deze regel en wordt nooit gesloten</translation>
     </message>
     <message>
         <source>the pair %1 is not a pair number</source>
         <extracomment>%1 is the cell as the file has it, in quotes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>het paar %1 is geen paarnummer</translation>
     </message>
     <message>
         <source>section %1 is not in the movement</source>
         <extracomment>%1 is the cell as the file has it, in quotes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lijn %1 staat niet in het schema</translation>
     </message>
     <message>
         <source>pair %1 needs its section: the movement has sections %2</source>
         <extracomment>%1 is a pair number; %2 lists the movement&apos;s sections: &quot;A and B&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bij paar %1 ontbreekt de lijn: het schema heeft lijnen %2</translation>
     </message>
     <message>
         <source>the line %1 is not NS or EW</source>
         <extracomment>%1 is the cell as the file has it, in quotes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de richting %1 is niet NS of EW</translation>
     </message>
     <message>
         <source>pair %1 needs its line (NS or EW): %2 has two winners</source>
         <extracomment>%1 is a pair number; %2 names its section: &quot;Section A&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bij paar %1 ontbreekt de richting (NS of EW): %2 heeft twee winnaars</translation>
     </message>
     <message>
         <source>pair %1 is not in the movement</source>
         <extracomment>%1 is the pair: &quot;9&quot;, or &quot;9 N/S&quot; in a two-winner section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>paar %1 staat niet in het schema</translation>
     </message>
     <message>
         <source>pair %1 has no names</source>
-        <translation type="unfinished"></translation>
+        <translation>paar %1 heeft geen namen</translation>
     </message>
     <message>
         <source>pair %1 is named twice (also on line %2)</source>
         <extracomment>%2 is the line of the file where the pair was named first</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>paar %1 wordt twee keer genoemd (ook op regel %2)</translation>
     </message>
     <message>
         <source>Starting places</source>
         <extracomment>The heading of the sheet posted at the door: where each pair starts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Startplaatsen</translation>
     </message>
     <message>
         <source>%1, pair %2: Table %3, %4</source>
         <extracomment>A line of the sheet: %1 the players&apos; names, %2 the pair, %3 the table, %4 N/S or E/W</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, paar %2: Tafel %3, %4</translation>
     </message>
     <message>
         <source>%1, pair %2: Table %3, %4, from round %5</source>
         <extracomment>The same for a pair that sits out first; %5 is the first round it plays</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, paar %2: Tafel %3, %4, vanaf ronde %5</translation>
     </message>
     <message>
         <source>%1, pair %2: %3, Table %4, %5</source>
         <extracomment>%3 names the section: &quot;Section B&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, paar %2: %3, Tafel %4, %5</translation>
     </message>
     <message>
         <source>%1, pair %2: %3, Table %4, %5, from round %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, paar %2: %3, Tafel %4, %5, vanaf ronde %6</translation>
     </message>
 </context>
 <context>
@@ -2198,7 +2416,7 @@ metrics, so the cards keep their layout.
     </message>
     <message>
         <source>&amp;Guides for Pairs</source>
-        <translation>&amp;Loopkaarten voor paren</translation>
+        <translation>Loop&amp;kaarten voor paren</translation>
     </message>
 </context>
 <context>
@@ -2249,7 +2467,7 @@ metrics, so the cards keep their layout.
     </message>
     <message>
         <source>&amp;Arrow-Switch</source>
-        <translation type="unfinished">&amp;Pijlwissel</translation>
+        <translation>Arro&amp;w-switch</translation>
     </message>
 </context>
 <context>
@@ -2499,28 +2717,28 @@ metrics, so the cards keep their layout.
     </message>
     <message>
         <source>&amp;Large Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grote letters</translation>
     </message>
     <message>
         <source>The guide cards and the starting places sheet in type at least 30% larger, a card to half a page</source>
-        <translation type="unfinished"></translation>
+        <translation>De loopkaarten en de lijst met startplaatsen in minstens 30% grotere letters, één kaart per halve pagina</translation>
     </message>
     <message>
         <source>%1 gives no names for the movement: the Movement page says why, or Clear Names prints the guides without names</source>
         <extracomment>%1 is the names file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 geeft geen namen voor het schema: de pagina Schema zegt waarom, of Namen wissen drukt de loopkaarten zonder namen af</translation>
     </message>
     <message>
         <source>The names file gives no names for the movement: the page says why, or Clear Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Het namenbestand geeft geen namen voor het schema: de pagina zegt waarom, of Namen wissen</translation>
     </message>
     <message>
         <source>Open Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen openen</translation>
     </message>
     <message>
         <source>Names files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Namenbestanden (*.csv);;Alle bestanden (*)</translation>
     </message>
 </context>
 <context>
@@ -2528,51 +2746,51 @@ metrics, so the cards keep their layout.
     <message>
         <source>%1: there is no movement whose pairs it names</source>
         <extracomment>%1 is the names file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: er is geen schema waarvan het de paren noemt</translation>
     </message>
     <message>
         <source>%1 %2: %3</source>
-        <translation type="unfinished">%1: %3 {1 %2:?}</translation>
+        <translation>%1 %2: %3</translation>
     </message>
     <message>
         <source>Pair %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Paar %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n pairs named</source>
         <extracomment>%1 is the names file&apos;s name, %n the pairs it names</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n paar met namen</numerusform>
+            <numerusform>%1: %n paren met namen</numerusform>
         </translation>
     </message>
     <message>
         <source>Open &amp;Names...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Namen openen...</translation>
     </message>
     <message>
         <source>Open Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen openen</translation>
     </message>
     <message>
         <source>The players&apos; names of the pairs (CSV: pair and names, or player1 and player2): the guide cards carry them, and a starting places sheet follows the guides</source>
-        <translation type="unfinished"></translation>
+        <translation>De spelersnamen van de paren (CSV: pair en names, of player1 en player2): ze staan op de loopkaarten, en na de loopkaarten volgt een lijst met startplaatsen</translation>
     </message>
     <message>
         <source>Clear Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen wissen</translation>
     </message>
     <message>
         <source>The guides print pair numbers alone</source>
-        <translation type="unfinished"></translation>
+        <translation>De loopkaarten tonen alleen de paarnummers</translation>
     </message>
     <message>
         <source>Players&apos; names</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelersnamen</translation>
     </message>
     <message>
         <source>Open a names file for the players&apos; names on the guides.</source>
-        <translation type="unfinished"></translation>
+        <translation>Open een namenbestand voor de spelersnamen op de loopkaarten.</translation>
     </message>
 </context>
 <context>

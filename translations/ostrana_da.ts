@@ -2396,7 +2396,7 @@ mål, så kortene beholder deres layout.
     </message>
     <message>
         <source>&amp;Present</source>
-        <translation>&amp;Til stede</translation>
+        <translation>T&amp;il stede</translation>
     </message>
     <message>
         <source>Ca&amp;rds for Tables</source>
@@ -2443,7 +2443,7 @@ mål, så kortene beholder deres layout.
     </message>
     <message>
         <source>&amp;Letters</source>
-        <translation>&amp;Bogstaver</translation>
+        <translation>Bogst&amp;aver</translation>
     </message>
     <message>
         <source>&amp;Even Tables</source>

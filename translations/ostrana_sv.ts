@@ -2443,7 +2443,7 @@ så korten behåller sin layout.
     </message>
     <message>
         <source>&amp;Letters</source>
-        <translation>&amp;Bokstäver</translation>
+        <translation>Bo&amp;kstäver</translation>
     </message>
     <message>
         <source>&amp;Even Tables</source>
@@ -2451,7 +2451,7 @@ så korten behåller sin layout.
     </message>
     <message>
         <source>&amp;Missing Pair</source>
-        <translation>&amp;Saknat par</translation>
+        <translation>S&amp;aknat par</translation>
     </message>
     <message>
         <source>&amp;Arrow-Switch</source>

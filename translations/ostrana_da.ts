@@ -1130,68 +1130,68 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>Round</source>
         <extracomment>A guide card&apos;s column head: the round&apos;s number below it</extracomment>
-        <translation type="unfinished">Runde</translation>
+        <translation>Runde</translation>
     </message>
     <message>
         <source>Table</source>
         <extracomment>A guide card&apos;s column head: the table the pair plays at</extracomment>
-        <translation type="unfinished">Bord</translation>
+        <translation>Bord</translation>
     </message>
     <message>
         <source>Seat</source>
         <extracomment>A guide card&apos;s column head: N/S or E/W below it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Retning</translation>
     </message>
     <message>
         <source>Against</source>
         <extracomment>A guide card&apos;s column head: the opponents&apos; pair number below it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mod</translation>
     </message>
     <message>
         <source>Boards</source>
         <extracomment>A guide card&apos;s column head: the boards played (&quot;1-3&quot;) below it</extracomment>
-        <translation type="unfinished">Spil</translation>
+        <translation>Spil</translation>
     </message>
     <message>
         <source>Pair %1</source>
         <extracomment>A guide card&apos;s heading, and a sit-out on the master sheet: %1 is &quot;7&quot; or &quot;7 N/S&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Par %1</translation>
     </message>
     <message>
         <source>Sit out</source>
         <extracomment>A guide card&apos;s row for a round the pair does not play</extracomment>
-        <translation type="unfinished">Sid over</translation>
+        <translation>Sid over</translation>
     </message>
     <message>
         <source>%1 Relay</source>
         <extracomment>%1 the boards (&quot;1-3&quot;), shared with another table in the round</extracomment>
-        <translation type="unfinished">%1 relæ</translation>
+        <translation>%1 relæ</translation>
     </message>
     <message>
         <source>Relay</source>
         <extracomment>Under a round&apos;s number on the master sheet: some of its boards are shared</extracomment>
-        <translation type="unfinished">Relæ</translation>
+        <translation>Relæ</translation>
     </message>
     <message>
         <source>Master Sheet: %1, pairs N/S v E/W</source>
         <extracomment>Under the master sheet&apos;s title: %1 is the rounds (&quot;7 rounds&quot;); the cells give the N/S pair, then the E/W pair</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oversigt: %1, par N-S mod Ø-V</translation>
     </message>
     <message>
         <source>Master Sheet: %1 of %2, pairs N/S v E/W</source>
         <extracomment>The same where every table plays one number of boards: %2 is &quot;3 boards&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oversigt: %1 à %2, par N-S mod Ø-V</translation>
     </message>
     <message numerus="yes">
         <source>%n rounds</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n runde</numerusform>
             <numerusform>%n runder</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n boards</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n spil</numerusform>
             <numerusform>%n spil</numerusform>
         </translation>
@@ -1199,37 +1199,37 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>Table %1</source>
         <extracomment>The master sheet&apos;s column head of a table: %1 its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bord %1</translation>
     </message>
     <message>
         <source>Stand</source>
         <extracomment>The master sheet&apos;s column head of the boards that rest on the stand in a round</extracomment>
-        <translation type="unfinished">Hvilebord</translation>
+        <translation>Hvilebord</translation>
     </message>
     <message>
         <source>Proof</source>
         <extracomment>The heading of the master sheet&apos;s statements that the movement holds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kontrol</translation>
     </message>
     <message>
         <source>%1 v %2</source>
         <extracomment>A master sheet cell: %1 the N/S pair&apos;s number, %2 the E/W pair&apos;s (&quot;3 v 10&quot;)</extracomment>
-        <translation type="unfinished">%1 mod %2</translation>
+        <translation>%1 mod %2</translation>
     </message>
     <message>
         <source>sits out</source>
         <extracomment>Under &quot;Pair 7&quot; in a master sheet cell: the pair waits this round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sidder over</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
         <extracomment>A master sheet over several pages: %1 this page, %2 the pages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Side %1 af %2</translation>
     </message>
     <message>
         <source>Page %1 of %2: rounds %3 to %4, tables %5 to %6</source>
         <extracomment>The same for a page that holds part of the grid: its rounds %3 to %4, tables %5 to %6</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Side %1 af %2: runde %3 til %4, bord %5 til %6</translation>
     </message>
 </context>
 <context>
@@ -1439,7 +1439,213 @@ install fonts-liberation2: its Liberation Sans and Liberation Serif have the sam
 metrics, so the cards keep their layout.
 </source>
         <extracomment>The whole of --help: lines of at most 80 characters; the options, the commands and their values (TABLES, FILE, ...) stay as they are. %1 to %15 are filled in by the program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brug:
+  ostrana
+  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
+                        [--cards classic|moves] [--guides]
+                        [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
+                        --movement FILE
+  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
+                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
+                          [--hesitation] [--section TEXT] [--single]
+                          [--cards classic|moves] [--guides]
+                          [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
+                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
+                          [--hesitation] [--section TEXT] --movement FILE
+  ostrana movement FILE [--guides] [--title TEXT] [--encoding NAME]
+                        [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana movement FILE [--encoding NAME] --check | --movement FILE
+  ostrana movements
+  ostrana howell|mitchell|movement ... [--absent PAIR@ROUNDS]...
+          [--present PAIR@ROUNDS]... [--tables LIST] [--pairs LIST]
+          [--changed-from FILE]
+  ostrana howell|mitchell|movement ... [--language CODE]
+  ostrana howell|mitchell|movement ... --guides [--names FILE] [--large-print]
+  ostrana --list-printers | --help | --version
+
+Uden argumenter åbnes vinduet. Med argumenter udskrives bordkortene uden vindue
+og uden skærm: én side pr. bord, de samme kort, som vinduet udskriver med de
+samme indstillinger. I vinduet viser Eksempel det sæt, som den forreste side
+udskriver (Howell, Mitchell eller flytteplanen på siden Flytteplan), og Eksempel
+på guider dens guider, med indstillingerne, som de er, når der trykkes, på
+papiret i den aktuelle printer; eksemplets udskriftsknap udskriver det viste på
+den aktuelle printer.
+
+Biblioteket af flytteplaner: howell og mitchell laver de flytteplaner, klubber
+spiller, vist af ostrana movements (navn, borde, par, runder, spil pr. runde,
+vindere): Howell med 2 til 15 borde, Mitchell med to vindere med 3 til 30 borde,
+hver med et halvt bord, Mitchell med én vinder ved pileskift, hesitation-
+Mitchell og turneringer med flere rækker. Hver kontrolleres, som en fil med
+flytteplan kontrolleres; --guides udskriver dens guider, og --movement skriver
+dens fil. Howell med 2 til 7 borde og én Mitchell med 2 til 18 borde, med højst
+--section og --single, udskriver deres klassiske kort; enhver anden flytteplan
+og enhver indstilling, der former en Mitchell, udskriver kort, der viser hvert
+skift: oversidderen og spil, der ikke spilles, en pileskiftrunde, et spring, et
+relæ, spil delt med hvilke borde, spil til eller fra hvilebordet. For eksempel:
+    ostrana howell 12 --pdf cards.pdf
+    ostrana mitchell 7.5 --arrow-switch auto --guides --pdf kit.pdf
+    ostrana mitchell 6.5 --hesitation --movement game.csv
+    ostrana mitchell 7,8 --section A,B --pdf cards.pdf
+  --cards classic|moves
+                      de klassiske kort, hvor flytteplanen har dem, eller de
+                      kort, der viser hvert skift
+
+Howell-turnering:
+  TABLES              %1;
+                      flere, som 7,8, er rækkerne A, B, ... i én turnering
+  --section TEXT      rækkernes bogstaver, ét for hver, adskilt af kommaer
+                      (A,B); højst %7 tegn hver, i enhver skrift, som en
+                      installeret skrifttype kan udskrive
+  --rounds N          runder, der spilles, fra %2 til flytteplanens højeste;
+                      færre giver en trekvart Howell, hvis balance oversigten
+                      viser
+  --boards N          spil pr. runde, fra %3 til %4
+                      Uden dem flytteplanens egne tal:
+%5  --guides            udskriv turneringslederens guider i stedet for
+                      bordkortene: oversigten over hele flytteplanen med, hvor
+                      spillene går hen, og hvad kontrollen finder, derefter et
+                      guidekort med ruten for hvert par
+  --movement FILE     skriv flytteplanen som CSV til et regneprogram i stedet
+                      for at udskrive: en overskriftslinje, derefter en linje
+                      for hver runde og hvert bord med kolonnerne round,
+                      table, ns_pair, ew_pair, first_board, last_board og
+                      relay (1 eller 0); parret, der mangler ved et halvt
+                      bord, er 0. Filen erstattes først, når den er skrevet
+                      helt; - skriver til standardoutput. Ikke med --pdf,
+                      --printer eller --paper.
+
+Mitchell-turnering:
+  TABLES              %6;
+                      flere, som 7,8, er rækkerne A, B, ... i én turnering
+  --section TEXT      rækkens bogstaver: højst %7 tegn i enhver skrift, som en
+                      installeret skrifttype kan udskrive, udskrevet med store
+                      bogstaver; standard A; kan være tom
+                      for én række; for flere, ét for hver, adskilt af
+                      kommaer (A,B)
+  --single            udskriv kun kortet til det sidste bord
+  --guides            udskriv turneringslederens guider til Mitchell med
+                      %8 til %9 borde i stedet for kortene: oversigten,
+                      derefter et guidekort til hvert par i hver retning
+  --movement FILE     skriv flytteplanen som en fil med flytteplan (se nedenfor)
+                      i stedet for at udskrive
+  --rounds N          runder, fra 1 til flytteplanens egne: lige så mange som
+                      borde, én færre med spring, én flere ved hesitation
+  --boards N          spil pr. runde, fra %3 til %4; standard %10
+  --even skip|relay   ved et lige antal borde: Ø-V-parrene springer et bord
+                      over efter halvdelen af runderne (skip, standard), eller
+                      bord 1 og det sidste deler spil, og et sæt hviler på et
+                      relæbord mellem de to midterste borde
+  --missing ns|ew     parret, som et halvt bord mangler: N-S-parret ved det
+                      højeste bord (ns, standard), hvis Ø-V-par sidder over
+                      der på skift, eller det højeste Ø-V-par (ew), hvis
+                      modstandere sidder over, hvor det ville være; spillene
+                      der spilles ikke og går videre
+  --arrow-switch ROUNDS|auto
+                      én vinder: i disse runder (6,7) spiller N-S-parrene
+                      Ø-V&apos;s kort; auto vælger de runder, der sammenligner alle
+                      par mest jævnt, senere runder ved lighed
+  --hesitation        hesitation-Mitchell til et ulige antal borde, et halvt
+                      bord medregnet: én vinder, én runde mere
+
+Filer med flytteplan:
+  movement FILE       læs en fil med flytteplan og udskriv dens bordkort: ét til
+                      hvert bord i hver række, med bordets runder og hvor
+                      dets par og spil går hen derefter
+  --guides            udskriv i stedet turneringslederens guider: en oversigt
+                      for hver række, derefter et guidekort til hvert par
+  --title TEXT        det, der står øverst på kort og guider: højst %14 tegn
+                      i enhver skrift, som en installeret skrifttype kan
+                      udskrive; uden den filens navn uden mappe og endelse
+  --encoding utf-8|windows-1250|latin-1
+                      filens tegnkodning; uden den UTF-8, hvor filen er UTF-8,
+                      ellers Windows-1250, hvor dens bogstaver siger det,
+                      ellers Latin-1; kontrollen siger, hvilken der blev brugt
+  movement FILE --check
+                      læs en fil med flytteplan og udskriv, hvad kontrollen
+                      finder: hver rækkes par, borde, runder og spil, de par,
+                      der mødes to gange eller aldrig, hvor ofte hvert spil
+                      spilles, spil, der deles eller er på hvilebordet,
+                      oversiddere, og på hvor mange spil hver to par
+                      sammenlignes
+  movement FILE --movement FILE
+                      læs en fil med flytteplan og skriv den tilbage i
+                      Ostranas eget format; - skriver den til standardoutput
+  En fil med flytteplan er CSV med en overskriftslinje. Dens kolonner, fundet
+  ved navn uanset store og små bogstaver og rækkefølge: round, table, ns_pair,
+  ew_pair, first_board og last_board eller boards (&quot;5-6;17-18&quot;) og section
+  (op til 3 tegn, standard A); andre læses ikke. De navne, regneprogrammer
+  skriver, læses også: RoundNumber, TableNumber, NSPair eller PairNS, EWPair
+  eller PairEW, LowBoard(Number) og HighBoard(Number). Et par 0 eller en tom
+  celle er intet par. For eksempel:
+    round,table,ns_pair,ew_pair,first_board,last_board
+    1,1,1,2,1,3
+    1,2,3,4,4,6
+  En fil, der ikke er en flytteplan, afvises med én linje på standard error
+  for hvert problem, FILE:LINE: hvad der er galt, og afslutningsstatus 2.
+
+Når aftenen ændrer sig (howell, mitchell og movement FILE):
+  --absent PAIR@ROUNDS
+                      parret er der ikke i de runder: 7@1 (runde 1), 7@6-
+                      (runde 6 til den sidste), 7@1-2; i en række med to
+                      vindere med dets retning, 7NS eller 3EW; i en
+                      flytteplan med flere rækker med rækken først, B:7NS.
+                      Dets modstandere sidder over, spillene ved det bord
+                      hviler og går videre. Kan angives flere gange
+  --present PAIR@ROUNDS
+                      parret er der i de runder: det tager pladsen for det
+                      halve bords manglende par eller den plads, det forlod.
+                      Kan angives flere gange
+  --tables LIST       udskriv kun bordkortene til disse borde: 3,5-7
+                      (B:3 for et bord i række B)
+  --pairs LIST        udskriv kun guidekortene til disse par: 3,5-7, eller
+                      7NS,2EW i en række med to vindere; med --guides også
+                      oversigten
+  --changed-from FILE udskriv kun de bordkort og guidekort, der er anderledes
+                      end dem til flytteplanen i filen FILE (flytteplanen,
+                      som den først blev udskrevet, som --movement skrev
+                      den), med en ny oversigt
+  Den ændrede flytteplan kontrolleres og udskrives som enhver anden, og
+  --movement skriver den, med et par, der ikke er der, som 0. Kortene fra
+  mitchell viser så hvert skift, ligesom dem fra howell med --absent eller
+  --present.
+
+Guidernes spillere:
+  --names FILE        spillernes navne for parrene, en CSV-fil med kolonnerne
+                      pair (eller PairNumber) og names (eller Name, eller
+                      player1 og player2), section og line (NS eller EW), hvor
+                      de behøves: på guidekortene under parrets nummer, og
+                      en startliste sorteret efter navn
+  --large-print       guidekortene og startlisten med mindst 30% større
+                      skrift, et kort pr. halve side
+
+Udskrift:
+  --pdf FILE          skriv kortene til en PDF-fil; filen erstattes først, når
+                      hele jobbet er skrevet; - skriver PDF&apos;en til
+                      standardoutput (ikke en terminal)
+  --printer NAME      udskriv på denne printer (se --list-printers)
+                      Uden nogen af dem standardprinteren.
+  --paper SIZE        %11 (store eller små bogstaver);
+                      uden den printerens standard
+  --language CODE     sproget på de udskrevne sider, et af
+                      %15; uden den
+                      skrivebordets sprog, hvor Ostrana har det, ellers engelsk
+
+Andet:
+  --list-printers     vis printerne, med standardprinteren markeret
+  --help              vis denne tekst
+  --version           vis programmets version
+
+Afslutningsstatus:
+  0  udskrevet
+  1  printeren fejlede, eller PDF&apos;en eller flytteplanens fil kunne ikke skrives
+  2  forkert input: intet udskrives, og ingen fil oprettes eller ændres
+
+Skrifttyper: kortene sættes med %12 og %13. Hvor de mangler, så
+installer fonts-liberation2: dens Liberation Sans og Liberation Serif har samme
+mål, så kortene beholder deres layout.
+</translation>
     </message>
 </context>
 <context>
@@ -1697,7 +1903,7 @@ metrics, so the cards keep their layout.
     </message>
     <message>
         <source>the file has a header but no rows</source>
-        <translation>filen har en overskrift, men ingen rækker</translation>
+        <translation>filen har en overskrift, men ingen linjer</translation>
     </message>
     <message>
         <source>the header names the %1 column twice: %2 and %3</source>
@@ -1831,11 +2037,11 @@ metrics, so the cards keep their layout.
     </message>
     <message>
         <source>table %1 has no pairs and no boards in any row</source>
-        <translation>bord %1 har ingen par og ingen spil i nogen række</translation>
+        <translation>bord %1 har ingen par og ingen spil på nogen linje</translation>
     </message>
     <message>
         <source>round %1 has no pairs and no boards in any row</source>
-        <translation>runde %1 har ingen par og ingen spil i nogen række</translation>
+        <translation>runde %1 har ingen par og ingen spil på nogen linje</translation>
     </message>
     <message>
         <source>%1 is %2 here but %3 on line %4: a section has one winner or two</source>
@@ -1874,27 +2080,27 @@ metrics, so the cards keep their layout.
     <message>
         <source>%1 %2 has a letter with no capital of its own: %3</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the letter quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 har et bogstav uden sit eget store bogstav: %3</translation>
     </message>
     <message>
         <source>the file is not %1: this line holds the byte %2</source>
         <extracomment>A refusal of a movement file read in the encoding the user chose: %1 the encoding (&quot;UTF-8&quot;, &quot;Windows-1250&quot;, &quot;Latin-1&quot;), %2 the byte in hexadecimal (&quot;0xE9&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>filen er ikke %1: denne linje indeholder byten %2</translation>
     </message>
     <message>
         <source>Read as %1, guessed.</source>
         <extracomment>The check&apos;s first line: how the file&apos;s bytes were read, %1 the encoding (&quot;Windows-1250&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Læst som %1, gættet.</translation>
     </message>
     <message>
         <source>Read as %1, as chosen.</source>
         <extracomment>The same, for an encoding the user chose with --encoding</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Læst som %1, som valgt.</translation>
     </message>
     <message>
         <source>no installed font can print %1</source>
         <extracomment>A title, a name or section letters hold a character that no font draws: %1 is its code (&quot;U+0E01&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ingen installeret skrifttype kan udskrive %1</translation>
     </message>
 </context>
 <context>
@@ -1959,23 +2165,23 @@ metrics, so the cards keep their layout.
     </message>
     <message>
         <source>Master sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Oversigt</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Guider</translation>
     </message>
     <message>
         <source>%1 (the queue is paused)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (køen er sat på pause)</translation>
     </message>
     <message>
         <source>%1 (the queue is paused: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (køen er sat på pause: %2)</translation>
     </message>
 </context>
 <context>
@@ -1983,90 +2189,90 @@ metrics, so the cards keep their layout.
     <message>
         <source>the header has no pair column (pair or PairNumber)</source>
         <extracomment>A names file&apos;s refusal: its header lacks the column of pair numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>overskriften har ingen kolonne med par (pair eller PairNumber)</translation>
     </message>
     <message>
         <source>the header has no names column (names, Name, or player1 and player2)</source>
-        <translation type="unfinished"></translation>
+        <translation>overskriften har ingen kolonne med navne (names, Name eller player1 og player2)</translation>
     </message>
     <message>
         <source>the file has a header but no rows</source>
-        <translation type="unfinished">filen har en overskrift, men ingen rækker</translation>
+        <translation>filen har en overskrift, men ingen linjer</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished">filen er tom</translation>
+        <translation>filen er tom</translation>
     </message>
     <message>
         <source>the file is larger than 1 MiB, the most a names file can be</source>
-        <translation type="unfinished"></translation>
+        <translation>filen er større end 1 MiB, det meste en navnefil kan være</translation>
     </message>
     <message>
         <source>a quoted cell starts on this line and is never closed</source>
-        <translation type="unfinished">en celle i anførselstegn begynder på denne linje og lukkes aldrig</translation>
+        <translation>en celle i anførselstegn begynder på denne linje og lukkes aldrig</translation>
     </message>
     <message>
         <source>the pair %1 is not a pair number</source>
         <extracomment>%1 is the cell as the file has it, in quotes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>parret %1 er ikke et parnummer</translation>
     </message>
     <message>
         <source>section %1 is not in the movement</source>
         <extracomment>%1 is the cell as the file has it, in quotes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>række %1 er ikke i flytteplanen</translation>
     </message>
     <message>
         <source>pair %1 needs its section: the movement has sections %2</source>
         <extracomment>%1 is a pair number; %2 lists the movement&apos;s sections: &quot;A and B&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>par %1 skal angives med række: flytteplanen har rækkerne %2</translation>
     </message>
     <message>
         <source>the line %1 is not NS or EW</source>
         <extracomment>%1 is the cell as the file has it, in quotes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>retningen %1 er ikke NS eller EW</translation>
     </message>
     <message>
         <source>pair %1 needs its line (NS or EW): %2 has two winners</source>
         <extracomment>%1 is a pair number; %2 names its section: &quot;Section A&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>par %1 skal angives med retning (NS eller EW): %2 har to vindere</translation>
     </message>
     <message>
         <source>pair %1 is not in the movement</source>
         <extracomment>%1 is the pair: &quot;9&quot;, or &quot;9 N/S&quot; in a two-winner section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>par %1 er ikke i flytteplanen</translation>
     </message>
     <message>
         <source>pair %1 has no names</source>
-        <translation type="unfinished"></translation>
+        <translation>par %1 har ingen navne</translation>
     </message>
     <message>
         <source>pair %1 is named twice (also on line %2)</source>
         <extracomment>%2 is the line of the file where the pair was named first</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>par %1 er navngivet to gange (også på linje %2)</translation>
     </message>
     <message>
         <source>Starting places</source>
         <extracomment>The heading of the sheet posted at the door: where each pair starts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Startliste</translation>
     </message>
     <message>
         <source>%1, pair %2: Table %3, %4</source>
         <extracomment>A line of the sheet: %1 the players&apos; names, %2 the pair, %3 the table, %4 N/S or E/W</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, par %2: Bord %3, %4</translation>
     </message>
     <message>
         <source>%1, pair %2: Table %3, %4, from round %5</source>
         <extracomment>The same for a pair that sits out first; %5 is the first round it plays</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, par %2: Bord %3, %4, fra runde %5</translation>
     </message>
     <message>
         <source>%1, pair %2: %3, Table %4, %5</source>
         <extracomment>%3 names the section: &quot;Section B&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, par %2: %3, bord %4, %5</translation>
     </message>
     <message>
         <source>%1, pair %2: %3, Table %4, %5, from round %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, par %2: %3, bord %4, %5, fra runde %6</translation>
     </message>
 </context>
 <context>
@@ -2190,7 +2396,7 @@ metrics, so the cards keep their layout.
     </message>
     <message>
         <source>&amp;Present</source>
-        <translation>&amp;Til stede</translation>
+        <translation>T&amp;il stede</translation>
     </message>
     <message>
         <source>Ca&amp;rds for Tables</source>
@@ -2237,7 +2443,7 @@ metrics, so the cards keep their layout.
     </message>
     <message>
         <source>&amp;Letters</source>
-        <translation>&amp;Bogstaver</translation>
+        <translation>Bogst&amp;aver</translation>
     </message>
     <message>
         <source>&amp;Even Tables</source>
@@ -2499,28 +2705,28 @@ metrics, so the cards keep their layout.
     </message>
     <message>
         <source>&amp;Large Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stor skrift</translation>
     </message>
     <message>
         <source>The guide cards and the starting places sheet in type at least 30% larger, a card to half a page</source>
-        <translation type="unfinished"></translation>
+        <translation>Guidekortene og startlisten med mindst 30 % større skrift, et kort pr. halve side</translation>
     </message>
     <message>
         <source>%1 gives no names for the movement: the Movement page says why, or Clear Names prints the guides without names</source>
         <extracomment>%1 is the names file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 giver ingen navne til flytteplanen: siden Flytteplan siger hvorfor, eller Ryd navne udskriver guiderne uden navne</translation>
     </message>
     <message>
         <source>The names file gives no names for the movement: the page says why, or Clear Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Navnefilen giver ingen navne til flytteplanen: siden siger hvorfor, eller Ryd navne</translation>
     </message>
     <message>
         <source>Open Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn navne</translation>
     </message>
     <message>
         <source>Names files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Navnefiler (*.csv);;Alle filer (*)</translation>
     </message>
 </context>
 <context>
@@ -2528,51 +2734,51 @@ metrics, so the cards keep their layout.
     <message>
         <source>%1: there is no movement whose pairs it names</source>
         <extracomment>%1 is the names file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: der er ingen flytteplan, hvis par den navngiver</translation>
     </message>
     <message>
         <source>%1 %2: %3</source>
-        <translation type="unfinished">%1: %3 {1 %2:?}</translation>
+        <translation>%1 %2: %3</translation>
     </message>
     <message>
         <source>Pair %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Par %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n pairs named</source>
         <extracomment>%1 is the names file&apos;s name, %n the pairs it names</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n par navngivet</numerusform>
+            <numerusform>%1: %n par navngivet</numerusform>
         </translation>
     </message>
     <message>
         <source>Open &amp;Names...</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn &amp;navne...</translation>
     </message>
     <message>
         <source>Open Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn navne</translation>
     </message>
     <message>
         <source>The players&apos; names of the pairs (CSV: pair and names, or player1 and player2): the guide cards carry them, and a starting places sheet follows the guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Spillernes navne for parrene (CSV: pair og names, eller player1 og player2): guidekortene viser dem, og en startliste følger efter guiderne</translation>
     </message>
     <message>
         <source>Clear Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryd navne</translation>
     </message>
     <message>
         <source>The guides print pair numbers alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Guiderne udskriver kun parnumre</translation>
     </message>
     <message>
         <source>Players&apos; names</source>
-        <translation type="unfinished"></translation>
+        <translation>Spillernes navne</translation>
     </message>
     <message>
         <source>Open a names file for the players&apos; names on the guides.</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn en navnefil med spillernes navne til guiderne.</translation>
     </message>
 </context>
 <context>

@@ -1130,68 +1130,68 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>Round</source>
         <extracomment>A guide card&apos;s column head: the round&apos;s number below it</extracomment>
-        <translation type="unfinished">Rond</translation>
+        <translation>Rond</translation>
     </message>
     <message>
         <source>Table</source>
         <extracomment>A guide card&apos;s column head: the table the pair plays at</extracomment>
-        <translation type="unfinished">Bord</translation>
+        <translation>Bord</translation>
     </message>
     <message>
         <source>Seat</source>
         <extracomment>A guide card&apos;s column head: N/S or E/W below it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riktning</translation>
     </message>
     <message>
         <source>Against</source>
         <extracomment>A guide card&apos;s column head: the opponents&apos; pair number below it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mot</translation>
     </message>
     <message>
         <source>Boards</source>
         <extracomment>A guide card&apos;s column head: the boards played (&quot;1-3&quot;) below it</extracomment>
-        <translation type="unfinished">Brickor</translation>
+        <translation>Brickor</translation>
     </message>
     <message>
         <source>Pair %1</source>
         <extracomment>A guide card&apos;s heading, and a sit-out on the master sheet: %1 is &quot;7&quot; or &quot;7 N/S&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Par %1</translation>
     </message>
     <message>
         <source>Sit out</source>
         <extracomment>A guide card&apos;s row for a round the pair does not play</extracomment>
-        <translation type="unfinished">Stå över</translation>
+        <translation>Stå över</translation>
     </message>
     <message>
         <source>%1 Relay</source>
         <extracomment>%1 the boards (&quot;1-3&quot;), shared with another table in the round</extracomment>
-        <translation type="unfinished">%1 relä</translation>
+        <translation>%1 relä</translation>
     </message>
     <message>
         <source>Relay</source>
         <extracomment>Under a round&apos;s number on the master sheet: some of its boards are shared</extracomment>
-        <translation type="unfinished">Relä</translation>
+        <translation>Relä</translation>
     </message>
     <message>
         <source>Master Sheet: %1, pairs N/S v E/W</source>
         <extracomment>Under the master sheet&apos;s title: %1 is the rounds (&quot;7 rounds&quot;); the cells give the N/S pair, then the E/W pair</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Översikt: %1, par N-S mot Ö-V</translation>
     </message>
     <message>
         <source>Master Sheet: %1 of %2, pairs N/S v E/W</source>
         <extracomment>The same where every table plays one number of boards: %2 is &quot;3 boards&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Översikt: %1 à %2, par N-S mot Ö-V</translation>
     </message>
     <message numerus="yes">
         <source>%n rounds</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n rond</numerusform>
             <numerusform>%n ronder</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n boards</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n bricka</numerusform>
             <numerusform>%n brickor</numerusform>
         </translation>
@@ -1199,37 +1199,37 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>Table %1</source>
         <extracomment>The master sheet&apos;s column head of a table: %1 its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bord %1</translation>
     </message>
     <message>
         <source>Stand</source>
         <extracomment>The master sheet&apos;s column head of the boards that rest on the stand in a round</extracomment>
-        <translation type="unfinished">Vilobord</translation>
+        <translation>Vilobord</translation>
     </message>
     <message>
         <source>Proof</source>
         <extracomment>The heading of the master sheet&apos;s statements that the movement holds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kontroll</translation>
     </message>
     <message>
         <source>%1 v %2</source>
         <extracomment>A master sheet cell: %1 the N/S pair&apos;s number, %2 the E/W pair&apos;s (&quot;3 v 10&quot;)</extracomment>
-        <translation type="unfinished">%1 mot %2</translation>
+        <translation>%1 mot %2</translation>
     </message>
     <message>
         <source>sits out</source>
         <extracomment>Under &quot;Pair 7&quot; in a master sheet cell: the pair waits this round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>står över</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
         <extracomment>A master sheet over several pages: %1 this page, %2 the pages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sida %1 av %2</translation>
     </message>
     <message>
         <source>Page %1 of %2: rounds %3 to %4, tables %5 to %6</source>
         <extracomment>The same for a page that holds part of the grid: its rounds %3 to %4, tables %5 to %6</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sida %1 av %2: rond %3 till %4, bord %5 till %6</translation>
     </message>
 </context>
 <context>
@@ -1439,7 +1439,213 @@ install fonts-liberation2: its Liberation Sans and Liberation Serif have the sam
 metrics, so the cards keep their layout.
 </source>
         <extracomment>The whole of --help: lines of at most 80 characters; the options, the commands and their values (TABLES, FILE, ...) stay as they are. %1 to %15 are filled in by the program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Användning:
+  ostrana
+  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
+                        [--cards classic|moves] [--guides]
+                        [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
+                        --movement FILE
+  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
+                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
+                          [--hesitation] [--section TEXT] [--single]
+                          [--cards classic|moves] [--guides]
+                          [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
+                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
+                          [--hesitation] [--section TEXT] --movement FILE
+  ostrana movement FILE [--guides] [--title TEXT] [--encoding NAME]
+                        [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana movement FILE [--encoding NAME] --check | --movement FILE
+  ostrana movements
+  ostrana howell|mitchell|movement ... [--absent PAIR@ROUNDS]...
+          [--present PAIR@ROUNDS]... [--tables LIST] [--pairs LIST]
+          [--changed-from FILE]
+  ostrana howell|mitchell|movement ... [--language CODE]
+  ostrana howell|mitchell|movement ... --guides [--names FILE] [--large-print]
+  ostrana --list-printers | --help | --version
+
+Utan argument öppnas fönstret. Med argument skrivs bordskorten ut utan fönster
+och utan skärm: en sida per bord, samma kort som fönstret skriver ut med samma
+inställningar. I fönstret visar Förhandsgranska den uppsättning som sidan
+längst fram skriver ut (Howell, Mitchell eller spelschemat på sidan
+Spelschema), och Förhandsgranska guider dess guider, med inställningarna som de
+är när knappen trycks, på papperet i den aktuella skrivaren; förhandsgransk-
+ningens utskriftsknapp skriver ut det som visas på den aktuella skrivaren.
+
+Biblioteket av spelscheman: howell och mitchell gör de spelscheman som klubbar
+spelar, listade av ostrana movements (namn, bord, par, ronder, brickor per rond,
+segrare): Howell för 2 till 15 bord, Mitchell med två segrare för 3 till 30
+bord, vart och ett med ett halvt bord, Mitchell med en segrare genom pilbyte,
+hesitation-Mitchell och tävlingar med flera sektioner. Vart och ett kontrolleras
+som en schemafil kontrolleras; --guides skriver ut dess guider och --movement
+skriver dess fil. Howell för 2 till 7 bord och en Mitchell för 2 till 18 bord,
+med högst --section och --single, skriver ut sina klassiska kort; varje annat
+spelschema, och varje inställning som formar en Mitchell, skriver ut kort som
+visar varje förflyttning: den som står över och brickor som inte spelas, en
+pilbytesrond, ett hopp, ett relä, brickor som delas med vilka bord, brickor
+till eller från vilobordet. Till exempel:
+    ostrana howell 12 --pdf cards.pdf
+    ostrana mitchell 7.5 --arrow-switch auto --guides --pdf kit.pdf
+    ostrana mitchell 6.5 --hesitation --movement game.csv
+    ostrana mitchell 7,8 --section A,B --pdf cards.pdf
+  --cards classic|moves
+                      de klassiska korten, där spelschemat har dem, eller de
+                      kort som visar varje förflyttning
+
+Howell-turnering:
+  TABLES              %1;
+                      flera, som 7,8, är sektionerna A, B, ... i en tävling
+  --section TEXT      sektionernas bokstäver, en för varje, åtskilda med
+                      kommatecken (A,B); högst %7 tecken var, i vilken skrift
+                      som helst som ett installerat typsnitt kan skriva ut
+  --rounds N          ronder att spela, från %2 till spelschemats högsta; färre
+                      ger en trekvarts Howell, vars balans översikten visar
+  --boards N          brickor per rond, från %3 till %4
+                      Utan dem spelschemats egna tal:
+%5  --guides            skriv ut tävlingsledarens guider i stället för
+                      bordskorten: översikten över hela spelschemat med vart
+                      brickorna går och vad kontrollen finner, sedan ett
+                      guidekort med vägen för varje par
+  --movement FILE     skriv spelschemat som CSV för ett räkneprogram i stället
+                      för att skriva ut: en rubrikrad, sedan en rad för varje
+                      rond och bord med kolumnerna round, table, ns_pair,
+                      ew_pair, first_board, last_board och relay (1 eller 0);
+                      paret som saknas vid ett halvt bord är 0. Filen ersätts
+                      först när den är skriven hel; - skriver till
+                      standard output. Inte med --pdf, --printer eller --paper.
+
+Mitchell-turnering:
+  TABLES              %6;
+                      flera, som 7,8, är sektionerna A, B, ... i en tävling
+  --section TEXT      sektionens bokstäver: högst %7 tecken i vilken skrift som
+                      helst som ett installerat typsnitt kan skriva ut,
+                      utskrivna med versaler; standard A; får vara tom
+                      för en sektion; för flera, en för varje, åtskilda med
+                      kommatecken (A,B)
+  --single            skriv bara ut kortet för det sista bordet
+  --guides            skriv ut tävlingsledarens guider för Mitchell med
+                      %8 till %9 bord i stället för korten: översikten,
+                      sedan ett guidekort för varje par i varje riktning
+  --movement FILE     skriv spelschemat som en schemafil (se nedan) i stället
+                      för att skriva ut
+  --rounds N          ronder, från 1 till spelschemats egna: lika många som
+                      bord, en färre med hopp, en fler vid hesitation
+  --boards N          brickor per rond, från %3 till %4; standard %10
+  --even skip|relay   vid ett jämnt antal bord: Ö-V-paren hoppar över ett bord
+                      efter halva ronderna (skip, standard), eller bord 1 och
+                      det sista delar brickor och ett set vilar på ett relä
+                      mellan de två mittersta borden
+  --missing ns|ew     paret som ett halvt bord saknar: N-S-paret vid det
+                      högsta bordet (ns, standard), vars Ö-V-par står över där
+                      i tur och ordning, eller det högsta Ö-V-paret (ew), vars
+                      motståndare står över där det skulle vara; brickorna där
+                      spelas inte och går vidare
+  --arrow-switch ROUNDS|auto
+                      en segrare: i dessa ronder (6,7) spelar N-S-paren Ö-V:s
+                      kort; auto väljer de ronder som jämför alla par jämnast,
+                      senare ronder vid lika
+  --hesitation        hesitation-Mitchell för ett udda antal bord, ett halvt
+                      bord inräknat: en segrare, en rond till
+
+Schemafiler:
+  movement FILE       läs en schemafil och skriv ut dess bordskort: ett för
+                      varje bord i varje sektion, med bordets ronder och vart
+                      dess par och brickor går sedan
+  --guides            skriv i stället ut tävlingsledarens guider: en översikt
+                      för varje sektion, sedan ett guidekort för varje par
+  --title TEXT        det som står överst på kort och guider: högst %14 tecken
+                      i vilken skrift som helst som ett installerat typsnitt
+                      kan skriva ut; utan den filens namn utan mapp och
+                      filändelse
+  --encoding utf-8|windows-1250|latin-1
+                      filens teckenkodning; utan den UTF-8 där filen är UTF-8,
+                      annars Windows-1250 där dess bokstäver säger det, annars
+                      Latin-1; kontrollen säger vilken som användes
+  movement FILE --check
+                      läs en schemafil och skriv ut vad kontrollen finner:
+                      varje sektions par, bord, ronder och brickor, de par som
+                      möts två gånger eller aldrig, hur ofta varje bricka
+                      spelas, brickor som delas eller ligger på vilobordet,
+                      par som står över, och på hur många brickor varje två
+                      par jämförs
+  movement FILE --movement FILE
+                      läs en schemafil och skriv tillbaka den i Ostranas eget
+                      format; - skriver den till standard output
+  En schemafil är CSV med en rubrikrad. Dess kolumner, funna efter namn oavsett
+  versaler och gemener och ordning: round, table, ns_pair, ew_pair, first_board
+  och last_board eller boards (&quot;5-6;17-18&quot;), och section (upp till 3 tecken,
+  standard A); andra läses inte. De namn som räkneprogram skriver läses också:
+  RoundNumber, TableNumber, NSPair eller PairNS, EWPair eller PairEW,
+  LowBoard(Number) och HighBoard(Number). Ett par 0 eller en tom cell är inget
+  par. Till exempel:
+    round,table,ns_pair,ew_pair,first_board,last_board
+    1,1,1,2,1,3
+    1,2,3,4,4,6
+  En fil som inte är ett spelschema avvisas med en rad på standard error för
+  varje problem, FILE:LINE: vad som är fel, och slutstatus 2.
+
+När kvällen ändras (howell, mitchell och movement FILE):
+  --absent PAIR@ROUNDS
+                      paret är inte där i de ronderna: 7@1 (rond 1), 7@6-
+                      (rond 6 till den sista), 7@1-2; i en sektion med två
+                      segrare med sin riktning, 7NS eller 3EW; i ett
+                      spelschema med flera sektioner med sektionen först,
+                      B:7NS. Dess motståndare står över, brickorna vid det
+                      bordet vilar och går vidare. Kan anges flera gånger
+  --present PAIR@ROUNDS
+                      paret är där i de ronderna: det tar platsen för det
+                      halva bordets saknade par, eller platsen det lämnade.
+                      Kan anges flera gånger
+  --tables LIST       skriv bara ut bordskorten för dessa bord: 3,5-7
+                      (B:3 för ett bord i sektion B)
+  --pairs LIST        skriv bara ut guidekorten för dessa par: 3,5-7, eller
+                      7NS,2EW i en sektion med två segrare; med --guides även
+                      översikten
+  --changed-from FILE skriv bara ut de bordskort och guidekort som skiljer sig
+                      från dem för spelschemat i filen FILE (spelschemat som
+                      det först skrevs ut, som --movement skrev det), med en
+                      ny översikt
+  Det ändrade spelschemat kontrolleras och skrivs ut som vilket annat som
+  helst, och --movement skriver det, med ett par som inte är där som 0. Korten
+  från mitchell visar då varje förflyttning, liksom de från howell med
+  --absent eller --present.
+
+Guidernas spelare:
+  --names FILE        spelarnas namn för paren, en CSV-fil med kolumnerna
+                      pair (eller PairNumber) och names (eller Name, eller
+                      player1 och player2), section och line (NS eller EW) där
+                      de behövs: på guidekorten under parets nummer, och en
+                      startlista sorterad efter namn
+  --large-print       guidekorten och startlistan med minst 30% större stil,
+                      ett kort per halv sida
+
+Utskrift:
+  --pdf FILE          skriv korten till en PDF-fil; filen ersätts först när
+                      hela jobbet är skrivet; - skriver PDF-filen till
+                      standard output (inte en terminal)
+  --printer NAME      skriv ut på denna skrivare (se --list-printers)
+                      Utan någon av dem standardskrivaren.
+  --paper SIZE        %11 (versaler eller gemener);
+                      utan den skrivarens standard
+  --language CODE     språket på de utskrivna sidorna, ett av
+                      %15; utan den
+                      skrivbordets språk där Ostrana har det, annars engelska
+
+Övrigt:
+  --list-printers     lista skrivarna, med standardskrivaren markerad
+  --help              visa denna text
+  --version           visa programmets version
+
+Slutstatus:
+  0  utskrivet
+  1  skrivaren misslyckades, eller PDF- eller schemafilen kunde inte skrivas
+  2  felaktig indata: inget skrivs ut och ingen fil skapas eller ändras
+
+Typsnitt: korten sätts i %12 och %13. Där de saknas, installera
+fonts-liberation2: dess Liberation Sans och Liberation Serif har samma mått,
+så korten behåller sin layout.
+</translation>
     </message>
 </context>
 <context>
@@ -1874,27 +2080,27 @@ metrics, so the cards keep their layout.
     <message>
         <source>%1 %2 has a letter with no capital of its own: %3</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the letter quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 har en bokstav utan egen versal: %3</translation>
     </message>
     <message>
         <source>the file is not %1: this line holds the byte %2</source>
         <extracomment>A refusal of a movement file read in the encoding the user chose: %1 the encoding (&quot;UTF-8&quot;, &quot;Windows-1250&quot;, &quot;Latin-1&quot;), %2 the byte in hexadecimal (&quot;0xE9&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>filen är inte %1: denna rad innehåller byten %2</translation>
     </message>
     <message>
         <source>Read as %1, guessed.</source>
         <extracomment>The check&apos;s first line: how the file&apos;s bytes were read, %1 the encoding (&quot;Windows-1250&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Läst som %1, gissat.</translation>
     </message>
     <message>
         <source>Read as %1, as chosen.</source>
         <extracomment>The same, for an encoding the user chose with --encoding</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Läst som %1, enligt val.</translation>
     </message>
     <message>
         <source>no installed font can print %1</source>
         <extracomment>A title, a name or section letters hold a character that no font draws: %1 is its code (&quot;U+0E01&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>inget installerat typsnitt kan skriva ut %1</translation>
     </message>
 </context>
 <context>
@@ -1959,23 +2165,23 @@ metrics, so the cards keep their layout.
     </message>
     <message>
         <source>Master sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Översikt</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Guider</translation>
     </message>
     <message>
         <source>%1 (the queue is paused)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (kön är pausad)</translation>
     </message>
     <message>
         <source>%1 (the queue is paused: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (kön är pausad: %2)</translation>
     </message>
 </context>
 <context>
@@ -1983,90 +2189,90 @@ metrics, so the cards keep their layout.
     <message>
         <source>the header has no pair column (pair or PairNumber)</source>
         <extracomment>A names file&apos;s refusal: its header lacks the column of pair numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rubrikraden har ingen kolumn för par (pair eller PairNumber)</translation>
     </message>
     <message>
         <source>the header has no names column (names, Name, or player1 and player2)</source>
-        <translation type="unfinished"></translation>
+        <translation>rubrikraden har ingen kolumn för namn (names, Name eller player1 och player2)</translation>
     </message>
     <message>
         <source>the file has a header but no rows</source>
-        <translation type="unfinished">filen har en rubrikrad men inga rader</translation>
+        <translation>filen har en rubrikrad men inga rader</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished">filen är tom</translation>
+        <translation>filen är tom</translation>
     </message>
     <message>
         <source>the file is larger than 1 MiB, the most a names file can be</source>
-        <translation type="unfinished"></translation>
+        <translation>filen är större än 1 MiB, det mesta en namnfil får vara</translation>
     </message>
     <message>
         <source>a quoted cell starts on this line and is never closed</source>
-        <translation type="unfinished">en cell inom citattecken börjar på denna rad och avslutas aldrig</translation>
+        <translation>en cell inom citattecken börjar på denna rad och avslutas aldrig</translation>
     </message>
     <message>
         <source>the pair %1 is not a pair number</source>
         <extracomment>%1 is the cell as the file has it, in quotes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>paret %1 är inte ett parnummer</translation>
     </message>
     <message>
         <source>section %1 is not in the movement</source>
         <extracomment>%1 is the cell as the file has it, in quotes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sektion %1 finns inte i spelschemat</translation>
     </message>
     <message>
         <source>pair %1 needs its section: the movement has sections %2</source>
         <extracomment>%1 is a pair number; %2 lists the movement&apos;s sections: &quot;A and B&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>par %1 behöver sin sektion: spelschemat har sektionerna %2</translation>
     </message>
     <message>
         <source>the line %1 is not NS or EW</source>
         <extracomment>%1 is the cell as the file has it, in quotes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>riktningen %1 är inte NS eller EW</translation>
     </message>
     <message>
         <source>pair %1 needs its line (NS or EW): %2 has two winners</source>
         <extracomment>%1 is a pair number; %2 names its section: &quot;Section A&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>par %1 behöver sin riktning (NS eller EW): %2 har två segrare</translation>
     </message>
     <message>
         <source>pair %1 is not in the movement</source>
         <extracomment>%1 is the pair: &quot;9&quot;, or &quot;9 N/S&quot; in a two-winner section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>par %1 finns inte i spelschemat</translation>
     </message>
     <message>
         <source>pair %1 has no names</source>
-        <translation type="unfinished"></translation>
+        <translation>par %1 har inga namn</translation>
     </message>
     <message>
         <source>pair %1 is named twice (also on line %2)</source>
         <extracomment>%2 is the line of the file where the pair was named first</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>par %1 namnges två gånger (även på rad %2)</translation>
     </message>
     <message>
         <source>Starting places</source>
         <extracomment>The heading of the sheet posted at the door: where each pair starts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Startlista</translation>
     </message>
     <message>
         <source>%1, pair %2: Table %3, %4</source>
         <extracomment>A line of the sheet: %1 the players&apos; names, %2 the pair, %3 the table, %4 N/S or E/W</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, par %2: Bord %3, %4</translation>
     </message>
     <message>
         <source>%1, pair %2: Table %3, %4, from round %5</source>
         <extracomment>The same for a pair that sits out first; %5 is the first round it plays</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, par %2: Bord %3, %4, från rond %5</translation>
     </message>
     <message>
         <source>%1, pair %2: %3, Table %4, %5</source>
         <extracomment>%3 names the section: &quot;Section B&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, par %2: %3, bord %4, %5</translation>
     </message>
     <message>
         <source>%1, pair %2: %3, Table %4, %5, from round %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, par %2: %3, bord %4, %5, från rond %6</translation>
     </message>
 </context>
 <context>
@@ -2237,7 +2443,7 @@ metrics, so the cards keep their layout.
     </message>
     <message>
         <source>&amp;Letters</source>
-        <translation>&amp;Bokstäver</translation>
+        <translation>Bo&amp;kstäver</translation>
     </message>
     <message>
         <source>&amp;Even Tables</source>
@@ -2245,7 +2451,7 @@ metrics, so the cards keep their layout.
     </message>
     <message>
         <source>&amp;Missing Pair</source>
-        <translation>&amp;Saknat par</translation>
+        <translation>S&amp;aknat par</translation>
     </message>
     <message>
         <source>&amp;Arrow-Switch</source>
@@ -2499,28 +2705,28 @@ metrics, so the cards keep their layout.
     </message>
     <message>
         <source>&amp;Large Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stor sti&amp;l</translation>
     </message>
     <message>
         <source>The guide cards and the starting places sheet in type at least 30% larger, a card to half a page</source>
-        <translation type="unfinished"></translation>
+        <translation>Guidekorten och startlistan med minst 30 % större stil, ett kort per halv sida</translation>
     </message>
     <message>
         <source>%1 gives no names for the movement: the Movement page says why, or Clear Names prints the guides without names</source>
         <extracomment>%1 is the names file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ger inga namn för spelschemat: sidan Spelschema säger varför, eller så skriver Rensa namn ut guiderna utan namn</translation>
     </message>
     <message>
         <source>The names file gives no names for the movement: the page says why, or Clear Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Namnfilen ger inga namn för spelschemat: sidan säger varför, eller Rensa namn</translation>
     </message>
     <message>
         <source>Open Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna namn</translation>
     </message>
     <message>
         <source>Names files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Namnfiler (*.csv);;Alla filer (*)</translation>
     </message>
 </context>
 <context>
@@ -2528,51 +2734,51 @@ metrics, so the cards keep their layout.
     <message>
         <source>%1: there is no movement whose pairs it names</source>
         <extracomment>%1 is the names file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: det finns inget spelschema vars par den namnger</translation>
     </message>
     <message>
         <source>%1 %2: %3</source>
-        <translation type="unfinished">%1: %3 {1 %2:?}</translation>
+        <translation>%1 %2: %3</translation>
     </message>
     <message>
         <source>Pair %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Par %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n pairs named</source>
         <extracomment>%1 is the names file&apos;s name, %n the pairs it names</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n par namngivet</numerusform>
+            <numerusform>%1: %n par namngivna</numerusform>
         </translation>
     </message>
     <message>
         <source>Open &amp;Names...</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna na&amp;mn...</translation>
     </message>
     <message>
         <source>Open Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna namn</translation>
     </message>
     <message>
         <source>The players&apos; names of the pairs (CSV: pair and names, or player1 and player2): the guide cards carry them, and a starting places sheet follows the guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelarnas namn för paren (CSV: pair och names, eller player1 och player2): guidekorten visar dem, och en startlista följer efter guiderna</translation>
     </message>
     <message>
         <source>Clear Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa namn</translation>
     </message>
     <message>
         <source>The guides print pair numbers alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Guiderna skriver bara ut parnummer</translation>
     </message>
     <message>
         <source>Players&apos; names</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelarnas namn</translation>
     </message>
     <message>
         <source>Open a names file for the players&apos; names on the guides.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna en namnfil med spelarnas namn för guiderna.</translation>
     </message>
 </context>
 <context>

@@ -886,7 +886,7 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     </message>
     <message>
         <source>unknown command %1: use howell, mitchell or movement</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Befehl %1: verwenden Sie howell, mitchell oder movement</translation>
     </message>
     <message>
         <source>%1 needs a movement file (see ostrana --help)</source>
@@ -2749,7 +2749,7 @@ metrics, so the cards keep their layout.
     <message>
         <source>The sections are table counts such as 7,8: %1 is not one</source>
         <extracomment>%1 is the item typed, in quotes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Sektionen sind Tischzahlen wie 7,8: %1 ist keine</translation>
     </message>
     <message>
         <source>A game has at most %1 sections, not %2</source>

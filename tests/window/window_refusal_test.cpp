@@ -15,7 +15,7 @@
 namespace ostrana {
 namespace {
 
-class WindowLanguageTest : public WindowTest {
+class WindowRefusalTest : public WindowTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
@@ -29,7 +29,7 @@ class WindowLanguageTest : public WindowTest {
 
 // Sections typed that are not table counts are refused in German where the findings go, the item
 // in quotes as typed; nothing can be printed.
-TEST_F(WindowLanguageTest, ARefusalOfTheMovementPageIsInTheDesktopsLanguage) {
+TEST_F(WindowRefusalTest, ARefusalOfTheMovementPageIsInTheDesktopsLanguage) {
   const struct {
     QString sections;
     QString why;

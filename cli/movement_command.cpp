@@ -178,7 +178,7 @@ bool MakeEvening(const CliRequest& request, RequestMovement& made, int& status) 
       status = kExitBadInput;
       return false;
     }
-    job.chosen = CardsThatDiffer(*input.movement, job.Played(), job.title);
+    job.chosen = CardsThatDiffer(*input.movement, job.Played(), job.title.Said());
     job.masterSheet = true;
     job.pages = JobPages::Chosen;
     made.nothingDiffers = std::all_of(job.chosen.begin(), job.chosen.end(),

@@ -85,14 +85,28 @@ QStringList Refusal(const QString& shown, const std::vector<FileProblem>& proble
 
 }  // namespace
 
-NamesInput ReadNamesInput(const QString& path, const QString& shown, NonFiles nonFiles,
-                          const Movement& movement) {
-  NamesInput input;
+NamesBytes ReadNamesBytes(const QString& path, const QString& shown, NonFiles nonFiles) {
+  NamesBytes read;
   std::string bytes;
   if (const std::optional<QString> error = ReadBytes(path, nonFiles, bytes)) {
-    input.refusal << CannotRead(shown, *error);
-    return input;
+    read.refusal << CannotRead(shown, *error);
+    return read;
   }
+  read.bytes = std::move(bytes);
+  return read;
+}
+
+NamesInput ReadNamesInput(const QString& path, const QString& shown, NonFiles nonFiles,
+                          const Movement& movement) {
+  NamesBytes bytes = ReadNamesBytes(path, shown, nonFiles);
+  if (!bytes.bytes) {
+    return {std::nullopt, std::move(bytes.refusal)};
+  }
+  return NamesAgainst(*bytes.bytes, shown, movement);
+}
+
+NamesInput NamesAgainst(const std::string& bytes, const QString& shown, const Movement& movement) {
+  NamesInput input;
   NamesRead read = ReadPairNames(bytes, movement);
   if (read.problems.empty()) {
     input.names = std::move(read.names);

@@ -263,6 +263,46 @@ constexpr TextSource kTexts[] = {
     {Text::StartingAtInSection, QT_TRANSLATE_NOOP("Starting", "%1, pair %2: %3, Table %4, %5")},
     {Text::StartingLaterInSection,
      QT_TRANSLATE_NOOP("Starting", "%1, pair %2: %3, Table %4, %5, from round %6")},
+    //: A guide card's column head: the round's number below it
+    {Text::GuideRound, QT_TRANSLATE_NOOP("Guide", "Round")},
+    //: A guide card's column head: the table the pair plays at
+    {Text::GuideTable, QT_TRANSLATE_NOOP("Guide", "Table")},
+    //: A guide card's column head: N/S or E/W below it
+    {Text::GuideSeat, QT_TRANSLATE_NOOP("Guide", "Seat")},
+    //: A guide card's column head: the opponents' pair number below it
+    {Text::GuideAgainst, QT_TRANSLATE_NOOP("Guide", "Against")},
+    //: A guide card's column head: the boards played ("1-3") below it
+    {Text::GuideBoards, QT_TRANSLATE_NOOP("Guide", "Boards")},
+    //: A guide card's heading, and a sit-out on the master sheet: %1 is "7" or "7 N/S"
+    {Text::GuidePair, QT_TRANSLATE_NOOP("Guide", "Pair %1")},
+    //: A guide card's row for a round the pair does not play
+    {Text::GuideSitOut, QT_TRANSLATE_NOOP("Guide", "Sit out")},
+    //: %1 the boards ("1-3"), shared with another table in the round
+    {Text::GuideRelayBoards, QT_TRANSLATE_NOOP("Guide", "%1 Relay")},
+    //: Under a round's number on the master sheet: some of its boards are shared
+    {Text::SheetRelay, QT_TRANSLATE_NOOP("Guide", "Relay")},
+    //: Under the master sheet's title: %1 is the rounds ("7 rounds"); the cells give the N/S
+    //: pair, then the E/W pair
+    {Text::SheetTitle, QT_TRANSLATE_NOOP("Guide", "Master Sheet: %1, pairs N/S v E/W")},
+    //: The same where every table plays one number of boards: %2 is "3 boards"
+    {Text::SheetTitleBoards, QT_TRANSLATE_NOOP("Guide", "Master Sheet: %1 of %2, pairs N/S v E/W")},
+    {Text::SheetRoundsCount, QT_TRANSLATE_N_NOOP("Guide", "%n rounds"), "%n round"},
+    {Text::SheetBoardsCount, QT_TRANSLATE_N_NOOP("Guide", "%n boards"), "%n board"},
+    //: The master sheet's column head of a table: %1 its number
+    {Text::SheetTable, QT_TRANSLATE_NOOP("Guide", "Table %1")},
+    //: The master sheet's column head of the boards that rest on the stand in a round
+    {Text::SheetStand, QT_TRANSLATE_NOOP("Guide", "Stand")},
+    //: The heading of the master sheet's statements that the movement holds
+    {Text::SheetProof, QT_TRANSLATE_NOOP("Guide", "Proof")},
+    //: A master sheet cell: %1 the N/S pair's number, %2 the E/W pair's ("3 v 10")
+    {Text::SheetPairs, QT_TRANSLATE_NOOP("Guide", "%1 v %2")},
+    //: Under "Pair 7" in a master sheet cell: the pair waits this round
+    {Text::SheetSitsOut, QT_TRANSLATE_NOOP("Guide", "sits out")},
+    //: A master sheet over several pages: %1 this page, %2 the pages
+    {Text::SheetPage, QT_TRANSLATE_NOOP("Guide", "Page %1 of %2")},
+    //: The same for a page that holds part of the grid: its rounds %3 to %4, tables %5 to %6
+    {Text::SheetPageRange,
+     QT_TRANSLATE_NOOP("Guide", "Page %1 of %2: rounds %3 to %4, tables %5 to %6")},
 
     // The check's findings
     //: The first line of a section's findings: %1 the section's name (A, B...), %2 its counts ("5
@@ -797,6 +837,10 @@ InLanguage::InLanguage(const Language* language) : before_(current) {
 
 InLanguage::~InLanguage() {
   current = before_;
+}
+
+std::vector<std::size_t> ReaderOrder(const std::vector<std::string>& texts) {
+  return current != nullptr ? current->Sorted(texts) : FoldedOrder(texts);
 }
 
 std::string Filled(std::string_view pattern, std::initializer_list<std::string_view> args, int n) {

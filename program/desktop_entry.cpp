@@ -1,7 +1,8 @@
 // The desktop part's side: its entry points, the one symbol the module exports. The window's
 // program starts here: the application with its title, the main window, then the event loop until
-// the window is closed. Nothing asks the print server before the window is shown: the window looks
-// the printer up when a button first needs it. A display that the environment names but that
+// the window is closed. The window's printers come from the printers part, which the window has
+// loaded once it has painted: nothing of Qt's printer support or libcups is loaded, and nothing
+// asks the print server, before the window is shown. A display that the environment names but that
 // cannot be reached ends the start in one line, as a display that is not named does.
 #include <unistd.h>
 
@@ -12,8 +13,7 @@
 #include <utility>
 
 #include "ostrana/program.h"
-#include "printing/print_session.h"
-#include "printing/queue_job.h"
+#include "printing/printers.h"
 #include "program/desktop_part.h"
 #include "window/application.h"
 #include "window/main_window.h"
@@ -63,26 +63,20 @@ void HoldStartMessages(QtMsgType type, const QMessageLogContext& context, const 
   Say(type, context.category, text);
 }
 
-int RunWindow(int& argc, char** argv) {
+int RunWindow(int& argc, char** argv, ostrana::PrintersSource printers) {
   gEarlier = qInstallMessageHandler(HoldStartMessages);
   ostrana::Application app(argc, argv);
   qInstallMessageHandler(gEarlier);
   for (const HeldMessage& held : std::exchange(gHeld, {})) {
     Say(held.type, held.category.constData(), held.text);
   }
-  // A close ends the program within a second, whatever is being drawn.
-  ostrana::PrintSession::EndTheProcessWhenStuck(true);
+  ostrana::SetPrintersSource(printers);
   ostrana::MainWindow window;
   window.show();
   return ostrana::Application::exec();
 }
 
-constexpr ostrana::DesktopPart kPart{
-    ostrana::kProgramVersion,
-    &RunWindow,
-    &ostrana::RunQueueJob,
-    &ostrana::ListQueues,
-};
+constexpr ostrana::DesktopPart kPart{ostrana::kProgramVersion, &RunWindow};
 
 }  // namespace
 

@@ -1,5 +1,5 @@
-// Loading the desktop part: the module beside the program, opened once, the first time one of its
-// entry points is needed, and kept until the program ends.
+// Loading the program's parts: each a module beside the program, opened once, the first time one
+// of its entry points is needed, and kept until the program ends.
 #include "program/desktop_part.h"
 
 #include <dlfcn.h>
@@ -10,48 +10,67 @@
 #include <QFileInfo>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "ostrana/program.h"
 
 namespace ostrana::desktop {
 namespace {
 
-// The part once loaded, or why it could not be.
+// A part once loaded, or why it could not be: in the user's words, a failure with its full stop
+// ("the printers cannot be reached: PATH: ...; reinstall ostrana.").
+template <typename PartT>
 struct Loaded {
-  const DesktopPart* part = nullptr;
+  const PartT* part = nullptr;
   QString problem;
 };
 
-Loaded Load() {
-  const QString path = PartPath();
+// What a part is to the user: what cannot be reached without it, and the part's name.
+struct PartKind {
+  const char* path;   // from the program's folder
+  const char* entry;  // the module's exported function
+  const char* reached;
+  const char* name;
+};
+constexpr PartKind kDesktop{kDesktopPartPath, kDesktopPartEntry, "the window", "desktop part"};
+constexpr PartKind kPrinters{kPrintersPartPath, kPrintersPartEntry, "the printers",
+                             "printers part"};
+
+template <typename PartT>
+Loaded<PartT> Load(const PartKind& kind) {
+  const QString path = PartPath(kind.path);
+  const auto missing = [&kind](const QString& why) {
+    return Loaded<PartT>{nullptr, QStringLiteral("%1 cannot be reached: %2; reinstall ostrana.")
+                                      .arg(QString::fromLatin1(kind.reached), why)};
+  };
   void* module = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
   if (module == nullptr) {
     // The loader's words name the file and what is wrong with it.
-    return {nullptr, QString::fromLocal8Bit(::dlerror())};
+    return missing(QString::fromLocal8Bit(::dlerror()));
   }
-  const auto entry = reinterpret_cast<DesktopPartEntry>(::dlsym(module, kDesktopPartEntry));
-  const DesktopPart* part = entry != nullptr ? entry() : nullptr;
+  using Entry = const PartT* (*)();
+  const auto entry = reinterpret_cast<Entry>(::dlsym(module, kind.entry));
+  const PartT* part = entry != nullptr ? entry() : nullptr;
   if (part == nullptr) {
-    return {nullptr, path + QStringLiteral(" is not the program's desktop part")};
+    return missing(path + QStringLiteral(" is not the program's ") +
+                   QString::fromLatin1(kind.name));
   }
   if (QByteArray(part->version) != kProgramVersion) {
-    return {nullptr, path + QStringLiteral(" belongs to Ostrana %1, not to this Ostrana %2")
-                                .arg(QString::fromUtf8(part->version),
-                                     QString::fromLatin1(kProgramVersion))};
+    return missing(
+        path + QStringLiteral(" belongs to Ostrana %1, not to this Ostrana %2")
+                   .arg(QString::fromUtf8(part->version), QString::fromLatin1(kProgramVersion)));
   }
   return {part, {}};
 }
 
-// The part once loaded, or why it could not be.
-const Loaded& Part() {
-  static const Loaded loaded = Load();
+const Loaded<DesktopPart>& Desktop() {
+  static const Loaded<DesktopPart> loaded = Load<DesktopPart>(kDesktop);
   return loaded;
 }
 
-// Why the part is missing, in the user's words: a failure, with its full stop.
-QString MissingPart(const Loaded& loaded) {
-  return QStringLiteral("the window and the printers cannot be reached: %1; reinstall ostrana.")
-      .arg(loaded.problem);
+const Loaded<PrintersPart>& PrintersModule() {
+  static const Loaded<PrintersPart> loaded = Load<PrintersPart>(kPrinters);
+  return loaded;
 }
 
 // The exit status when the part is missing: as for a printer that failed.
@@ -102,11 +121,10 @@ std::optional<QString> MissingDisplay() {
 
 }  // namespace
 
-QString PartPath() {
+QString PartPath(const char* partPath) {
   // The program's own file with its links followed: the part lies beside the file, not a link.
   const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
-  return QDir::cleanPath(QFileInfo(program).absolutePath() + u'/' +
-                         QString::fromLatin1(kDesktopPartPath));
+  return QDir::cleanPath(QFileInfo(program).absolutePath() + u'/' + QString::fromLatin1(partPath));
 }
 
 int RunWindow(int& argc, char** argv) {
@@ -116,33 +134,42 @@ int RunWindow(int& argc, char** argv) {
     std::fflush(stderr);
     return kNoDisplay;
   }
-  const Loaded& loaded = Part();
+  const Loaded<DesktopPart>& loaded = Desktop();
   if (loaded.part == nullptr) {
-    const QByteArray line = (QStringLiteral("ostrana: ") + MissingPart(loaded) + u'\n').toUtf8();
+    const QByteArray line = (QStringLiteral("ostrana: ") + loaded.problem + u'\n').toUtf8();
     std::fputs(line.constData(), stderr);
     std::fflush(stderr);
     return kPartMissing;
   }
-  return loaded.part->runWindow(argc, argv);
+  return loaded.part->runWindow(argc, argv, &WindowPrinters);
 }
 
 JobResult RunQueueJob(const Job& job, const JobTarget& target, const JobHooks& hooks) {
-  const Loaded& loaded = Part();
+  const Loaded<PrintersPart>& loaded = PrintersModule();
   if (loaded.part == nullptr) {
     JobResult result;
     result.fault = JobResult::Fault::Failed;
-    result.words = MissingPart(loaded);
+    result.words = loaded.problem;
     return result;
   }
   return loaded.part->runQueueJob(job, target, hooks);
 }
 
 PrinterList ListPrinters() {
-  const Loaded& loaded = Part();
+  const Loaded<PrintersPart>& loaded = PrintersModule();
   if (loaded.part == nullptr) {
-    return {{}, {}, MissingPart(loaded)};
+    return {{}, {}, loaded.problem};
   }
   return loaded.part->listPrinters();
+}
+
+std::unique_ptr<Printers> WindowPrinters(PrintersHost host, QString& problem) {
+  const Loaded<PrintersPart>& loaded = PrintersModule();
+  if (loaded.part == nullptr) {
+    problem = loaded.problem;
+    return nullptr;
+  }
+  return loaded.part->makeWindowPrinters(std::move(host));
 }
 
 }  // namespace ostrana::desktop

@@ -1625,6 +1625,113 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     </message>
 </context>
 <context>
+    <name>Guide</name>
+    <message>
+        <source>Round</source>
+        <extracomment>A guide card&apos;s column head: the round&apos;s number below it</extracomment>
+        <translation type="unfinished">Ronde</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <extracomment>A guide card&apos;s column head: the table the pair plays at</extracomment>
+        <translation type="unfinished">Tafel</translation>
+    </message>
+    <message>
+        <source>Seat</source>
+        <extracomment>A guide card&apos;s column head: N/S or E/W below it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Against</source>
+        <extracomment>A guide card&apos;s column head: the opponents&apos; pair number below it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boards</source>
+        <extracomment>A guide card&apos;s column head: the boards played (&quot;1-3&quot;) below it</extracomment>
+        <translation type="unfinished">Spellen</translation>
+    </message>
+    <message>
+        <source>Pair %1</source>
+        <extracomment>A guide card&apos;s heading, and a sit-out on the master sheet: %1 is &quot;7&quot; or &quot;7 N/S&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sit out</source>
+        <extracomment>A guide card&apos;s row for a round the pair does not play</extracomment>
+        <translation type="unfinished">Wachttafel</translation>
+    </message>
+    <message>
+        <source>%1 Relay</source>
+        <extracomment>%1 the boards (&quot;1-3&quot;), shared with another table in the round</extracomment>
+        <translation type="unfinished">%1 Wissel</translation>
+    </message>
+    <message>
+        <source>Relay</source>
+        <extracomment>Under a round&apos;s number on the master sheet: some of its boards are shared</extracomment>
+        <translation type="unfinished">Wisseltafel</translation>
+    </message>
+    <message>
+        <source>Master Sheet: %1, pairs N/S v E/W</source>
+        <extracomment>Under the master sheet&apos;s title: %1 is the rounds (&quot;7 rounds&quot;); the cells give the N/S pair, then the E/W pair</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master Sheet: %1 of %2, pairs N/S v E/W</source>
+        <extracomment>The same where every table plays one number of boards: %2 is &quot;3 boards&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rounds</source>
+        <translation type="unfinished">
+            <numerusform>%n ronde</numerusform>
+            <numerusform>%n rondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n boards</source>
+        <translation type="unfinished">
+            <numerusform>%n spel</numerusform>
+            <numerusform>%n spellen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Table %1</source>
+        <extracomment>The master sheet&apos;s column head of a table: %1 its number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stand</source>
+        <extracomment>The master sheet&apos;s column head of the boards that rest on the stand in a round</extracomment>
+        <translation type="unfinished">Bijzettafel</translation>
+    </message>
+    <message>
+        <source>Proof</source>
+        <extracomment>The heading of the master sheet&apos;s statements that the movement holds</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 v %2</source>
+        <extracomment>A master sheet cell: %1 the N/S pair&apos;s number, %2 the E/W pair&apos;s (&quot;3 v 10&quot;)</extracomment>
+        <translation type="unfinished">%1 tegen %2</translation>
+    </message>
+    <message>
+        <source>sits out</source>
+        <extracomment>Under &quot;Pair 7&quot; in a master sheet cell: the pair waits this round</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>A master sheet over several pages: %1 this page, %2 the pages</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2: rounds %3 to %4, tables %5 to %6</source>
+        <extracomment>The same for a page that holds part of the grid: its rounds %3 to %4, tables %5 to %6</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Usage:
@@ -3074,6 +3181,83 @@ metrics, so the cards keep their layout.
     <message>
         <source>Print Preview</source>
         <translation>Afdrukvoorbeeld</translation>
+    </message>
+    <message>
+        <source>&amp;Large Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The guide cards and the starting places sheet in type at least 30% larger, a card to half a page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 gives no names for the movement: the Movement page says why, or Clear Names prints the guides without names</source>
+        <extracomment>%1 is the names file&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The names file gives no names for the movement: the page says why, or Clear Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Names files (*.csv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ostrana::NamesChoice</name>
+    <message>
+        <source>%1: there is no movement whose pairs it names</source>
+        <extracomment>%1 is the names file&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation type="unfinished">%1: %3 {1 %2:?}</translation>
+    </message>
+    <message>
+        <source>Pair %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n pairs named</source>
+        <extracomment>%1 is the names file&apos;s name, %n the pairs it names</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open &amp;Names...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The players&apos; names of the pairs (CSV: pair and names, or player1 and player2): the guide cards carry them, and a starting places sheet follows the guides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The guides print pair numbers alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players&apos; names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a names file for the players&apos; names on the guides.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

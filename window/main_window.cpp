@@ -3,32 +3,32 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QPointer>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QSettings>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QUrl>
@@ -52,9 +52,6 @@
 #include "movements/words.h"
 #include "ostrana/program.h"
 #include "printing/languages.h"
-#include "printing/preview_pages.h"
-#include "printing/print_session.h"
-#include "printing/qt_device.h"
 #include "window/application.h"
 #include "window/movement_page.h"
 #include "window/radio_group.h"
@@ -79,6 +76,9 @@ constexpr int kStatusTop = kStripTop + 30;    // the status line, above the revi
 
 // The key of the folder of the last movement file opened.
 constexpr const char* kMovementFolderKey = "movementFolder";
+// The keys of the folder of the last names file opened, and of the Movement page's large print.
+constexpr const char* kNamesFolderKey = "namesFolder";
+constexpr const char* kLargePrintKey = "largePrint";
 
 // The folder of the user's settings, by the XDG rules: $XDG_CONFIG_HOME when it is an absolute
 // path (a relative one is ignored), else $HOME/.config; none without a home, and then nothing is
@@ -131,57 +131,6 @@ constexpr const char* kSettingsNotKept = QT_TRANSLATE_NOOP(
 
 // The key of the card language, by its code.
 constexpr const char* kCardLanguageKey = "cardLanguage";
-
-// The setup dialog, which checks a PDF file's name before Qt's own dialog opens the file to see
-// whether it can be written: opening a named pipe waits until something reads it, and a folder or
-// a device is no PDF file. Only a regular file or a new name is taken. Qt's OK button runs Qt's
-// check ahead of accept(), so the button is made to run this one first.
-class SetupDialog : public QPrintDialog {
- public:
-  SetupDialog(QPrinter* printer, QWidget* parent) : QPrintDialog(printer, parent) {
-    auto* buttons = findChild<QDialogButtonBox*>();
-    if (buttons == nullptr) {
-      return;
-    }
-    disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-      if (RefusedFile()) {
-        return;
-      }
-      // Qt's own check of the fields, which accepts the dialog when they hold.
-      if (!QMetaObject::invokeMethod(this, "_q_checkFields")) {
-        QPrintDialog::accept();
-      }
-    });
-  }
-
-  void accept() override {
-    if (!RefusedFile()) {
-      QPrintDialog::accept();
-    }
-  }
-
- private:
-  // Whether the PDF file's name is that of something other than a regular file: then the error
-  // box says so.
-  bool RefusedFile() const {
-    const auto* file = findChild<QLineEdit*>(QStringLiteral("filename"));
-    if (file == nullptr || !file->isEnabled() || file->text().isEmpty()) {
-      return false;
-    }
-    const QFileInfo chosen(file->text());
-    if (!chosen.exists() || chosen.isFile()) {
-      return false;
-    }
-    //: %1 is the file name typed in the print dialog
-    Application::ShowError(QCoreApplication::translate(
-                               "ostrana::MainWindow",
-                               "%1 is not a regular file (it is a folder, a pipe or a device): "
-                               "choose another name for the PDF file")
-                               .arg(Shown(file->text())));
-    return true;
-  }
-};
 
 // The Howell page's items are its Howells by pairs, from the fewest.
 int PairsOfItem(int item) {
@@ -289,12 +238,8 @@ QAccessibleInterface* MainWindowAccessibleFactory(const QString&, QObject* objec
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent)
-    : QWidget(parent), session_(std::make_unique<PrintSession>()) {
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   Build();
-  connect(session_.get(), &PrintSession::Failed, this,
-          [](const QString& words) { Application::ShowError(words); });
-  connect(session_.get(), &PrintSession::FontsStoodIn, this, &MainWindow::NoticeFonts);
   KeepQtSettingsInTheSettingsFolder();
   if (!SettingsFile()) {
     SetStatus(QCoreApplication::translate("ostrana::MainWindow", kSettingsNotKept));
@@ -311,6 +256,7 @@ void MainWindow::Build() {
   scale_ = shown != nullptr ? shown->logicalDotsPerInch() / kDesignDpi : 1.0;
   BuildWindow();
   FormCreate();
+  FitCaptions();
 }
 
 MainWindow::~MainWindow() {
@@ -336,18 +282,135 @@ void MainWindow::Place(QWidget* widget, int left, int top, int width, int height
   widget->setGeometry(Scaled(left), Scaled(top), Scaled(width), Scaled(height));
 }
 
+namespace {
+
+// The smallest type, in design pixels, that a caption is set in to fit its control.
+constexpr int kSmallestCaptionPixels = 11;
+
+// The width a control needs for its caption whole, in its own type: a label's or a button's
+// text, a list's widest item with its frame and arrow, a group's title; 0 for a control with no
+// caption of its own.
+int CaptionWidth(const QWidget* widget) {
+  if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+    return label->wordWrap() || label->text().isEmpty() ? 0 : label->sizeHint().width();
+  }
+  if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+    // The caption between the button's margins; the design's buttons are lower than the style's
+    // own, and their captions fit them.
+    return button->text().isEmpty()
+               ? 0
+               : button->fontMetrics().horizontalAdvance(QString(button->text()).remove(u'&')) +
+                     2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+  }
+  if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+    return button->text().isEmpty() ? 0 : button->sizeHint().width();
+  }
+  if (const auto* list = qobject_cast<const QComboBox*>(widget)) {
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i) {
+      widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+    }
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    return list->style()
+        ->sizeFromContents(QStyle::CT_ComboBox, &option,
+                           QSize(widest, list->fontMetrics().height()), list)
+        .width();
+  }
+  if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
+    return group->title().isEmpty() ? 0 : group->QGroupBox::minimumSizeHint().width();
+  }
+  return 0;
+}
+
+// The control's type one pixel smaller, where it is above `smallest`: whether it was.
+bool SetSmaller(QWidget* widget, int smallest) {
+  QFont font = widget->font();
+  if (font.pixelSize() <= smallest) {
+    return false;
+  }
+  font.setPixelSize(font.pixelSize() - 1);
+  widget->setFont(font);
+  return true;
+}
+
+}  // namespace
+
 // Labels size themselves to their caption, never smaller than their design size, so that a
-// caption longer than the design's (or a wider face) is never clipped.
+// caption longer than the design's (or a wider face) is never clipped; one that would then cover
+// the control beside it (a translation's, mostly) is set in smaller type instead, down to the
+// smallest a caption takes.
 void MainWindow::PlaceLabel(QLabel* label, int left, int top, int width, int height) const {
   label->setProperty("designSize", QSize(Scaled(width), Scaled(height)));
+  label->setProperty("designFont", label->font());
   label->move(Scaled(left), Scaled(top));
   FitLabel(label);
 }
 
 void MainWindow::FitLabel(QLabel* label) const {
   const QSize design = label->property("designSize").toSize();
-  const QSize hint = label->sizeHint();
-  label->resize(std::max(design.width(), hint.width()), std::max(design.height(), hint.height()));
+  label->setFont(label->property("designFont").value<QFont>());
+  const auto coversAnother = [label] {
+    const QList<QWidget*> beside =
+        label->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    return std::any_of(beside.begin(), beside.end(), [label](const QWidget* other) {
+      return other != label && !other->isHidden() &&
+             other->geometry().intersects(label->geometry());
+    });
+  };
+  do {
+    const QSize hint = label->sizeHint();
+    label->resize(std::max(design.width(), hint.width()), std::max(design.height(), hint.height()));
+  } while (coversAnother() && SetSmaller(label, Scaled(kSmallestCaptionPixels)));
+}
+
+// Every caption of the window whole in its control: a button's, a list's or a group's caption
+// wider than its control (a translation's, mostly) is set a pixel smaller, and the pages'
+// layouts share their room again, until each fits or is in the smallest type a caption takes.
+// The design's type stays wherever its caption fits.
+void MainWindow::FitCaptions() {
+  // Each control in its style's sizes, each group's items in their cells.
+  ensurePolished();
+  for (QWidget* widget : findChildren<QWidget*>()) {
+    widget->ensurePolished();
+  }
+  // The even-table forms side by side where both captions fit there, else one above the other,
+  // the group taking the room over it up to the control above.
+  if (!RGEven->ItemsFit()) {
+    RGEven->SetColumns(1);
+    const QRect group = RGEven->geometry();
+    int top = 0;
+    for (QWidget* above :
+         RGEven->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      const QRect other = above->geometry();
+      if (above != RGEven && other.bottom() < group.top() && other.right() >= group.left() &&
+          other.left() <= group.right()) {
+        top = std::max(top, other.bottom() + 1);
+      }
+    }
+    RGEven->setGeometry(group.left(), top, group.width(), group.bottom() + 1 - top);
+  }
+  const int smallest = Scaled(kSmallestCaptionPixels);
+  bool shrunk = true;
+  while (shrunk) {
+    shrunk = false;
+    for (QWidget* widget : findChildren<QWidget*>()) {
+      if (auto* label = qobject_cast<QLabel*>(widget);
+          label != nullptr && label->property("designSize").isValid()) {
+        FitLabel(label);  // now that the controls beside it are placed
+        continue;
+      }
+      const bool tooLow = qobject_cast<QRadioButton*>(widget) != nullptr &&
+                          CaptionWidth(widget) > 0 &&
+                          widget->sizeHint().height() > widget->height();
+      if ((CaptionWidth(widget) > widget->width() || tooLow) && SetSmaller(widget, smallest)) {
+        shrunk = true;
+      }
+    }
+    for (QLayout* layout : findChildren<QLayout*>()) {
+      layout->activate();
+    }
+  }
 }
 
 void MainWindow::BuildWindow() {
@@ -629,7 +692,20 @@ void MainWindow::BuildFilePage() {
   FileFindings->setPlaceholderText(
       tr("Open a movement file (CSV), or drop one on the window: what its check finds, or why "
          "it cannot be printed, is shown here."));
-  Place(FileFindings, 10, 182, 470, 104);
+  Place(FileFindings, 10, 182, 234, 104);
+
+  // The players' names beside the findings, under their buttons.
+  Names = new NamesChoice(page);
+  Names->NamesBox->setFont(FileFindings->font());
+  Place(Names, 250, 182, 230, 104);
+  FileFindings->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+  LargePrint = new QCheckBox(tr("&Large Print"), page);
+  LargePrint->setObjectName(QStringLiteral("CBLargePrint"));
+  LargePrint->setToolTip(
+      tr("The guide cards and the starting places sheet in type at least 30% larger, a card to "
+         "half a page"));
+  Place(LargePrint, 490, 148, 218, 26);
 
   Evening = new EveningChoice(page);
   Place(Evening, 10, 292, 470, 64);
@@ -649,6 +725,7 @@ void MainWindow::BuildFilePage() {
   // Where settings are not kept, the choice keeps the values it starts with.
   if (const std::unique_ptr<QSettings> settings = WindowSettings()) {
     Library->Restore(*settings);
+    LargePrint->setChecked(settings->value(QLatin1String(kLargePrintKey), false).toBool());
   }
 }
 
@@ -672,8 +749,9 @@ void MainWindow::SetFocusOrder() {
   for (int i = 0; i < RGEven->Count(); ++i) {
     chain << RGEven->ItemWidget(i);
   }
-  chain << BMitchellGuides << BOpen << Library->FocusChain() << FileFindings
-        << Evening->FocusChain() << FilePrintChanges << FilePrintSet << FileGuides << BCancel;
+  chain << BMitchellGuides << BOpen << Library->FocusChain() << FileFindings << Names->FocusChain()
+        << Evening->FocusChain() << LargePrint << FilePrintChanges << FilePrintSet << FileGuides
+        << BCancel;
   for (qsizetype i = 1; i < chain.size(); ++i) {
     setTabOrder(chain[i - 1], chain[i]);
   }
@@ -715,6 +793,8 @@ void MainWindow::ConnectHandlers() {
       {FilePrintSet, &MainWindow::BFileSetClick},
       {FileGuides, &MainWindow::BFileGuidesClick},
       {FilePrintChanges, &MainWindow::BFilePrintChangesClick},
+      {Names->BOpenNames, &MainWindow::BOpenNamesClick},
+      {Names->BClearNames, &MainWindow::BClearNamesClick},
   };
   for (const auto& [button, handler] : presses) {
     connect(button, &QPushButton::clicked, this, [this, button, handler] {
@@ -724,36 +804,53 @@ void MainWindow::ConnectHandlers() {
       });
     });
   }
+  connect(LargePrint, &QCheckBox::toggled, this, [](bool large) {
+    if (const std::unique_ptr<QSettings> settings = WindowSettings()) {
+      settings->setValue(QLatin1String(kLargePrintKey), large);
+    }
+  });
   connect(CardLanguageBox, &QComboBox::currentIndexChanged, this, [this] {
     if (const std::unique_ptr<QSettings> settings = WindowSettings()) {
       settings->setValue(QLatin1String(kCardLanguageKey), CardLanguageCode());
     }
   });
-  connect(session_.get(), &PrintSession::Started, this, [this](JobPages what) {
-    ShowProgress(what == JobPages::Guides ? tr("Printing the guides") : tr("Printing the cards"));
+  connect(BCancel, &QPushButton::clicked, this, [this] {
+    if (printers_) {
+      printers_->Cancel();
+    }
   });
-  connect(session_.get(), &PrintSession::PreviewStarted, this, [this](JobPages what) {
+}
+
+PrintersHost MainWindow::Host() {
+  PrintersHost host;
+  host.window = this;
+  host.showError = &Application::ShowError;
+  host.runHandler = &RunHandler;
+  host.scaled = [this](int designPixels) { return Scaled(designPixels); };
+  host.started = [this](JobPages what) {
+    ShowProgress(what == JobPages::Guides ? tr("Printing the guides") : tr("Printing the cards"));
+  };
+  host.previewStarted = [this](JobPages what) {
     ShowProgress(what == JobPages::Guides ? tr("Drawing the preview of the guides")
                                           : tr("Drawing the preview of the cards"));
-  });
-  connect(session_.get(), &PrintSession::Progress, this, [this](int pages) {
+  };
+  host.progress = [this](int pages) {
     //: %1 is what is drawn ("Printing the guides"), %n the pages drawn so far
     SetStatus(CountedText("ostrana::MainWindow",
                           QT_TRANSLATE_N_NOOP("ostrana::MainWindow", "%1: %n pages drawn\u2026"),
                           "%1: %n page drawn\u2026", pages)
                   .arg(drawing_));
-  });
-  connect(session_.get(), &PrintSession::BusyChanged, this, [this](bool busy) {
+  };
+  host.busyChanged = [this](bool busy) {
     if (!busy) {
       HideProgress();
     }
-  });
-  connect(session_.get(), &PrintSession::Cancelled, this, [this](const QString& words) {
+  };
+  host.cancelled = [this](const QString& words) {
     printing_.reset();
     SetStatus(words);
-  });
-  connect(BCancel, &QPushButton::clicked, this, [this] { session_->Cancel(); });
-  connect(session_.get(), &PrintSession::Finished, this, [this](const JobReport& report) {
+  };
+  host.finished = [this](const JobReport& report) {
     QString text = ReportText(report);
     if (printing_) {
       printed_ = std::move(printing_);
@@ -764,11 +861,68 @@ void MainWindow::ConnectHandlers() {
       UpdateFileButtons();
     }
     SetStatus(text, report.to == JobReport::To::File ? report.where : QString());
-  });
-  connect(session_.get(), &PrintSession::Failed, this, [this] {
+  };
+  // The error box first, as the user reads it; then the status line is cleared.
+  host.failed = [this](const QString& words) {
+    Application::ShowError(words);
     printing_.reset();
     SetStatus(QString());
-  });
+  };
+  host.fontsStoodIn = [this](const QStringList& lines) { NoticeFonts(lines); };
+  return host;
+}
+
+namespace {
+PrintersSource gPrintersSource = nullptr;
+}  // namespace
+
+void SetPrintersSource(PrintersSource source) {
+  gPrintersSource = source;
+}
+
+bool MainWindow::TakePrinters(QString& problem) {
+  if (!printers_) {
+    if (gPrintersSource == nullptr) {
+      problem = QStringLiteral("the printers cannot be reached: the program has none.");
+      return false;
+    }
+    printers_ = gPrintersSource(Host(), problem);
+    if (!printers_ && problem.isEmpty()) {
+      problem = QStringLiteral("the printers cannot be reached.");
+    }
+  }
+  return printers_ != nullptr;
+}
+
+Printers& MainWindow::Printing() {
+  QString problem;
+  if (!TakePrinters(problem)) {
+    problem.chop(problem.endsWith(u'.') ? 1 : 0);
+    RefuseWith(problem.toStdString());
+  }
+  return *printers_;
+}
+
+// Posted at the first paint, so that it runs once the paint has gone to the screen: printers that
+// cannot be had are said in the status line.
+void MainWindow::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (std::exchange(painted_, true)) {
+    return;
+  }
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        RunHandler([this] {
+          QString problem;
+          if (!TakePrinters(problem)) {
+            problem.chop(problem.endsWith(u'.') ? 1 : 0);
+            problem[0] = problem[0].toUpper();
+            SetStatus(problem);
+          }
+        });
+      },
+      Qt::QueuedConnection);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -814,7 +968,7 @@ PageSettings MainWindow::Settings() const {
 }
 
 bool MainWindow::Busy() const {
-  return session_->Busy();
+  return printers_ && printers_->Busy();
 }
 
 void MainWindow::FormCreate() {
@@ -860,16 +1014,16 @@ void MainWindow::NoticeFonts(const QStringList& lines) {
 void MainWindow::DoneClick(QObject* sender) {
   const int tag = sender->property("Tag").toInt();
   CheckRange("Print mode", tag, 0, 2);
-  session_->Print(InCardLanguage(tag == 0 ? HowellJobOfThePage(JobPages::TableCards)
-                                          : MitchellJobOfThePage(JobPages::TableCards, tag == 2)));
+  Printing().Print(InCardLanguage(tag == 0 ? HowellJobOfThePage(JobPages::TableCards)
+                                           : MitchellJobOfThePage(JobPages::TableCards, tag == 2)));
 }
 
 void MainWindow::BGuidesClick() {
-  session_->Print(InCardLanguage(HowellJobOfThePage(JobPages::Guides)));
+  Printing().Print(InCardLanguage(HowellJobOfThePage(JobPages::Guides)));
 }
 
 void MainWindow::BMitchellGuidesClick() {
-  session_->Print(InCardLanguage(MitchellJobOfThePage(JobPages::Guides, false)));
+  Printing().Print(InCardLanguage(MitchellJobOfThePage(JobPages::Guides, false)));
 }
 
 QString MainWindow::CardLanguageCode() const {
@@ -901,7 +1055,9 @@ void MainWindow::BFilePrintChangesClick() {
     SetStatus(NothingDiffersText(*printed_));
     return;
   }
-  PrintFromFilePage(std::move(*changes), true);
+  PrintFromFilePage(
+      WithNames(std::move(*changes), names_.Names(), LargePrint->isChecked(), &printed_->movement),
+      true);
 }
 
 void MainWindow::PrintFromFilePage(Job job, bool whole) {
@@ -909,7 +1065,7 @@ void MainWindow::PrintFromFilePage(Job job, bool whole) {
   if (whole) {
     printing = PrintedMovement{job.movement, QTime::currentTime()};
   }
-  session_->Print(InCardLanguage(std::move(job)));
+  Printing().Print(InCardLanguage(std::move(job)));
   printing_ = std::move(printing);
 }
 
@@ -951,7 +1107,17 @@ Job MainWindow::FileJob(JobPages pages) const {
   if (!evening_.movement) {
     Refuse(tr("The evening's changes cannot be made: the Movement page says why"));
   }
-  return EveningJob(evening_, fileTitle_, pages);
+  if (pages != JobPages::Guides) {
+    return EveningJob(evening_, fileTitle_, pages);
+  }
+  if (names_.Refused()) {
+    //: %1 is the names file's name
+    Refuse(tr("%1 gives no names for the movement: the Movement page says why, or Clear Names "
+              "prints the guides without names")
+               .arg(Shown(QFileInfo(names_.Path()).fileName())));
+  }
+  return WithNames(EveningJob(evening_, fileTitle_, pages), names_.Names(), LargePrint->isChecked(),
+                   nullptr);
 }
 
 Job MainWindow::JobOfThePageInFront(JobPages pages) const {
@@ -972,13 +1138,20 @@ void MainWindow::UpdateFileButtons() {
           ? (filePath_.isEmpty() ? tr("The movement chosen cannot be printed: the page says why")
                                  : tr("The file is not a movement that can be printed"))
           : tr("The evening's changes cannot be made: the page says why");
-  for (QPushButton* button : {FilePrintSet, FileGuides}) {
-    button->setEnabled(printable);
-    button->setToolTip(why);
-  }
-  FilePrintChanges->setEnabled(printable && printed_.has_value());
+  // A names file that gives no names holds back the guides, which would print without them.
+  const QString namesWhy =
+      names_.Refused()
+          ? tr("The names file gives no names for the movement: the page says why, or Clear Names")
+          : QString();
+  const bool guides = printable && namesWhy.isEmpty();
+  FilePrintSet->setEnabled(printable);
+  FilePrintSet->setToolTip(why);
+  FileGuides->setEnabled(guides);
+  FileGuides->setToolTip(printable ? namesWhy : why);
+  FilePrintChanges->setEnabled(guides && printed_.has_value());
   FilePrintChanges->setToolTip(
       !printable ? why
+      : !guides  ? namesWhy
       //: %1 is the time the movement printed ("14:05")
       : printed_ ? tr("The cards that differ from the movement printed at %1, with a new master "
                       "sheet")
@@ -986,10 +1159,10 @@ void MainWindow::UpdateFileButtons() {
                  : tr("Print a set or the guides first: this prints the cards that differ from "
                       "them"));
   const bool fileInFront = MovementPages->currentWidget() == FilePage;
-  for (QPushButton* button : {BPreview, BPreviewGuides}) {
-    button->setEnabled(printable || !fileInFront);
-    button->setToolTip(fileInFront ? why : QString());
-  }
+  BPreview->setEnabled(printable || !fileInFront);
+  BPreview->setToolTip(fileInFront ? why : QString());
+  BPreviewGuides->setEnabled(guides || !fileInFront);
+  BPreviewGuides->setToolTip(fileInFront ? (printable ? namesWhy : why) : QString());
 }
 
 void MainWindow::SetStatus(const QString& text, const QString& whole) {
@@ -1026,6 +1199,7 @@ void MainWindow::OpenMovement(const QString& path) {
     FileFindings->setPlainText(input.refusal.join(u'\n'));
   }
   MovementPages->setCurrentWidget(FilePage);
+  ShowNames();
   ShowEvening();
 }
 
@@ -1047,6 +1221,7 @@ void MainWindow::ShowLibraryChoice() {
   if (!fileMovement_) {
     FileFindings->setPlainText(made.refusal + QStringLiteral("."));
   }
+  ShowNames();
   ShowEvening();
 }
 
@@ -1065,6 +1240,55 @@ void MainWindow::ShowEvening() {
                                                  : evening_.refusal + QStringLiteral("."));
   }
   UpdateFileButtons();
+}
+
+void MainWindow::ShowNames() {
+  names_.Against(fileMovement_);
+  Names->Show(names_, fileMovement_);
+}
+
+void MainWindow::OpenNames(const QString& path) {
+  if (path.isEmpty()) {
+    return;
+  }
+  if (const std::unique_ptr<QSettings> settings = WindowSettings()) {
+    settings->setValue(QLatin1String(kNamesFolderKey), QFileInfo(path).absolutePath());
+  }
+  names_.Open(path, fileMovement_);
+  Names->Show(names_, fileMovement_);
+  MovementPages->setCurrentWidget(FilePage);
+  UpdateFileButtons();
+}
+
+void MainWindow::BClearNamesClick() {
+  names_.Clear();
+  Names->Show(names_, fileMovement_);
+  UpdateFileButtons();
+}
+
+// Qt's file dialog for names files, starting in the folder of the last one opened, else of the
+// last movement file, else the home folder.
+void MainWindow::BOpenNamesClick() {
+  const std::unique_ptr<QSettings> settings = WindowSettings();
+  QString folder;
+  for (const char* key : {kNamesFolderKey, kMovementFolderKey}) {
+    if (folder.isEmpty() && settings) {
+      const QString kept = settings->value(QLatin1String(key)).toString();
+      if (!kept.isEmpty() && QFileInfo(kept).isDir()) {
+        folder = kept;
+      }
+    }
+  }
+  if (folder.isEmpty()) {
+    folder = QDir::homePath();
+  }
+  QFileDialog dialog(this, tr("Open Names"), folder, tr("Names files (*.csv);;All files (*)"));
+  dialog.setObjectName(QStringLiteral("OpenNamesDialog"));
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+    OpenNames(dialog.selectedFiles().constFirst());
+  }
 }
 
 // Qt's file dialog for movement files, starting in the folder of the last file opened (the home
@@ -1141,44 +1365,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-// The system's print dialog as a setup dialog. It works on a copy of the current settings, which
-// replace them only when the user confirms. The dialog asks Qt's printer support for the printers
-// and their settings with no time limit, so it opens on them only once the print server has
-// answered within the bound; when it does not, the user is told, and the dialog opens without
-// printers, offering a PDF file.
+// The system's print dialog as a setup dialog: it keeps the choice only when the user confirms.
 void MainWindow::BPSetClick() {
-  session_->AskForSetup([this](const ServerStatus& status, const QString& words) {
-    RunHandler([&] { OpenSetup(status, words); });
-  });
-}
-
-void MainWindow::OpenSetup(const ServerStatus& status, const QString& words) {
-  // A server that refused the probe is there and answers; any other failure asks nothing more of
-  // it. One that is not running at all offers nothing to tell.
-  std::optional<NoPrintServerHere> noServer;
-  if (!status.Ok() && status.outcome != ServerOutcome::Refused) {
-    if (status.outcome != ServerOutcome::NotRunning) {
-      Application::ShowError(words);
-    }
-    noServer.emplace();
-  }
-  QPrinter choice(QPrinter::HighResolution);
-  if (session_->Choice()) {
-    ApplyChoice(*session_->Choice(), choice);
-  }
-  SetupDialog dialog(&choice, this);
-  dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
-  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-  // The dialog only chooses the printer here: its confirming button must not promise to print.
-  dialog.setWindowTitle(tr("Printer Setup"));
-  if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
-    if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) {
-      ok->setText(tr("OK"));
-    }
-  }
-  if (dialog.exec() == QDialog::Accepted) {
-    session_->Choose(ChoiceOf(choice));
-  }
+  Printing().SetUp();
 }
 
 // Qt's print preview of the set, or of the guides, that the page in front prints, on the current
@@ -1193,10 +1382,7 @@ void MainWindow::BPreviewGuidesClick() {
 }
 
 void MainWindow::Preview(Job job) {
-  job = InCardLanguage(std::move(job));
-  session_->Preview(job, std::nullopt, [this, job](const PreviewPages& pages) {
-    RunHandler([&] { ShowPreview(pages, job); });
-  });
+  Printing().Preview(InCardLanguage(std::move(job)));
 }
 
 void MainWindow::ShowProgress(const QString& words) {
@@ -1227,70 +1413,10 @@ void MainWindow::HideProgress() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  session_->Stop();
+  if (printers_) {
+    printers_->Stop();
+  }
   QWidget::closeEvent(event);
-}
-
-void MainWindow::ShowPreview(const PreviewPages& drawn, const Job& job) {
-  const std::unique_ptr<QPrinter> device = PreviewDevice(drawn.page);
-  // Destroyed before `device`, which it paints on.
-  QPrintPreviewDialog dialog(device.get(), this);
-  dialog.setObjectName(QStringLiteral("PreviewDialog"));
-  dialog.setWindowTitle(tr("Print Preview"));
-  dialog.setWindowModality(Qt::ApplicationModal);
-  if (const QScreen* shown = screen()) {
-    const QRect available = shown->availableGeometry();
-    dialog.resize(std::min(available.width(), Scaled(900)),
-                  std::min(available.height(), Scaled(1000)));
-  }
-  // Qt calls this for every rendering of the preview: the pages drawn are played back, with no
-  // event handled meanwhile. A page changed in the preview (its orientation, its setup) has the
-  // session draw them again, and the preview is rendered once more when they are drawn; till
-  // then it shows the pages as they were. An error must not leave through Qt's dialog code, so
-  // it is shown here.
-  PreviewPages pages = drawn;
-  connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-          [this, &pages, &job, &dialog](QPrinter* target) {
-            RunHandler([&] {
-              if (!pages.Fit(*target) && !session_->Busy()) {
-                QPointer<QPrintPreviewDialog> open(&dialog);
-                session_->Preview(job, target->pageLayout(),
-                                  [&pages, open](const PreviewPages& again) {
-                                    if (open.isNull()) {
-                                      return;
-                                    }
-                                    pages = again;
-                                    if (auto* widget = open->findChild<QPrintPreviewWidget*>()) {
-                                      widget->updatePreview();
-                                    }
-                                  });
-              }
-              pages.PlayOn(*target);
-            });
-          });
-  // The preview's print button prints the job it shows on the current printer, through the
-  // session, instead of opening Qt's print dialog: the preview closes once the job is printed,
-  // and stays open when it fails.
-  // (Qt's own text, looked up in Qt's translation: not one of the program's.)
-  const char* const qtContext = "QPrintPreviewDialog";
-  const char* const qtPrint = "Print";
-  const QString printCaption = QCoreApplication::translate(qtContext, qtPrint);
-  for (QAction* print : dialog.findChildren<QAction*>()) {
-    if (print->text() != printCaption) {
-      continue;
-    }
-    print->disconnect(&dialog);
-    connect(print, &QAction::triggered, &dialog, [this, print, &job, &device] {
-      RunHandler([&] {
-        session_->Print(job, device->pageLayout());
-        print->setEnabled(false);
-      });
-    });
-    connect(session_.get(), &PrintSession::Failed, print, [print] { print->setEnabled(true); });
-    connect(session_.get(), &PrintSession::Cancelled, print, [print] { print->setEnabled(true); });
-  }
-  connect(session_.get(), &PrintSession::Finished, &dialog, &QDialog::accept);
-  dialog.exec();
 }
 
 }  // namespace ostrana

@@ -2,9 +2,12 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QVBoxLayout>
@@ -12,6 +15,7 @@
 #include <cstdlib>
 #include <exception>
 #include <initializer_list>
+#include <map>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -738,6 +742,167 @@ void EveningChoice::SetValues(const EveningValues& values) {
 
 QList<QWidget*> EveningChoice::FocusChain() const {
   return {EAbsent, EPresent, ETablesChosen, EPairsChosen};
+}
+
+void PageNames::Open(const QString& path, const std::optional<Movement>& movement) {
+  const QFileInfo file(path);
+  path_ = file.absoluteFilePath();
+  shown_ = OneLine(file.fileName());
+  bytes_ = ReadNamesBytes(path, ostrana::Shown(file.fileName()), NonFiles::Refused);
+  Against(movement);
+}
+
+void PageNames::Against(const std::optional<Movement>& movement) {
+  names_.reset();
+  refusal_.clear();
+  if (!IsOpen()) {
+    return;
+  }
+  if (!bytes_.bytes) {
+    refusal_ = bytes_.refusal;
+    return;
+  }
+  if (!movement) {
+    //: %1 is the names file's name
+    refusal_ << QCoreApplication::translate("ostrana::NamesChoice",
+                                            "%1: there is no movement whose pairs it names")
+                    .arg(ostrana::Shown(QFileInfo(path_).fileName()));
+    return;
+  }
+  NamesInput input =
+      NamesAgainst(*bytes_.bytes, ostrana::Shown(QFileInfo(path_).fileName()), *movement);
+  names_ = std::move(input.names);
+  refusal_ = std::move(input.refusal);
+}
+
+void PageNames::Clear() {
+  *this = PageNames{};
+}
+
+QString PageNames::Text(const std::optional<Movement>& movement) const {
+  if (!names_ || !movement) {
+    return refusal_.join(u'\n');
+  }
+  QStringList lines;
+  int named = 0;
+  for (std::size_t s = 0; s < movement->sections.size(); ++s) {
+    const Section& section = movement->sections[s];
+    const bool twoWinner = IsTwoWinner(section);
+    for (const PairId& pair : PairsOf(section)) {
+      const std::string names = names_->Of(s, pair);
+      if (names.empty()) {
+        continue;
+      }
+      ++named;
+      const QString who = QString::fromStdString(PairName(pair, twoWinner));
+      lines << (movement->sections.size() > 1
+                    //: %1 the section's letters, %2 the pair ("7", "7 N/S"), %3 its players
+                    ? QCoreApplication::translate("ostrana::NamesChoice", "%1 %2: %3")
+                          .arg(QString::fromStdString(section.name), who,
+                               QString::fromStdString(names))
+                    //: %1 the pair ("7", "7 N/S"), %2 its players
+                    : QCoreApplication::translate("ostrana::NamesChoice", "Pair %1: %2")
+                          .arg(who, QString::fromStdString(names)));
+    }
+  }
+  //: %1 is the names file's name, %n the pairs it names
+  lines.prepend(
+      QCoreApplication::translate("ostrana::NamesChoice", "%1: %n pairs named", nullptr, named)
+          .arg(shown_));
+  return lines.join(u'\n');
+}
+
+Job WithNames(Job job, const std::optional<PairNames>& names, bool largePrint,
+              const Movement* before) {
+  job.largePrint = largePrint;
+  if (names) {
+    job.names = *names;
+    job.startingPlaces = before != nullptr && job.pages == JobPages::Chosen &&
+                         StartsDiffer(*before, job.movement, *names);
+  }
+  return job;
+}
+
+namespace {
+
+// Where a pair sits first: the round, table and seat of the first round it plays.
+std::optional<std::tuple<int, int, Seat>> StartOf(const Route& route) {
+  for (const RouteStep& step : route.rounds) {
+    if (step.kind == RouteStep::Kind::Plays) {
+      return std::tuple{step.round, step.table, step.seat};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool StartsDiffer(const Movement& before, const Movement& after, const PairNames& names) {
+  for (std::size_t s = 0; s < after.sections.size(); ++s) {
+    std::map<PairId, std::optional<std::tuple<int, int, Seat>>> was;
+    if (s < before.sections.size()) {
+      for (const Route& route : RoutesOf(before.sections[s])) {
+        was.emplace(route.pair, StartOf(route));
+      }
+    }
+    for (const Route& route : RoutesOf(after.sections[s])) {
+      if (names.Of(s, route.pair).empty()) {
+        continue;
+      }
+      const auto found = was.find(route.pair);
+      if (found == was.end() || found->second != StartOf(route)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+NamesChoice::NamesChoice(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("NamesChoice"));
+  BOpenNames = new QPushButton(tr("Open &Names..."), this);
+  BOpenNames->setObjectName(QStringLiteral("BOpenNames"));
+  BOpenNames->setAccessibleName(tr("Open Names"));
+  BOpenNames->setToolTip(
+      tr("The players' names of the pairs (CSV: pair and names, or player1 and player2): the "
+         "guide cards carry them, and a starting places sheet follows the guides"));
+  BClearNames = new QPushButton(tr("Clear Names"), this);
+  BClearNames->setObjectName(QStringLiteral("BClearNames"));
+  BClearNames->setToolTip(tr("The guides print pair numbers alone"));
+  for (QPushButton* button : {BOpenNames, BClearNames}) {
+    button->setAutoDefault(false);
+  }
+  NamesBox = new QPlainTextEdit(this);
+  NamesBox->setObjectName(QStringLiteral("MNames"));
+  NamesBox->setReadOnly(true);
+  NamesBox->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  NamesBox->setTabChangesFocus(true);
+  NamesBox->setAcceptDrops(false);
+  NamesBox->viewport()->setAcceptDrops(false);
+  NamesBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  NamesBox->setAccessibleName(tr("Players' names"));
+  NamesBox->setPlaceholderText(tr("Open a names file for the players' names on the guides."));
+
+  auto* rows = new QVBoxLayout(this);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(fontMetrics().height() / 4);
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(fontMetrics().averageCharWidth());
+  buttons->addWidget(BOpenNames, 3);
+  buttons->addWidget(BClearNames, 2);
+  rows->addLayout(buttons);
+  rows->addWidget(NamesBox, 1);
+  BClearNames->setEnabled(false);
+}
+
+void NamesChoice::Show(const PageNames& names, const std::optional<Movement>& movement) {
+  NamesBox->setPlainText(names.Text(movement));
+  BClearNames->setEnabled(names.IsOpen());
+  NamesBox->setToolTip(names.Path());
+}
+
+QList<QWidget*> NamesChoice::FocusChain() const {
+  return {BOpenNames, BClearNames, NamesBox};
 }
 
 }  // namespace ostrana

@@ -99,6 +99,20 @@ QWidget* RadioGroup::ItemWidget(int index) const {
   return buttons_->button(index);
 }
 
+bool RadioGroup::ItemsFit() const {
+  const QList<QAbstractButton*> items = buttons_->buttons();
+  return std::all_of(items.begin(), items.end(), [](const QAbstractButton* item) {
+    const QSize needed = item->sizeHint();
+    return needed.width() <= item->width() && needed.height() <= item->height();
+  });
+}
+
+void RadioGroup::SetColumns(int columns) {
+  columns_ = std::max(1, columns);
+  ArrangeItems();
+  updateGeometry();
+}
+
 int RadioGroup::RowsPerColumn() const {
   return (Count() + columns_ - 1) / columns_;
 }

@@ -100,7 +100,7 @@ class SectionCardSource {
       case CardStyle::SectionLetters:
         break;
       case CardStyle::Moves:
-        moves_.emplace(played, section, job.title);
+        moves_.emplace(played, section, job.title.Said());
         break;
     }
   }

@@ -67,8 +67,9 @@ PrintedJob PrintChosenJob(Printer& printer, const Job& job) {
     printed.cards += cards.cards;
   }
   if (guides) {
-    const PrintedJob kit = PrintGuideJob(document, played, job.title, job.chosen, job.masterSheet,
-                                         {job.names, job.largePrint});
+    const PrintedJob kit =
+        PrintGuideJob(document, played, job.title.Said(), job.chosen, job.masterSheet,
+                      {job.names, job.largePrint, job.startingPlaces});
     printed.pages += kit.pages;
     printed.cards += kit.cards;
   }

@@ -32,21 +32,22 @@ constexpr int kLargeCardsPerPage = 2;
 constexpr Millipoints kNamesExtra = 2 * kPoint;         // the players' names, under the heading
 constexpr Millipoints kLargeHeadingExtra = 6 * kPoint;  // the heading over the type, large
 
-constexpr std::array<const char*, 5> kColumnNames{"Round", "Table", "Seat", "Against", "Boards"};
+constexpr std::array<Text, 5> kColumnNames{Text::GuideRound, Text::GuideTable, Text::GuideSeat,
+                                           Text::GuideAgainst, Text::GuideBoards};
 
 std::string PairHeading(const PairId& pair, bool twoWinner) {
-  return "Pair " + PairName(pair, twoWinner);
+  return Say(Text::GuidePair, {PairName(pair, twoWinner)});
 }
 
 // The texts of one round's row, column by column up to the boards (BoardsLines gives those); a
-// sit-out row holds the round and kSitOut, a round in which nobody plays the round alone.
+// sit-out row holds the round and "Sit out", a round in which nobody plays the round alone.
 std::vector<std::string> RowTexts(const RouteStep& step, bool twoWinner) {
   switch (step.kind) {
     case RouteStep::Kind::Plays:
       return {std::to_string(step.round), std::to_string(step.table), SeatText(step.seat),
               PairName(step.opponent, twoWinner)};
     case RouteStep::Kind::SitsOut:
-      return {std::to_string(step.round), kSitOut};
+      return {std::to_string(step.round), Say(Text::GuideSitOut)};
     case RouteStep::Kind::NoPlay:
       break;
   }
@@ -57,15 +58,17 @@ std::vector<std::string> RowTexts(const RouteStep& step, bool twoWinner) {
 // ranges packed to `width` with "Relay" after the last.
 std::vector<std::string> BoardsLines(TextWidths& widths, const RouteStep& step, bool narrow,
                                      int width) {
-  const std::string relay = step.shared ? " Relay" : "";
+  const auto relay = [&](std::string boards) {
+    return step.shared ? Say(Text::GuideRelayBoards, {boards}) : boards;
+  };
   if (!narrow || step.boards.size() < 2) {
-    return {BoardsText(step.boards) + relay};
+    return {relay(BoardsText(step.boards))};
   }
   std::vector<std::string> ranges;
   for (const BoardRange& range : step.boards) {
     ranges.push_back(RangeText(range));
   }
-  ranges.back() += relay;
+  ranges.back() = relay(ranges.back());
   return PackRanges(widths, ranges, width);
 }
 
@@ -166,7 +169,7 @@ GuideCardLayout Measure(const PointPage& page, const SectionGuides& guides, Mill
   }
   page.SelectType(body, kBoldWeight);
   for (std::size_t c = 0; c < kColumnNames.size(); ++c) {
-    l.columnWidths[c] = std::max(l.columnWidths[c], canvas.TextWidth(kColumnNames[c]));
+    l.columnWidths[c] = std::max(l.columnWidths[c], canvas.TextWidth(Say(kColumnNames[c])));
   }
 
   l.rowWidth = static_cast<int>(kColumnNames.size() - 1) * l.columnGap;
@@ -257,9 +260,9 @@ void DrawCard(const PointPage& page, const GuideCardLayout& l, const SectionGuid
     y = rowsTop;
     page.SelectType(l.body, kBoldWeight);
     for (std::size_t c = 0; c < kColumnNames.size(); ++c) {
-      DrawCentred(canvas, kColumnNames[c], columnLeft[c], l.columnWidths[c], y);
+      DrawCentred(canvas, Say(kColumnNames[c]), columnLeft[c], l.columnWidths[c], y);
     }
-    const int lineHeight = canvas.TextHeight(kColumnNames[0]);
+    const int lineHeight = canvas.TextHeight(Say(kColumnNames[0]));
     const int ruleY = y + lineHeight + Half(l.rowHeight - lineHeight);
     page.Rule(columnLeft[0], ruleY, columnLeft.back() + l.columnWidths.back(), ruleY, kCutLine);
     y += l.rowHeight;

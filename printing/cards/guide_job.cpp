@@ -148,7 +148,7 @@ PrintedJob PrintGuideJob(Printer& printer, const Movement& movement, const std::
       printed.cards += static_cast<int>(guides.routes.size());
     }
     // Where each named pair starts, to post at the door: after the guides of the whole game.
-    if (!onlyChosen && !style.names.Empty()) {
+    if (style.startingPlaces && !style.names.Empty()) {
       const StartingPlaces places(page, movement, style.names, title, style.largePrint);
       for (int p = 0; p < places.Pages(); ++p) {
         printer.NewPage();

@@ -76,6 +76,8 @@ class StartingPlaces {
   PointPage page_;
   std::string title_;
   Millipoints body_ = 0;
+  std::vector<std::string> headingLines_;        // the heading, wrapped to the page
+  std::vector<std::string> titleLines_;          // the title, wrapped to the page
   std::vector<std::vector<std::string>> pages_;  // the lines of each page
 };
 

@@ -13,6 +13,12 @@
 
 namespace ostrana {
 
+JobTitle JobTitle::Worded(std::function<std::string()> words) {
+  JobTitle title;
+  title.words_ = std::move(words);
+  return title;
+}
+
 Movement Job::Played() const {
   return rounds ? FirstRounds(movement, *rounds) : movement;
 }
@@ -24,11 +30,21 @@ Job HowellJob(int pairs, int rounds, int boardsPerRound, JobPages pages) {
   // The whole schedule, from which the cards tell each pair's move, whatever is played of it.
   job.movement = MakeHowellMovement(pairs, ScheduleLength(pairs), boardsPerRound);
   job.rounds = rounds;
-  job.title = Say(Text::TitleHowell, {HowellTablesLabel(pairs)});
+  job.title =
+      JobTitle::Worded([pairs] { return Say(Text::TitleHowell, {HowellTablesLabel(pairs)}); });
   job.pages = pages;
   job.style = CardStyle::HowellSchedule;
   return job;
 }
+
+namespace {
+
+// "8 Table Mitchell Movement", worded when said.
+JobTitle MitchellTitle(int tables) {
+  return JobTitle::Worded([tables] { return Say(Text::TitleMitchell, {std::to_string(tables)}); });
+}
+
+}  // namespace
 
 Job MitchellCardsJob(int tables, const std::string& letters, bool lastTableOnly) {
   CheckRange("Mitchell tables", tables, kMinMitchellTables, kMaxMitchellTables);
@@ -45,7 +61,7 @@ Job MitchellCardsJob(int tables, const std::string& letters, bool lastTableOnly)
   }
   // The cards print the letters as given, none included.
   job.movement.sections.front().name = letters;
-  job.title = Say(Text::TitleMitchell, {std::to_string(tables)});
+  job.title = MitchellTitle(tables);
   job.style = CardStyle::SectionLetters;
   if (lastTableOnly) {
     job.tables = {tables};
@@ -71,7 +87,7 @@ Job MitchellJob(int tables, std::optional<int> rounds, int boardsPerRound, EvenT
   Job job;
   job.movement = MakeMitchellMovement(tables, most, boardsPerRound, even, letters);
   job.rounds = rounds;
-  job.title = Say(Text::TitleMitchell, {std::to_string(tables)});
+  job.title = MitchellTitle(tables);
   job.pages = pages;
   return job;
 }
@@ -102,7 +118,7 @@ std::string GameTitle(const std::vector<std::string>& labels, TitleKind kind) {
 }
 
 Job LibraryGameJob(const std::vector<Movement>& parts, const std::vector<std::string>& names,
-                   std::string title, JobPages pages) {
+                   JobTitle title, JobPages pages) {
   if (parts.empty()) {
     throw std::invalid_argument("A game needs at least one section");
   }
@@ -147,7 +163,8 @@ Job LibraryHowellJob(const std::vector<int>& pairs, int rounds, int boardsPerRou
         MakeLibraryHowell(p, rounds == 0 ? LibraryHowellRounds(p) : rounds,
                           boardsPerRound == 0 ? LibraryHowellBoardsPerRound(p) : boardsPerRound));
   }
-  return LibraryGameJob(parts, names, LibraryHowellTitle(pairs), pages);
+  return LibraryGameJob(parts, names,
+                        JobTitle::Worded([pairs] { return LibraryHowellTitle(pairs); }), pages);
 }
 
 Job LibraryMitchellJob(const std::vector<MitchellForm>& forms, JobPages pages) {
@@ -157,7 +174,8 @@ Job LibraryMitchellJob(const std::vector<MitchellForm>& forms, JobPages pages) {
     parts.push_back(MakeLibraryMitchell(form));
     names.push_back(form.section);
   }
-  return LibraryGameJob(parts, names, LibraryMitchellTitle(forms), pages);
+  return LibraryGameJob(parts, names,
+                        JobTitle::Worded([forms] { return LibraryMitchellTitle(forms); }), pages);
 }
 
 Job MovementJob(Movement movement, std::string title, JobPages pages) {
@@ -196,7 +214,7 @@ PrintedJob PrintJob(Printer& printer, const Job& job) {
     case JobPages::TableCards:
       return PrintTableCards(printer, job);
     case JobPages::Guides:
-      return PrintGuideJob(printer, job.Played(), job.title, {job.names, job.largePrint});
+      return PrintGuideJob(printer, job.Played(), job.title.Said(), {job.names, job.largePrint});
     case JobPages::Chosen:
       return PrintChosenJob(printer, job);
     case JobPages::MovementFile:

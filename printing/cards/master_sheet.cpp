@@ -5,6 +5,7 @@
 // so is turned a quarter on the page (landscape), and one too big for that too runs over as many
 // pages as it needs, upright or turned, whichever needs fewer.
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,31 @@
 namespace ostrana {
 
 namespace {
+
+// A word wider than `width` in pieces that fit, each broken between two characters (never inside
+// one of UTF-8's); the word itself where it fits.
+std::vector<std::string> BrokenToWidth(Canvas& canvas, std::string word, int width) {
+  std::vector<std::string> pieces;
+  while (canvas.TextWidth(word) > width) {
+    std::size_t end = 0;  // the longest head that fits, one character at least
+    for (std::size_t next = 1; next <= word.size(); ++next) {
+      if (next < word.size() && (static_cast<unsigned char>(word[next]) & 0xC0) == 0x80) {
+        continue;
+      }
+      if (end > 0 && canvas.TextWidth(word.substr(0, next)) > width) {
+        break;
+      }
+      end = next;
+    }
+    if (end == word.size()) {
+      break;
+    }
+    pieces.push_back(word.substr(0, end));
+    word.erase(0, end);
+  }
+  pieces.push_back(std::move(word));
+  return pieces;
+}
 
 constexpr Millipoints kLargestType = 12 * kPoint;
 constexpr Millipoints kSmallestType = kSheetSmallestPoints * kPoint;
@@ -75,8 +101,8 @@ std::vector<Paragraph> ProofParagraphs(const SectionGuides& guides) {
 
 namespace {
 
-constexpr const char* kStandHeading = "Stand";
-constexpr int kMostTitleLines = 2;
+// The title and the lines under it take as many lines as they need: never cut.
+constexpr int kAllLines = std::numeric_limits<int>::max();
 
 // One round of the grid: its own cell, each table's cell, and the boards on the stand; each cell
 // a few lines.
@@ -99,7 +125,7 @@ struct SheetContent {
   std::vector<Paragraph> proof;
 };
 
-// The boards every table holds in every round, when that is one number: "of 3 boards".
+// The boards every table holds in every round, when that is one number: "3 boards".
 std::string BoardsPerRound(const Section& section) {
   int boards = 0;
   for (const TablePlay& play : section.plays) {
@@ -112,7 +138,7 @@ std::string BoardsPerRound(const Section& section) {
     }
     boards = count;
   }
-  return boards == 0 ? std::string() : " of " + Counted(boards, "board");
+  return boards == 0 ? std::string() : SayCounted(Text::SheetBoardsCount, boards);
 }
 
 SheetContent ContentOf(const SectionGuides& guides) {
@@ -120,8 +146,10 @@ SheetContent ContentOf(const SectionGuides& guides) {
   SheetContent content;
   content.title = guides.title;
   // Which pair of a cell sits where, so that the sheet answers "which way do we sit?" too.
-  content.subtitle = "Master Sheet: " + Counted(section.rounds, "round") + BoardsPerRound(section) +
-                     ", pairs N/S v E/W";
+  const std::string rounds = SayCounted(Text::SheetRoundsCount, section.rounds);
+  const std::string boards = BoardsPerRound(section);
+  content.subtitle = boards.empty() ? Say(Text::SheetTitle, {rounds})
+                                    : Say(Text::SheetTitleBoards, {rounds, boards});
   content.tables = section.tables;
   const std::vector<RoundFacts>& roundFacts = guides.findings.roundFacts;
   for (int r = 1; r <= section.rounds; ++r) {
@@ -129,7 +157,7 @@ SheetContent ContentOf(const SectionGuides& guides) {
     row.round.push_back(std::to_string(r));
     const std::vector<SharedBoards> shared = SharedBoardsOf(section, r);
     if (!shared.empty()) {
-      row.round.push_back("Relay");
+      row.round.push_back(Say(Text::SheetRelay));
     }
     const std::vector<TableMoves> moves = MovesAfter(section, r);
     for (int t = 1; t <= section.tables; ++t) {
@@ -145,16 +173,19 @@ SheetContent ContentOf(const SectionGuides& guides) {
       }
       int boardsLine = play.boards.empty() ? -1 : 1;
       if (play.northSouth != 0 && play.eastWest != 0) {
-        cell = {std::to_string(play.northSouth) + " v " + std::to_string(play.eastWest),
-                BoardsText(play.boards) + (relay ? " Relay" : "")};
+        const std::string boardsText = BoardsText(play.boards);
+        cell = {
+            Say(Text::SheetPairs, {std::to_string(play.northSouth), std::to_string(play.eastWest)}),
+            relay ? Say(Text::GuideRelayBoards, {boardsText}) : boardsText};
         if (relay && !ranges.empty()) {
-          ranges.back() += " Relay";
+          ranges.back() = Say(Text::GuideRelayBoards, {ranges.back()});
         }
       } else if (play.northSouth != 0 || play.eastWest != 0) {
         // The boards left at a sit-out table go on too, so they are named under it.
         const PairId alone = play.northSouth != 0 ? PairId{play.northSouth, Seat::NorthSouth}
                                                   : PairId{play.eastWest, Seat::EastWest};
-        cell = {"Pair " + PairName(alone, guides.findings.twoWinner), "sits out"};
+        cell = {Say(Text::GuidePair, {PairName(alone, guides.findings.twoWinner)}),
+                Say(Text::SheetSitsOut)};
         if (!play.boards.empty()) {
           cell.push_back(BoardsText(play.boards));
           boardsLine = 2;
@@ -244,7 +275,8 @@ struct SheetPlan {
   std::vector<ProofLine> proof;
   std::vector<SheetPage> pages;
 
-  bool several = false;  // pages, each naming its part of the sheet on a line of its own
+  bool several = false;  // pages, each naming its part of the sheet on lines of its own
+  int pageLines = 1;     // the lines that name it
 
   // The lines of the cell of row r, table index t: packed, or the cell's own.
   const std::vector<std::string>& CellLines(const SheetContent& content, std::size_t r,
@@ -256,7 +288,8 @@ struct SheetPlan {
 
   int HeadingHeight() const {
     return static_cast<int>(titleLines.size()) * titleLine +
-           static_cast<int>(subtitleLines.size()) * subtitleLine + (several ? line : 0) + gap;
+           static_cast<int>(subtitleLines.size()) * subtitleLine +
+           (several ? pageLines * line : 0) + gap;
   }
   // The width of each table's column on the page: its own, and an even share of what is left.
   std::vector<int> TableColumnWidths(const SheetPage& page) const {
@@ -301,26 +334,36 @@ SheetPlan LayOutSheet(const PointPage& page, const SheetContent& content, Side s
   l.paragraphGap = page.Units(Percent(body, 30));
 
   frame.SelectType(TitleType(body), kBoldWeight);
-  l.titleLines = FitLines(canvas, content.title, l.width, kMostTitleLines);
+  l.titleLines = FitLines(canvas, content.title, l.width, kAllLines);
   l.titleLine = canvas.TextHeight("0");
   frame.SelectType(SubtitleType(body), kRegularWeight);
-  l.subtitleLines = FitLines(canvas, content.subtitle, l.width, kMostTitleLines);
+  l.subtitleLines = FitLines(canvas, content.subtitle, l.width, kAllLines);
   l.subtitleLine = canvas.TextHeight("0");
   frame.SelectType(SubtitleType(body), kBoldWeight);
-  l.proofHeadingHeight = canvas.TextHeight("Proof");
+  l.proofHeadingHeight = canvas.TextHeight(Say(Text::SheetProof));
 
   // The round column is as wide as its texts; each table's column as wide as its widest cell
   // (the columns of a page share out what room is left); the stand as wide as its ranges on one
   // line where there is room, and its widest range at least.
   frame.SelectType(body, kBoldWeight);
-  int roundTexts = canvas.TextWidth("Round");
+  int roundTexts = canvas.TextWidth(Say(Text::GuideRound));
   std::vector<int> tableTexts;
   for (int t = 1; t <= content.tables; ++t) {
-    tableTexts.push_back(canvas.TextWidth("Table " + std::to_string(t)));
+    tableTexts.push_back(canvas.TextWidth(Say(Text::SheetTable, {std::to_string(t)})));
   }
-  int standTexts = content.stand ? canvas.TextWidth(kStandHeading) : 0;
+  int standTexts = content.stand ? canvas.TextWidth(Say(Text::SheetStand)) : 0;
   frame.SelectType(body, kRegularWeight);
   l.line = canvas.TextHeight("0");
+  // A page of several names its part on as many lines as the longest such line wraps to: its
+  // numbers as wide as the largest the sheet can have.
+  {
+    const std::string most =
+        std::to_string(std::max(content.tables, static_cast<int>(content.rows.size())) * 10);
+    l.pageLines = static_cast<int>(
+        FitLines(canvas, Say(Text::SheetPageRange, {most, most, most, most, most, most}), l.width,
+                 kAllLines)
+            .size());
+  }
   int standNatural = standTexts;
   TextWidths measured(canvas);  // the cells repeat the same few texts
   // Each table's column with its boards packed a range a line: the least it can be.
@@ -424,7 +467,24 @@ SheetPlan LayOutSheet(const PointPage& page, const SheetContent& content, Side s
   }
   for (const Paragraph& paragraph : content.proof) {
     bool starts = true;
+    // An item kept whole that is wider than the line (in a long language) runs on at its blanks.
+    std::vector<std::string> lines;
     for (std::string& text : WrapParagraph(canvas, paragraph, l.width)) {
+      if (measured(text) <= l.width) {
+        lines.push_back(std::move(text));
+        continue;
+      }
+      Paragraph words;
+      for (std::string& word : WordsOf(text)) {
+        for (std::string& piece : BrokenToWidth(canvas, std::move(word), l.width)) {
+          words.push_back(std::move(piece));
+        }
+      }
+      for (std::string& piece : WrapParagraph(canvas, words, l.width)) {
+        lines.push_back(std::move(piece));
+      }
+    }
+    for (std::string& text : lines) {
       if (measured(text) > l.width) {
         l.why = "a line of its proof is wider than the page";
         return l;
@@ -594,15 +654,18 @@ void MasterSheet::DrawPage(int index) const {
   }
   if (l.several) {
     frame.SelectType(l.body, kRegularWeight);
-    std::string where =
-        "Page " + std::to_string(index + 1) + " of " + std::to_string(l.pages.size());
-    if (sheet.endRow > sheet.firstRow) {
-      where += ": rounds " + std::to_string(sheet.firstRow + 1) + " to " +
-               std::to_string(sheet.endRow) + ", tables " + std::to_string(sheet.firstTable) +
-               " to " + std::to_string(sheet.lastTable);
+    const std::string page = std::to_string(index + 1);
+    const std::string pages = std::to_string(l.pages.size());
+    const std::string where =
+        sheet.endRow > sheet.firstRow
+            ? Say(Text::SheetPageRange,
+                  {page, pages, std::to_string(sheet.firstRow + 1), std::to_string(sheet.endRow),
+                   std::to_string(sheet.firstTable), std::to_string(sheet.lastTable)})
+            : Say(Text::SheetPage, {page, pages});
+    for (const std::string& text : FitLines(*page_.canvas, where, l.width, kAllLines)) {
+      DrawCentred(frame, text, left, l.width, v);
+      v += l.line;
     }
-    DrawCentred(frame, where, left, l.width, v);
-    v += l.line;
   }
   v += l.gap;
 
@@ -643,13 +706,14 @@ void MasterSheet::DrawPage(int index) const {
                            : standWidth;
     };
     frame.SelectType(l.body, kBoldWeight);
-    DrawCentred(frame, "Round", columnLeft(0), columnWidth(0), top + l.padDown);
+    DrawCentred(frame, Say(Text::GuideRound), columnLeft(0), columnWidth(0), top + l.padDown);
     for (int t = 1; t <= tables; ++t) {
-      DrawCentred(frame, "Table " + std::to_string(sheet.firstTable + t - 1), columnLeft(t),
-                  columnWidth(t), top + l.padDown);
+      DrawCentred(frame, Say(Text::SheetTable, {std::to_string(sheet.firstTable + t - 1)}),
+                  columnLeft(t), columnWidth(t), top + l.padDown);
     }
     if (sheet.stand) {
-      DrawCentred(frame, kStandHeading, columnLeft(tables + 1), standWidth, top + l.padDown);
+      DrawCentred(frame, Say(Text::SheetStand), columnLeft(tables + 1), standWidth,
+                  top + l.padDown);
     }
     frame.SelectType(l.body, kRegularWeight);
     int rowTop = top + l.headerRowHeight;
@@ -676,7 +740,7 @@ void MasterSheet::DrawPage(int index) const {
   if (sheet.endProof > sheet.firstProof || sheet.proofHeading) {
     if (sheet.proofHeading) {
       frame.SelectType(SubtitleType(l.body), kBoldWeight);
-      frame.Text(left, v, "Proof");
+      frame.Text(left, v, Say(Text::SheetProof));
       v += l.proofHeadingHeight;
     }
     frame.SelectType(l.body, kRegularWeight);

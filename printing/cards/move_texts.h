@@ -66,9 +66,6 @@ std::vector<std::string> IdleBoardsInRow(const Section& section, int round, int 
                                          const std::vector<SharedBoards>& shared,
                                          const std::vector<BoardsMove>& next);
 
-// A round that a pair sits out, on its guide card; a table card says Text::CardSitOut.
-inline constexpr const char* kSitOut = "Sit out";
-
 // A round after which the pairs of a line move one table further than after the others:
 // "Skip: E/W pairs skip a table".
 std::string SkipInRow(Seat line);

@@ -21,8 +21,9 @@ const char* const kLongestInstruction = SourceOf(Text::CardStaySwitchingSeats).e
 // texts are fitted within a fifth of the width, so that is room enough, and so is the room of
 // `english`, the widest English text the side may say, in the current font; else (a translation
 // longer than both) between what the corners hold, measured.
+// `measuredCorners` says whether it measured the corners, which selects their fonts.
 int RoomAlong(const CardJob& job, Side side, int width, const std::string& corner,
-              const char* english) {
+              const char* english, bool& measuredCorners) {
   const Extended h = job.PageHeight;
   if (side == Side::East || side == Side::West) {
     return job.PageHeight - 2 * RoundLength(0.35_ext * h);
@@ -33,6 +34,7 @@ int RoomAlong(const CardJob& job, Side side, int width, const std::string& corne
     return columns;
   }
   const CornerReach reach = CornersReach(job, corner);
+  measuredCorners = true;
   const int clearance = RoundLength(0.01_ext * job.PageWidth);
   return job.PageWidth - 2 * (std::max(reach.fromLeft, reach.fromRight) + clearance);
 }
@@ -44,8 +46,12 @@ int SelectSideFont(const CardJob& job, const FontSlot& slot, Side side, const st
   Canvas& canvas = *job.Canvas;
   SelectCardFont(canvas, slot.face, slot.height, side, slot.weight);
   const int width = canvas.TextWidth(text);
-  const int room = RoomAlong(job, side, width, corner, english);
+  bool measuredCorners = false;
+  const int room = RoomAlong(job, side, width, corner, english, measuredCorners);
   if (width <= room) {
+    if (measuredCorners) {  // which selected the corners' fonts: the slot's is wanted again
+      SelectCardFont(canvas, slot.face, slot.height, side, slot.weight);
+    }
     return width;
   }
   return SelectFittingCardFont(canvas, slot.face, slot.height, side, slot.weight, text, room);

@@ -1,7 +1,6 @@
 // The starting places sheet: where each named pair sits in the first round it plays, a line a
 // pair sorted by the players' names, to post at the door.
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "guide_layout.h"
 #include "movement_card.h"
 #include "movements/texts.h"
+#include "printing/guide_pages.h"
 
 namespace ostrana {
 
@@ -18,15 +18,8 @@ constexpr Millipoints kType = 14 * kPoint;
 constexpr Millipoints kLargeType = 20 * kPoint;
 constexpr Millipoints kHeadingExtra = 6 * kPoint;
 constexpr Millipoints kMargin = 36 * kPoint;
-
-// A key that sorts names alike in either case: letters compared without their case.
-std::string SortKey(const std::string& names) {
-  std::string key;
-  for (const char c : names) {
-    key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  }
-  return key;
-}
+constexpr Millipoints kTypeStep = kPoint / 2;
+constexpr Millipoints kSmallestType = kSheetSmallestPoints * kPoint;
 
 }  // namespace
 
@@ -37,17 +30,18 @@ Millipoints StartingPlaces::TypeOf(bool largePrint) {
 StartingPlaces::StartingPlaces(const PointPage& page, const Movement& movement,
                                const PairNames& names, const std::string& title, bool largePrint)
     : page_(page), title_(title), body_(TypeOf(largePrint)) {
-  std::vector<std::pair<std::string, std::string>> lines;  // sort key, line
+  std::vector<std::string> named;  // each line's names, by which the lines are sorted
+  std::vector<std::string> unsorted;
   for (std::size_t s = 0; s < movement.sections.size() && s < names.sections.size(); ++s) {
     const Section& section = movement.sections[s];
     const bool twoWinner = IsTwoWinner(section);
     const std::string words = SectionWords(movement, section);
     for (const Route& route : RoutesOf(section)) {
-      const std::string named = names.Of(s, route.pair);
+      std::string pairNames = names.Of(s, route.pair);
       const auto first = std::find_if(route.rounds.begin(), route.rounds.end(), [](const auto& r) {
         return r.kind == RouteStep::Kind::Plays;
       });
-      if (named.empty() || first == route.rounds.end()) {
+      if (pairNames.empty() || first == route.rounds.end()) {
         continue;
       }
       const std::string pair = PairName(route.pair, twoWinner);
@@ -57,28 +51,64 @@ StartingPlaces::StartingPlaces(const PointPage& page, const Movement& movement,
       const bool later = first != route.rounds.begin();
       std::string line =
           words.empty()
-              ? (later ? Say(Text::StartingLater, {named, pair, table, seat, round})
-                       : Say(Text::StartingAt, {named, pair, table, seat}))
-              : (later ? Say(Text::StartingLaterInSection, {named, pair, words, table, seat, round})
-                       : Say(Text::StartingAtInSection, {named, pair, words, table, seat}));
-      lines.emplace_back(SortKey(named), std::move(line));
+              ? (later ? Say(Text::StartingLater, {pairNames, pair, table, seat, round})
+                       : Say(Text::StartingAt, {pairNames, pair, table, seat}))
+              : (later ? Say(Text::StartingLaterInSection,
+                             {pairNames, pair, words, table, seat, round})
+                       : Say(Text::StartingAtInSection, {pairNames, pair, words, table, seat}));
+      named.push_back(std::move(pairNames));
+      unsorted.push_back(std::move(line));
     }
   }
-  std::stable_sort(lines.begin(), lines.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  // In the order the card language's readers look for a name in.
+  std::vector<std::string> lines;
+  for (const std::size_t i : ReaderOrder(named)) {
+    lines.push_back(std::move(unsorted[i]));
+  }
 
   Canvas& canvas = *page_.canvas;
   const int margin = page_.Units(kMargin);
   const int width = std::max(1, page_.width - 2 * margin);
+  const std::string heading = Say(Text::StartingHeading);
+  // The type the sheet asks for, or smaller where a word (a long name, a long word of the card
+  // language) is wider than the page in it: every line is wrapped, never cut.
+  const auto widest = [&](const std::string& text) {
+    int most = 0;
+    for (const std::string& word : WordsOf(text)) {
+      most = std::max(most, canvas.TextWidth(word));
+    }
+    return most;
+  };
+  for (;; body_ -= kTypeStep) {
+    page_.SelectType(body_ + kHeadingExtra, kBoldWeight);
+    bool fits = widest(heading) <= width;
+    page_.SelectType(body_, kRegularWeight);
+    fits = fits && widest(title_) <= width;
+    for (std::size_t i = 0; fits && i < lines.size(); ++i) {
+      fits = widest(lines[i]) <= width;
+    }
+    if (fits) {
+      break;
+    }
+    if (body_ - kTypeStep < kSmallestType) {
+      throw PageDoesNotFit("the starting places sheet does not fit the page, even in " +
+                           std::to_string(kSmallestType / kPoint) +
+                           "-point type: a word of it is wider than the page");
+    }
+  }
   page_.SelectType(body_ + kHeadingExtra, kBoldWeight);
-  const int headingHeight = canvas.TextHeight(Say(Text::StartingHeading));
+  headingLines_ = WrapParagraph(canvas, WordsOf(heading), width);
+  const int headingHeight = canvas.TextHeight(heading);
   page_.SelectType(body_, kRegularWeight);
+  titleLines_ = WrapParagraph(canvas, WordsOf(title_), width);
   const int lineHeight = canvas.TextHeight("0") + page_.Units(Percent(body_, 30));
-  const int room = page_.height - 2 * margin - headingHeight - 2 * lineHeight;
+  const int room = page_.height - 2 * margin -
+                   static_cast<int>(headingLines_.size()) * headingHeight -
+                   static_cast<int>(titleLines_.size() + 1) * lineHeight;
   const int perPage = std::max(1, room / lineHeight);
   pages_.emplace_back();
-  for (const auto& [key, line] : lines) {
-    // A line too wide for the page runs on, indented as the same pair's.
+  for (const std::string& line : lines) {
+    // A line too wide for the page runs on to the next.
     const std::vector<std::string> wrapped = WrapParagraph(canvas, WordsOf(line), width);
     if (static_cast<int>(pages_.back().size() + wrapped.size()) > perPage &&
         !pages_.back().empty()) {
@@ -99,13 +129,18 @@ void StartingPlaces::DrawPage(int index) const {
   const int margin = page_.Units(kMargin);
   int y = margin;
   page_.SelectType(body_ + kHeadingExtra, kBoldWeight);
-  const std::string heading = Say(Text::StartingHeading);
-  canvas.TextOut(margin, y, heading);
-  y += canvas.TextHeight(heading);
+  const int headingHeight = canvas.TextHeight(Say(Text::StartingHeading));
+  for (const std::string& line : headingLines_) {
+    canvas.TextOut(margin, y, line);
+    y += headingHeight;
+  }
   page_.SelectType(body_, kRegularWeight);
   const int lineHeight = canvas.TextHeight("0") + page_.Units(Percent(body_, 30));
-  canvas.TextOut(margin, y, title_);
-  y += 2 * lineHeight;
+  for (const std::string& line : titleLines_) {
+    canvas.TextOut(margin, y, line);
+    y += lineHeight;
+  }
+  y += lineHeight;
   for (const std::string& line : pages_[static_cast<std::size_t>(index)]) {
     canvas.TextOut(margin, y, line);
     y += lineHeight;

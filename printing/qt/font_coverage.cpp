@@ -61,7 +61,7 @@ std::optional<QString> NoFontPrints(const QString& text) {
 }
 
 std::optional<QString> NoFontPrintsJob(const Job& job) {
-  if (std::optional<QString> why = NoFontPrints(QString::fromStdString(job.title))) {
+  if (std::optional<QString> why = NoFontPrints(QString::fromStdString(job.title.Said()))) {
     return why;
   }
   for (const Section& section : job.movement.sections) {

@@ -1,8 +1,12 @@
 #include "printing/languages.h"
 
+#include <QCollator>
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace ostrana {
 namespace {
@@ -10,20 +14,38 @@ namespace {
 // The folder of the program's translations among its resources.
 constexpr const char* kTranslations = ":/i18n";
 
-// The core's texts from one translation of the program's.
+// The core's texts from one translation of the program's, and the language's own order of names.
 class TranslatedLanguage final : public Language {
  public:
-  explicit TranslatedLanguage(std::unique_ptr<QTranslator> translator)
-      : translator_(std::move(translator)) {}
+  TranslatedLanguage(std::unique_ptr<QTranslator> translator, const QString& code)
+      : translator_(std::move(translator)), locale_(code) {}
+
+  // As the language's readers look for a name: its alphabet's order (Polish "Ł" after "L", "Ż"
+  // after "Ź" after "Z"; German "Ä" with "A"), by Qt's collation of the language's locale, made
+  // for each sort so that jobs on several threads share none.
+  std::vector<std::size_t> Sorted(const std::vector<std::string>& texts) const override {
+    QCollator collator(locale_);
+    std::vector<QString> keys;
+    keys.reserve(texts.size());
+    for (const std::string& text : texts) {
+      keys.push_back(QString::fromStdString(text));
+    }
+    std::vector<std::size_t> order(texts.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      return collator.compare(keys[a], keys[b]) < 0;
+    });
+    return order;
+  }
 
   std::string Translated(Text text, int count) const override {
     const TextSource& source = SourceOf(text);
-    return translator_->translate(source.context, source.english, nullptr, count)
-        .toStdString();
+    return translator_->translate(source.context, source.english, nullptr, count).toStdString();
   }
 
  private:
   std::unique_ptr<QTranslator> translator_;
+  QLocale locale_;
 };
 
 }  // namespace
@@ -76,7 +98,7 @@ std::shared_ptr<const Language> CardLanguage(const QString& code) {
   if (!translator->load(QStringLiteral("ostrana_") + code, QLatin1String(kTranslations))) {
     return nullptr;
   }
-  return std::make_shared<TranslatedLanguage>(std::move(translator));
+  return std::make_shared<TranslatedLanguage>(std::move(translator), code);
 }
 
 void InstallTranslations(const QLocale& locale) {

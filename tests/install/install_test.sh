@@ -2,8 +2,8 @@
 # Installs the build into a fresh prefix and checks what a desktop and a packager rely on: every
 # file in its place, the desktop entry and the AppStream metadata valid and pointing at each other,
 # the icon well-formed vector art, the manual page rendering without a warning and describing
-# every option, the installed program running away from the build tree with its desktop part
-# beside it, and one version throughout.
+# every option, the installed program running away from the build tree with its desktop and
+# printers parts beside it, and one version throughout.
 #
 # install_test.sh CMAKE BUILD_DIR SOURCE_DIR VERSION APP_ID BINDIR DATADIR MANDIR LIBDIR
 set -uo pipefail
@@ -60,6 +60,7 @@ fi
 
 program=$prefix/$bindir/ostrana
 part=$prefix/$libdir/ostrana/desktop.so
+printers=$prefix/$libdir/ostrana/printers.so
 desktop=$prefix/$datadir/applications/$app_id.desktop
 icon=$prefix/$datadir/icons/hicolor/scalable/apps/$app_id.svg
 metainfo=$prefix/$datadir/metainfo/$app_id.metainfo.xml
@@ -69,6 +70,7 @@ license=$prefix/$datadir/doc/ostrana/LICENSE
 # Everything in its place.
 [ -x "$program" ] || fail "the program is not installed as $program"
 [ -f "$part" ] || fail "the program's desktop part is not installed as $part"
+[ -f "$printers" ] || fail "the program's printers part is not installed as $printers"
 for f in "$desktop" "$icon" "$metainfo" "$manpage" "$license"; do
   [ -f "$f" ] || fail "$f is not installed"
 done
@@ -104,8 +106,8 @@ if [ -f "$manifest" ]; then
 else
   fail "cmake --install wrote no $manifest"
 fi
-# The installed program and its desktop part find every library they need.
-for f in "$program" "$part"; do
+# The installed program and its parts find every library they need.
+for f in "$program" "$part" "$printers"; do
   if [ -e "$f" ] && command -v ldd >/dev/null; then
     missing=$(ldd "$f" 2>&1 | grep 'not found')
     [ -z "$missing" ] || fail "$f lacks libraries:"$'\n'"$missing"
@@ -192,11 +194,11 @@ if [ -x "$program" ]; then
   else
     fail "ostrana --help failed:"$'\n'"$help"
   fi
-  # A printer command loads the installed desktop part: a missing one would be said instead of
+  # A printer command loads the installed printers part: a missing one would be said instead of
   # the print server's answer.
   out=$(CUPS_SERVER=$root/no-cups.sock "$program" --list-printers 2>&1)
   if grep -q "cannot be reached" <<<"$out"; then
-    fail "the installed program does not reach its desktop part:"$'\n'"$out"
+    fail "the installed program does not reach its printers part:"$'\n'"$out"
   fi
   cards=$root/cards.pdf
   if out=$("$program" mitchell 3 --section B --pdf "$cards" 2>&1); then

@@ -1,7 +1,8 @@
-// The table cards in a language other than English, on the recording printer: a pseudo language
-// that makes every text longer and puts accented letters in it, printed for every card style on
-// A4, A5 and Letter, keeps every text inside its page, clear of every other text, the arrows and
-// the rules, and never cut; and a small German gives the card's words in German.
+// The table cards, the guide cards, the master sheet and the starting places sheet in a language
+// other than English, on the recording printer: a pseudo language that makes every text longer
+// and puts accented letters in it, printed for every card style and every kind of guides on A4,
+// A5 and Letter, keeps every text inside its page, clear of every other text, the arrows and the
+// rules, and never cut; and a small German gives the card's words in German.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -190,6 +191,115 @@ TEST_P(LongerLanguage, EveryTextFitsInsideThePageClearOfEveryOtherAndNoneIsCut) 
 
 INSTANTIATE_TEST_SUITE_P(StylesPapersAndLengths, LongerLanguage,
                          ::testing::ValuesIn(LanguageCases()), Name);
+
+// The guides with the texts that are longest in English: the master sheet's relays, the stand,
+// sit-outs and its proof, over several pages for the 15-table Howell; guide cards with sit-outs,
+// shared boards, arrow-switched rounds, names and large print; the starting places sheet.
+Job WithNames(Job job, bool largePrint) {
+  job.names.sections.resize(job.movement.sections.size());
+  for (std::size_t s = 0; s < job.movement.sections.size(); ++s) {
+    for (const PairId& pair : PairsOf(job.movement.sections[s])) {
+      job.names.sections[s][pair] =
+          "Wojciechowska-Brzęczyszczykiewicz / Kowalczyk " + std::to_string(pair.number);
+    }
+  }
+  job.largePrint = largePrint;
+  return job;
+}
+
+const std::vector<StyleCase>& GuideKinds() {
+  static const std::vector<StyleCase> cases{
+      {"HowellSeven", [] { return HowellJob(14, 13, 2, JobPages::Guides); }},
+      {"HowellFifteen", [] { return LibraryHowellJob({30}, 0, 0, {}, JobPages::Guides); }},
+      {"HowellHalfTable", [] { return LibraryHowellJob({19}, 0, 0, {}, JobPages::Guides); }},
+      {"RelayMitchell",
+       [] { return MitchellJob(10, std::nullopt, 2, EvenTables::Relay, "A", JobPages::Guides); }},
+      {"SkipMitchell",
+       [] { return MitchellJob(8, std::nullopt, 3, EvenTables::Skip, "A", JobPages::Guides); }},
+      {"HalfTableArrowSwitch",
+       [] {
+         MitchellForm form;
+         form.tables = 8;
+         form.missing = MissingPair::EastWest;
+         form.arrowSwitch.kind = ArrowSwitch::Kind::Auto;
+         return LibraryMitchellJob({form}, JobPages::Guides);
+       }},
+      {"TwoSectionsNamed",
+       [] {
+         MitchellForm seven;
+         seven.tables = 7;
+         MitchellForm eight;
+         eight.tables = 8;
+         eight.section = "B";
+         eight.even = EvenTables::Relay;
+         return WithNames(LibraryMitchellJob({seven, eight}, JobPages::Guides), false);
+       }},
+      {"HowellNamedLargePrint",
+       [] { return WithNames(HowellJob(14, 13, 2, JobPages::Guides), true); }},
+  };
+  return cases;
+}
+
+std::vector<LanguageCase> GuideCases() {
+  std::vector<LanguageCase> cases;
+  for (const StyleCase& kind : GuideKinds()) {
+    for (const Paper& paper : {kA4Pdf, kA5Pdf, kLetterPdf}) {
+      for (int percent : {140, 200}) {
+        cases.push_back({&kind, paper, percent});
+      }
+    }
+  }
+  return cases;
+}
+
+class LongerLanguageGuides : public ::testing::TestWithParam<LanguageCase> {};
+
+TEST_P(LongerLanguageGuides, EveryTextFitsInsideThePageClearOfEveryOtherAndNoneIsCut) {
+  const LanguageCase& c = GetParam();
+  const PseudoLanguage language(c.percent);
+  const InLanguage in(&language);
+  RecordingPrinter printer(c.paper.width, c.paper.height, c.paper.dotsPerInch);
+  const PrintedJob printed = PrintJob(printer, c.style->make());
+  ASSERT_GT(printed.pages, 0);
+  const RecordingCanvas& rec = printer.Recorder();
+  // The pseudo language is what is printed: the cards' column head and the sheet's proof.
+  const std::string round = language.Translated(Text::GuideRound, -1);
+  const std::string proof = language.Translated(Text::SheetProof, -1);
+  int rounds = 0;
+  int proofs = 0;
+  for (int page = 1; page <= printed.pages; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    const std::vector<RecordedOp> texts = TextsOnPage(rec, page);
+    std::vector<Box> boxes;
+    for (const RecordedOp& op : texts) {
+      boxes.push_back(BoxOf(op));
+      EXPECT_TRUE(Inside(boxes.back(), c.paper.width, c.paper.height)) << op;
+      EXPECT_EQ(op.text.find("..."), std::string::npos) << "cut: " << op;
+      rounds += op.text == round ? 1 : 0;
+      proofs += op.text == proof ? 1 : 0;
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        EXPECT_FALSE(Overlap(boxes[i], boxes[j])) << texts[i] << "\n" << texts[j];
+      }
+    }
+    for (const Rule& rule : RulesOnPage(rec, page)) {
+      const std::vector<Box> sides =
+          AxisAligned(rule) ? std::vector<Box>{BoxOf(rule)} : SidesOf(rule);
+      for (const Box& side : sides) {
+        EXPECT_TRUE(Inside(side, c.paper.width, c.paper.height)) << rule.op;
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+          EXPECT_FALSE(Overlap(side, boxes[i])) << "a rule crosses " << texts[i];
+        }
+      }
+    }
+  }
+  EXPECT_GT(rounds, 0);
+  EXPECT_GT(proofs, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(GuidesPapersAndLengths, LongerLanguageGuides,
+                         ::testing::ValuesIn(GuideCases()), Name);
 
 // A language that has some of the card's words and not the rest.
 class SmallGerman : public Language {

@@ -1,8 +1,9 @@
 // The program's two parts, through the real program. A command that writes a PDF or a movement
-// file, or tells the version or the help, loads neither the desktop part nor the widgets, Qt's
-// printer support or libcups; a command that asks the print server loads them. A desktop part
-// that is missing, of another version or not the program's at all is said in one line, with exit
-// status 1, by the window and the printer commands alike, while PDF files still print.
+// file, or tells the version or the help, loads neither part, nor the widgets, Qt's printer
+// support or libcups; a command that asks the print server loads the printers part with them, and
+// not the desktop part. A part that is missing, of another version or not the program's at all is
+// said in one line, with exit status 1, by the window for its desktop part and by the printer
+// commands for the printers part, while PDF files still print.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -57,13 +58,14 @@ ProgramRun RunProgram(const QString& program, const QStringList& args) {
   return run;
 }
 
-// What a desktop part brings with it: the part itself, the widgets, Qt's printer support, libcups.
-const QStringList kDesktopObjects{"desktop.so", "libQt6Widgets.so.6", "libQt6PrintSupport.so.6",
-                                  "libcups.so.2"};
+// What the printers part brings with it: the part itself, Qt's printer support, the widgets it
+// is built on, libcups.
+const QStringList kPrintersObjects{"printers.so", "libQt6PrintSupport.so.6", "libQt6Widgets.so.6",
+                                   "libcups.so.2"};
 
 struct LoadCase {
   QStringList args;  // "%1" stands for a file in a private folder
-  bool loadsDesktop;
+  bool loadsPrinters;
 };
 
 TEST(DesktopPart, LoadsOnlyForTheCommandsThatNeedThePrintServer) {
@@ -88,28 +90,44 @@ TEST(DesktopPart, LoadsOnlyForTheCommandsThatNeedThePrintServer) {
     const ProgramRun run = RunProgram(qEnvironmentVariable("OSTRANA_BIN"), args);
     ASSERT_FALSE(run.loaded.isEmpty()) << args.join(' ').toStdString() << ": no loader record";
     EXPECT_TRUE(run.loaded.contains("libQt6Gui.so.6")) << args.join(' ').toStdString();
-    for (const QString& object : kDesktopObjects) {
-      EXPECT_EQ(run.loaded.contains(object), c.loadsDesktop)
+    for (const QString& object : kPrintersObjects) {
+      EXPECT_EQ(run.loaded.contains(object), c.loadsPrinters)
           << args.join(' ').toStdString() << " and " << object.toStdString();
     }
+    // No command line loads the window.
+    EXPECT_FALSE(run.loaded.contains("desktop.so")) << args.join(' ').toStdString();
     EXPECT_FALSE(run.err.contains("cannot be reached")) << run.err.toStdString();
   }
 }
 
-// What stands where the program looks for its desktop part.
+// What stands where the program looks for one of its parts.
 enum class Standing { Nothing, AnotherVersion, NotAPart };
 
 struct BrokenCase {
+  const char* partPath;  // the part that is broken, from the program's folder
+  QString reached;       // what cannot be reached without it
+  QStringList commands;  // the commands that need it, each its arguments
   Standing standing;
   QString problem;  // after the part's path
 };
 
 TEST(DesktopPart, AMissingOrForeignPartIsSaidInOneLineAndPdfStillPrints) {
+  const QString anotherVersion =
+      QStringLiteral(" belongs to Ostrana 0.9, not to this Ostrana %1").arg(kProgramVersion);
+  const QString missing = ": cannot open shared object file: No such file or directory";
+  // The window alone needs the desktop part (and, with one, it would open); the printer commands
+  // need the printers part alone.
+  const QStringList window{""};
+  const QStringList printers{"--list-printers", "mitchell 3 --printer nowhere"};
   const BrokenCase cases[] = {
-      {Standing::Nothing, ": cannot open shared object file: No such file or directory"},
-      {Standing::AnotherVersion,
-       QStringLiteral(" belongs to Ostrana 0.9, not to this Ostrana %1").arg(kProgramVersion)},
-      {Standing::NotAPart, " is not the program's desktop part"},
+      {kDesktopPartPath, "the window", window, Standing::Nothing, missing},
+      {kDesktopPartPath, "the window", window, Standing::AnotherVersion, anotherVersion},
+      {kDesktopPartPath, "the window", window, Standing::NotAPart,
+       " is not the program's desktop part"},
+      {kPrintersPartPath, "the printers", printers, Standing::Nothing, missing},
+      {kPrintersPartPath, "the printers", printers, Standing::AnotherVersion, anotherVersion},
+      {kPrintersPartPath, "the printers", printers, Standing::NotAPart,
+       " is not the program's printers part"},
   };
   for (const BrokenCase& c : cases) {
     // The program alone in a folder of its own, and beside it what the case puts there.
@@ -118,7 +136,7 @@ TEST(DesktopPart, AMissingOrForeignPartIsSaidInOneLineAndPdfStillPrints) {
     ASSERT_TRUE(QDir(root.path()).mkpath("bin"));
     const QString program = root.filePath("bin/ostrana");
     ASSERT_TRUE(QFile::copy(qEnvironmentVariable("OSTRANA_BIN"), program));
-    const QString part = QDir::cleanPath(root.filePath("bin") + '/' + kDesktopPartPath);
+    const QString part = QDir::cleanPath(root.filePath("bin") + '/' + c.partPath);
     ASSERT_TRUE(part.startsWith(root.path() + '/')) << part.toStdString();
     if (c.standing != Standing::Nothing) {
       ASSERT_TRUE(QDir().mkpath(QFileInfo(part).path()));
@@ -127,13 +145,13 @@ TEST(DesktopPart, AMissingOrForeignPartIsSaidInOneLineAndPdfStillPrints) {
                                : "OSTRANA_NOT_A_DESKTOP_PART";
       ASSERT_TRUE(QFile::copy(qEnvironmentVariable(module), part));
     }
-    const QString line = "ostrana: the window and the printers cannot be reached: " + part +
-                         c.problem + "; reinstall ostrana.\n";
-    for (const QStringList& args : {QStringList{}, QStringList{"--list-printers"},
-                                    QStringList{"mitchell", "3", "--printer", "nowhere"}}) {
+    const QString line = "ostrana: " + c.reached + " cannot be reached: " + part + c.problem +
+                         "; reinstall ostrana.\n";
+    for (const QString& command : c.commands) {
+      const QStringList args = command.split(' ', Qt::SkipEmptyParts);
       const ProgramRun run = RunProgram(program, args);
-      EXPECT_EQ(run.status, 1) << args.join(' ').toStdString();
-      EXPECT_EQ(run.err, line) << args.join(' ').toStdString();
+      EXPECT_EQ(run.status, 1) << command.toStdString();
+      EXPECT_EQ(run.err, line) << command.toStdString();
     }
     const ProgramRun pdf =
         RunProgram(program, {"mitchell", "3", "--pdf", root.filePath("cards.pdf")});

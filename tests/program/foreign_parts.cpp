@@ -1,15 +1,22 @@
-// Modules that stand where the program looks for its desktop part but are not it: one that says
-// it belongs to another version of the program, and a shared object without the part's entry.
+// Modules that stand where the program looks for its parts but are not them: one that says it
+// belongs to another version of the program (as either part), and a shared object without either
+// part's entry.
 #include "program/desktop_part.h"
 
 #ifdef OSTRANA_PART_OF_ANOTHER_VERSION
 namespace {
-constexpr ostrana::DesktopPart kPart{"0.9", nullptr, nullptr, nullptr};
-}
+constexpr ostrana::DesktopPart kDesktop{"0.9", nullptr};
+constexpr ostrana::PrintersPart kPrinters{"0.9", nullptr, nullptr, nullptr};
+}  // namespace
 
 extern "C" __attribute__((visibility("default"))) const ostrana::DesktopPart*
 ostrana_desktop_part() {
-  return &kPart;
+  return &kDesktop;
+}
+
+extern "C" __attribute__((visibility("default"))) const ostrana::PrintersPart*
+ostrana_printers_part() {
+  return &kPrinters;
 }
 #else
 extern "C" __attribute__((visibility("default"))) int ostrana_something_else() {

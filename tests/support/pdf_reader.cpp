@@ -58,4 +58,39 @@ QStringList PdfPageTexts(const QString& path) {
   return pages;
 }
 
+QList<PdfWord> PdfWords(const QString& path) {
+  const QByteArray html =
+      RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"),
+                                            QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+  QList<PdfWord> words;
+  if (html.isNull()) {
+    return words;
+  }
+  // <page ...> opens each page; each word is <word xMin="." yMin="." xMax="." yMax=".">text</word>.
+  static const QRegularExpression item(
+      QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                     "yMax=\"([0-9.]+)\">([^<]*)</word>"));
+  int page = -1;
+  for (const QRegularExpressionMatch& match : item.globalMatch(QString::fromUtf8(html))) {
+    if (match.captured(5).isNull() && match.captured(1).isNull()) {
+      ++page;
+      continue;
+    }
+    PdfWord word;
+    word.page = page;
+    word.left = match.captured(1).toDouble();
+    word.top = match.captured(2).toDouble();
+    word.right = match.captured(3).toDouble();
+    word.bottom = match.captured(4).toDouble();
+    word.text = match.captured(5);
+    word.text.replace(QStringLiteral("&amp;"), QStringLiteral("&"))
+        .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+        .replace(QStringLiteral("&apos;"), QStringLiteral("'"));
+    words.append(word);
+  }
+  return words;
+}
+
 }  // namespace ostrana::testing

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The card language, through the real program into real PDF files read back: --language, the
-# desktop's language as the default, English where Ostrana lacks the desktop's, and a code it
-# does not have refused in one line that lists those it has. The messages in the desktop's
-# language.
+# desktop's language as the default, English where Ostrana lacks the desktop's, the program's own
+# titles in the card language and the titles given as they are, and a code it does not have
+# refused in one line that lists those it has. The messages in the desktop's language.
 # Usage: languages_test.sh OSTRANA
 set -uo pipefail
 ostrana=$1
@@ -36,6 +36,46 @@ for c in "${cases[@]}"; do
   [ $? -eq 0 ] || { fail "$c: the program failed: $out"; continue; }
   text=$(pdftotext "$pdf" -) || { fail "$c: pdftotext failed"; continue; }
   grep -qF "$words" <<<"$text" || fail "$c: the pages do not say \"$words\""
+done
+
+# The title heads the guides and the cards that give every move in the card language where it is
+# the program's own ("%1 Table Howell Movement", German "Howell-Movement mit %1 Tischen"), sections
+# joined in the language's "and"; a title typed or a file's name is printed as it is, even one
+# that reads like the program's own. Each case: the environment, the arguments, the words every
+# page must hold, and words no page may hold ("-" for none).
+"$ostrana" howell 4 --movement "$scratch/Club Night.csv" >/dev/null 2>&1 ||
+  fail "the movement file for the title cases was not written"
+file="$scratch/Club Night.csv"
+titles=(
+  "LANG=C.UTF-8|howell 5 --guides --language de|Howell-Movement mit 5 Tischen|5 Table Howell Movement"
+  "LANG=de_DE.UTF-8|howell 5 --guides|Howell-Movement mit 5 Tischen|5 Table Howell Movement"
+  "LANG=de_DE.UTF-8|howell 5 --guides --language en|5 Table Howell Movement|Tischen"
+  "LANG=C.UTF-8|howell 7,8 --guides --language de|Howell-Movement mit 7 und 8 Tischen|Table Howell Movement"
+  "LANG=C.UTF-8|howell 12 --language de|Howell-Movement mit 12 Tischen|Table Howell Movement"
+  "LANG=C.UTF-8|mitchell 8 --guides --language de|Mitchell-Movement mit 8 Tischen|Table Mitchell Movement"
+  "LANG=C.UTF-8|mitchell 8 --cards moves --language de|Mitchell-Movement mit 8 Tischen|Table Mitchell Movement"
+  "LANG=C.UTF-8|movement FILE --guides --title 4_Table_Howell_Movement --language de|4_Table_Howell_Movement|Tischen"
+  "LANG=C.UTF-8|movement FILE --guides --language de|Club Night|Tischen"
+)
+for c in "${titles[@]}"; do
+  IFS='|' read -r lang args words absent <<<"$c"
+  n=$((n + 1))
+  pdf="$scratch/case$n.pdf"
+  read -ra argv <<<"$args"
+  for i in "${!argv[@]}"; do
+    [ "${argv[$i]}" = FILE ] && argv[$i]=$file
+    [ "${argv[$i]}" = 4_Table_Howell_Movement ] && argv[$i]="4 Table Howell Movement"
+  done
+  out=$(env -u LC_ALL -u LC_MESSAGES LANGUAGE= "$lang" "$ostrana" "${argv[@]}" --pdf "$pdf" 2>&1)
+  [ $? -eq 0 ] || { fail "$c: the program failed: $out"; continue; }
+  pages=$(pdftotext "$pdf" - | tr -s ' \n' '  ' | tr '\f' '\n') || { fail "$c: pdftotext failed"; continue; }
+  shown=${words//_/ }
+  [ -n "$pages" ] || fail "$c: no page"
+  while IFS= read -r page; do
+    [ -z "$page" ] && continue
+    grep -qF "$shown" <<<"$page" || fail "$c: a page is not headed \"$shown\": $page"
+    [ "$absent" = - ] || ! grep -qF "$absent" <<<"$page" || fail "$c: a page says \"$absent\""
+  done <<<"$pages"
 done
 
 # A code Ostrana does not have: one line, the codes it has, exit status 2, no file made.

@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -150,12 +151,15 @@ TEST_F(FilePageTest, ThePageFollowsTheOtherPagesDesign) {
     int fontPixels;
     bool bold;
   };
-  for (const Place& p : {Place{w.BOpen, "BOpen", {440, 19, 268, 51}, 28, true},
-                         Place{w.FileName, "LFileName", {12, 150, 468, 28}, 20, true},
-                         Place{w.FileFindings, "MFindings", {10, 182, 470, 104}, 15, false},
-                         Place{w.FilePrintChanges, "BFileChanges", {490, 176, 218, 50}, 28, true},
-                         Place{w.FilePrintSet, "BFileSet", {490, 240, 218, 50}, 28, true},
-                         Place{w.FileGuides, "BFileGuides", {490, 304, 218, 50}, 28, true}}) {
+  for (const Place& p :
+       {Place{w.BOpen, "BOpen", {440, 19, 268, 51}, 28, true},
+        Place{w.FileName, "LFileName", {12, 150, 468, 28}, 20, true},
+        Place{w.FileFindings, "MFindings", {10, 182, 234, 104}, 15, false},
+        Place{w.Names, "NamesChoice", {250, 182, 230, 104}, 15, true},
+        Place{static_cast<QWidget*>(w.LargePrint), "CBLargePrint", {490, 148, 218, 26}, 15, true},
+        Place{w.FilePrintChanges, "BFileChanges", {490, 176, 218, 50}, 28, true},
+        Place{w.FilePrintSet, "BFileSet", {490, 240, 218, 50}, 28, true},
+        Place{w.FileGuides, "BFileGuides", {490, 304, 218, 50}, 28, true}}) {
     SCOPED_TRACE(p.name);
     EXPECT_EQ(p.widget->objectName(), p.name);
     EXPECT_EQ(p.widget->parentWidget(), w.FilePage);
@@ -611,7 +615,7 @@ TEST_F(FilePageTest, TheStatusLineSaysWhatWentWhere) {
   QTest::mouseClick(w.FilePrintSet, Qt::LeftButton);
   ASSERT_TRUE(w.Busy());
   EXPECT_EQ(w.LStatus->text(), "Printing the cards\u2026");
-  ASSERT_TRUE(testing::WaitForTheEnd(w.Session()).report);
+  ASSERT_TRUE(testing::WaitForTheEnd(SessionOf(w.Printing())).report);
   EXPECT_EQ(StatusOfAWholePrint(), "4 cards written to cards.pdf");
   EXPECT_EQ(w.LStatus->toolTip(), w.LStatus->text() + ": " + Printed());
   QAccessibleInterface* line = QAccessible::queryAccessibleInterface(w.LStatus);
@@ -643,7 +647,7 @@ TEST_F(FilePageTest, TheStatusLineSaysWhatWentWhere) {
   clients_.emplace(scheduler.SocketPath());
   PrinterChoice queue;
   queue.printer = "office";
-  w.Session().Choose(queue);
+  SessionOf(w.Printing()).Choose(queue);
   ShowPage(2);
   ASSERT_TRUE(Press(w.FilePrintSet).report);
   EXPECT_EQ(StatusOfAWholePrint(), "4 cards printed on office");
@@ -655,7 +659,8 @@ TEST_F(FilePageTest, TheStatusLineSaysWhatWentWhere) {
 }
 
 // Tab walks the Movement page from the page's tabs: Open Movement, the library's choice (its
-// options that do not apply skipped), the text box, the evening's fields, the print buttons, then
+// options that do not apply skipped), the text box, the names (Clear Names only with names), the
+// evening's fields, Large Print, the print buttons, then
 // the strip; the evening's fields, the print buttons and the previews take no stop while there is
 // no movement to print, nor Print Changes before the page has printed.
 TEST_F(FilePageTest, TabWalksTheFilePageAndSkipsWhatCannotBePressed) {
@@ -664,7 +669,7 @@ TEST_F(FilePageTest, TabWalksTheFilePageAndSkipsWhatCannotBePressed) {
   const auto walk = [&] {
     w.BPSet->setFocus(Qt::OtherFocusReason);
     QStringList seen;
-    for (int i = 0; i < 20 && (seen.isEmpty() || QApplication::focusWidget() != w.BPSet); ++i) {
+    for (int i = 0; i < 30 && (seen.isEmpty() || QApplication::focusWidget() != w.BPSet); ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QWidget* focus = QApplication::focusWidget();
       seen << (focus == w.MovementPages->tabBar() ? QStringLiteral("PageControl1")
@@ -675,27 +680,32 @@ TEST_F(FilePageTest, TabWalksTheFilePageAndSkipsWhatCannotBePressed) {
   // A Mitchell of an odd number of tables has no even-table form and no missing pair.
   const char* choice = "PageControl1, BOpen, CBFamily, CBTables, ESections, ELetters, EArrowSwitch";
   w.Library->EArrowSwitch->setText("99");
-  EXPECT_EQ(walk(), std::string(choice) + ", MFindings, CBCardLanguage, BPSet");
+  EXPECT_EQ(walk(), std::string(choice) +
+                        ", MFindings, BOpenNames, MNames, CBLargePrint, CBCardLanguage, BPSet");
   w.OpenMovement(Fixture("three_quarter_howell_4_tables.csv"));
   EXPECT_EQ(walk(), std::string(choice) +
-                        ", MFindings, EAbsent, EPresent, ETablesChosen, EPairsChosen, BFileSet, "
-                        "BFileGuides, CBCardLanguage, BPreviewGuides, BPreview, BPSet");
+                        ", MFindings, BOpenNames, MNames, EAbsent, EPresent, ETablesChosen, "
+                        "EPairsChosen, CBLargePrint, BFileSet, BFileGuides, CBCardLanguage, "
+                        "BPreviewGuides, BPreview, BPSet");
   // A Howell has no arrow-switch; a Mitchell of 8 tables has its two even-table forms.
   w.Library->EArrowSwitch->clear();
   w.Library->CBFamily->setCurrentText("Howell");
   EXPECT_EQ(walk(),
-            "PageControl1, BOpen, CBFamily, CBTables, ESections, ELetters, MFindings, EAbsent, "
-            "EPresent, ETablesChosen, EPairsChosen, BFileSet, BFileGuides, CBCardLanguage, "
-            "BPreviewGuides, BPreview, BPSet");
+            "PageControl1, BOpen, CBFamily, CBTables, ESections, ELetters, MFindings, BOpenNames, "
+            "MNames, EAbsent, EPresent, ETablesChosen, EPairsChosen, CBLargePrint, BFileSet, "
+            "BFileGuides, CBCardLanguage, BPreviewGuides, BPreview, BPSet");
   w.Library->CBFamily->setCurrentText("Mitchell");
   w.Library->CBTables->setCurrentText("8");
   EXPECT_EQ(walk(),
             "PageControl1, BOpen, CBFamily, CBTables, ESections, ELetters, CBEven, EArrowSwitch, "
-            "MFindings, EAbsent, EPresent, ETablesChosen, EPairsChosen, BFileSet, BFileGuides, "
-            "CBCardLanguage, BPreviewGuides, BPreview, BPSet");
+            "MFindings, BOpenNames, MNames, EAbsent, EPresent, ETablesChosen, EPairsChosen, "
+            "CBLargePrint, BFileSet, BFileGuides, CBCardLanguage, BPreviewGuides, BPreview, BPSet");
   // Tab leaves the text box rather than being typed into it.
   w.FileFindings->setFocus(Qt::TabFocusReason);
   QTest::keyClick(w.FileFindings, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), w.Names->BOpenNames);
+  w.Names->NamesBox->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(w.Names->NamesBox, Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), w.Evening->EAbsent);
 }
 

@@ -160,14 +160,14 @@ TEST_F(GuidesButtonTest, APressWhilePrintingIsRefusedAndTheFirstJobGoesOn) {
   PrinterChoice queue;
   queue.printer = "cards";
   MainWindow& w = Window();
-  w.Session().Choose(queue);
+  SessionOf(w.Printing()).Choose(queue);
   ChooseTwoAndAHalfTables();
   {
     MessageBoxes boxes;
     QTest::mouseClick(w.BGuides, Qt::LeftButton);
     QTest::mouseClick(w.BGuides, Qt::LeftButton);
     QTest::mouseClick(w.HowellPrintSet, Qt::LeftButton);
-    const testing::SessionOutcome outcome = testing::WaitForTheEnd(w.Session());
+    const testing::SessionOutcome outcome = testing::WaitForTheEnd(SessionOf(w.Printing()));
     ASSERT_TRUE(outcome.report) << outcome.failure.value_or("no end").toStdString();
     EXPECT_EQ(boxes.Texts(), QStringList({"Printing in progress.", "Printing in progress."}));
     ASSERT_EQ(boxes.seen.size(), 2u);
@@ -177,7 +177,7 @@ TEST_F(GuidesButtonTest, APressWhilePrintingIsRefusedAndTheFirstJobGoesOn) {
     MessageBoxes boxes;
     QTest::mouseClick(w.HowellPrintSet, Qt::LeftButton);
     QTest::mouseClick(w.BGuides, Qt::LeftButton);
-    ASSERT_TRUE(testing::WaitForTheEnd(w.Session()).report);
+    ASSERT_TRUE(testing::WaitForTheEnd(SessionOf(w.Printing())).report);
     EXPECT_EQ(boxes.Texts(), QStringList{"Printing in progress."});
   }
   ASSERT_TRUE(scheduler.WaitUntilJobsSettle());

@@ -157,7 +157,7 @@ TEST_F(WindowTest, StartsWithTheDesignValuesAndNoHandlerRun) {
     EXPECT_FALSE(button->autoDefault()) << button->objectName().toStdString();
   }
   EXPECT_FALSE(w.Busy());
-  EXPECT_FALSE(w.Session().Choice().has_value());
+  EXPECT_FALSE(SessionOf(w.Printing()).Choice().has_value());
 }
 
 // Assistive technology reads the window as an application window named by its caption, with its
@@ -622,7 +622,7 @@ TEST_F(PrintingWindowTest, AFieldBeingEditedIsClampedBeforePrinting) {
   ASSERT_EQ(QApplication::focusWidget(), w.HowellPrintSet);
   QTest::keyClick(w.HowellPrintSet, Qt::Key_Space);
   ASSERT_TRUE(w.Busy());
-  ASSERT_TRUE(testing::WaitForTheEnd(w.Session()).report);
+  ASSERT_TRUE(testing::WaitForTheEnd(SessionOf(w.Printing())).report);
   EXPECT_EQ(w.NRnds->Text(), "11");
   EXPECT_EQ(testing::PdfPageTexts(Printed()), reference);
 }
@@ -701,7 +701,7 @@ TEST_F(PrintingWindowTest, ASecondPressDuringAJobIsRefusedAndTheFirstGoesOn) {
   EXPECT_EQ(reader.seen.text, "Printing in progress.");
   EXPECT_EQ(reader.seen.title, "Ostrana Printer");
   if (w.Busy()) {
-    ASSERT_TRUE(testing::WaitForTheEnd(w.Session()).report);
+    ASSERT_TRUE(testing::WaitForTheEnd(SessionOf(w.Printing())).report);
   }
   const QStringList pages = testing::PdfPageTexts(Printed());
   ASSERT_EQ(pages.size(), 4);
@@ -817,7 +817,7 @@ class PrinterSetupTest : public WindowTest {
     return seen;
   }
 
-  const PrinterChoice& Chosen() { return *Window().Session().Choice(); }
+  const PrinterChoice& Chosen() { return *SessionOf(Window().Printing()).Choice(); }
 
   QTemporaryDir dir_;
 };
@@ -982,7 +982,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<PdfNameCase>& c) { return std::string(c.param.name); });
 
 TEST_F(WindowTest, PrinterSetupOpensWithoutAChoice) {
-  ASSERT_FALSE(Window().Session().Choice());
+  ASSERT_FALSE(SessionOf(Window().Printing()).Choice());
   bool opened = false;
   {
     ModalWatcher watcher([&](QWidget* modal) {
@@ -995,7 +995,7 @@ TEST_F(WindowTest, PrinterSetupOpensWithoutAChoice) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return opened; }, 30000));
   }
   EXPECT_TRUE(opened);
-  EXPECT_FALSE(Window().Session().Choice());
+  EXPECT_FALSE(SessionOf(Window().Printing()).Choice());
 }
 
 }  // namespace

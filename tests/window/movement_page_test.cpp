@@ -5,18 +5,26 @@
 // poppler-utils; the choice is kept across a restart; and nothing on the page is cut or covered.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ostrana/program.h"
@@ -82,6 +90,37 @@ class MovementPageTest : public WindowTest {
   }
 
   QStringList FindingLines() { return Window().FileFindings->toPlainText().split('\n'); }
+
+  // A names file of the test's own.
+  QString NamesFile(const QString& name, const QByteArray& text) {
+    const QString path = dir_.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    return path;
+  }
+
+  // The guides of the page in front printed into the PDF file, read back page by page.
+  QStringList PrintGuides() {
+    QFile::remove(Printed());
+    ErrorBoxReader reader;
+    const testing::SessionOutcome outcome = ClickAndWait(Window().FileGuides);
+    EXPECT_TRUE(outcome.report) << reader.seen.text.toStdString();
+    return testing::PdfPageTexts(Printed());
+  }
+
+  // A click on the check box's box.
+  static void ClickBox(QCheckBox* box) {
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
+  }
+
+  // Which of the page's guide buttons can be pressed: Print Set, Print Guides, Print Changes,
+  // Preview, Preview Guides.
+  std::vector<bool> Pressable() {
+    MainWindow& w = Window();
+    return {w.FilePrintSet->isEnabled(), w.FileGuides->isEnabled(), w.FilePrintChanges->isEnabled(),
+            w.BPreview->isEnabled(), w.BPreviewGuides->isEnabled()};
+  }
 
   void ExpectPrintable(bool printable) {
     MainWindow& w = Window();
@@ -371,8 +410,8 @@ TEST_F(MovementPageTest, KeptSettingsThatAreNoChoiceOpenOnTheNearest) {
   Open();
 }
 
-// Nothing on the page is cut or covered, at the window's size and larger: the choice's fields and
-// the evening's show their whole texts, and no two of the page's controls overlap.
+// Nothing on the page is cut or covered, at the window's size and larger: the choice's fields, the
+// evening's and the names' show their whole texts, and no two of the page's controls overlap.
 TEST_F(MovementPageTest, NothingOnThePageIsCutOrCovered) {
   MainWindow& w = Window();
   Make({"Hesitation Mitchell", "29"});
@@ -381,11 +420,12 @@ TEST_F(MovementPageTest, NothingOnThePageIsCutOrCovered) {
     QApplication::processEvents();
     std::vector<QWidget*> controls;
     for (QWidget* child : w.FilePage->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      if (child != w.Library && child != w.Evening && child->isVisible()) {
+      if (child != w.Library && child != w.Evening && child != w.Names && child->isVisible()) {
         controls.push_back(child);
       }
     }
-    for (QWidget* fields : {static_cast<QWidget*>(w.Library), static_cast<QWidget*>(w.Evening)}) {
+    for (QWidget* fields : {static_cast<QWidget*>(w.Library), static_cast<QWidget*>(w.Evening),
+                            static_cast<QWidget*>(w.Names)}) {
       for (QWidget* child : fields->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         controls.push_back(child);
         EXPECT_TRUE(fields->rect().contains(child->geometry()))
@@ -418,6 +458,234 @@ TEST_F(MovementPageTest, NothingOnThePageIsCutOrCovered) {
           << list->itemText(i).toStdString();
     }
   }
+}
+
+// The 3-table Howell's six pairs by name, as a scoring program's entry list gives them.
+constexpr char kSixPairs[] =
+    "PairNumber,Player1,Player2\n"
+    "1,Kowalski,Nowak\n"
+    "2,Müller,Schmidt\n"
+    "3,Ärger,Zimmermann\n"
+    "4,Özdemir,Becker\n"
+    "5,Ćwik,Lis\n"
+    "6,Abel,Baker\n";
+
+// A names file opened on the Movement page shows each pair with its players beside the findings;
+// Print Guides prints the names on the guide cards and ends with the starting places sheet, a
+// line for each pair, each table's two pairs in its first round, N/S and E/W.
+TEST_F(MovementPageTest, OpenedNamesAreShownAndPrintedOnTheGuides) {
+  MainWindow& w = Window();
+  Make({"Howell", "3"});
+  const QString path = NamesFile("club names.csv", kSixPairs);
+  w.OpenNames(path);
+  const QStringList shown = w.Names->NamesBox->toPlainText().split('\n');
+  EXPECT_EQ(shown, QStringList({"club names.csv: 6 pairs named", "Pair 1: Kowalski / Nowak",
+                                "Pair 2: Müller / Schmidt", "Pair 3: Ärger / Zimmermann",
+                                "Pair 4: Özdemir / Becker", "Pair 5: Ćwik / Lis",
+                                "Pair 6: Abel / Baker"}));
+  EXPECT_TRUE(w.Names->BClearNames->isEnabled());
+  EXPECT_EQ(Pressable(), std::vector<bool>({true, true, false, true, true}));
+
+  const QStringList pages = PrintGuides();
+  ASSERT_GE(pages.size(), 3);
+  // The master sheet keeps pair numbers; the cards carry the names under each pair's number.
+  EXPECT_FALSE(pages.first().contains("Kowalski")) << pages.first().toStdString();
+  const QString cards = pages.mid(1, pages.size() - 2).join('\n').simplified();
+  for (const char* names :
+       {"Kowalski / Nowak", "/ Schmidt", "/ Zimmermann", "/ Becker", "/ Lis", "Abel / Baker"}) {
+    EXPECT_TRUE(cards.contains(QString::fromUtf8(names))) << names;
+  }
+  const QStringList sheet = pages.last().split('\n', Qt::SkipEmptyParts);
+  ASSERT_FALSE(sheet.isEmpty());
+  EXPECT_EQ(sheet.first().trimmed(), "Starting places");
+  // "Abel / Baker, pair 6: Table 2, E/W": a line a pair, sorted by names with the accented
+  // letters among their base letters (Ä with A, Ć with C, Ö with O).
+  static const QRegularExpression line("^\\s*(.+), pair ([1-6]): Table ([1-3]), (N/S|E/W)\\s*$");
+  QStringList order;
+  std::map<QString, int> seats;  // "2 N/S": how many start there
+  for (const QString& text : sheet) {
+    const QRegularExpressionMatch match = line.match(text);
+    if (match.hasMatch()) {
+      order << match.captured(2);
+      ++seats[match.captured(3) + " " + match.captured(4)];
+    }
+  }
+  // Abel, Ärger, Ćwik, Kowalski, Müller, Özdemir.
+  EXPECT_EQ(order, QStringList({"6", "3", "5", "1", "2", "4"}));
+  for (const char* seat : {"1 N/S", "1 E/W", "2 N/S", "2 E/W", "3 N/S", "3 E/W"}) {
+    EXPECT_EQ(seats[QString::fromLatin1(seat)], 1) << seat;
+  }
+
+  // Clear Names prints numbers alone again, and no sheet.
+  QTest::mouseClick(w.Names->BClearNames, Qt::LeftButton);
+  EXPECT_TRUE(w.Names->NamesBox->toPlainText().isEmpty());
+  EXPECT_FALSE(w.Names->BClearNames->isEnabled());
+  const QStringList plain = PrintGuides();
+  EXPECT_FALSE(plain.join('\n').contains("Kowalski"));
+  EXPECT_FALSE(plain.join('\n').contains("Starting places"));
+}
+
+// A names file that gives no names for the movement shows a line for each problem, as a movement
+// file's are shown, and holds back the guides (which would print without the names asked for);
+// the table cards still print. Clear Names lets the guides print again.
+TEST_F(MovementPageTest, ABadNamesFileShowsItsLinesAndHoldsBackTheGuides) {
+  const QString pipe = dir_.filePath("pipe.csv");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const struct {
+    QString name;
+    QByteArray text;  // none: the path is `pipe`
+    QStringList lines;
+  } cases[] = {
+      {"unknown.csv",
+       "pair,names\n1,Kowalski / Nowak\n9,Lis / Wrona\nx,Kot / Pies\n",
+       {"unknown.csv:3: pair 9 is not in the movement",
+        "unknown.csv:4: the pair \"x\" is not a pair number"}},
+      {"twice.csv",
+       "pair,names\n2,Kowalski / Nowak\n2,Lis / Wrona\n",
+       {"twice.csv:3: pair 2 is named twice (also on line 2)"}},
+      {"header.csv",
+       "number,names\n1,Kowalski / Nowak\n",
+       {"header.csv:1: the header has no pair column (pair or PairNumber)"}},
+      {"pipe.csv",
+       {},
+       {"pipe.csv: cannot read it: it is a pipe, a device or a socket, not a file"}},
+  };
+  MainWindow& w = Window();
+  Make({"Howell", "3"});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    w.OpenNames(c.text.isNull() ? pipe : NamesFile(c.name, c.text));
+    EXPECT_EQ(w.Names->NamesBox->toPlainText().split('\n'), c.lines);
+    // Print Set and Preview print table cards, which carry no names.
+    EXPECT_EQ(Pressable(), std::vector<bool>({true, false, false, true, false}));
+    EXPECT_FALSE(w.FileGuides->toolTip().isEmpty());
+    ErrorBoxReader reader;
+    RunHandler([&] { w.BFileGuidesClick(); });
+    EXPECT_EQ(reader.seen.count, 1);
+    EXPECT_TRUE(reader.seen.text.startsWith(c.name + " gives no names for the movement"))
+        << reader.seen.text.toStdString();
+  }
+  EXPECT_FALSE(QFileInfo::exists(Printed()));
+  QTest::mouseClick(w.Names->BClearNames, Qt::LeftButton);
+  EXPECT_EQ(Pressable(), std::vector<bool>({true, true, false, true, true}));
+}
+
+// The names file is read once, when it is opened, and its names are read again against each
+// movement the page shows: a movement without some of its pairs refuses it, and the first
+// movement again shows its names, though the file is gone.
+TEST_F(MovementPageTest, NamesAreReadAgainstEachMovementThePageShows) {
+  MainWindow& w = Window();
+  Make({"Howell", "3"});
+  const QString path = NamesFile("names.csv", kSixPairs);
+  w.OpenNames(path);
+  ASSERT_TRUE(QFile::remove(path));
+  Make({"Howell", "2"});
+  EXPECT_EQ(w.Names->NamesBox->toPlainText().split('\n'),
+            QStringList({"names.csv:6: pair 5 is not in the movement",
+                         "names.csv:7: pair 6 is not in the movement"}));
+  EXPECT_FALSE(w.FileGuides->isEnabled());
+  Make({"Howell", "3"});
+  EXPECT_TRUE(w.Names->NamesBox->toPlainText().startsWith("names.csv: 6 pairs named"));
+  EXPECT_TRUE(w.FileGuides->isEnabled());
+  EXPECT_TRUE(PrintGuides().join('\n').contains("/ Lis"));
+}
+
+// The dialog starts in the folder of the last names file opened, kept in the settings across a
+// restart.
+TEST_F(MovementPageTest, TheNamesDialogStartsInTheLastFolder) {
+  ASSERT_TRUE(QDir(dir_.path()).mkpath("club"));
+  const QString path = QDir(dir_.filePath("club")).filePath("names.csv");
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kSixPairs);
+  }
+  Make({"Howell", "3"});
+  Window().OpenNames(path);
+  window_.reset();
+  Open();
+  ShowPage(2);
+  QString started;
+  {
+    DialogWatcher<QFileDialog> watcher([&](QFileDialog* dialog) {
+      started = dialog->directory().absolutePath();
+      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(name, nullptr);
+      name->setText(path);
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    QTest::mouseClick(Window().Names->BOpenNames, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_EQ(watcher.seen, 1);
+  }
+  EXPECT_EQ(started, QDir(dir_.filePath("club")).absolutePath());
+  EXPECT_TRUE(Window().Names->NamesBox->toPlainText().startsWith("names.csv: 6 pairs named"));
+}
+
+// Large Print is kept with the settings, and the page's guides take it: every guide card's and the
+// starting places sheet's type at least 30% larger than without it, read back from the PDF file.
+TEST_F(MovementPageTest, LargePrintIsKeptAndPrintsLargerType) {
+  Make({"Howell", "3"});
+  Window().OpenNames(NamesFile("names.csv", kSixPairs));
+  // The type of the cards' column head "Round" and of the sheet's lines, in points.
+  const auto type = [&] {
+    PrintGuides();
+    const QList<testing::PdfWord> words = testing::PdfWords(Printed());
+    const int lastPage = words.isEmpty() ? 0 : words.last().page;
+    double round = 0, sheet = 0;
+    for (const testing::PdfWord& word : words) {
+      if (word.page > 0 && word.page < lastPage && word.text == "Round") {
+        round = std::max(round, word.Height());
+      }
+      if (word.page == lastPage && word.text == "Kowalski") {
+        sheet = word.Height();
+      }
+    }
+    EXPECT_GT(round, 0);
+    EXPECT_GT(sheet, 0);
+    return std::pair{round, sheet};
+  };
+  EXPECT_FALSE(Window().LargePrint->isChecked());
+  const auto [normalCards, normalSheet] = type();
+  ClickBox(Window().LargePrint);
+  ASSERT_TRUE(Window().LargePrint->isChecked());
+  window_.reset();
+  Open();
+  UsePdfFile(Printed());
+  ShowPage(2);
+  EXPECT_TRUE(Window().LargePrint->isChecked());
+  // The names are not kept: a names file is opened for the evening.
+  EXPECT_TRUE(Window().Names->NamesBox->toPlainText().isEmpty());
+  Make({"Howell", "3"});
+  Window().OpenNames(dir_.filePath("names.csv"));
+  const auto [largeCards, largeSheet] = type();
+  EXPECT_GE(largeCards, 1.3 * normalCards);
+  EXPECT_GE(largeSheet, 1.3 * normalSheet);
+  ClickBox(Window().LargePrint);
+  window_.reset();
+  Open();
+  EXPECT_FALSE(Window().LargePrint->isChecked());
+}
+
+// Print Changes carries the names, and prints the starting places sheet again only where a named
+// pair starts elsewhere than in the movement printed last.
+TEST_F(MovementPageTest, PrintChangesCarriesTheNames) {
+  MainWindow& w = Window();
+  Make({"Howell", "3"});
+  w.OpenNames(NamesFile("names.csv", kSixPairs));
+  PrintGuides();
+  // Pair 1 comes late: its place in round 1 is empty, so it starts in round 2.
+  TypeOver(w.Evening->EAbsent, "1@1");
+  ASSERT_TRUE(w.FilePrintChanges->isEnabled());
+  QFile::remove(Printed());
+  ASSERT_TRUE(ClickAndWait(w.FilePrintChanges).report);
+  const QStringList pages = testing::PdfPageTexts(Printed());
+  ASSERT_FALSE(pages.isEmpty());
+  EXPECT_TRUE(pages.join('\n').contains("Kowalski / Nowak"));
+  EXPECT_TRUE(pages.last().contains("Starting places")) << pages.last().toStdString();
+  EXPECT_TRUE(pages.last().simplified().contains(
+      QRegularExpression("Kowalski / Nowak, pair 1: Table [1-3], (N/S|E/W), from round 2")))
+      << pages.last().toStdString();
 }
 
 }  // namespace

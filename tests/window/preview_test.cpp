@@ -169,7 +169,7 @@ class PreviewTest : public WindowTest {
     file.pdfFile = SetupFile();
     file.layout.setPageSize(QPageSize(paper));
     file.layout.setOrientation(orientation);
-    Window().Session().Choose(file);
+    SessionOf(Window().Printing()).Choose(file);
   }
   QString SetupFile() const { return dir_.filePath("setup.pdf"); }
 
@@ -501,7 +501,7 @@ TEST_F(PreviewTest, APressDuringAJobIsRefusedAndTheJobGoesOn) {
   EXPECT_EQ(reader.seen.text, "Printing in progress.");
   EXPECT_EQ(reader.seen.title, "Ostrana Printer");
   if (w.Busy()) {
-    ASSERT_TRUE(testing::WaitForTheEnd(w.Session()).report);
+    ASSERT_TRUE(testing::WaitForTheEnd(SessionOf(w.Printing())).report);
   }
   EXPECT_EQ(previews, 0);
   EXPECT_EQ(testing::PdfPageCount(SetupFile()), 3);
@@ -512,7 +512,7 @@ TEST_F(PreviewTest, APressDuringAJobIsRefusedAndTheJobGoesOn) {
 TEST_F(PreviewTest, AFailureWhilePrintingFromThePreviewIsShownInTheErrorBox) {
   PrinterChoice missing;
   missing.pdfFile = QDir(dir_.filePath("missing")).filePath("cards.pdf");
-  Window().Session().Choose(missing);
+  SessionOf(Window().Printing()).Choose(missing);
   ErrorBoxReader reader;
   int pagesAfter = 0;
   bool printable = false;
@@ -539,7 +539,7 @@ TEST_F(PreviewTest, AFailureWhilePrintingFromThePreviewIsShownInTheErrorBox) {
 // Without a printer chosen the preview is of the system's default printer; with no print server
 // running, and so no printer, it still shows the cards, on the page Qt's PDF printer has.
 TEST_F(WindowTest, WithoutAPrinterThePreviewShowsTheCardsOnADefaultPage) {
-  ASSERT_FALSE(Window().Session().Choice());
+  ASSERT_FALSE(SessionOf(Window().Printing()).Choice());
   ErrorBoxReader reader;
   int pages = -1;
   QPageSize::PageSizeId paper = QPageSize::Custom;

@@ -303,8 +303,8 @@ TEST_P(PdfEndTest, TheEarlierFileIsReplacedOnlyByAFinishedJob) {
     }
     case End::CardCodeFails:
       // A job with no section to print: the card code refuses it.
-      w.Session().Print(MovementJob(Movement{}, "Club", JobPages::TableCards));
-      testing::WaitForTheEnd(w.Session());
+      SessionOf(w.Printing()).Print(MovementJob(Movement{}, "Club", JobPages::TableCards));
+      testing::WaitForTheEnd(SessionOf(w.Printing()));
       break;
   }
   EXPECT_EQ(boxes.Texts(), c.shown == nullptr
@@ -450,7 +450,7 @@ TEST_F(LateServerWindowTest, ASettingChangedWhileTheServerAnswersDoesNotReachThe
   ASSERT_TRUE(w.Busy());
   ClickItem(w.RGNTab, 0);  // 2 tables
   TypeOver(w.ESec, "z");
-  const testing::SessionOutcome outcome = testing::WaitForTheEnd(w.Session());
+  const testing::SessionOutcome outcome = testing::WaitForTheEnd(SessionOf(w.Printing()));
   ASSERT_TRUE(outcome.report) << outcome.failure.value_or("no end").toStdString();
   EXPECT_GE(relay->Connections(), 2);  // the answers came after the changes
   ASSERT_TRUE(scheduler_->WaitUntilJobsSettle());
@@ -476,7 +476,7 @@ TEST_F(LateServerWindowTest, EveryPressWhileAJobIsUnderWayIsRefusedAndTheFirstGo
   QTest::mouseClick(w.MitchellPrintSet, Qt::LeftButton);
   QTest::mouseClick(w.BOneCard, Qt::LeftButton);
   QTest::mouseClick(w.BPSet, Qt::LeftButton);
-  ASSERT_TRUE(testing::WaitForTheEnd(w.Session()).report);
+  ASSERT_TRUE(testing::WaitForTheEnd(SessionOf(w.Printing())).report);
   EXPECT_EQ(boxes.Texts(), QStringList({"Printing in progress.", "Printing in progress."}));
   ASSERT_TRUE(scheduler_->WaitUntilJobsSettle());
   const std::vector<CupsJob> jobs = scheduler_->Jobs();
@@ -510,7 +510,7 @@ TEST_P(QueueFailureWindowTest, IsShownInTheErrorBoxAndTheWindowStaysUsable) {
   if (c.chosen) {
     PrinterChoice queue;
     queue.printer = QStringLiteral("cards");
-    w.Session().Choose(queue);
+    SessionOf(w.Printing()).Choose(queue);
   }
   c.fault(*scheduler_);
   {
@@ -526,7 +526,7 @@ TEST_P(QueueFailureWindowTest, IsShownInTheErrorBoxAndTheWindowStaysUsable) {
   scheduler_->AddQueue(QStringLiteral("office"));
   PrinterChoice office;
   office.printer = QStringLiteral("office");
-  w.Session().Choose(office);
+  SessionOf(w.Printing()).Choose(office);
   ClickItem(w.RGNTab, 0);  // 2 tables
   ASSERT_TRUE(ClickAndWait(w.MitchellPrintSet).report);
   ASSERT_TRUE(scheduler_->WaitUntilJobsSettle());

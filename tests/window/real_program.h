@@ -172,11 +172,12 @@ inline std::string HowItStands(const QProcess& program) {
 // `server`, no default printer of the user's own, its home and its settings in a temporary folder,
 // its working folder an empty one in there (Work()), and the variables of `more` ("NAME=VALUE")
 // besides, a "NAME" alone taken out of its environment; stopped when this object goes if it has
-// not ended by itself.
+// not ended by itself. The program is the build's (OSTRANA_BIN) unless `program` names a copy.
 class RealProgram {
  public:
   RealProgram(const VirtualScreen& screen, const SessionBus& bus, const QString& server,
-              const QStringList& more = {})
+              const QStringList& more = {},
+              const QString& program = qEnvironmentVariable("OSTRANA_BIN"))
       : screen_(screen) {
     EXPECT_TRUE(home_.isValid());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -205,7 +206,7 @@ class RealProgram {
     // pipe.
     errors_ = QDir(home_.path()).filePath("stderr.txt");
     process_.setStandardErrorFile(errors_);
-    process_.start(qEnvironmentVariable("OSTRANA_BIN"), QStringList());
+    process_.start(program, QStringList());
     EXPECT_TRUE(process_.waitForStarted(10000));
   }
   ~RealProgram() {

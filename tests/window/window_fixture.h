@@ -33,6 +33,7 @@
 #include "printing/pdf_printer.h"
 #include "printing/print_session.h"
 #include "printing/qt_printer.h"
+#include "printing/window_printers.h"
 #include "support/fake_print_server.h"
 #include "support/pdf_reader.h"
 #include "support/session_outcome.h"
@@ -237,7 +238,7 @@ class WindowTest : public ::testing::Test {
   void UsePdfFile(const QString& path) {
     PrinterChoice file;
     file.pdfFile = path;
-    Window().Session().Choose(file);
+    SessionOf(Window().Printing()).Choose(file);
   }
 
   // Opens the setup dialog as a user does, and confirms `path` as the PDF file; the dialog opens
@@ -264,7 +265,7 @@ class WindowTest : public ::testing::Test {
     QTest::mouseClick(button, Qt::LeftButton);
     testing::SessionOutcome outcome;
     if (Window().Busy()) {
-      outcome = testing::WaitForTheEnd(Window().Session());
+      outcome = testing::WaitForTheEnd(SessionOf(Window().Printing()));
     }
     outcome.took = Elapsed(clicked);
     return outcome;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string>
 
 #include "movements/movement.h"
 #include "movements/pair_names.h"
@@ -43,5 +44,16 @@ struct NamesInput {
 // "names.csv:4: pair 9 is not in the movement".
 NamesInput ReadNamesInput(const QString& path, const QString& shown, NonFiles nonFiles,
                           const Movement& movement);
+
+// A names file's bytes read once, within the same bound, to be read against one movement after
+// another (the window's, as the page's movement changes); or why they cannot be read, in one line.
+struct NamesBytes {
+  std::optional<std::string> bytes;
+  QStringList refusal;
+};
+NamesBytes ReadNamesBytes(const QString& path, const QString& shown, NonFiles nonFiles);
+
+// The names of `bytes` against `movement`, refused as ReadNamesInput refuses them.
+NamesInput NamesAgainst(const std::string& bytes, const QString& shown, const Movement& movement);
 
 }  // namespace ostrana

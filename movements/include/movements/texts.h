@@ -6,9 +6,11 @@
 // the order of `Text`; Qt's lupdate reads them from there.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ostrana {
 
@@ -122,6 +124,26 @@ enum class Text : int {
   StartingLater,           // %1 names, %2 pair, %3 table, %4 seat, %5 round
   StartingAtInSection,     // %1 names, %2 pair, %3 section, %4 table, %5 seat
   StartingLaterInSection,  // the same, %6 round
+  GuideRound,              // the guide card's column heads, "Round" also the sheet's
+  GuideTable,
+  GuideSeat,
+  GuideAgainst,
+  GuideBoards,
+  GuidePair,         // "Pair %1": a guide card's heading, a sit-out on the sheet
+  GuideSitOut,       // "Sit out", a guide card's row
+  GuideRelayBoards,  // "%1 Relay": boards shared with another table
+  SheetRelay,        // "Relay", under a round's number on the sheet
+  SheetTitle,        // "Master Sheet: %1, pairs N/S v E/W"; %1 the rounds counted
+  SheetTitleBoards,  // the same, %2 the boards of every table counted
+  SheetRoundsCount,  // "%n rounds"
+  SheetBoardsCount,  // "%n boards"
+  SheetTable,        // "Table %1", a column head
+  SheetStand,        // "Stand", the column of the boards that rest
+  SheetProof,        // "Proof", over the check's sentences
+  SheetPairs,        // "%1 v %2": the N/S pair against the E/W pair
+  SheetSitsOut,      // "sits out", under "Pair %1"
+  SheetPage,         // "Page %1 of %2"
+  SheetPageRange,    // the same with its rounds %3 to %4 and tables %5 to %6
 
   // The check's findings
   FindingsSectionLine,
@@ -341,7 +363,20 @@ class Language {
  public:
   virtual ~Language() = default;
   virtual std::string Translated(Text text, int count) const = 0;
+  // The order in which a reader of this language looks for `texts` (UTF-8) in a list, as indexes
+  // into `texts`; equal texts keep their order. Unless a language knows better, FoldedOrder.
+  virtual std::vector<std::size_t> Sorted(const std::vector<std::string>& texts) const;
 };
+
+// The order of `texts` (UTF-8) by a rule that needs no knowledge of a language: each text compared
+// by its code points, a Latin letter with a diacritic (U+00C0 to U+024F) read as its base letter
+// and every Latin letter in lower case ("Ärger" with "arger", "Łukasz" with "lukasz"; "ß" is "ss",
+// "Æ" "ae", "Œ" "oe", "Ø" "o", "Þ" "th"); texts that are the same so read are ordered by their
+// code points ("Muller" before "Müller"), and equal texts keep their order.
+std::vector<std::size_t> FoldedOrder(const std::vector<std::string>& texts);
+
+// The order of `texts` for a reader of this thread's language (FoldedOrder without one).
+std::vector<std::size_t> ReaderOrder(const std::vector<std::string>& texts);
 
 // The language the texts of this thread are given in while it lives: the dispatcher sets the
 // job's for the job, tests set one for a case. Without one, or with null, texts are English.

@@ -3,10 +3,14 @@
 // or a movement file changed for the evening, what its check found or why there is none, and its
 // cards and guides, or only those that differ from what it printed last; below them the two
 // previews, the printer setup and a status line that says what the last job printed and where.
-// The window keeps the widgets and their rules; its print session does the printing.
+// The window keeps the widgets and their rules; its printers (printing/printers.h) do the
+// printing, the setup dialog and the previews. They come from the program's printers part, which
+// brings Qt's printer support and libcups: the window is shown without them and takes its printers
+// once it has painted, or at the first press that needs them. Printers that cannot be had are said
+// in the status line, and a press that needs them says so in the error box.
 //
-// A press takes a copy of the page's settings (Settings) and hands the job to the session, which
-// prints it off the window's thread: the window stays live, a job prints what was on screen when
+// A press takes a copy of the page's settings (Settings) and hands the job to the printers, which
+// print it off the window's thread: the window stays live, a job prints what was on screen when
 // its button was pressed whatever is typed meanwhile, and a press while one is under way is
 // refused with "Printing in progress". Nothing waits on the print server on the window's thread.
 // A movement file is read once, when it is opened (from the dialog or dropped on the window): its
@@ -30,11 +34,11 @@
 #include "movements/mitchell_movement.h"
 #include "movements/movement.h"
 #include "printing/job.h"
-#include "printing/print_server.h"
-#include "printing/printer_choice.h"
+#include "printing/printers.h"
 #include "window/movement_page.h"
 
 class QLabel;
+class QCheckBox;
 class QCloseEvent;
 class QComboBox;
 class QMimeData;
@@ -45,9 +49,7 @@ class QTabWidget;
 
 namespace ostrana {
 
-class PrintSession;
 struct JobReport;
-struct PreviewPages;
 class RadioGroup;
 class SectionEdit;
 class SpinEdit;
@@ -62,15 +64,20 @@ struct PageSettings {
   friend bool operator==(const PageSettings&, const PageSettings&) = default;
 };
 
+// Where every window from now on takes its printers from.
+void SetPrintersSource(PrintersSource source);
+
 class MainWindow : public QWidget {
   Q_OBJECT
  public:
-  // The program's window, printing through a session of its own.
+  // The program's window, printing through printers of its own.
   explicit MainWindow(QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  // The window's print session: its current printer, its jobs and what came of them.
-  PrintSession& Session() { return *session_; }
+  // The window's printers: its current printer, its jobs and what came of them, taken from their
+  // source at the first call. Throws, with the words the error box shows, where they cannot be
+  // had.
+  Printers& Printing();
   // Whether a press that prints, or asks the print server for the preview or the setup, is under
   // way.
   bool Busy() const;
@@ -117,6 +124,10 @@ class MainWindow : public QWidget {
   // Shows the library's movement chosen on the Movement page, as its check finds it, or why the
   // choice makes none; the page prints it from now on.
   void ShowLibraryChoice();
+  // The file dialog for a names file, starting in the folder of the last one opened.
+  void BOpenNamesClick();
+  // Drops the names: the guides print pair numbers alone.
+  void BClearNamesClick();
 
   // Design pixels (120 per inch) to this screen's pixels.
   int Scaled(int designPixels) const;
@@ -127,6 +138,10 @@ class MainWindow : public QWidget {
   // a file that is not a movement, why not, a line for each problem ("club.csv:7: ..."). The
   // folder is remembered for the dialog's next start.
   void OpenMovement(const QString& path);
+  // Reads the names file at `path` once, and shows its names for the page's movement beside the
+  // findings, or why it gives none, a line for each problem; the Movement page's guides carry
+  // them and end with the starting places sheet. The folder is remembered for the dialog.
+  void OpenNames(const QString& path);
 
  public:
   // The controls. Each carries its design name as its object name (the window's is "Form1"),
@@ -178,6 +193,8 @@ class MainWindow : public QWidget {
   QPushButton* FileGuides = nullptr;        // BFileGuides
   EveningChoice* Evening = nullptr;         // EveningChoice: the evening's changes and choice
   QPushButton* FilePrintChanges = nullptr;  // BFileChanges: "Print Changes"
+  NamesChoice* Names = nullptr;             // NamesChoice: the players' names
+  QCheckBox* LargePrint = nullptr;          // CBLargePrint: the page's guides in large type
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -185,8 +202,10 @@ class MainWindow : public QWidget {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
-  // Stops what the session draws or asks: the program ends with the window, whatever it draws.
+  // Stops what the printers draw or ask: the program ends with the window, whatever it draws.
   void closeEvent(QCloseEvent* event) override;
+  // The first paint has the window take its printers once the event loop comes back to it.
+  void paintEvent(QPaintEvent* event) override;
   // The controls that take drops of their own (the edits) hand a local file to the window.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -203,10 +222,9 @@ class MainWindow : public QWidget {
   void Place(QWidget* widget, int left, int top, int width, int height) const;
   void PlaceLabel(QLabel* label, int left, int top, int width, int height) const;
   void FitLabel(QLabel* label) const;
+  void FitCaptions();
   QFont DesignFont(const QString& face, int pixels, bool bold) const;
 
-  // The setup dialog, once the print server has answered the probe (`status`, in `words`).
-  void OpenSetup(const ServerStatus& status, const QString& words);
   // The jobs of the pages, made from their settings now. Throws, with the words the error box
   // shows, where there is nothing to print.
   Job HowellJobOfThePage(JobPages pages) const;
@@ -216,12 +234,13 @@ class MainWindow : public QWidget {
   // The code of the card language chosen, and `job` printed in it.
   QString CardLanguageCode() const;
   Job InCardLanguage(Job job) const;
-  // Has the session draw the preview of `job` on the current printer's page, then shows it.
+  // Has the printers draw the preview of `job` on the current printer's page, then show it.
   void Preview(Job job);
-  // Shows the preview of `job`, its pages drawn; its print button prints the same job on the
-  // current printer, on the page it shows. A page changed in the preview is drawn again by the
-  // session.
-  void ShowPreview(const PreviewPages& pages, const Job& job);
+  // Takes the printers from their source, unless the window has them; where they cannot be had,
+  // `problem` says why, in the user's words.
+  bool TakePrinters(QString& problem);
+  // What the window is told of its printers' presses.
+  PrintersHost Host();
   // The strip's progress while a press draws: `words` say what is drawn.
   void ShowProgress(const QString& words);
   void HideProgress();
@@ -231,6 +250,8 @@ class MainWindow : public QWidget {
   // Makes the evening's changes to the page's movement and shows its findings, or why they cannot
   // be made; then the buttons.
   void ShowEvening();
+  // Reads the names again against the page's movement, and shows them.
+  void ShowNames();
   // Prints the Movement page's `job`, which prints `movement` whole when `whole`: kept, once it
   // has printed, for Print Changes.
   void PrintFromFilePage(Job job, bool whole);
@@ -242,7 +263,8 @@ class MainWindow : public QWidget {
   // Tells the user of the faces that stood in, without stopping them.
   void NoticeFonts(const QStringList& lines);
 
-  std::unique_ptr<PrintSession> session_;
+  std::unique_ptr<Printers> printers_;
+  bool painted_ = false;  // the window has been painted once
   double scale_ = 1.0;
   std::optional<Movement> fileMovement_;
   std::string fileTitle_;
@@ -250,6 +272,7 @@ class MainWindow : public QWidget {
   QString filePath_;         // the file opened last, as an absolute path
   QString libraryRefusal_;   // why the library's choice makes no movement, when the page shows it
   EveningMovement evening_;  // the page's movement changed for the evening, or why not
+  PageNames names_;          // the names file opened last, read against the page's movement
   std::optional<PrintedMovement> printed_;   // what the page printed last, whole
   std::optional<PrintedMovement> printing_;  // what the press under way prints whole
   QString status_;                           // the status line's text whole

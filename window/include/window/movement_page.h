@@ -12,14 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "common/movement_input.h"
 #include "movements/library.h"
 #include "movements/movement.h"
 #include "movements/movement_changes.h"
+#include "movements/pair_names.h"
 #include "printing/job.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
 class QSettings;
 
 namespace ostrana {
@@ -160,6 +164,70 @@ class EveningChoice : public QWidget {
 
  private:
   bool updating_ = false;
+};
+
+// The players' names of the Movement page: a names file read once, when it is opened, and read
+// against the page's movement each time that changes (another choice, another file), so that its
+// pairs are always the movement's.
+class PageNames {
+ public:
+  // Reads the file at `path` (a pipe or a device is refused rather than waited on) and reads its
+  // names against `movement`.
+  void Open(const QString& path, const std::optional<Movement>& movement);
+  // Reads the names of the file opened against `movement`.
+  void Against(const std::optional<Movement>& movement);
+  void Clear();
+
+  // Whether a names file is open.
+  bool IsOpen() const { return !path_.isEmpty(); }
+  // The file's name without its folder, as the page shows it.
+  const QString& Shown() const { return shown_; }
+  const QString& Path() const { return path_; }
+  // The names for the movement; none where no file is open, or it gives none for the movement.
+  const std::optional<PairNames>& Names() const { return names_; }
+  // Why the file gives none: a line for each problem ("names.csv:4: pair 9 is not in the
+  // movement"), or one line where there is no movement to name.
+  const QStringList& Refusal() const { return refusal_; }
+  // Whether guides cannot print: a file is open and gives no names.
+  bool Refused() const { return IsOpen() && !names_; }
+  // The lines the page shows: how many pairs are named, then each pair with its names; or the
+  // refusal's lines.
+  QString Text(const std::optional<Movement>& movement) const;
+
+ private:
+  QString path_;
+  QString shown_;
+  NamesBytes bytes_;
+  std::optional<PairNames> names_;
+  QStringList refusal_;
+};
+
+// A guide job of the Movement page with the players' names on its guide cards and in large print
+// where asked. A job of chosen cards (Print Changes) that is given `before`, the movement printed
+// last, ends with the starting places sheet again where a named pair starts elsewhere now.
+Job WithNames(Job job, const std::optional<PairNames>& names, bool largePrint,
+              const Movement* before);
+
+// Whether some pair named in `names` starts at another table, seat or round in `after` than in
+// `before` (the sections matched by their order).
+bool StartsDiffer(const Movement& before, const Movement& after, const PairNames& names);
+
+// The page's names: "Open Names..." and "Clear Names" over the names or the refusal's lines.
+class NamesChoice : public QWidget {
+  Q_OBJECT
+ public:
+  explicit NamesChoice(QWidget* parent = nullptr);
+
+  // Shows `names` as read for `movement`.
+  void Show(const PageNames& names, const std::optional<Movement>& movement);
+
+  // The controls in the order the keyboard reaches them.
+  QList<QWidget*> FocusChain() const;
+
+  // The controls, each named as its object name.
+  QPushButton* BOpenNames = nullptr;
+  QPushButton* BClearNames = nullptr;
+  QPlainTextEdit* NamesBox = nullptr;  // MNames
 };
 
 }  // namespace ostrana

@@ -23,6 +23,10 @@ class RadioGroup : public QGroupBox {
   int Count() const;
   QString Item(int index) const;
   QWidget* ItemWidget(int index) const;  // the item's radio button, for tests and layout
+  // Whether every item's caption fits its cell whole, in the items' type.
+  bool ItemsFit() const;
+  // The items in `columns` columns (1 or more) from now on.
+  void SetColumns(int columns);
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;

@@ -33,6 +33,8 @@ inline constexpr int kSheetSmallestPoints = 8;
 struct GuideStyle {
   PairNames names;
   bool largePrint = false;
+  // The starting places sheet of the whole game after the guides, where there are names.
+  bool startingPlaces = true;
 };
 
 // Large print is at least this many per cent of the type of the normal print, whatever the

@@ -5,9 +5,11 @@
 // done after it is made reaches it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "movements/library.h"
@@ -36,12 +38,31 @@ enum class CardStyle {
   Moves,           // every round, with where its pairs and its boards go next
 };
 
+// What heads a job's cards and guides: words as given (a file's name, the title the user typed),
+// kept as they are, or one of the program's own titles ("7 Table Howell Movement"), worded each
+// time it is said, in the thread's language, so that it prints in the language of the pages.
+class JobTitle {
+ public:
+  JobTitle() = default;
+  JobTitle(std::string given) : given_(std::move(given)) {}  // NOLINT: words as given
+  JobTitle(const char* given) : given_(given) {}             // NOLINT: words as given
+  // A title worded by `words` whenever it is said.
+  static JobTitle Worded(std::function<std::string()> words);
+
+  // The title, in the thread's language where it is the program's own.
+  std::string Said() const { return words_ ? words_() : given_; }
+
+ private:
+  std::string given_;
+  std::function<std::string()> words_;
+};
+
 struct Job {
   Movement movement;  // the whole movement
   // The rounds played, from round 1: the movement is cut to them, or made up to them with rounds
   // in which no one is seated; none: all of them. A Howell card tells its moves from the whole.
   std::optional<int> rounds;
-  std::string title;  // heads the cards and guides (UTF-8)
+  JobTitle title;  // heads the cards and guides, said when they are drawn
   JobPages pages = JobPages::TableCards;
   CardStyle style = CardStyle::Moves;
   std::string paper;        // a paper the program offers, by name; empty: the printer's own
@@ -57,6 +78,9 @@ struct Job {
   PairNames names;
   // The guide cards and the starting places sheet in large type, a card to half a page.
   bool largePrint = false;
+  // For JobPages::Chosen with names: the starting places sheet of the whole game after the chosen
+  // guide cards (a job of every card ends with it anyway).
+  bool startingPlaces = false;
 
   // The movement as played: cut to `rounds`, or whole.
   Movement Played() const;

@@ -3207,6 +3207,14 @@ metrics, so the cards keep their layout.
         <source>Names files (*.csv);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the printers cannot be reached: the program has none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the printers cannot be reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ostrana::NamesChoice</name>

@@ -1,6 +1,7 @@
 #include "choices.h"
 
-#include <iterator>
+#include <QCoreApplication>
+#include <QStringList>
 
 #include "movements/library.h"
 #include "movements/movement_tables.h"
@@ -13,7 +14,9 @@ QString HowellLabel(int pairs) {
 }
 
 QString HowellChoices() {
-  return QStringLiteral("%1 to %2, or a half table %3 to %4 (or %5.5)")
+  //: The numbers of tables a command takes: %1 to %2 whole tables, %3 to %4 half tables ("2½"),
+  //: %5.5 the first half table written with a point
+  return QCoreApplication::translate("CommandLine", "%1 to %2, or a half table %3 to %4 (or %5.5)")
       .arg(kMinLibraryHowellPairs / 2)
       .arg(kMaxLibraryHowellPairs / 2)
       .arg(QString::fromUtf8(TablesLabel(kMinLibraryHowellPairs / 2, true)))
@@ -22,7 +25,7 @@ QString HowellChoices() {
 }
 
 QString MitchellChoices() {
-  return QStringLiteral("%1 to %2, or a half table %3 to %4 (or %5.5)")
+  return QCoreApplication::translate("CommandLine", "%1 to %2, or a half table %3 to %4 (or %5.5)")
       .arg(kMinMitchellTables)
       .arg(kMaxLibraryMitchellTables)
       .arg(QString::fromUtf8(TablesLabel(kMinMitchellMovementTables, true)))
@@ -31,15 +34,16 @@ QString MitchellChoices() {
 }
 
 QString PaperChoices() {
-  QString text;
-  const auto count = static_cast<int>(std::size(kPapers));
-  for (int i = 0; i < count; ++i) {
-    if (i > 0) {
-      text += i + 1 == count ? QStringLiteral(" or ") : QStringLiteral(", ");
-    }
-    text += QLatin1String(kPapers[i].name);
+  QStringList names;
+  for (const Paper& paper : kPapers) {
+    names.append(QLatin1String(paper.name));
   }
-  return text;
+  const QString last = names.takeLast();
+  if (names.isEmpty()) {
+    return last;
+  }
+  //: The end of the list of papers: %1 those before the last ("A4, Letter"), %2 the last
+  return QCoreApplication::translate("CommandLine", "%1 or %2").arg(names.join(u", "), last);
 }
 
 }  // namespace ostrana::cli

@@ -1,6 +1,7 @@
 #include "director_kit.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <exception>
 #include <utility>
 
@@ -16,7 +17,8 @@
 namespace ostrana::cli {
 std::optional<QString> ReadKitOptions(const KitOptions& given, CliRequest& request) {
   if (given.guides && given.movement) {
-    return QStringLiteral("--guides and --movement cannot be used together: choose one");
+    return QCoreApplication::translate(
+        "CommandLine", "--guides and --movement cannot be used together: choose one");
   }
   if (given.movement) {
     // The movement file is all that --movement makes: an output or a paper for a print job
@@ -25,20 +27,23 @@ std::optional<QString> ReadKitOptions(const KitOptions& given, CliRequest& reque
          {std::pair{given.pdf, "--pdf"}, std::pair{given.printer, "--printer"},
           std::pair{given.paper, "--paper"}, std::pair{given.single, "--single"}}) {
       if (set) {
-        return QStringLiteral(
-                   "--movement and %1 cannot be used together: --movement writes the "
-                   "movement file and prints nothing")
+        //: %1 is an option ("--pdf")
+        return QCoreApplication::translate("CommandLine",
+                                           "--movement and %1 cannot be used together: --movement "
+                                           "writes the movement file and prints nothing")
             .arg(QLatin1String(name));
       }
     }
     if (given.movementPath.isEmpty()) {
-      return QStringLiteral("--movement needs a file name, or - for standard output");
+      return QCoreApplication::translate("CommandLine",
+                                         "--movement needs a file name, or - for standard output");
     }
     request.Job = CliJob::MovementFile;
     request.MovementPath = given.movementPath;
   } else if (given.guides) {
     if (given.single) {
-      return QStringLiteral(
+      return QCoreApplication::translate(
+          "CommandLine",
           "--guides and --single cannot be used together: the guides are of the whole movement");
     }
     request.Job = CliJob::Guides;
@@ -57,8 +62,7 @@ int WriteMovementFile(const CliRequest& request) {
   const QString& given = request.MovementPath;
   WholeFile file(given);
   auto notWritten = [&](const WholeFile::Failure& failure) {
-    return NotWritten(file, given, failure, QStringLiteral("movement file"),
-                      QStringLiteral("the movement"));
+    return NotWritten(file, given, failure, MovementFileKind(), MovementContent());
   };
   // Interrupted before the commit, the file is dropped whole; during it, the signal waits until
   // the file is in place.
@@ -80,7 +84,9 @@ int WriteMovementFile(const CliRequest& request) {
   }
   // Standard output carries the movement alone: no line says it was written.
   if (!file.IsStandardOutput()) {
-    WriteLine(stdout, made->what + QStringLiteral(" written to ") + Shown(file.Path()));
+    //: %1 what the movement file holds ("7 rounds of the movement for 4½ tables"), %2 its path
+    WriteLine(stdout, QCoreApplication::translate("CommandLine", "%1 written to %2")
+                          .arg(made->what, Shown(file.Path())));
   }
   return kExitPrinted;
 }

@@ -17,14 +17,20 @@ QString CommandLineHelp() {
   QString rounds;
   for (int pairs = kMinHowellPairs; pairs <= kMaxHowellPairs; ++pairs) {
     const HowellConfig& config = HowellConfigOf(pairs);
-    rounds += QStringLiteral("                      %1 tables: rounds %2 (%3 to %4), boards %5\n")
+    //: A line of --help under --rounds, kept at its indent: %1 the tables, %2 the rounds of the
+    //: classic Howell, %3 to %4 the rounds it may play, %5 its boards a round
+    rounds += QCoreApplication::translate(
+                  "Help", "                      %1 tables: rounds %2 (%3 to %4), boards %5\n")
                   .arg(cli::HowellLabel(pairs), 3)
                   .arg(config.Rounds)
                   .arg(minRounds)
                   .arg(config.MaxRounds)
                   .arg(config.BoardsPerRound);
   }
-  rounds += QStringLiteral(
+  //: Two lines of --help under --rounds, kept at their indent: %1 to %2 the tables, %3 and %4
+  //: their rounds, %5 the boards a round
+  rounds += QCoreApplication::translate(
+                "Help",
                 "                      %1 to %2 tables: every round of the complete Howell\n"
                 "                        (%3 for %1 tables to %4 for %2), boards %5\n")
                 .arg(QString::fromUtf8(TablesLabel(kMaxHowellPairs / 2, true)))

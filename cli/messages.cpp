@@ -1,6 +1,7 @@
 #include "messages.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include "cli/command_line.h"
 #include "common/error_text.h"
@@ -36,16 +37,40 @@ int Failed(const QString& text) {
 }
 
 int OutputClosed() {
-  return Failed(QStringLiteral("standard output is closed"));
+  return Failed(QCoreApplication::translate("CommandLine", "standard output is closed"));
+}
+
+QString PdfKind() {
+  //: What a file holds, in "give the PDF a file name"
+  return QCoreApplication::translate("CommandLine", "PDF");
+}
+
+QString PdfContent() {
+  //: What is written, in "cannot write the PDF to standard output: ..."
+  return QCoreApplication::translate("CommandLine", "the PDF");
+}
+
+QString MovementFileKind() {
+  //: What a file holds, in "give the movement file a file name"
+  return QCoreApplication::translate("CommandLine", "movement file");
+}
+
+QString MovementContent() {
+  //: What is written, in "cannot write the movement to standard output: ..."
+  return QCoreApplication::translate("CommandLine", "the movement");
 }
 
 int NotWritten(const WholeFile& file, const QString& given, const WholeFile::Failure& failure,
                const QString& kind, const QString& content) {
   using enum WholeFile::Problem;
+  //: %1 what was to be written ("the PDF"), %2 why it was not ("Broken pipe")
   const QString text =
-      QStringLiteral("cannot write ") +
-      (file.IsStandardOutput() ? content + QStringLiteral(" to standard output") : Shown(given)) +
-      QStringLiteral(": ") + failure.Text(kind, Shown);
+      file.IsStandardOutput()
+          ? QCoreApplication::translate("CommandLine", "cannot write %1 to standard output: %2")
+                .arg(content, failure.Text(kind, Shown))
+          //: %1 the file's path, %2 why it was not written ("the file is read-only")
+          : QCoreApplication::translate("CommandLine", "cannot write %1: %2")
+                .arg(Shown(given), failure.Text(kind, Shown));
   switch (failure.problem) {
     case WriteFailed:
     case Incomplete:
@@ -67,33 +92,45 @@ int ListPrinters() {
     return Failed(ErrorBoxText(printers.failure).simplified());
   }
   if (printers.names.isEmpty()) {
-    WriteLine(stderr, Prefixed(QStringLiteral("there are no printers")));
+    WriteLine(stderr,
+              Prefixed(QCoreApplication::translate("CommandLine", "there are no printers")));
     return kExitPrinted;
   }
   // The server's names are shown as the report line shows a printer: escaped, on one line each.
   for (const QString& name : printers.names) {
-    WriteLine(stdout, name == printers.defaultName ? Shown(name) + QStringLiteral(" (default)")
-                                                   : Shown(name));
+    //: A line of --list-printers: %1 is the default printer's name
+    WriteLine(stdout,
+              name == printers.defaultName
+                  ? QCoreApplication::translate("CommandLine", "%1 (default)").arg(Shown(name))
+                  : Shown(name));
   }
   return kExitPrinted;
 }
 
 int ListMovements() {
   for (const LibraryEntry& e : LibraryListing()) {
-    WriteLine(
-        stdout,
-        QString::fromUtf8(e.name) + QStringLiteral(": ") + QString::number(e.tables) +
-            QStringLiteral(" tables, ") + QString::number(e.pairs) + QStringLiteral(" pairs, ") +
-            QString::number(e.rounds) + QStringLiteral(" rounds of ") +
-            QString::number(e.boardsPerRound) + QStringLiteral(" boards, ") +
-            (e.winners == 1 ? QStringLiteral("one winner. ") : QStringLiteral("two winners. ")) +
-            QString::fromUtf8(e.description) + QLatin1Char('.'));
+    //: A line of "ostrana movements": %1 the movement's name, %2 tables, %3 pairs, %4 rounds, %5
+    //: boards a round, %6 the movement's description
+    const char* line =
+        e.winners == 1
+            ? QT_TRANSLATE_NOOP("CommandLine",
+                                "%1: %2 tables, %3 pairs, %4 rounds of %5 boards, one winner. %6.")
+            : QT_TRANSLATE_NOOP(
+                  "CommandLine",
+                  "%1: %2 tables, %3 pairs, %4 rounds of %5 boards, two winners. %6.");
+    WriteLine(stdout,
+              QCoreApplication::translate("CommandLine", line)
+                  .arg(QString::fromUtf8(e.name), QString::number(e.tables),
+                       QString::number(e.pairs), QString::number(e.rounds),
+                       QString::number(e.boardsPerRound), QString::fromUtf8(e.description)));
   }
   return kExitPrinted;
 }
 
 void WarnOfSubstitution(const FontSubstitution& substitution) {
-  WriteLine(stderr, Prefixed(QStringLiteral("warning: ") + FontSubstitutionText(substitution)));
+  //: %1 says which font stands in for which
+  WriteLine(stderr, Prefixed(QCoreApplication::translate("CommandLine", "warning: %1")
+                                 .arg(FontSubstitutionText(substitution))));
 }
 
 }  // namespace ostrana::cli

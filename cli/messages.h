@@ -35,6 +35,14 @@ int Failed(const QString& text);
 // exit status of a failure.
 int OutputClosed();
 
+// What a file written holds, as the refusals to write it name it: "PDF" or "movement file" in
+// "give the PDF a file name", "the PDF" or "the movement" in "cannot write the PDF to standard
+// output", in the user's language.
+QString PdfKind();
+QString PdfContent();
+QString MovementFileKind();
+QString MovementContent();
+
 // Writes why a file was not written and returns the exit status: bad input for a target refused
 // before anything was written, a failure for a write that failed. "cannot write cards.pdf: the
 // folder /a does not exist", "cannot write the movement to standard output: No space left on

@@ -1,5 +1,6 @@
 #include "movement_command.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <exception>
@@ -52,6 +53,24 @@ int RoundsPlayed(const Movement& movement) {
   return played;
 }
 
+// "7 rounds of the movement for 4½ tables": what the movement file written holds, the tables as
+// labels ("4½", "7 and 8").
+QString RoundsOf(const RequestMovement& made, bool howell, const QString& tables) {
+  const int rounds = RoundsPlayed(made.job.Played());
+  //: What a movement file written holds: %n its rounds, %1 the tables ("4½", "7 and 8")
+  return howell
+             ? CountedText(
+                   "CommandLine",
+                   QT_TRANSLATE_N_NOOP("CommandLine", "%n rounds of the movement for %1 tables"),
+                   "%n round of the movement for %1 tables", rounds)
+                   .arg(tables)
+             : CountedText("CommandLine",
+                           QT_TRANSLATE_N_NOOP("CommandLine",
+                                               "%n rounds of the Mitchell movement for %1 tables"),
+                           "%n round of the Mitchell movement for %1 tables", rounds)
+                   .arg(tables);
+}
+
 // The job of the library's movement that the request names, its cards every move's.
 RequestMovement LibraryMovement(const CliRequest& request, JobPages pages) {
   RequestMovement made;
@@ -74,10 +93,7 @@ RequestMovement LibraryMovement(const CliRequest& request, JobPages pages) {
   }
   made.of = labels.join(QStringLiteral(" and ")) + QStringLiteral(" tables");
   made.what =
-      QString::fromStdString(Counted(RoundsPlayed(made.job.Played()), "round")) +
-      (request.Source == CliMovement::Howell ? QStringLiteral(" of the movement for ")
-                                             : QStringLiteral(" of the Mitchell movement for ")) +
-      made.of;
+      RoundsOf(made, request.Source == CliMovement::Howell, labels.join(QStringLiteral(" and ")));
   return made;
 }
 
@@ -174,8 +190,9 @@ bool MakeEvening(const CliRequest& request, RequestMovement& made, int& status) 
 }  // namespace
 
 QString NothingDiffersText(const CliRequest& request) {
-  return QStringLiteral("No card differs from ") +
-         Shown(QFileInfo(request.ChangedFrom).fileName()) + QStringLiteral(": nothing printed");
+  //: %1 is the movement file as first printed
+  return QCoreApplication::translate("CommandLine", "No card differs from %1: nothing printed")
+      .arg(Shown(QFileInfo(request.ChangedFrom).fileName()));
 }
 
 std::optional<RequestMovement> MovementOfRequest(const CliRequest& request, int& status) {
@@ -192,8 +209,7 @@ std::optional<RequestMovement> MovementOfRequest(const CliRequest& request, int&
           made.job =
               HowellJob(request.Pairs, request.Rounds.value_or(0), request.BoardsPerRound, pages);
           made.of = HowellLabel(request.Pairs) + QStringLiteral(" tables");
-          made.what = QString::fromStdString(Counted(RoundsPlayed(made.job.Played()), "round")) +
-                      QStringLiteral(" of the movement for ") + made.of;
+          made.what = RoundsOf(made, true, HowellLabel(request.Pairs));
           break;
         case CliMovement::Mitchell:
           made.job = request.Job == CliJob::Cards
@@ -201,8 +217,7 @@ std::optional<RequestMovement> MovementOfRequest(const CliRequest& request, int&
                          : MitchellJob(request.Tables, request.Rounds, request.BoardsPerRound,
                                        request.Even, request.Section, pages);
           made.of = QStringLiteral("%1 tables").arg(request.Tables);
-          made.what = QString::fromStdString(Counted(RoundsPlayed(made.job.Played()), "round")) +
-                      QStringLiteral(" of the Mitchell movement for ") + made.of;
+          made.what = RoundsOf(made, false, QString::number(request.Tables));
           break;
         case CliMovement::File: {
           FileEncoding encoding;
@@ -212,7 +227,9 @@ std::optional<RequestMovement> MovementOfRequest(const CliRequest& request, int&
             return std::nullopt;
           }
           made.job = MovementJob(std::move(*read), request.Title, pages);
-          made.what = QStringLiteral("The movement of ") + Shown(request.MovementInput);
+          //: What a movement file written holds: %1 the file it was read from
+          made.what = QCoreApplication::translate("CommandLine", "The movement of %1")
+                          .arg(Shown(request.MovementInput));
           made.of = Shown(QString::fromUtf8(request.Title));
           break;
         }

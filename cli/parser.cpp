@@ -36,6 +36,30 @@ CliParse Refuse(const QString& text) {
   return parse;
 }
 
+// A text of the command line in the user's language.
+QString Tr(const char* text) {
+  return QCoreApplication::translate("CommandLine", text);
+}
+
+// "a, b and c": the items listed, as the command line's refusals list them.
+QString Joined(const QStringList& items) {
+  if (items.size() < 2) {
+    return items.join(u", ");
+  }
+  //: The end of a list: %1 the items before the last, %2 the last ("howell and mitchell")
+  return Tr(QT_TRANSLATE_NOOP("CommandLine", "%1 and %2"))
+      .arg(items.mid(0, items.size() - 1).join(u", "), items.last());
+}
+
+// "7 and 8 and 9": the tables of the sections, each joined to the next by "and".
+QString EachJoined(const QStringList& items) {
+  QString text = items.value(0);
+  for (qsizetype i = 1; i < items.size(); ++i) {
+    text = Tr(QT_TRANSLATE_NOOP("CommandLine", "%1 and %2")).arg(text, items[i]);
+  }
+  return text;
+}
+
 CliParse Act(CliAction action) {
   CliParse parse;
   parse.action = action;
@@ -104,8 +128,9 @@ QString WrittenOption(const QStringList& args, const QString& name) {
 CliParse RefuseUnreadable(const QCommandLineParser& parser, const QStringList& args) {
   const QStringList unknown = parser.unknownOptionNames();
   if (!unknown.isEmpty()) {
-    return Refuse(QStringLiteral("unknown option ") + Shown(WrittenOption(args, unknown.first())) +
-                  QStringLiteral(" (see ostrana --help)"));
+    //: %1 is the option as written ("--colour")
+    return Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine", "unknown option %1 (see ostrana --help)"))
+                      .arg(Shown(WrittenOption(args, unknown.first()))));
   }
   // A missing or an unexpected value: Qt's own sentence names the option.
   QString text = parser.errorText();
@@ -115,7 +140,9 @@ CliParse RefuseUnreadable(const QCommandLineParser& parser, const QStringList& a
   if (!text.isEmpty()) {
     text[0] = text[0].toLower();
   }
-  return Refuse(cli::OneLine(text) + QStringLiteral(" (see ostrana --help)"));
+  //: %1 is Qt's own words for an option given without its value, or with one it takes none
+  return Refuse(
+      Tr(QT_TRANSLATE_NOOP("CommandLine", "%1 (see ostrana --help)")).arg(cli::OneLine(text)));
 }
 
 // The name of the first option given more than once, if any.
@@ -141,13 +168,18 @@ std::optional<QString> RepeatedOption(const QCommandLineParser& parser, const Op
 std::optional<QString> CheckBounded(const QString& option, const QString& value, int low, int high,
                                     const QString& where, int& result) {
   const std::optional<int> number = ReadWholeNumber(value);
-  const QString allowed = QStringLiteral("%1 to %2%3").arg(low).arg(high).arg(where);
+  //: The numbers an option takes: %1 the least, %2 the most, %3 nothing or what they are for
+  //: (" for 4½ tables")
+  const QString allowed = Tr(QT_TRANSLATE_NOOP("CommandLine", "%1 to %2%3"))
+                              .arg(QString::number(low), QString::number(high), where);
   if (!number) {
-    return option + QLatin1Char(' ') + Shown(value) +
-           QStringLiteral(" is not a whole number: use ") + allowed;
+    //: %1 the option ("--rounds"), %2 the value given, %3 the numbers it takes ("1 to 7")
+    return Tr(QT_TRANSLATE_NOOP("CommandLine", "%1 %2 is not a whole number: use %3"))
+        .arg(option, Shown(value), allowed);
   }
   if (*number < low || *number > high) {
-    return option + QLatin1Char(' ') + Shown(value) + QStringLiteral(" is outside ") + allowed;
+    return Tr(QT_TRANSLATE_NOOP("CommandLine", "%1 %2 is outside %3"))
+        .arg(option, Shown(value), allowed);
   }
   result = *number;
   return std::nullopt;
@@ -176,15 +208,18 @@ std::optional<QString> ReadRoundsAndBoards(const QCommandLineParser& parser, con
   return std::nullopt;
 }
 
-// " table" after a count of one, " tables" after any other.
-QString TablesWord(long long count) {
-  return count == 1 ? QStringLiteral(" table") : QStringLiteral(" tables");
+// " for 7 and 8 tables": what the bounds of a refusal are for, the tables as labels.
+QString ForTables(const QStringList& labels) {
+  //: What the numbers an option takes are for, after "1 to 7": %1 the tables ("4½", "7 and 8")
+  return QLatin1Char(' ') +
+         Tr(QT_TRANSLATE_NOOP("CommandLine", "for %1 tables")).arg(EachJoined(labels));
 }
 
 // The section letters as the cards print them: capitals, in UTF-8.
 std::optional<QString> ReadSection(const QString& text, std::string& section) {
   if (std::optional<QString> why = SectionLetters(text, Shown, section)) {
-    return QStringLiteral("--section ") + Shown(text) + u' ' + *why;
+    //: %1 the letters given, %2 what is wrong with them ("has 4 characters: at most 3")
+    return Tr(QT_TRANSLATE_NOOP("CommandLine", "--section %1 %2")).arg(Shown(text), *why);
   }
   return std::nullopt;
 }
@@ -203,9 +238,15 @@ std::optional<QString> ReadSectionNames(const QCommandLineParser& parser, const 
   const QString given = parser.value(options.section);
   const QStringList parts = given.split(u',');
   if (static_cast<std::size_t>(parts.size()) != count) {
-    return QStringLiteral("--section ") + Shown(given) + QStringLiteral(" gives ") +
-           QString::fromStdString(Counted(static_cast<int>(parts.size()), "name")) +
-           QStringLiteral(" for %1 sections: give one for each, separated by commas").arg(count);
+    //: %1 the names given ("A,B"), %n how many they are, %2 the sections of the game
+    return CountedText("CommandLine",
+                       QT_TRANSLATE_N_NOOP("CommandLine",
+                                           "--section %1 gives %n names for %2 sections: give one "
+                                           "for each, separated by commas"),
+                       "--section %1 gives %n name for %2 sections: give one for each, separated "
+                       "by commas",
+                       static_cast<int>(parts.size()))
+        .arg(Shown(given), QString::number(count));
   }
   for (const QString& part : parts) {
     std::string name;
@@ -213,12 +254,16 @@ std::optional<QString> ReadSectionNames(const QCommandLineParser& parser, const 
       return error;
     }
     if (name.empty()) {
-      return QStringLiteral("--section ") + Shown(given) +
-             QStringLiteral(" leaves a section without a name: give each one letter or more");
+      return Tr(QT_TRANSLATE_NOOP(
+                    "CommandLine",
+                    "--section %1 leaves a section without a name: give each one letter or more"))
+          .arg(Shown(given));
     }
     if (std::find(names.begin(), names.end(), name) != names.end()) {
-      return QStringLiteral("--section ") + Shown(given) + QStringLiteral(" names two sections ") +
-             Shown(QString::fromUtf8(name)) + QStringLiteral(": give each its own");
+      //: %1 the names given ("A,B,A"), %2 the name given twice
+      return Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                  "--section %1 names two sections %2: give each its own"))
+          .arg(Shown(given), Shown(QString::fromUtf8(name)));
     }
     names.push_back(name);
   }
@@ -266,12 +311,14 @@ std::optional<QString> ReadCards(const QCommandLineParser& parser, const Options
     return std::nullopt;
   }
   if (request.Job != CliJob::Cards) {
-    return QStringLiteral("--cards chooses the table cards: not with --guides or --movement");
+    return Tr(QT_TRANSLATE_NOOP(
+        "CommandLine", "--cards chooses the table cards: not with --guides or --movement"));
   }
   const QString style = parser.value(options.cards).toLower();
   if (style != QStringLiteral("classic") && style != QStringLiteral("moves")) {
-    return QStringLiteral("--cards ") + Shown(parser.value(options.cards)) +
-           QStringLiteral(" is not a kind of card: use classic or moves");
+    return Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                "--cards %1 is not a kind of card: use classic or moves"))
+        .arg(Shown(parser.value(options.cards)));
   }
   wanted = style == QStringLiteral("classic") ? CardsWanted::Classic : CardsWanted::Moves;
   return std::nullopt;
@@ -282,8 +329,7 @@ std::optional<QString> ReadCards(const QCommandLineParser& parser, const Options
 std::optional<QString> ReadClassicHowell(const QCommandLineParser& parser, const Options& options,
                                          int pairs, CliRequest& request) {
   const HowellConfig& config = HowellConfigOf(pairs);
-  const QString where =
-      QStringLiteral(" for ") + cli::HowellLabel(pairs) + QStringLiteral(" tables");
+  const QString where = ForTables({cli::HowellLabel(pairs)});
   request.Source = CliMovement::Howell;
   request.Pairs = pairs;
   request.Rounds = config.Rounds;
@@ -305,14 +351,16 @@ std::optional<QString> ReadHowell(const QCommandLineParser& parser, const Option
                           ? 2 * given->whole + (given->half ? 1 : 0)
                           : 0;
     if (!given || count < kMinLibraryHowellPairs || count > kMaxLibraryHowellPairs) {
-      return Shown(item) + QStringLiteral(" is not a number of tables for howell: use ") +
-             cli::HowellChoices();
+      //: %1 the tables given, %2 the numbers of tables the Howell takes
+      return Tr(QT_TRANSLATE_NOOP("CommandLine", "%1 is not a number of tables for howell: use %2"))
+          .arg(Shown(item), cli::HowellChoices());
     }
     pairs.push_back(count);
     labels.append(LabelOf(*given));
   }
   if (pairs.size() > static_cast<std::size_t>(kMaxSections)) {
-    return QStringLiteral("%1 sections are too many for one game: give at most %2")
+    return Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                "%1 sections are too many for one game: give at most %2"))
         .arg(pairs.size())
         .arg(kMaxSections);
   }
@@ -326,11 +374,12 @@ std::optional<QString> ReadHowell(const QCommandLineParser& parser, const Option
     return ReadClassicHowell(parser, options, pairs[0], request);
   }
   if (cards == CardsWanted::Classic) {
-    return QStringLiteral(
-               "--cards classic is for one Howell of %1 to %2 tables without --section: there is "
-               "no classic card for ")
-               .arg(cli::HowellLabel(kMinHowellPairs), cli::HowellLabel(kMaxHowellPairs)) +
-           labels.join(QStringLiteral(" and ")) + QStringLiteral(" tables");
+    //: %1 and %2 the fewest and most tables of a classic Howell card, %3 the tables given
+    return Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                "--cards classic is for one Howell of %1 to %2 tables without "
+                                "--section: there is no classic card for %3 tables"))
+        .arg(cli::HowellLabel(kMinHowellPairs), cli::HowellLabel(kMaxHowellPairs),
+             EachJoined(labels));
   }
   request.Source = CliMovement::Howell;
   request.Library = true;
@@ -343,8 +392,7 @@ std::optional<QString> ReadHowell(const QCommandLineParser& parser, const Option
   for (int p : pairs) {
     most = std::min(most, LibraryHowellMaxRounds(p));
   }
-  const QString where =
-      QStringLiteral(" for ") + labels.join(QStringLiteral(" and ")) + QStringLiteral(" tables");
+  const QString where = ForTables(labels);
   return ReadRoundsAndBoards(parser, options, kMinRoundsToPlay, most, where, request);
 }
 
@@ -359,16 +407,18 @@ std::optional<QString> ReadArrowSwitch(const QString& given, int rounds, const Q
   for (const QString& item : given.split(u',')) {
     const std::optional<int> round = ReadWholeNumber(item);
     if (!round || *round < 1 || *round > rounds) {
-      return QStringLiteral("--arrow-switch ") + Shown(given) +
-             QStringLiteral(" is not auto or rounds from 1 to %1%2, such as %3")
-                 .arg(rounds)
-                 .arg(where)
-                 .arg(rounds > 1 ? QStringLiteral("%1,%2").arg(rounds - 1).arg(rounds)
-                                 : QStringLiteral("1"));
+      //: %1 the rounds given, %2 the last round, %3 what the rounds are for (" for 7 tables"), %4
+      //: an example ("6,7")
+      return Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                  "--arrow-switch %1 is not auto or rounds from 1 to %2%3, such as "
+                                  "%4"))
+          .arg(Shown(given), QString::number(rounds), where,
+               rounds > 1 ? QStringLiteral("%1,%2").arg(rounds - 1).arg(rounds)
+                          : QStringLiteral("1"));
     }
     if (std::find(result.rounds.begin(), result.rounds.end(), *round) != result.rounds.end()) {
-      return QStringLiteral("--arrow-switch ") + Shown(given) +
-             QStringLiteral(" names round %1 twice").arg(*round);
+      return Tr(QT_TRANSLATE_NOOP("CommandLine", "--arrow-switch %1 names round %2 twice"))
+          .arg(Shown(given), QString::number(*round));
     }
     result.rounds.push_back(*round);
   }
@@ -389,13 +439,16 @@ std::optional<QString> ReadMitchell(const QCommandLineParser& parser, const Opti
                                              : given->whole >= kMinMitchellTables &&
                                                    given->whole <= kMaxLibraryMitchellTables);
     if (!known) {
-      return Shown(item) + QStringLiteral(" is not a number of tables for mitchell: use ") +
-             cli::MitchellChoices();
+      //: %1 the tables given, %2 the numbers of tables the Mitchell takes
+      return Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                  "%1 is not a number of tables for mitchell: use %2"))
+          .arg(Shown(item), cli::MitchellChoices());
     }
     sizes.push_back(*given);
   }
   if (sizes.size() > static_cast<std::size_t>(kMaxSections)) {
-    return QStringLiteral("%1 sections are too many for one game: give at most %2")
+    return Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                "%1 sections are too many for one game: give at most %2"))
         .arg(sizes.size())
         .arg(kMaxSections);
   }
@@ -422,9 +475,9 @@ std::optional<QString> ReadMitchell(const QCommandLineParser& parser, const Opti
     return std::nullopt;
   }
   if (cards == CardsWanted::Classic) {
-    return QStringLiteral(
-               "--cards classic is for one Mitchell of %1 to %2 tables with at most --section and "
-               "--single: its card shows no moves")
+    return Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                "--cards classic is for one Mitchell of %1 to %2 tables with at "
+                                "most --section and --single: its card shows no moves"))
         .arg(kMinMitchellTables)
         .arg(kMaxMitchellTables);
   }
@@ -433,41 +486,56 @@ std::optional<QString> ReadMitchell(const QCommandLineParser& parser, const Opti
   request.Library = true;
   request.LastTableOnly = parser.isSet(options.single);
   if (request.LastTableOnly && sizes.size() > 1) {
-    return QStringLiteral("--single is for one section: the last table of which is not clear");
+    return Tr(QT_TRANSLATE_NOOP(
+        "CommandLine", "--single is for one section: the last table of which is not clear"));
   }
   const bool hesitation = parser.isSet(options.hesitation);
   MissingPair missing = MissingPair::NorthSouth;
   if (parser.isSet(options.missing)) {
     const QString line = parser.value(options.missing).toLower();
     if (line != QStringLiteral("ns") && line != QStringLiteral("ew")) {
-      return QStringLiteral("--missing ") + Shown(parser.value(options.missing)) +
-             QStringLiteral(" is not a line: use ns or ew");
+      return Tr(QT_TRANSLATE_NOOP("CommandLine", "--missing %1 is not a line: use ns or ew"))
+          .arg(Shown(parser.value(options.missing)));
     }
     if (std::none_of(sizes.begin(), sizes.end(), [](const TablesGiven& g) { return g.half; })) {
-      return QStringLiteral("--missing is for a half table, such as ") +
-             LabelOf({sizes[0].whole, true}) + QStringLiteral(": ") + LabelOf(sizes[0]) +
-             TablesWord(sizes[0].whole) + QStringLiteral(" have no pair missing");
+      //: %1 a half table ("7½"), %2 the tables given, %n their count ("7")
+      return CountedText("CommandLine",
+                         QT_TRANSLATE_N_NOOP("CommandLine",
+                                             "--missing is for a half table, such as %1: %2 "
+                                             "tables have no pair missing"),
+                         "--missing is for a half table, such as %1: %2 table has no pair missing",
+                         sizes[0].whole)
+          .arg(LabelOf({sizes[0].whole, true}), LabelOf(sizes[0]));
     }
     missing = line == QStringLiteral("ns") ? MissingPair::NorthSouth : MissingPair::EastWest;
     if (hesitation && missing == MissingPair::EastWest) {
-      return QStringLiteral(
-          "--missing ew is not for a hesitation Mitchell: its half table lacks N/S pair 1");
+      return Tr(QT_TRANSLATE_NOOP(
+          "CommandLine",
+          "--missing ew is not for a hesitation Mitchell: its half table lacks N/S pair 1"));
     }
   }
   EvenTables even = EvenTables::Skip;
   if (parser.isSet(options.even)) {
     const QString form = parser.value(options.even).toLower();
     if (form != QStringLiteral("skip") && form != QStringLiteral("relay")) {
-      return QStringLiteral("--even ") + Shown(parser.value(options.even)) +
-             QStringLiteral(" is not a form of the even-table Mitchell: use skip or relay");
+      return Tr(QT_TRANSLATE_NOOP(
+                    "CommandLine",
+                    "--even %1 is not a form of the even-table Mitchell: use skip or relay"))
+          .arg(Shown(parser.value(options.even)));
     }
     const bool anyEven = std::any_of(sizes.begin(), sizes.end(), [](const TablesGiven& g) {
       return (g.whole + (g.half ? 1 : 0)) % 2 == 0;
     });
     if (!anyEven || hesitation) {
-      return QStringLiteral("--even is for a plain Mitchell of an even number of tables: ") +
-             LabelOf(sizes[0]) + TablesWord(sizes[0].whole) +
-             QStringLiteral(" have no skip or relay");
+      //: %1 the tables given ("7", "7½"), %n the whole tables of them
+      return CountedText("CommandLine",
+                         QT_TRANSLATE_N_NOOP("CommandLine",
+                                             "--even is for a plain Mitchell of an even number of "
+                                             "tables: %1 tables have no skip or relay"),
+                         "--even is for a plain Mitchell of an even number of tables: %1 table "
+                         "has no skip or relay",
+                         sizes[0].whole)
+          .arg(LabelOf(sizes[0]));
     }
     even = form == QStringLiteral("skip") ? EvenTables::Skip : EvenTables::Relay;
   }
@@ -496,15 +564,19 @@ std::optional<QString> ReadMitchell(const QCommandLineParser& parser, const Opti
     form.section = names[i];
     labels.append(LabelOf(given));
     if (form.tables < kMinMitchellMovementTables) {
-      return QStringLiteral("there is no Mitchell movement for %1 tables: use %2 to %3 tables")
+      return Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                  "there is no Mitchell movement for %1 tables: use %2 to %3 "
+                                  "tables"))
           .arg(form.tables)
           .arg(kMinMitchellMovementTables)
           .arg(kMaxLibraryMitchellTables);
     }
     if (hesitation && form.tables % 2 == 0) {
-      return QStringLiteral(
-                 "--hesitation is for an odd number of tables, a half table included: ") +
-             LabelOf(given) + QStringLiteral(" tables have no hesitation Mitchell");
+      //: %1 the tables given ("8")
+      return Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                  "--hesitation is for an odd number of tables, a half table "
+                                  "included: %1 tables have no hesitation Mitchell"))
+          .arg(LabelOf(given));
     }
     forms.push_back(form);
   }
@@ -512,12 +584,15 @@ std::optional<QString> ReadMitchell(const QCommandLineParser& parser, const Opti
   for (const MitchellForm& form : forms) {
     most = std::min(most, LibraryMitchellRounds(form));
   }
-  QString where =
-      QStringLiteral(" for ") + labels.join(QStringLiteral(" and ")) + QStringLiteral(" tables");
+  QString where = ForTables(labels);
   // One plain Mitchell of an even number of tables has its rounds from its even-table form.
   if (forms.size() == 1 && forms[0].kind == MitchellKind::Plain && forms[0].tables % 2 == 0) {
-    where += forms[0].even == EvenTables::Skip ? QStringLiteral(" with a skip")
-                                               : QStringLiteral(" with a relay");
+    //: What the numbers an option takes are for, after "1 to 7": %1 the tables ("8")
+    where = QLatin1Char(' ') +
+            (forms[0].even == EvenTables::Skip
+                 ? Tr(QT_TRANSLATE_NOOP("CommandLine", "for %1 tables with a skip"))
+                 : Tr(QT_TRANSLATE_NOOP("CommandLine", "for %1 tables with a relay")))
+                .arg(EachJoined(labels));
   }
   request.BoardsPerRound = kDefaultMitchellBoardsPerRound;
   if (auto error = ReadRoundsAndBoards(parser, options, kMinRoundsToPlay, most, where, request)) {
@@ -552,7 +627,8 @@ std::optional<QString> ReadTitle(const QCommandLineParser& parser, const Options
   QString problem;
   const std::optional<std::string> read = TitleAsGiven(given, problem, Shown);
   if (!read) {
-    return QStringLiteral("--title ") + Shown(given) + QLatin1Char(' ') + problem;
+    //: %1 the title given, %2 what is wrong with it ("has 61 characters: at most 60")
+    return Tr(QT_TRANSLATE_NOOP("CommandLine", "--title %1 %2")).arg(Shown(given), problem);
   }
   title = *read;
   return std::nullopt;
@@ -563,7 +639,7 @@ std::optional<QString> ReadTitle(const QCommandLineParser& parser, const Options
 std::optional<QString> ReadMovementCommand(const QCommandLineParser& parser, const Options& options,
                                            const QString& file, CliRequest& request) {
   if (file.isEmpty()) {
-    return QStringLiteral("movement needs the name of a movement file");
+    return Tr(QT_TRANSLATE_NOOP("CommandLine", "movement needs the name of a movement file"));
   }
   request.Source = CliMovement::File;
   request.MovementInput = file;
@@ -571,32 +647,39 @@ std::optional<QString> ReadMovementCommand(const QCommandLineParser& parser, con
     const QString given = parser.value(options.encoding);
     request.Encoding = EncodingOfOption(given.toStdString());
     if (!request.Encoding) {
-      return QStringLiteral("--encoding ") + Shown(given) +
-             QStringLiteral(" is not an encoding the file can be read in: use %1, %2 or %3")
-                 .arg(QLatin1String(EncodingOption(TextEncoding::Utf8)),
-                      QLatin1String(EncodingOption(TextEncoding::Windows1250)),
-                      QLatin1String(EncodingOption(TextEncoding::Latin1)));
+      //: %1 the encoding given, %2 to %4 those the option takes
+      return Tr(QT_TRANSLATE_NOOP(
+                    "CommandLine",
+                    "--encoding %1 is not an encoding the file can be read in: use %2, %3 or %4"))
+          .arg(Shown(given), QLatin1String(EncodingOption(TextEncoding::Utf8)),
+               QLatin1String(EncodingOption(TextEncoding::Windows1250)),
+               QLatin1String(EncodingOption(TextEncoding::Latin1)));
     }
   }
   if (parser.isSet(options.check)) {
     if (request.Job == CliJob::MovementFile) {
-      return QStringLiteral("--check and --movement cannot be used together: choose one");
+      return Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                  "--check and --movement cannot be used together: choose one"));
     }
     // The findings are all that --check makes: what shapes a print job would be ignored.
     for (const QCommandLineOption* option :
          {&options.guides, &options.pdf, &options.printer, &options.paper, &options.title,
           &options.tables, &options.pairs, &options.changedFrom}) {
       if (parser.isSet(*option)) {
-        return QStringLiteral("--check and --") + option->names().first() +
-               QStringLiteral(" cannot be used together: --check prints the findings alone");
+        //: %1 is an option's name ("pdf")
+        return Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                    "--check and --%1 cannot be used together: --check prints the "
+                                    "findings alone"))
+            .arg(option->names().first());
       }
     }
     request.Job = CliJob::Check;
     return std::nullopt;
   }
   if (request.Job == CliJob::MovementFile && parser.isSet(options.title)) {
-    return QStringLiteral(
-        "--movement and --title cannot be used together: a movement file has no title");
+    return Tr(QT_TRANSLATE_NOOP(
+        "CommandLine",
+        "--movement and --title cannot be used together: a movement file has no title"));
   }
   return ReadTitle(parser, options, file, request.Title);
 }
@@ -604,25 +687,21 @@ std::optional<QString> ReadMovementCommand(const QCommandLineParser& parser, con
 // The commands, and the options each one takes.
 struct Command {
   const char* name;
-  const char* operand;  // what follows the command
   QList<const QCommandLineOption*> options;
 };
 
 QList<Command> Commands(const Options& o) {
   return {
       {"howell",
-       "the number of tables",
        {&o.rounds, &o.boards, &o.guides, &o.movement, &o.section, &o.cards, &o.pdf, &o.printer,
         &o.paper, &o.absent, &o.present, &o.tables, &o.pairs, &o.changedFrom, &o.names,
         &o.largePrint, &o.language}},
       {"mitchell",
-       "the number of tables",
        {&o.rounds,      &o.boards, &o.even,        &o.guides,  &o.movement,   &o.section,
         &o.single,      &o.cards,  &o.arrowSwitch, &o.missing, &o.hesitation, &o.pdf,
         &o.printer,     &o.paper,  &o.absent,      &o.present, &o.tables,     &o.pairs,
         &o.changedFrom, &o.names,  &o.largePrint,  &o.language}},
       {"movement",
-       "a movement file",
        {&o.check, &o.guides, &o.movement, &o.pdf, &o.printer, &o.paper, &o.title, &o.encoding,
         &o.absent, &o.present, &o.tables, &o.pairs, &o.changedFrom, &o.names, &o.largePrint,
         &o.language}},
@@ -651,11 +730,10 @@ std::optional<QString> OptionNotTaken(const QCommandLineParser& parser, const Op
       continue;  // taken before any command, as --help is
     }
     const QString name = option.names().first();
-    const QString who = takers.size() > 1 ? takers.mid(0, takers.size() - 1).join(u", ") +
-                                                QStringLiteral(" and ") + takers.last()
-                                          : takers.join(u", ");
-    return QStringLiteral("--") + name + QStringLiteral(" is for ") + who +
-           QStringLiteral(", not ") + QLatin1String(command.name);
+    //: %1 an option's name ("rounds"), %2 the commands that take it ("howell and mitchell"), %3
+    //: the command given
+    return Tr(QT_TRANSLATE_NOOP("CommandLine", "--%1 is for %2, not %3"))
+        .arg(name, Joined(takers), QLatin1String(command.name));
   }
   return std::nullopt;
 }
@@ -687,24 +765,28 @@ std::optional<QString> ReadEvening(const QCommandLineParser& parser, const Optio
     for (const QCommandLineOption* option :
          {&options.tables, &options.pairs, &options.changedFrom}) {
       if (parser.isSet(*option)) {
-        return QStringLiteral("--movement and --") + option->names().first() +
-               QStringLiteral(
-                   " cannot be used together: --movement writes the movement file and prints "
-                   "nothing");
+        //: %1 is an option's name ("tables")
+        return Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                    "--movement and --%1 cannot be used together: --movement "
+                                    "writes the movement file and prints nothing"))
+            .arg(option->names().first());
       }
     }
   }
   if (parser.isSet(options.changedFrom)) {
     request.ChangedFrom = parser.value(options.changedFrom);
     if (request.ChangedFrom.isEmpty()) {
-      return QStringLiteral("--changed-from needs the movement file as first printed");
+      return Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                  "--changed-from needs the movement file as first printed"));
     }
     for (const QCommandLineOption* option : {&options.tables, &options.pairs, &options.guides}) {
       if (parser.isSet(*option)) {
-        return QStringLiteral("--changed-from and --") + option->names().first() +
-               QStringLiteral(
-                   " cannot be used together: --changed-from prints the cards that differ and "
-                   "a new master sheet");
+        //: %1 is an option's name ("tables")
+        return Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                    "--changed-from and --%1 cannot be used together: "
+                                    "--changed-from prints the cards that differ and a new master "
+                                    "sheet"))
+            .arg(option->names().first());
       }
     }
   }
@@ -712,15 +794,19 @@ std::optional<QString> ReadEvening(const QCommandLineParser& parser, const Optio
     for (const QCommandLineOption* option : {&options.tables, &options.pairs, &options.changedFrom,
                                              &options.absent, &options.present}) {
       if (parser.isSet(*option)) {
-        return QStringLiteral("--single and --") + option->names().first() +
-               QStringLiteral(" cannot be used together: choose one");
+        //: %1 is an option's name ("tables")
+        return Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                    "--single and --%1 cannot be used together: choose one"))
+            .arg(option->names().first());
       }
     }
   }
   for (const auto& [given, name] :
        {std::pair{&request.TablesChosen, "--tables"}, std::pair{&request.PairsChosen, "--pairs"}}) {
     if (*given && (*given)->isEmpty()) {
-      return QLatin1String(name) + QStringLiteral(" needs a list, as 3,5-7");
+      //: %1 is the option ("--tables")
+      return Tr(QT_TRANSLATE_NOOP("CommandLine", "%1 needs a list, as 3,5-7"))
+          .arg(QLatin1String(name));
     }
   }
   return std::nullopt;
@@ -730,28 +816,31 @@ std::optional<QString> ReadEvening(const QCommandLineParser& parser, const Optio
 std::optional<QString> ReadOutput(const QCommandLineParser& parser, const Options& options,
                                   CliRequest& request) {
   if (parser.isSet(options.pdf) && parser.isSet(options.printer)) {
-    return QStringLiteral("--pdf and --printer cannot be used together: choose one");
+    return Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                "--pdf and --printer cannot be used together: choose one"));
   }
   if (parser.isSet(options.pdf)) {
     request.Output = CliOutput::Pdf;
     request.PdfPath = parser.value(options.pdf);
     if (request.PdfPath.isEmpty()) {
-      return QStringLiteral("--pdf needs a file name");
+      return Tr(QT_TRANSLATE_NOOP("CommandLine", "--pdf needs a file name"));
     }
   }
   if (parser.isSet(options.printer)) {
     request.Output = CliOutput::NamedPrinter;
     request.PrinterName = parser.value(options.printer);
     if (request.PrinterName.isEmpty()) {
-      return QStringLiteral("--printer needs a printer name (see ostrana --list-printers)");
+      return Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                  "--printer needs a printer name (see ostrana --list-printers)"));
     }
   }
   if (parser.isSet(options.paper)) {
     const QString size = parser.value(options.paper);
     request.Paper = PaperNamed(size);
     if (!request.Paper) {
-      return QStringLiteral("unknown paper ") + Shown(size) + QStringLiteral(": use ") +
-             cli::PaperChoices();
+      //: %1 the paper given, %2 the papers Ostrana knows ("A4, Letter or Legal")
+      return Tr(QT_TRANSLATE_NOOP("CommandLine", "unknown paper %1: use %2"))
+          .arg(Shown(size), cli::PaperChoices());
     }
   }
   return std::nullopt;
@@ -805,27 +894,31 @@ CliParse ParseCommandLine(const QStringList& given) {
     return Act(parser.isSet(options.help) ? CliAction::Help : CliAction::Version);
   }
   if (const std::optional<QString> repeated = RepeatedOption(parser, options)) {
-    return Refuse(QStringLiteral("--") + *repeated + QStringLiteral(" is given more than once"));
+    //: %1 is an option's name ("pdf")
+    return Refuse(
+        Tr(QT_TRANSLATE_NOOP("CommandLine", "--%1 is given more than once")).arg(*repeated));
   }
 
   const QStringList positional = parser.positionalArguments();
   if (parser.isSet(options.listPrinters)) {
     if (!positional.isEmpty() || parser.optionNames().size() > 1) {
-      return Refuse(QStringLiteral("--list-printers takes no other arguments"));
+      return Refuse(
+          Tr(QT_TRANSLATE_NOOP("CommandLine", "--list-printers takes no other arguments")));
     }
     return Act(CliAction::ListPrinters);
   }
   if (!positional.isEmpty() && positional[0].toLower() == QStringLiteral("movements")) {
     if (positional.size() > 1 || !parser.optionNames().isEmpty()) {
-      return Refuse(QStringLiteral("movements takes no other arguments"));
+      return Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine", "movements takes no other arguments")));
     }
     return Act(CliAction::ListMovements);
   }
 
   if (positional.isEmpty()) {
-    return Refuse(QStringLiteral(
-        "nothing to do: give howell TABLES, mitchell TABLES or movement FILE (see ostrana "
-        "--help)"));
+    //: The commands and their operands are written as the command line takes them
+    return Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                       "nothing to do: give howell TABLES, mitchell TABLES or "
+                                       "movement FILE (see ostrana --help)")));
   }
   const QString name = positional[0].toLower();
   const QList<Command> commands = Commands(options);
@@ -833,21 +926,26 @@ CliParse ParseCommandLine(const QStringList& given) {
     return name == QLatin1String(c.name);
   });
   if (command == commands.end()) {
-    return Refuse(QStringLiteral("unknown command ") + Shown(positional[0]) +
-                  QStringLiteral(": use howell, mitchell or movement"));
+    return Refuse(
+        Tr(QT_TRANSLATE_NOOP("CommandLine", "unknown command %1: use howell, mitchell or movement"))
+            .arg(Shown(positional[0])));
   }
   const bool howell = name == QStringLiteral("howell");
   const bool movementFile = name == QStringLiteral("movement");
   if (positional.size() < 2) {
-    return Refuse(name + QStringLiteral(" needs ") + QLatin1String(command->operand) +
-                  (howell          ? QStringLiteral(": ") + cli::HowellChoices()
-                   : !movementFile ? QStringLiteral(": ") + cli::MitchellChoices()
-                                   : QStringLiteral(" (see ostrana --help)")));
+    //: %1 the command ("howell"), %2 the numbers of tables it takes
+    return Refuse(
+        movementFile
+            ? Tr(QT_TRANSLATE_NOOP("CommandLine", "%1 needs a movement file (see ostrana --help)"))
+                  .arg(name)
+            : Tr(QT_TRANSLATE_NOOP("CommandLine", "%1 needs the number of tables: %2"))
+                  .arg(name, howell ? cli::HowellChoices() : cli::MitchellChoices()));
   }
   const QString operand = positional[1];
   if (positional.size() > 2) {
-    return Refuse(QStringLiteral("unexpected argument ") + Shown(positional[2]) +
-                  QStringLiteral(" after ") + name + QLatin1Char(' ') + Shown(operand));
+    //: %1 the argument, %2 the command, %3 its operand ("howell 7")
+    return Refuse(Tr(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument %1 after %2 %3"))
+                      .arg(Shown(positional[2]), name, Shown(operand)));
   }
   if (auto notTaken = OptionNotTaken(parser, options, commands, *command)) {
     return Refuse(*notTaken);
@@ -881,14 +979,17 @@ CliParse ParseCommandLine(const QStringList& given) {
   if (parser.isSet(options.names)) {
     request.NamesInput = parser.value(options.names);
     if (request.NamesInput.isEmpty()) {
-      return Refuse(QStringLiteral("--names needs the file of the pairs' names"));
+      return Refuse(
+          Tr(QT_TRANSLATE_NOOP("CommandLine", "--names needs the file of the pairs' names")));
     }
   }
   request.LargePrint = parser.isSet(options.largePrint);
   for (const QCommandLineOption* option : {&options.names, &options.largePrint}) {
     if (parser.isSet(*option) && request.Job != CliJob::Guides) {
-      return Refuse(QStringLiteral("--") + option->names().first() +
-                    QStringLiteral(" is for the guides: give --guides too"));
+      //: %1 is an option's name ("names")
+      return Refuse(
+          Tr(QT_TRANSLATE_NOOP("CommandLine", "--%1 is for the guides: give --guides too"))
+              .arg(option->names().first()));
     }
   }
   return parse;

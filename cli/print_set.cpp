@@ -2,6 +2,7 @@
 // line that says what came of it.
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <optional>
 
 #include "cli/command_line.h"
@@ -43,7 +44,7 @@ JobTarget TargetOf(const CliRequest& request) {
 int Unprinted(const CliRequest& request, const JobResult& result) {
   if (result.fileFailure) {
     return cli::NotWritten(WholeFile(request.PdfPath), request.PdfPath, *result.fileFailure,
-                           QStringLiteral("PDF"), QStringLiteral("the PDF"));
+                           cli::PdfKind(), cli::PdfContent());
   }
   // A refusal is one clause after the program's name; a failure a sentence.
   return result.fault == JobResult::Fault::Refused
@@ -74,19 +75,24 @@ std::optional<int> RefusedOutput(const CliRequest& request) {
     return std::nullopt;
   }
   const QString& given = movementFile ? request.MovementPath : request.PdfPath;
-  const QString kind = movementFile ? QStringLiteral("movement file") : QStringLiteral("PDF");
-  const QString content = movementFile ? QStringLiteral("the movement") : QStringLiteral("the PDF");
+  const QString kind = movementFile ? cli::MovementFileKind() : cli::PdfKind();
+  const QString content = movementFile ? cli::MovementContent() : cli::PdfContent();
   const WholeFile file(given);
   if (const std::optional<WholeFile::Failure> failure = file.Check()) {
     return cli::NotWritten(file, given, *failure, kind, content);
   }
   if (request.Source == CliMovement::File && file.Replaces(request.MovementInput)) {
-    const QString being = QStringLiteral(": it is the movement file being read");
-    return BadInput(QStringLiteral("cannot write ") +
-                    (file.IsStandardOutput()
-                         ? content + QStringLiteral(" to standard output") + being
-                         : cli::Shown(given) + being + QStringLiteral("; give the ") + kind +
-                               QStringLiteral(" another name")));
+    //: %1 what would be written ("the PDF", "the movement")
+    return BadInput(file.IsStandardOutput()
+                        ? QCoreApplication::translate("CommandLine",
+                                                      "cannot write %1 to standard output: it is "
+                                                      "the movement file being read")
+                              .arg(content)
+                        //: %1 the file's path, %2 what it would hold ("PDF", "movement file")
+                        : QCoreApplication::translate("CommandLine",
+                                                      "cannot write %1: it is the movement file "
+                                                      "being read; give the %2 another name")
+                              .arg(cli::Shown(given), kind));
   }
   return std::nullopt;
 }
@@ -108,9 +114,10 @@ int RunCliRequest(const CliRequest& request) {
   }
   if (request.Output == CliOutput::Pdf && WholeFile(request.PdfPath).IsStandardOutput() &&
       ::isatty(STDOUT_FILENO) != 0) {
-    return BadInput(
-        QStringLiteral("standard output is a terminal: give --pdf a file name, or send standard "
-                       "output to a file or a program"));
+    return BadInput(QCoreApplication::translate("CommandLine",
+                                                "standard output is a terminal: give --pdf a file "
+                                                "name, or send standard output to a file or a "
+                                                "program"));
   }
   // The job is made, and its movement made or read, before anything else, so that a file that is
   // refused prints nothing.

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <cerrno>
 
 #include "common/error_text.h"
@@ -38,7 +39,9 @@ std::optional<QString> ReadBytes(const QString& path, NonFiles nonFiles, std::st
     }
     if (!S_ISREG(status.st_mode)) {
       closeFile();
-      return QStringLiteral("it is a pipe, a device or a socket, not a file");
+      //: Why a file named on the command line or in the window cannot be read, after "cannot
+      //: read it: "
+      return QCoreApplication::translate("Input", "it is a pipe, a device or a socket, not a file");
     }
   }
   bytes.clear();
@@ -66,6 +69,11 @@ std::optional<QString> ReadBytes(const QString& path, NonFiles nonFiles, std::st
 
 namespace {
 
+QString CannotRead(const QString& shown, const QString& error) {
+  //: %1 is the file as given ("club.csv"), %2 the system's words ("Permission denied")
+  return QCoreApplication::translate("Input", "%1: cannot read it: %2").arg(shown, error);
+}
+
 QStringList Refusal(const QString& shown, const std::vector<FileProblem>& problems) {
   QStringList refusal;
   for (const FileProblem& problem : problems) {
@@ -81,7 +89,7 @@ NamesBytes ReadNamesBytes(const QString& path, const QString& shown, NonFiles no
   NamesBytes read;
   std::string bytes;
   if (const std::optional<QString> error = ReadBytes(path, nonFiles, bytes)) {
-    read.refusal << shown + QStringLiteral(": cannot read it: ") + *error;
+    read.refusal << CannotRead(shown, *error);
     return read;
   }
   read.bytes = std::move(bytes);
@@ -113,7 +121,7 @@ MovementInput ReadMovementInput(const QString& path, const QString& shown, NonFi
   MovementInput input;
   std::string bytes;
   if (const std::optional<QString> error = ReadBytes(path, nonFiles, bytes)) {
-    input.refusal << shown + QStringLiteral(": cannot read it: ") + *error;
+    input.refusal << CannotRead(shown, *error);
     return input;
   }
   MovementRead read = ReadMovementFile(bytes, encoding);

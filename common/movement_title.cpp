@@ -1,5 +1,6 @@
 #include "common/movement_title.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QList>
 
@@ -28,7 +29,8 @@ std::optional<std::string> TitleAsGiven(const QString& given, QString& problem,
                                         const std::function<QString(const QString&)>& shown) {
   const QList<uint> chars = given.toUcs4();
   if (chars.isEmpty()) {
-    problem = QStringLiteral("is empty");
+    //: What is wrong with a title, after "--title '' "
+    problem = QCoreApplication::translate("Texts", "is empty");
     return std::nullopt;
   }
   if (std::optional<QString> why = UnprintableText(chars, kMaxTitleLength, shown)) {

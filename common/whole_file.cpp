@@ -9,6 +9,7 @@
 #include <limits.h>
 #include <stdlib.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QIODevice>
@@ -304,23 +305,31 @@ QString WholeFile::Quoted(const QString& path) {
 
 QString WholeFile::Failure::Text(const QString& kind,
                                  const std::function<QString(const QString&)>& shown) const {
+  const auto words = [](const char* text) { return QCoreApplication::translate("Files", text); };
   switch (problem) {
     case Problem::IsFolder:
-      return QStringLiteral("it is a folder; give the %1 a file name").arg(kind);
+      //: Why a file cannot be written, after "cannot write PATH: "; %1 is what it holds ("PDF",
+      //: "movement file")
+      return words(QT_TRANSLATE_NOOP("Files", "it is a folder; give the %1 a file name")).arg(kind);
     case Problem::NotAFile:
-      return QStringLiteral("it is not a regular file; give the %1 a file name").arg(kind);
+      return words(QT_TRANSLATE_NOOP("Files", "it is not a regular file; give the %1 a file name"))
+          .arg(kind);
     case Problem::NoFolder:
-      return QStringLiteral("the folder ") + shown(path) + QStringLiteral(" does not exist");
+      //: %1 is the folder's path
+      return words(QT_TRANSLATE_NOOP("Files", "the folder %1 does not exist")).arg(shown(path));
     case Problem::NotInAFolder:
-      return shown(path) + QStringLiteral(" is not a folder");
+      //: %1 is a path that should be a folder
+      return words(QT_TRANSLATE_NOOP("Files", "%1 is not a folder")).arg(shown(path));
     case Problem::ReadOnly:
-      return QStringLiteral("the file is read-only");
+      return words(QT_TRANSLATE_NOOP("Files", "the file is read-only"));
     case Problem::FolderNotWritable:
-      return QStringLiteral("the folder ") + shown(path) + QStringLiteral(" is not writable");
+      return words(QT_TRANSLATE_NOOP("Files", "the folder %1 is not writable")).arg(shown(path));
     case Problem::WriteFailed:
-      return reason.isEmpty() ? QStringLiteral("the %1 could not be written").arg(kind) : reason;
+      return reason.isEmpty()
+                 ? words(QT_TRANSLATE_NOOP("Files", "the %1 could not be written")).arg(kind)
+                 : reason;
     case Problem::Incomplete:
-      return QStringLiteral("the %1 could not be written completely").arg(kind);
+      return words(QT_TRANSLATE_NOOP("Files", "the %1 could not be written completely")).arg(kind);
     case Problem::ReplaceFailed:
       return reason;
   }

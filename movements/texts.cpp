@@ -198,6 +198,8 @@ constexpr TextSource kTexts[] = {
      QT_TRANSLATE_NOOP("Card",
                        "the table card of table %1, %3 does not fit the page, even in %2-point "
                        "type: its rounds are taller than the page")},
+    //: A failure: the printer chosen (a print queue, a PDF file, a preview) cannot take the job
+    {Text::CardPrinterNotValid, QT_TRANSLATE_NOOP("Card", "Printer selected is not valid")},
     //: On a Howell card, over "Howell Movement": %1 the tables, "7" or "4½"
     {Text::TitleHowellTables, QT_TRANSLATE_NOOP("Title", "%1 Table")},
     {Text::TitleHowellMovement, QT_TRANSLATE_NOOP("Title", "Howell Movement")},

@@ -8,10 +8,6 @@ std::string Counted(Text text, int n) {
   return SayCounted(text, n);
 }
 
-std::string Counted(int n, const std::string& one) {
-  return std::to_string(n) + " " + one + (n == 1 ? "" : "s");
-}
-
 std::string Thousands(long long n) {
   const std::string digits = std::to_string(n < 0 ? -n : n);
   std::string text = n < 0 ? "-" : "";

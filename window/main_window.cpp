@@ -883,12 +883,12 @@ void SetPrintersSource(PrintersSource source) {
 bool MainWindow::TakePrinters(QString& problem) {
   if (!printers_) {
     if (gPrintersSource == nullptr) {
-      problem = QStringLiteral("the printers cannot be reached: the program has none.");
+      problem = tr("the printers cannot be reached: the program has none.");
       return false;
     }
     printers_ = gPrintersSource(Host(), problem);
     if (!printers_ && problem.isEmpty()) {
-      problem = QStringLiteral("the printers cannot be reached.");
+      problem = tr("the printers cannot be reached.");
     }
   }
   return printers_ != nullptr;

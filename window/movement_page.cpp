@@ -114,6 +114,11 @@ std::optional<int> ReadTables(const QString& item) {
   return 2 * match.captured(1).toInt() + (match.captured(2).isEmpty() ? 0 : 1);
 }
 
+// A refusal of the library's choice in the user's language.
+QString Refusal(const char* text) {
+  return QCoreApplication::translate("ostrana::LibraryChoice", text);
+}
+
 QString Quoted(const QString& text) {
   return QStringLiteral("\"") + text + QStringLiteral("\"");
 }
@@ -140,10 +145,11 @@ SwitchTyped ReadSwitch(const QString& text) {
   for (const QString& item : Items(trimmed)) {
     const std::optional<int> round = ReadWholeNumber(item);
     if (!round || *round < 1) {
-      typed.refusal = QStringLiteral(
-                          "The arrow-switch rounds are round numbers such as 7,8, or "
-                          "auto: ") +
-                      Quoted(item) + QStringLiteral(" is not a round");
+      //: %1 is the item typed, in quotes
+      typed.refusal = Refusal(QT_TRANSLATE_NOOP("ostrana::LibraryChoice",
+                                                "The arrow-switch rounds are round numbers such as "
+                                                "7,8, or auto: %1 is not a round"))
+                          .arg(Quoted(item));
       return typed;
     }
     rounds.insert(*round);
@@ -172,15 +178,19 @@ LibraryChoiceMovement MakeChoiceMovement(const LibraryChoiceValues& choice) {
     for (const QString& item : Items(choice.sections)) {
       const std::optional<int> pairs = ReadTables(item);
       if (!pairs) {
-        made.refusal = QStringLiteral("The sections are table counts such as 7,8: ") +
-                       Quoted(item) + QStringLiteral(" is not one");
+        //: %1 is the item typed, in quotes
+        made.refusal = Refusal(QT_TRANSLATE_NOOP("ostrana::LibraryChoice",
+                                                 "The sections are table counts such as 7,8: %1 is "
+                                                 "not one"))
+                           .arg(Quoted(item));
         return made;
       }
       sizes.push_back(*pairs);
     }
   }
   if (sizes.size() > static_cast<std::size_t>(kMaxSections)) {
-    made.refusal = QStringLiteral("A game has at most %1 sections, not %2")
+    made.refusal = Refusal(QT_TRANSLATE_NOOP("ostrana::LibraryChoice",
+                                             "A game has at most %1 sections, not %2"))
                        .arg(kMaxSections)
                        .arg(sizes.size());
     return made;
@@ -188,13 +198,28 @@ LibraryChoiceMovement MakeChoiceMovement(const LibraryChoiceValues& choice) {
   const std::vector<int> offered = PairsOffered(choice.family);
   for (const int pairs : sizes) {
     if (std::find(offered.begin(), offered.end(), pairs) == offered.end()) {
-      made.refusal = QStringLiteral("There is no %1 of %2 %3: the library has %4 to %5 tables")
-                         .arg(familyName, TablesOfPairs(pairs),
-                              pairs == 2 ? QStringLiteral("table") : QStringLiteral("tables"),
-                              TablesOfPairs(offered.front()), TablesOfPairs(offered.back()));
-      if (choice.family == LibraryFamily::HesitationMitchell) {
-        made.refusal += QStringLiteral(", an odd number or a half table below one");
-      }
+      // A half table is counted as a table: "1 table", "1½ tables".
+      const int counted = (pairs + 1) / 2;
+      //: %1 the movement's family ("Mitchell"), %2 the tables asked for ("1", "2½"), counted by
+      //: %n, %3 to %4 the tables the library has
+      made.refusal =
+          choice.family == LibraryFamily::HesitationMitchell
+              ? CountedText("ostrana::LibraryChoice",
+                            QT_TRANSLATE_N_NOOP("ostrana::LibraryChoice",
+                                                "There is no %1 of %2 tables: the library has %3 "
+                                                "to %4 tables, an odd number or a half table "
+                                                "below one"),
+                            "There is no %1 of %2 table: the library has %3 to %4 tables, an odd "
+                            "number or a half table below one",
+                            counted)
+              : CountedText("ostrana::LibraryChoice",
+                            QT_TRANSLATE_N_NOOP("ostrana::LibraryChoice",
+                                                "There is no %1 of %2 tables: the library has %3 "
+                                                "to %4 tables"),
+                            "There is no %1 of %2 table: the library has %3 to %4 tables", counted);
+      made.refusal =
+          made.refusal.arg(familyName, TablesOfPairs(pairs), TablesOfPairs(offered.front()),
+                           TablesOfPairs(offered.back()));
       return made;
     }
   }
@@ -203,19 +228,22 @@ LibraryChoiceMovement MakeChoiceMovement(const LibraryChoiceValues& choice) {
   for (const QString& item : Items(choice.letters)) {
     const QString letters = item.toUpper();
     if (VisibleLength(letters.toUcs4()) > kMaxSectionLength) {
-      made.refusal =
-          QStringLiteral("A section's letters are at most %1 characters: ").arg(kMaxSectionLength) +
-          Quoted(item) + QStringLiteral(" is longer");
+      //: %1 the most characters, %2 the letters typed, in quotes
+      made.refusal = Refusal(QT_TRANSLATE_NOOP("ostrana::LibraryChoice",
+                                               "A section's letters are at most %1 characters: %2 "
+                                               "is longer"))
+                         .arg(QString::number(kMaxSectionLength), Quoted(item));
       return made;
     }
     names.push_back(letters.toUtf8().toStdString());
   }
   if (!names.empty() && names.size() != sizes.size()) {
-    made.refusal =
-        QStringLiteral("Give the letters of each of the %1 sections, or none: %2 gives %3")
-            .arg(sizes.size())
-            .arg(Quoted(choice.letters.trimmed()))
-            .arg(names.size());
+    //: %1 the sections, %2 the letters typed, in quotes, %3 how many they are
+    made.refusal = Refusal(QT_TRANSLATE_NOOP("ostrana::LibraryChoice",
+                                             "Give the letters of each of the %1 sections, or "
+                                             "none: %2 gives %3"))
+                       .arg(QString::number(sizes.size()), Quoted(choice.letters.trimmed()),
+                            QString::number(names.size()));
     return made;
   }
 
@@ -231,9 +259,13 @@ LibraryChoiceMovement MakeChoiceMovement(const LibraryChoiceValues& choice) {
   std::string title;
   for (std::size_t i = 0; i < sizes.size(); ++i) {
     const LibraryEntry& entry = *EntryOf(choice.family, sizes[i], choice.even);
-    const QString where = sizes.size() > 1
-                              ? QStringLiteral(" of section %1").arg(static_cast<int>(i) + 1)
-                              : QString();
+    //: After a movement's name in a refusal ("There is no round 9 to switch: the 7 Table
+    //: Mitchell Movement of section 2 has 7 rounds"): %1 the section's place in the game
+    const QString where =
+        sizes.size() > 1 ? QLatin1Char(' ') +
+                               Refusal(QT_TRANSLATE_NOOP("ostrana::LibraryChoice", "of section %1"))
+                                   .arg(static_cast<int>(i) + 1)
+                         : QString();
     try {
       if (entry.family == LibraryFamily::Howell) {
         parts.push_back(MakeLibraryEntry(entry));
@@ -248,10 +280,15 @@ LibraryChoiceMovement MakeChoiceMovement(const LibraryChoiceValues& choice) {
         const int rounds = LibraryMitchellRounds(form);
         for (const int round : form.arrowSwitch.rounds) {
           if (round > rounds) {
-            made.refusal = QStringLiteral("There is no round %1 to switch: the %2%3 has %4 rounds")
-                               .arg(round)
-                               .arg(QString::fromUtf8(entry.name), where)
-                               .arg(rounds);
+            //: %1 the round typed, %2 the movement's name, %3 nothing or " of section 2", %n
+            //: the movement's rounds
+            made.refusal =
+                CountedText("ostrana::LibraryChoice",
+                            QT_TRANSLATE_N_NOOP("ostrana::LibraryChoice",
+                                                "There is no round %1 to switch: the %2%3 has %n "
+                                                "rounds"),
+                            "There is no round %1 to switch: the %2%3 has %n round", rounds)
+                    .arg(QString::number(round), QString::fromUtf8(entry.name), where);
             return made;
           }
         }
@@ -332,7 +369,7 @@ LibraryChoice::LibraryChoice(QWidget* parent) : QWidget(parent) {
   ESections = Edit("ESections", tr("one"), QStringLiteral("10,10\u00BD"), this);
   ELetters = Edit("ELetters", tr("A, B..."), QStringLiteral("AB,CD"), this);
   CBEven = Combo("CBEven", {tr("Skip"), tr("Relay")}, this);
-  CBMissing = Combo("CBMissing", {QStringLiteral("N/S"), QStringLiteral("E/W")}, this);
+  CBMissing = Combo("CBMissing", {tr("N/S"), tr("E/W")}, this);
   EArrowSwitch = Edit("EArrowSwitch", tr("last round"), QStringLiteral("12,13,14"), this);
 
   auto* rows = new QVBoxLayout(this);
@@ -443,26 +480,24 @@ void LibraryChoice::OfferOptions() {
   const bool anyHalf = std::any_of(sizes.begin(), sizes.end(), [](int pairs) { return pairs % 2; });
 
   CBTables->setEnabled(oneSection);
-  CBTables->setToolTip(
-      oneSection ? QString() : QStringLiteral("The sections' tables are given under Sections"));
+  CBTables->setToolTip(oneSection ? QString()
+                                  : tr("The sections' tables are given under Sections"));
   CBEven->setEnabled(anyEven);
   CBEven->setToolTip(anyEven ? QString()
-                             : QStringLiteral("Only a Mitchell of an even number of tables has a "
-                                              "skip or a relay"));
+                             : tr("Only a Mitchell of an even number of tables has a skip or a "
+                                  "relay"));
   const bool missingChoice = anyHalf && values.family == LibraryFamily::Mitchell;
   CBMissing->setEnabled(missingChoice);
   CBMissing->setToolTip(missingChoice ? QString()
                         : values.family == LibraryFamily::HesitationMitchell
-                            ? QStringLiteral("A hesitation Mitchell's half table lacks N/S pair 1")
-                            : QStringLiteral("Only a half-table Mitchell lacks a pair"));
+                            ? tr("A hesitation Mitchell's half table lacks N/S pair 1")
+                            : tr("Only a half-table Mitchell lacks a pair"));
   EArrowSwitch->setEnabled(mitchell);
   // A hesitation Mitchell switches its last round unless told otherwise.
-  EArrowSwitch->setPlaceholderText(values.family == LibraryFamily::HesitationMitchell
-                                       ? QStringLiteral("last round")
-                                       : QStringLiteral("none"));
-  EArrowSwitch->setToolTip(
-      mitchell ? QStringLiteral("The rounds in which N/S play the E/W hands: 7,8, or auto")
-               : QStringLiteral("A Howell has one winner already"));
+  EArrowSwitch->setPlaceholderText(
+      values.family == LibraryFamily::HesitationMitchell ? tr("last round") : tr("none"));
+  EArrowSwitch->setToolTip(mitchell ? tr("The rounds in which N/S play the E/W hands: 7,8, or auto")
+                                    : tr("A Howell has one winner already"));
 }
 
 void LibraryChoice::UserChanged() {
@@ -528,6 +563,15 @@ QString Capitalised(QString text) {
   return text;
 }
 
+// A refusal of the evening's changes naming the field it is in: `pattern` (lupdate reads it where
+// it is written) with %1 the core's refusal, "7@9: ...", and %2 what was typed.
+std::string InField(const char* pattern, const char* refusal, const std::string& typed = {}) {
+  const QString text = QCoreApplication::translate("ostrana::EveningChoice", pattern);
+  const QString said = QString::fromUtf8(refusal);
+  return (typed.empty() ? text.arg(said) : text.arg(said, QString::fromStdString(typed)))
+      .toStdString();
+}
+
 // Reads the changes of one field; throws ChangeRefused naming the field.
 void ReadChanges(const QString& text, PairChange::Kind kind, const char* field,
                  std::vector<PairChange>& changes) {
@@ -535,7 +579,7 @@ void ReadChanges(const QString& text, PairChange::Kind kind, const char* field,
     try {
       changes.push_back(ReadPairChange(item.toUtf8().toStdString(), kind));
     } catch (const ChangeRefused& refused) {
-      throw ChangeRefused(std::string(field) + " " + refused.what());
+      throw ChangeRefused(InField(field, refused.what()));
     }
   }
 }
@@ -547,8 +591,12 @@ EveningMovement MakeEveningMovement(const Movement& movement, const EveningValue
   try {
     std::vector<PairChange> absences;
     std::vector<PairChange> presences;
-    ReadChanges(values.absent, PairChange::Kind::Absent, "absent", absences);
-    ReadChanges(values.present, PairChange::Kind::Present, "present", presences);
+    //: A refusal of the Absent field: %1 the refusal ("7@9: round 9 is not in the movement")
+    const char* absent = QT_TRANSLATE_NOOP("ostrana::EveningChoice", "absent %1");
+    //: A refusal of the Present field: %1 the refusal
+    const char* present = QT_TRANSLATE_NOOP("ostrana::EveningChoice", "present %1");
+    ReadChanges(values.absent, PairChange::Kind::Absent, absent, absences);
+    ReadChanges(values.present, PairChange::Kind::Present, present, presences);
     // The absences are made first, as ChangedMovement makes them: a refusal of the absences
     // alone names that field, any other the presences'.
     Movement changed = movement;
@@ -556,7 +604,7 @@ EveningMovement MakeEveningMovement(const Movement& movement, const EveningValue
       try {
         changed = ChangedMovement(movement, absences);
       } catch (const ChangeRefused& refused) {
-        throw ChangeRefused(std::string("absent ") + refused.what());
+        throw ChangeRefused(InField(absent, refused.what()));
       }
     }
     if (!presences.empty()) {
@@ -565,12 +613,18 @@ EveningMovement MakeEveningMovement(const Movement& movement, const EveningValue
       try {
         changed = ChangedMovement(movement, all);
       } catch (const ChangeRefused& refused) {
-        throw ChangeRefused(std::string("present ") + refused.what());
+        throw ChangeRefused(InField(present, refused.what()));
       }
     }
     for (const auto& [text, field, ofTables] :
-         {std::tuple{&values.tables, "cards for tables", true},
-          std::tuple{&values.pairs, "guides for pairs", false}}) {
+         //: A refusal of the Cards for Tables field: %2 the list typed, %1 the refusal
+         {std::tuple{&values.tables,
+                     QT_TRANSLATE_NOOP("ostrana::EveningChoice", "cards for tables \"%2\": %1"),
+                     true},
+          //: A refusal of the Guides for Pairs field: %2 the list typed, %1 the refusal
+          std::tuple{&values.pairs,
+                     QT_TRANSLATE_NOOP("ostrana::EveningChoice", "guides for pairs \"%2\": %1"),
+                     false}}) {
       // Items may be set apart by blanks as well as commas, as the changes are.
       const QString list = Items(*text).join(u',');
       if (list.isEmpty()) {
@@ -582,7 +636,7 @@ EveningMovement MakeEveningMovement(const Movement& movement, const EveningValue
             ofTables ? ChooseCards(changed, typed, "") : ChooseCards(changed, "", typed);
         (ofTables ? made.tables : made.pairs) = std::move(chosen);
       } catch (const ChangeRefused& refused) {
-        throw ChangeRefused(std::string(field) + " \"" + typed + "\": " + refused.what());
+        throw ChangeRefused(InField(field, refused.what(), typed));
       }
     }
     made.movement = std::move(changed);
@@ -622,8 +676,11 @@ std::optional<Job> ChangesJob(const PrintedMovement& printed, const Movement& no
 }
 
 QString NothingDiffersText(const PrintedMovement& printed) {
-  return QStringLiteral("No card differs from the movement printed at ") + printed.When() +
-         QStringLiteral(": nothing printed");
+  //: %1 is the time the movement was printed ("20:15")
+  return QCoreApplication::translate("ostrana::EveningChoice",
+                                     "No card differs from the movement printed at %1: nothing "
+                                     "printed")
+      .arg(printed.When());
 }
 
 EveningChoice::EveningChoice(QWidget* parent) : QWidget(parent) {

@@ -181,7 +181,7 @@ PrintedJob PrintTableCards(Printer& printer, const Job& job) {
     card.PageWidth = printer.PageWidth();
     card.DotsPerInch = printer.DotsPerInch();
     if (job.style == CardStyle::Moves && card.DotsPerInch <= 0) {
-      throw PrinterError(kPrinterNotValid);
+      throw PrinterError(Say(Text::CardPrinterNotValid));
     }
     FillFontSlots(card);
 

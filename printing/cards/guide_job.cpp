@@ -8,6 +8,7 @@
 #include "move_texts.h"
 #include "movement_card.h"
 #include "movements/movement_check.h"
+#include "movements/texts.h"
 #include "printing/guide_pages.h"
 
 namespace ostrana {
@@ -119,7 +120,7 @@ PrintedJob PrintGuideJob(Printer& printer, const Movement& movement, const std::
     page.width = printer.PageWidth();
     page.dotsPerInch = printer.DotsPerInch();
     if (page.dotsPerInch <= 0) {
-      throw PrinterError(kPrinterNotValid);
+      throw PrinterError(Say(Text::CardPrinterNotValid));
     }
 
     PrintedJob printed;

@@ -7,6 +7,7 @@
 
 #include "common/error_text.h"
 #include "common/shown_text.h"
+#include "movements/texts.h"
 #include "printing/canvas.h"
 #include "printing/pdf_target.h"
 
@@ -143,6 +144,10 @@ QString HttpWords(int status) {
 
 }  // namespace
 
+QString PrinterNotValidText() {
+  return QCoreApplication::translate("Card", SourceOf(Text::CardPrinterNotValid).english);
+}
+
 QString FailureText(const std::exception& error) {
   if (const auto* pdf = dynamic_cast<const PdfTargetError*>(&error)) {
     return pdf->Failure().Sentence();
@@ -155,7 +160,7 @@ QString FailureText(const std::exception& error) {
     return Tr(kProgramFault);
   }
   if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) {
-    return Tr("There was not enough memory to make the cards");
+    return Tr(QT_TRANSLATE_NOOP("Failure", "There was not enough memory to make the cards"));
   }
   return ExceptionMessage(error);
 }
@@ -170,7 +175,7 @@ QString ServerFailureText(const ServerStatus& status, const QString& host) {
     case ServerOutcome::Ok:
       return {};
     case ServerOutcome::NotFound:
-      return Tr(kPrinterNotValid);
+      return PrinterNotValidText();
     case ServerOutcome::Refused:
       if (status.httpStatus != 0) {
         return at(HttpWords(status.httpStatus));
@@ -183,11 +188,13 @@ QString ServerFailureText(const ServerStatus& status, const QString& host) {
       return QCoreApplication::translate("Failure", "No print server is running at %1")
           .arg(Escaped(host));
     case ServerOutcome::NoAnswer:
-      return at(Tr("does not answer"));
+      //: After "The print server at HOST "
+      return at(Tr(QT_TRANSLATE_NOOP("Failure", "does not answer")));
     case ServerOutcome::Closed:
-      return at(Tr("closed the connection"));
+      return at(Tr(QT_TRANSLATE_NOOP("Failure", "closed the connection")));
     case ServerOutcome::NotAPrintServer:
-      return at(Tr("answered with something that is not a print server's reply"));
+      return at(Tr(QT_TRANSLATE_NOOP(
+          "Failure", "answered with something that is not a print server's reply")));
     case ServerOutcome::BadPort:
       //: %1 is the print server's address, %2 the port it gives
       return QCoreApplication::translate(
@@ -196,7 +203,8 @@ QString ServerFailureText(const ServerStatus& status, const QString& host) {
                  "(1 to 65535)")
           .arg(Escaped(host), Shown(status.said));
     case ServerOutcome::Unconfirmed:
-      return UnconfirmedJobText(Tr("The job"), status.said);
+      //: What was sent, in "The job sent to PRINTER, but the print server did not confirm it"
+      return UnconfirmedJobText(Tr(QT_TRANSLATE_NOOP("Failure", "The job")), status.said);
   }
   return {};
 }

@@ -69,6 +69,14 @@ std::optional<QString> NoFontPrintsJob(const Job& job) {
       return why;
     }
   }
+  // The players' names go on the guide cards and the starting places.
+  for (const auto& names : job.names.sections) {
+    for (const auto& [pair, name] : names) {
+      if (std::optional<QString> why = NoFontPrints(QString::fromStdString(name))) {
+        return why;
+      }
+    }
+  }
   return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cups/cups.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 #include <algorithm>
@@ -331,8 +332,9 @@ IppReply IppSession::Ask(IppMessage request, const QByteArray& resource, const Q
     IppReply refused;
     refused.failure =
         StatusOf(ServerOutcome::Refused,
-                 QStringLiteral("Printing is set up to use encrypted connections only, which this "
-                                "program cannot make"));
+                 QCoreApplication::translate("Failure",
+                                             "Printing is set up to use encrypted connections "
+                                             "only, which this program cannot make"));
     return refused;
   }
   const QByteArray message = Encoded(request.get());

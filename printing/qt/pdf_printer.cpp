@@ -3,6 +3,8 @@
 #include <QPdfWriter>
 #include <utility>
 
+#include "printing/failure_text.h"
+
 namespace ostrana {
 
 PdfPrinter::PdfPrinter(PdfOutput output) : output_(std::move(output)) {}
@@ -21,7 +23,8 @@ void PdfPrinter::BeginDoc() {
   }
   auto painter = std::make_unique<QPainter>();
   if (!painter->begin(pdf->Writer())) {
-    throw PrinterError(kPrinterNotValid);  // the target goes uncommitted: nothing is written
+    throw PrinterError(
+        PrinterNotValidText().toStdString());  // the target goes uncommitted: nothing is written
   }
   pdf_ = std::move(pdf);
   painter_ = std::move(painter);
@@ -55,7 +58,7 @@ void PdfPrinter::ThrowWriteFailure(const PdfFileTarget& pdf) {
   if (std::optional<PdfFileTarget::Failure> failure = pdf.WriteFailure()) {
     throw PdfTargetError(*failure);
   }
-  throw PrinterError(kPrinterNotValid);
+  throw PrinterError(PrinterNotValidText().toStdString());
 }
 
 void PdfPrinter::NewPage() {

@@ -1,5 +1,6 @@
 #include "printing/pdf_target.h"
 
+#include <QCoreApplication>
 #include <QPdfWriter>
 
 namespace ostrana {
@@ -14,9 +15,13 @@ bool EndsAsAFinishedPdf(const WholeFile::Written& written) {
 }  // namespace
 
 QString PdfFileTarget::Failure::Sentence() const {
-  const QString where =
-      standardOutput ? QStringLiteral("the PDF to standard output") : WholeFile::Quoted(target);
-  return QStringLiteral("Cannot write ") + where + QStringLiteral(": ") + Text();
+  //: %1 why the PDF was not written ("Broken pipe")
+  return standardOutput
+             ? QCoreApplication::translate("Failure", "Cannot write the PDF to standard output: %1")
+                   .arg(Text())
+             //: %1 the file's path, in quotes, %2 why it was not written
+             : QCoreApplication::translate("Failure", "Cannot write %1: %2")
+                   .arg(WholeFile::Quoted(target), Text());
 }
 
 PdfFileTarget::PdfFileTarget(const QString& path) : file_(path) {}

@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "printing/failure_text.h"
 #include "stoppable_printer.h"
 
 namespace ostrana {
@@ -109,7 +110,7 @@ class PicturePrinter final : public Printer {
     current_ = std::make_unique<PagePicture>(page_);
     if (!painter_.begin(current_.get())) {
       current_.reset();
-      throw PrinterError(kPrinterNotValid);
+      throw PrinterError(PrinterNotValidText().toStdString());
     }
   }
   void ClosePage() {

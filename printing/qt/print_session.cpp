@@ -1,5 +1,6 @@
 #include "printing/print_session.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QScopeGuard>
 #include <cstdio>
@@ -46,8 +47,8 @@ PrinterChoice PageOf(const std::optional<PrinterChoice>& choice, PrintServer& se
 
 // The words of a press the user cancelled.
 QString CancelledText(bool preview) {
-  return preview ? QStringLiteral("Preview cancelled")
-                 : QStringLiteral("Printing cancelled: nothing was printed");
+  return preview ? QCoreApplication::translate("Report", "Preview cancelled")
+                 : QCoreApplication::translate("Report", "Printing cancelled: nothing was printed");
 }
 
 }  // namespace

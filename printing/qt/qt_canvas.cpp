@@ -1,5 +1,6 @@
 #include "printing/qt_canvas.h"
 
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QPen>
 #include <QPolygon>
@@ -43,9 +44,11 @@ QColor ToQColor(Color color) {
 }  // namespace
 
 QString FontSubstitutionText(const FontSubstitution& substitution) {
-  return QStringLiteral(
-             "font \"%1\" is not installed and \"%2\" stands in for it, so texts may not fit the "
-             "cards as designed; install the package fonts-liberation2")
+  //: %1 the font the cards are set in, %2 the one that stands in for it
+  return QCoreApplication::translate("Failure",
+                                     "font \"%1\" is not installed and \"%2\" stands in for it, "
+                                     "so texts may not fit the cards as designed; install the "
+                                     "package fonts-liberation2")
       .arg(substitution.asked, substitution.standingIn);
 }
 

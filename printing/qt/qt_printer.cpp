@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "printing/failure_text.h"
 #include "printing/qt_device.h"
 
 namespace ostrana {
@@ -46,12 +47,12 @@ void QtPrinter::OpenSpool(const QueueOutput& output) {
   auto dir =
       std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/ostrana-job-XXXXXX"));
   if (!dir->isValid()) {
-    throw PrinterError(kPrinterNotValid);
+    throw PrinterError(PrinterNotValidText().toStdString());
   }
   auto file = std::make_unique<QFile>(dir->filePath(QStringLiteral("cards")));
   if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
       !file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-    throw PrinterError(kPrinterNotValid);
+    throw PrinterError(PrinterNotValidText().toStdString());
   }
   auto writer = std::make_unique<QPdfWriter>(file.get());
   writer->setPageLayout(output.layout);
@@ -84,7 +85,7 @@ void QtPrinter::BeginDoc() {
     }
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(target)) {
-      throw PrinterError(kPrinterNotValid);
+      throw PrinterError(PrinterNotValidText().toStdString());
     }
     painter_ = std::move(painter);
   } catch (...) {
@@ -138,7 +139,7 @@ void QtPrinter::NewPage() {
   }
   const bool opened = spoolWriter_ ? spoolWriter_->newPage() : previewDevice_->newPage();
   if (!opened) {
-    throw PrinterError(kPrinterNotValid);
+    throw PrinterError(PrinterNotValidText().toStdString());
   }
   if (betweenPages_) {
     betweenPages_();
@@ -161,13 +162,13 @@ void QtPrinter::EndDoc() {
   }
   try {
     if (!ClosePainter()) {
-      throw PrinterError(kPrinterNotValid);
+      throw PrinterError(PrinterNotValidText().toStdString());
     }
     if (spoolFile_) {
       // The whole document, or nothing: a spool file that could not be written is never sent.
       spoolWriter_.reset();
       if (!spoolFile_->flush() || spoolFile_->error() != QFileDevice::NoError) {
-        throw PrinterError(kPrinterNotValid);
+        throw PrinterError(PrinterNotValidText().toStdString());
       }
       spoolFile_->close();
       PrintServer& server = *queueOutput_->server;

@@ -1,5 +1,6 @@
 #include "printing/queue_job.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QSizeF>
 #include <algorithm>
@@ -8,7 +9,6 @@
 #include <stdexcept>
 
 #include "common/shown_text.h"
-#include "movements/words.h"
 #include "printing/failure_text.h"
 #include "printing/papers.h"
 #include "printing/print_server.h"
@@ -39,10 +39,14 @@ QString QueueOf(const JobTarget& target, PrintServer& server) {
       const PrinterListReply printers = server.Printers();
       server.ThrowIfFailed(printers.status);
       if (!Offers(printers.names, target.printer)) {
+        //: %1 is the printer's name as given
         throw TargetRefused(
-            ("no printer is named " + Shown(target.printer) +
-             (printers.names.isEmpty() ? QStringLiteral(": there are no printers")
-                                       : QStringLiteral(" (see ostrana --list-printers)")))
+            (printers.names.isEmpty()
+                 ? QCoreApplication::translate("Failure",
+                                               "no printer is named %1: there are no printers")
+                 : QCoreApplication::translate(
+                       "Failure", "no printer is named %1 (see ostrana --list-printers)"))
+                .arg(Shown(target.printer))
                 .toStdString());
       }
     }
@@ -71,16 +75,19 @@ void RefuseSmallPaper(const QString& printer, const QPageLayout& layout) {
     return;
   }
   const auto mm = [](double length) { return QString::number(length, 'g', 5); };
-  throw TargetRefused(("the printer " + Shown(printer) + "'s paper (" + mm(paper.width()) + " x " +
-                       mm(paper.height()) + " mm) is smaller than A6")
+  //: %1 the printer's name, %2 and %3 its paper's width and height in millimetres
+  throw TargetRefused(QCoreApplication::translate(
+                          "Failure", "the printer %1's paper (%2 x %3 mm) is smaller than A6")
+                          .arg(Shown(printer), mm(paper.width()), mm(paper.height()))
                           .toStdString());
 }
 
 // What the job sends, as its report says it: "14 cards", "Guides".
 QString WhatIsSent(const Job& job) {
   return job.pages == JobPages::TableCards
-             ? QString::fromStdString(Counted(TableCardCount(job), "card"))
-             : QStringLiteral("Guides");
+             ? CountedText("Report", QT_TRANSLATE_N_NOOP("Report", "%n cards"), "%n card",
+                           TableCardCount(job))
+             : QCoreApplication::translate("Report", "Guides");
 }
 
 }  // namespace
@@ -98,8 +105,10 @@ JobResult RunQueueJob(const Job& job, const JobTarget& target, const JobHooks& h
     if (const std::optional<QPageSize::PageSizeId> paper =
             PaperNamed(QString::fromStdString(job.paper))) {
       if (!TakesPaper(queue, QPageSize(*paper))) {
+        //: %1 the printer's name, %2 the paper ("A4")
         throw TargetRefused(
-            ("the printer " + Shown(name) + " does not take " + PaperName(*paper) + " paper")
+            QCoreApplication::translate("Failure", "the printer %1 does not take %2 paper")
+                .arg(Shown(name), PaperName(*paper))
                 .toStdString());
       }
       settings.layout.setPageSize(QPageSize(*paper));

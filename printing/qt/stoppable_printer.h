@@ -4,6 +4,7 @@
 // is discarded whole.
 #pragma once
 
+#include <QCoreApplication>
 #include <functional>
 #include <span>
 #include <stdexcept>
@@ -17,7 +18,9 @@ namespace ostrana {
 // Thrown where the front end stops the job: the job is discarded whole.
 class JobStopped : public std::runtime_error {
  public:
-  JobStopped() : std::runtime_error("The job was stopped") {}
+  JobStopped()
+      : std::runtime_error(
+            QCoreApplication::translate("Report", "The job was stopped").toStdString()) {}
 };
 
 // A job's printer, asking the front end after each new page, before each operation on its canvas

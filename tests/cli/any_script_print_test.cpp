@@ -131,7 +131,8 @@ TEST_F(AnyScriptTest, MitchellSectionLettersInAnyScriptPrintOnTheClassicCard) {
 }
 
 // Thai is in no font installed here (Liberation has Latin, Greek and Cyrillic; DejaVu is not
-// installed): wherever it is given, nothing is printed and the one line names the character.
+// installed): wherever it is given, a player's name too, nothing is printed and the one line
+// names the character.
 TEST_F(AnyScriptTest, ACharacterNoInstalledFontHasIsRefusedByItsCode) {
   const QString thai = Written("thai.csv", TwoSections("A", "กข"));
   const QString plain = Written("plain.csv", TwoSections("A", "B"));
@@ -156,6 +157,11 @@ TEST_F(AnyScriptTest, ACharacterNoInstalledFontHasIsRefusedByItsCode) {
       {"a file named in Thai",
        {"movement", Written("ชมรม.csv", TwoSections("A", "B")), "--pdf", pdf},
        "ostrana: no installed font can print U+0E0A\n"},
+      {"a pair's names on its guide",
+       {"howell", "3", "--guides", "--names",
+        Written("names.csv", QString("pair,names\n1,Kowalski / Nowak\n4,สม / Lee\n").toUtf8()),
+        "--pdf", pdf},
+       "ostrana: no installed font can print U+0E2A\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -10,9 +10,9 @@ namespace ostrana {
 namespace {
 
 TEST(Words, CountsTimesAndListsTakeTheFormOfTheirNumber) {
-  EXPECT_EQ(Counted(0, "board"), "0 boards");
-  EXPECT_EQ(Counted(1, "board"), "1 board");
-  EXPECT_EQ(Counted(29, "round"), "29 rounds");
+  EXPECT_EQ(Counted(Text::FindingsBoardsCount, 0), "0 boards");
+  EXPECT_EQ(Counted(Text::FindingsBoardsCount, 1), "1 board");
+  EXPECT_EQ(Counted(Text::FindingsRoundsCount, 29), "29 rounds");
 
   EXPECT_EQ(Times(1), "once");
   EXPECT_EQ(Times(2), "twice");

@@ -71,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
             },
             "Cannot write \"/srv/club/missing/cards.pdf\": the folder \"/srv/club/missing\" "
             "does not exist"},
-        FailureCase{"ThePrintersOwnText", [] { throw PrinterError(kPrinterNotValid); },
+        FailureCase{"ThePrintersOwnText",
+                    [] { throw PrinterError("Printer selected is not valid"); },
                     "Printer selected is not valid"},
         FailureCase{"ThePrintServersOutcome",
                     [] {

@@ -32,18 +32,21 @@ const JobCase kJobs[] = {
     {"Guides", [] { return HowellJob(14, 13, 2, JobPages::Guides); }, true},
 };
 
+// The words of a printer that cannot take the job.
+constexpr const char* kNotValidText = "Printer selected is not valid";
+
 class JobFailure : public testing::TestWithParam<JobCase> {};
 
 TEST_P(JobFailure, APrinterFailureAfterTheJobBeganAbortsItAndPassesTheWordsOn) {
   const Job job = GetParam().job();
   for (Kind failing : {Kind::NewPage, Kind::EndDoc}) {
     RecordingPrinter printer;
-    printer.FailNext(failing, kPrinterNotValid);
+    printer.FailNext(failing, kNotValidText);
     try {
       PrintJob(printer, job);
       ADD_FAILURE() << "no failure";
     } catch (const PrinterError& e) {
-      EXPECT_STREQ(e.what(), kPrinterNotValid);
+      EXPECT_STREQ(e.what(), kNotValidText);
     }
     EXPECT_FALSE(printer.Printing());
     EXPECT_EQ(printer.JobsAborted(), 1);
@@ -68,7 +71,7 @@ TEST_P(JobFailure, APrinterWithoutAResolutionAbortsAJobThatSetsTypeInPoints) {
     PrintJob(noResolution, c.job());
     ADD_FAILURE() << "no failure";
   } catch (const PrinterError& e) {
-    EXPECT_STREQ(e.what(), kPrinterNotValid);
+    EXPECT_STREQ(e.what(), kNotValidText);
   }
   EXPECT_FALSE(noResolution.Printing());
   EXPECT_EQ(noResolution.JobsAborted(), 1);

@@ -2,7 +2,7 @@
 # The card language, through the real program into real PDF files read back: --language, the
 # desktop's language as the default, English where Ostrana lacks the desktop's, the program's own
 # titles in the card language and the titles given as they are, and a code it does not have
-# refused in one line that lists those it has.
+# refused in one line that lists those it has. The messages in the desktop's language.
 # Usage: languages_test.sh OSTRANA
 set -uo pipefail
 ostrana=$1
@@ -88,5 +88,24 @@ for code in xx pt en_US ""; do
   [ $status -eq 2 ] || fail "--language '$code': exit status $status, not 2"
   [ "$err" = "$expected" ] || fail "--language '$code': said \"$err\", not \"$expected\""
   [ ! -e "$scratch/refused.pdf" ] || fail "--language '$code': a PDF was made"
+done
+# The command line's messages follow the desktop's language, whatever the card language: a
+# refusal in German where the desktop's is, in English where Ostrana lacks the desktop's.
+# Each case: the environment, the extra arguments, and the line said on standard error.
+refusals=(
+  "LANG=de_DE.UTF-8|LC_ALL=||ostrana: unbekannter Befehl hovel: verwenden Sie howell, mitchell oder movement"
+  "LANG=C.UTF-8|LC_ALL=de_AT.UTF-8|--language en|ostrana: unbekannter Befehl hovel: verwenden Sie howell, mitchell oder movement"
+  "LANG=C.UTF-8|LC_ALL=C.UTF-8|--language de|ostrana: unknown command hovel: use howell, mitchell or movement"
+  "LANG=pt_BR.UTF-8|LC_ALL=||ostrana: unknown command hovel: use howell, mitchell or movement"
+)
+for c in "${refusals[@]}"; do
+  IFS='|' read -r lang lcall args expected <<<"$c"
+  # shellcheck disable=SC2086
+  err=$(env -u LC_MESSAGES LANGUAGE= "$lang" "$lcall" "$ostrana" hovel 7 $args \
+        --pdf "$scratch/refused.pdf" 2>&1 >/dev/null)
+  status=$?
+  [ $status -eq 2 ] || fail "$c: exit status $status, not 2"
+  [ "$err" = "$expected" ] || fail "$c: said \"$err\", not \"$expected\""
+  [ ! -e "$scratch/refused.pdf" ] || fail "$c: a PDF was made"
 done
 exit $((failures > 0))

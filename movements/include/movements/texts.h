@@ -92,7 +92,8 @@ enum class Text : int {
   CardTooWideInSection,
   CardTooTall,
   CardTooTallInSection,
-  TitleHowellTables,  // "%1 Table" over "Howell Movement" on a Howell card
+  CardPrinterNotValid,  // the printer a job is sent to cannot take it
+  TitleHowellTables,    // "%1 Table" over "Howell Movement" on a Howell card
   TitleHowellMovement,
   TitleHowell,  // "%1 Table Howell Movement"
   TitleMitchell,

@@ -11,10 +11,6 @@ namespace ostrana {
 // "1 board", "3 boards": a counted text of the table, in this thread's language.
 std::string Counted(Text text, int n);
 
-// The same in English alone, the English word for one given: for the front ends, which word
-// their counts in their own translations.
-std::string Counted(int n, const std::string& one);
-
 // "494,890": a whole number with its thousands set apart.
 std::string Thousands(long long n);
 

@@ -63,9 +63,9 @@ class Canvas {
   virtual void SetBrushColor(Color color) = 0;
 };
 
-// The failures of the printer, with the texts the user sees (the error box adds the full stop).
+// The failures of the printer, with the texts the user sees (the error box adds the full stop);
+// a printer that cannot take the job says Text::CardPrinterNotValid (movements/texts.h).
 inline constexpr const char* kNoDefaultPrinter = "There is no default printer currently selected";
-inline constexpr const char* kPrinterNotValid = "Printer selected is not valid";
 inline constexpr const char* kPrintingInProgress = "Printing in progress";
 inline constexpr const char* kNotPrinting = "Printer is not currently printing";
 

@@ -19,11 +19,15 @@ inline constexpr const char* kProgramFault =
 
 QString FailureText(const std::exception& error);
 
+// The failure of a printer that cannot take the job (Text::CardPrinterNotValid), in the user's
+// language: "Printer selected is not valid".
+QString PrinterNotValidText();
+
 // A failed call to the print server as the user reads it, the server named by `host` (the error
 // box adds the full stop): "The print server at HOST does not answer", "No print server is
 // running at HOST", "The print server at HOST failed inside (internal error)", ...; a queue the
-// server lacks as kPrinterNotValid. Whatever came from outside (the host as the user's settings
-// give it, the server's own words) is shown escaped. Empty for Ok.
+// server lacks as PrinterNotValidText(). Whatever came from outside (the host as the user's
+// settings give it, the server's own words) is shown escaped. Empty for Ok.
 QString ServerFailureText(const ServerStatus& status, const QString& host);
 
 // A job that the print server received whole and then did not confirm: "14 cards sent to office,

@@ -17,8 +17,8 @@ std::optional<char32_t> CharacterNoFontHas(const QString& text);
 // none when every character can.
 std::optional<QString> NoFontPrints(const QString& text);
 
-// The same for the texts a job brings to its pages from its user: its title and the names of its
-// sections.
+// The same for the texts a job brings to its pages from its user: its title, the names of its
+// sections and the players' names.
 std::optional<QString> NoFontPrintsJob(const Job& job);
 
 }  // namespace ostrana

@@ -4,6 +4,7 @@
 // output takes the whole PDF at the commit.
 #pragma once
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QString>
 #include <functional>
@@ -30,7 +31,8 @@ class PdfFileTarget {
     bool standardOutput = false;  // the job was for standard output
 
     QString Text(const std::function<QString(const QString&)>& shown = &WholeFile::Quoted) const {
-      return WholeFile::Failure::Text(QStringLiteral("PDF"), shown);
+      //: What a file holds, in "give the PDF a file name"
+      return WholeFile::Failure::Text(QCoreApplication::translate("Failure", "PDF"), shown);
     }
     // The failure in a sentence that names the file: "Cannot write "/a/cards.pdf": No space
     // left on device", "Cannot write the PDF to standard output: Broken pipe".

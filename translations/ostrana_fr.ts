@@ -1629,68 +1629,68 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>Round</source>
         <extracomment>A guide card&apos;s column head: the round&apos;s number below it</extracomment>
-        <translation type="unfinished">Position</translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Table</source>
         <extracomment>A guide card&apos;s column head: the table the pair plays at</extracomment>
-        <translation type="unfinished">Table</translation>
+        <translation>Table</translation>
     </message>
     <message>
         <source>Seat</source>
         <extracomment>A guide card&apos;s column head: N/S or E/W below it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <source>Against</source>
         <extracomment>A guide card&apos;s column head: the opponents&apos; pair number below it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Adversaire</translation>
     </message>
     <message>
         <source>Boards</source>
         <extracomment>A guide card&apos;s column head: the boards played (&quot;1-3&quot;) below it</extracomment>
-        <translation type="unfinished">Étuis</translation>
+        <translation>Étuis</translation>
     </message>
     <message>
         <source>Pair %1</source>
         <extracomment>A guide card&apos;s heading, and a sit-out on the master sheet: %1 is &quot;7&quot; or &quot;7 N/S&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paire %1</translation>
     </message>
     <message>
         <source>Sit out</source>
         <extracomment>A guide card&apos;s row for a round the pair does not play</extracomment>
-        <translation type="unfinished">Relais</translation>
+        <translation>Relais</translation>
     </message>
     <message>
         <source>%1 Relay</source>
         <extracomment>%1 the boards (&quot;1-3&quot;), shared with another table in the round</extracomment>
-        <translation type="unfinished">%1 partagés</translation>
+        <translation>%1 partagés</translation>
     </message>
     <message>
         <source>Relay</source>
         <extracomment>Under a round&apos;s number on the master sheet: some of its boards are shared</extracomment>
-        <translation type="unfinished">Guéridon</translation>
+        <translation>Partagés</translation>
     </message>
     <message>
         <source>Master Sheet: %1, pairs N/S v E/W</source>
         <extracomment>Under the master sheet&apos;s title: %1 is the rounds (&quot;7 rounds&quot;); the cells give the N/S pair, then the E/W pair</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Feuille de synthèse : %1, paires NS c. EO</translation>
     </message>
     <message>
         <source>Master Sheet: %1 of %2, pairs N/S v E/W</source>
         <extracomment>The same where every table plays one number of boards: %2 is &quot;3 boards&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Feuille de synthèse : %1 de %2, paires NS c. EO</translation>
     </message>
     <message numerus="yes">
         <source>%n rounds</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n position</numerusform>
             <numerusform>%n positions</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n boards</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n étui</numerusform>
             <numerusform>%n étuis</numerusform>
         </translation>
@@ -1698,37 +1698,37 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>Table %1</source>
         <extracomment>The master sheet&apos;s column head of a table: %1 its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Table %1</translation>
     </message>
     <message>
         <source>Stand</source>
         <extracomment>The master sheet&apos;s column head of the boards that rest on the stand in a round</extracomment>
-        <translation type="unfinished">Guéridon</translation>
+        <translation>Guéridon</translation>
     </message>
     <message>
         <source>Proof</source>
         <extracomment>The heading of the master sheet&apos;s statements that the movement holds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vérification</translation>
     </message>
     <message>
         <source>%1 v %2</source>
         <extracomment>A master sheet cell: %1 the N/S pair&apos;s number, %2 the E/W pair&apos;s (&quot;3 v 10&quot;)</extracomment>
-        <translation type="unfinished">%1 c. %2</translation>
+        <translation>%1 c. %2</translation>
     </message>
     <message>
         <source>sits out</source>
         <extracomment>Under &quot;Pair 7&quot; in a master sheet cell: the pair waits this round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>en relais</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
         <extracomment>A master sheet over several pages: %1 this page, %2 the pages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 sur %2</translation>
     </message>
     <message>
         <source>Page %1 of %2: rounds %3 to %4, tables %5 to %6</source>
         <extracomment>The same for a page that holds part of the grid: its rounds %3 to %4, tables %5 to %6</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 sur %2 : positions %3 à %4, tables %5 à %6</translation>
     </message>
 </context>
 <context>
@@ -1938,7 +1938,231 @@ install fonts-liberation2: its Liberation Sans and Liberation Serif have the sam
 metrics, so the cards keep their layout.
 </source>
         <extracomment>The whole of --help: lines of at most 80 characters; the options, the commands and their values (TABLES, FILE, ...) stay as they are. %1 to %15 are filled in by the program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation :
+  ostrana
+  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
+                        [--cards classic|moves] [--guides]
+                        [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
+                        --movement FILE
+  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
+                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
+                          [--hesitation] [--section TEXT] [--single]
+                          [--cards classic|moves] [--guides]
+                          [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
+                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
+                          [--hesitation] [--section TEXT] --movement FILE
+  ostrana movement FILE [--guides] [--title TEXT] [--encoding NAME]
+                        [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana movement FILE [--encoding NAME] --check | --movement FILE
+  ostrana movements
+  ostrana howell|mitchell|movement ... [--absent PAIR@ROUNDS]...
+          [--present PAIR@ROUNDS]... [--tables LIST] [--pairs LIST]
+          [--changed-from FILE]
+  ostrana howell|mitchell|movement ... [--language CODE]
+  ostrana howell|mitchell|movement ... --guides [--names FILE] [--large-print]
+  ostrana --list-printers | --help | --version
+
+Sans argument, ouvre la fenêtre. Avec des arguments, imprime les fiches de table
+sans fenêtre ni écran : une page par table, les mêmes fiches que la fenêtre
+imprime pour les mêmes réglages. Dans la fenêtre, Aperçu montre le jeu
+qu&apos;imprime la page au premier plan (Howell, Mitchell ou le mouvement de la page
+Mouvement), et Aperçu des fiches de paire ses fiches de paire, avec les réglages
+du moment où l&apos;on appuie, sur le papier de l&apos;imprimante courante ; le bouton
+d&apos;impression de l&apos;aperçu imprime ce qu&apos;il montre sur l&apos;imprimante courante.
+
+La bibliothèque de mouvements : howell et mitchell font les mouvements que
+jouent les clubs, listés par ostrana movements (nom, tables, paires, positions,
+étuis par position, classements) : le Howell de 2 à 15 tables, le Mitchell
+à deux classements de 3 à 30 tables, chacun avec une demi-table, le Mitchell
+à un classement par inversion, le Mitchell en hésitation, et les parties en
+plusieurs sections. Chacun est vérifié comme un fichier de mouvement ; --guides
+imprime son dossier et --movement écrit son fichier. Le Howell de 2 à 7 tables
+et un Mitchell de 2 à 18 tables, avec au plus --section et --single, impriment
+leurs fiches classiques ; tout autre mouvement, et toute option qui façonne un
+Mitchell, imprime des fiches qui donnent chaque déplacement : le relais et les
+étuis non joués, une position d&apos;inversion, un saut, un guéridon, les étuis
+partagés et avec quelles tables, les étuis vers ou depuis le guéridon.
+Par exemple :
+    ostrana howell 12 --pdf cards.pdf
+    ostrana mitchell 7.5 --arrow-switch auto --guides --pdf kit.pdf
+    ostrana mitchell 6.5 --hesitation --movement game.csv
+    ostrana mitchell 7,8 --section A,B --pdf cards.pdf
+  --cards classic|moves
+                      les fiches classiques, si le mouvement en a, ou les
+                      fiches qui donnent chaque déplacement
+
+Mouvement Howell :
+  TABLES              %1 ;
+                      plusieurs, comme 7,8, sont les sections A, B, ... d&apos;une
+                      même partie
+  --section TEXT      les lettres des sections, une pour chacune, séparées par
+                      des virgules (A,B) ; au plus %7 caractères chacune, de
+                      toute écriture qu&apos;une police installée sait imprimer
+  --rounds N          positions à jouer, de %2 au maximum du mouvement ; moins
+                      donnent un Howell aux trois quarts, dont la feuille de
+                      synthèse dit l&apos;équilibre
+  --boards N          étuis par position, de %3 à %4
+                      Sans eux, les nombres propres du mouvement :
+%5  --guides            imprime les fiches de paire de l&apos;arbitre au lieu des
+                      fiches de table : la feuille de synthèse de tout le
+                      mouvement, avec où vont les étuis et son bilan, puis une
+                      fiche avec son parcours pour chaque paire
+  --movement FILE     écrit le mouvement en CSV pour un logiciel de calcul
+                      des résultats au lieu d&apos;imprimer : une ligne d&apos;en-tête,
+                      puis une ligne par position et table avec les colonnes
+                      round, table, ns_pair, ew_pair, first_board, last_board
+                      et relay (1 ou 0) ; la paire qui manque à une demi-table
+                      vaut 0. Le fichier n&apos;est remplacé qu&apos;une fois écrit en
+                      entier ; - écrit sur la sortie standard. Pas avec --pdf,
+                      --printer ni --paper.
+
+Mouvement Mitchell :
+  TABLES              %6 ;
+                      plusieurs, comme 7,8, sont les sections A, B, ... d&apos;une
+                      même partie
+  --section TEXT      les lettres de section : au plus %7 caractères de toute
+                      écriture qu&apos;une police installée sait imprimer,
+                      imprimées en majuscules ; A par défaut ; peut être vide
+                      pour une section ; pour plusieurs, une pour chacune,
+                      séparées par des virgules (A,B)
+  --single            imprime la fiche de la dernière table seule
+  --guides            imprime les fiches de paire de l&apos;arbitre du Mitchell de
+                      %8 à %9 tables au lieu de ses fiches de table : la
+                      feuille de synthèse, puis une fiche pour chaque paire de
+                      chaque ligne
+  --movement FILE     écrit ce mouvement comme fichier de mouvement (voir
+                      plus bas) au lieu d&apos;imprimer
+  --rounds N          positions, de 1 au nombre propre du mouvement : autant
+                      que de tables, une de moins avec un saut, une de plus
+                      pour une hésitation
+  --boards N          étuis par position, de %3 à %4 ; %10 par défaut
+  --even skip|relay   pour un nombre pair de tables : les paires EO sautent
+                      une table après la moitié des positions (skip, par
+                      défaut), ou la table 1 et la dernière partagent les étuis
+                      et une série attend sur un guéridon entre les deux
+                      tables du milieu
+  --missing ns|ew     la paire qui manque à une demi-table : la paire NS de la
+                      plus haute table (ns, par défaut), dont les paires EO y
+                      sont en relais à tour de rôle, ou la plus haute paire EO
+                      (ew), dont les adversaires sont en relais là où elle
+                      serait ; les étuis n&apos;y sont pas joués et continuent
+  --arrow-switch ROUNDS|auto
+                      un classement : à ces positions (6,7) les paires NS
+                      jouent les mains EO ; auto choisit les positions qui
+                      comparent toutes les paires le plus également, les plus
+                      tardives en cas d&apos;égalité
+  --hesitation        le Mitchell en hésitation pour un nombre impair de
+                      tables, demi-table comprise : un classement, une
+                      position de plus
+
+Fichiers de mouvement :
+  movement FILE       lit un fichier de mouvement et imprime ses fiches de
+                      table : une pour chaque table de chaque section, avec
+                      les positions de la table et où vont ensuite ses paires
+                      et ses étuis
+  --guides            imprime plutôt ses fiches de paire de l&apos;arbitre : une
+                      feuille de synthèse par section, puis une fiche pour
+                      chaque paire
+  --title TEXT        ce qui titre les fiches : au plus %14 caractères de
+                      toute écriture qu&apos;une police installée sait imprimer ;
+                      sans lui, le nom du fichier sans dossier ni extension
+  --encoding utf-8|windows-1250|latin-1
+                      l&apos;encodage du fichier ; sans lui, UTF-8 si le fichier
+                      est en UTF-8, sinon Windows-1250 si ses lettres le
+                      disent, sinon Latin-1 ; la vérification dit lequel
+  movement FILE --check
+                      lit un fichier de mouvement et imprime son bilan : les
+                      paires, tables, positions et étuis de chaque section,
+                      les paires qui se rencontrent deux fois ou jamais, le
+                      nombre de fois où chaque étui est joué, les étuis
+                      partagés ou au guéridon, les relais, et sur combien
+                      d&apos;étuis deux paires quelconques sont comparées
+  movement FILE --movement FILE
+                      lit un fichier de mouvement et le réécrit au format
+                      d&apos;Ostrana ; - l&apos;écrit sur la sortie standard
+  Un fichier de mouvement est un CSV avec une ligne d&apos;en-tête. Ses colonnes,
+  trouvées par leur nom quels que soient la casse et l&apos;ordre : round, table,
+  ns_pair, ew_pair, first_board et last_board ou boards (&quot;5-6;17-18&quot;), et
+  section (jusqu&apos;à 3 caractères, A par défaut) ; les autres ne sont pas lues.
+  Les noms qu&apos;écrivent les logiciels de calcul des résultats sont lus aussi :
+  RoundNumber, TableNumber, NSPair ou PairNS, EWPair ou PairEW,
+  LowBoard(Number) et HighBoard(Number). Une paire 0 ou une cellule vide n&apos;est
+  pas une paire. Par exemple :
+    round,table,ns_pair,ew_pair,first_board,last_board
+    1,1,1,2,1,3
+    1,2,3,4,4,6
+  Un fichier qui n&apos;est pas un mouvement est refusé avec une ligne sur la sortie
+  d&apos;erreur pour chaque problème, FILE:LINE: ce qui ne va pas, et le code de
+  sortie 2.
+
+Quand la soirée change (howell, mitchell et movement FILE) :
+  --absent PAIR@ROUNDS
+                      la paire n&apos;est pas là à ces positions : 7@1 (position
+                      1), 7@6- (de la position 6 à la dernière), 7@1-2 ; dans
+                      une section à deux classements avec sa ligne, 7NS ou
+                      3EW ; dans un mouvement de plusieurs sections avec sa
+                      section d&apos;abord, B:7NS. Ses adversaires sont en relais,
+                      les étuis de cette table attendent et continuent. Peut
+                      être donné plusieurs fois
+  --present PAIR@ROUNDS
+                      la paire est là à ces positions : elle prend la place de
+                      la paire qui manque à la demi-table, ou la place qu&apos;elle
+                      a quittée. Peut être donné plusieurs fois
+  --tables LIST       imprime les fiches de ces tables seules : 3,5-7
+                      (B:3 pour une table de la section B)
+  --pairs LIST        imprime les fiches de ces paires seules : 3,5-7, ou
+                      7NS,2EW dans une section à deux classements ; avec
+                      --guides, la feuille de synthèse aussi
+  --changed-from FILE n&apos;imprime que les fiches de table et de paire qui
+                      diffèrent de celles du fichier de mouvement FILE (le
+                      mouvement tel qu&apos;imprimé d&apos;abord, tel que --movement
+                      l&apos;a écrit), avec une nouvelle feuille de synthèse
+  Le mouvement changé est vérifié et imprimé comme tout autre, et --movement
+  l&apos;écrit, une paire absente valant 0. Les fiches de mitchell donnent alors
+  chaque déplacement, comme celles de howell avec --absent ou --present.
+
+Les joueurs des fiches de paire :
+  --names FILE        les noms des joueurs des paires, un fichier CSV avec les
+                      colonnes pair (ou PairNumber) et names (ou Name, ou
+                      player1 et player2), section et line (NS ou EW) là où
+                      il les faut : sur les fiches de paire sous le numéro de
+                      la paire, et une feuille des places de départ triée par
+                      nom
+  --large-print       les fiches de paire et la feuille des places de départ
+                      en caractères au moins 30 % plus grands, une fiche par
+                      demi-page
+
+Sortie :
+  --pdf FILE          écrit les fiches dans un fichier PDF ; le fichier n&apos;est
+                      remplacé qu&apos;une fois toute la tâche écrite ; - écrit le
+                      PDF sur la sortie standard (pas un terminal)
+  --printer NAME      imprime sur cette imprimante (voir --list-printers)
+                      Sans l&apos;un ni l&apos;autre, l&apos;imprimante par défaut.
+  --paper SIZE        %11 (casse indifférente) ;
+                      sans lui, le papier par défaut de l&apos;imprimante
+  --language CODE     la langue des pages imprimées, l&apos;une de
+                      %15 ; sans lui, la
+                      langue du bureau si Ostrana l&apos;a, sinon l&apos;anglais
+
+Autres :
+  --list-printers     liste les imprimantes, celle par défaut marquée
+  --help              affiche ce texte
+  --version           affiche la version du programme
+
+Code de sortie :
+  0  imprimé
+  1  l&apos;imprimante a échoué, ou le PDF ou le fichier de mouvement n&apos;a pas pu
+     être écrit
+  2  entrée incorrecte : rien n&apos;est imprimé et aucun fichier n&apos;est créé ni
+     modifié
+
+Polices : les fiches sont composées en %12 et %13.
+Si elles manquent, installez fonts-liberation2 : ses Liberation Sans et
+Liberation Serif ont les mêmes métriques, donc les fiches gardent leur mise en
+page.
+</translation>
     </message>
     <message>
         <source>                      %1 tables: rounds %2 (%3 to %4), boards %5
@@ -2399,42 +2623,42 @@ metrics, so the cards keep their layout.
     <message>
         <source>%1 %2 has a letter with no capital of its own: %3</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the letter quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 a une lettre sans majuscule propre : %3</translation>
     </message>
     <message>
         <source>the file is not %1: this line holds the byte %2</source>
         <extracomment>A refusal of a movement file read in the encoding the user chose: %1 the encoding (&quot;UTF-8&quot;, &quot;Windows-1250&quot;, &quot;Latin-1&quot;), %2 the byte in hexadecimal (&quot;0xE9&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n&apos;est pas en %1 : cette ligne contient l&apos;octet %2</translation>
     </message>
     <message>
         <source>Read as %1, guessed.</source>
         <extracomment>The check&apos;s first line: how the file&apos;s bytes were read, %1 the encoding (&quot;Windows-1250&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lu en %1 (encodage deviné).</translation>
     </message>
     <message>
         <source>Read as %1, as chosen.</source>
         <extracomment>The same, for an encoding the user chose with --encoding</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lu en %1 (encodage choisi).</translation>
     </message>
     <message>
         <source>no installed font can print %1</source>
         <extracomment>A title, a name or section letters hold a character that no font draws: %1 is its code (&quot;U+0E01&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aucune police installée ne sait imprimer %1</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>%1 written to %2</source>
-        <translation>%1 écrit dans %2</translation>
+        <translation>Écrit dans %2 : %1</translation>
     </message>
     <message>
         <source>%1 sent to %2</source>
-        <translation>%1 envoyé à %2</translation>
+        <translation>Envoyé à %2 : %1</translation>
     </message>
     <message>
         <source>%1 printed on %2</source>
-        <translation>%1 imprimé sur %2</translation>
+        <translation>Imprimé sur %2 : %1</translation>
     </message>
     <message numerus="yes">
         <source>%n cards written to %1</source>
@@ -2484,23 +2708,23 @@ metrics, so the cards keep their layout.
     </message>
     <message>
         <source>Master sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuille de synthèse</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1 : %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiches de paire</translation>
     </message>
     <message>
         <source>%1 (the queue is paused)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (la file d&apos;attente est en pause)</translation>
     </message>
     <message>
         <source>%1 (the queue is paused: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (la file d&apos;attente est en pause : %2)</translation>
     </message>
     <message>
         <source>Preview cancelled</source>
@@ -2527,90 +2751,90 @@ metrics, so the cards keep their layout.
     <message>
         <source>the header has no pair column (pair or PairNumber)</source>
         <extracomment>A names file&apos;s refusal: its header lacks the column of pair numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;en-tête n&apos;a pas de colonne de paire (pair ou PairNumber)</translation>
     </message>
     <message>
         <source>the header has no names column (names, Name, or player1 and player2)</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;en-tête n&apos;a pas de colonne de noms (names, Name, ou player1 et player2)</translation>
     </message>
     <message>
         <source>the file has a header but no rows</source>
-        <translation type="unfinished">le fichier a un en-tête mais aucune ligne</translation>
+        <translation>le fichier a un en-tête mais aucune ligne</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished">le fichier est vide</translation>
+        <translation>le fichier est vide</translation>
     </message>
     <message>
         <source>the file is larger than 1 MiB, the most a names file can be</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier dépasse 1 Mio, le maximum pour un fichier de noms</translation>
     </message>
     <message>
         <source>a quoted cell starts on this line and is never closed</source>
-        <translation type="unfinished">une cellule entre guillemets commence à cette ligne et n&apos;est jamais fermée</translation>
+        <translation>une cellule entre guillemets commence à cette ligne et n&apos;est jamais fermée</translation>
     </message>
     <message>
         <source>the pair %1 is not a pair number</source>
         <extracomment>%1 is the cell as the file has it, in quotes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la paire %1 n&apos;est pas un numéro de paire</translation>
     </message>
     <message>
         <source>section %1 is not in the movement</source>
         <extracomment>%1 is the cell as the file has it, in quotes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la section %1 n&apos;est pas dans le mouvement</translation>
     </message>
     <message>
         <source>pair %1 needs its section: the movement has sections %2</source>
         <extracomment>%1 is a pair number; %2 lists the movement&apos;s sections: &quot;A and B&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la paire %1 doit préciser sa section : le mouvement a les sections %2</translation>
     </message>
     <message>
         <source>the line %1 is not NS or EW</source>
         <extracomment>%1 is the cell as the file has it, in quotes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la ligne %1 n&apos;est ni NS ni EW</translation>
     </message>
     <message>
         <source>pair %1 needs its line (NS or EW): %2 has two winners</source>
         <extracomment>%1 is a pair number; %2 names its section: &quot;Section A&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la paire %1 doit préciser sa ligne (NS ou EW) : %2 a deux classements</translation>
     </message>
     <message>
         <source>pair %1 is not in the movement</source>
         <extracomment>%1 is the pair: &quot;9&quot;, or &quot;9 N/S&quot; in a two-winner section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la paire %1 n&apos;est pas dans le mouvement</translation>
     </message>
     <message>
         <source>pair %1 has no names</source>
-        <translation type="unfinished"></translation>
+        <translation>la paire %1 n&apos;a pas de noms</translation>
     </message>
     <message>
         <source>pair %1 is named twice (also on line %2)</source>
         <extracomment>%2 is the line of the file where the pair was named first</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la paire %1 est nommée deux fois (aussi à la ligne %2)</translation>
     </message>
     <message>
         <source>Starting places</source>
         <extracomment>The heading of the sheet posted at the door: where each pair starts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Places de départ</translation>
     </message>
     <message>
         <source>%1, pair %2: Table %3, %4</source>
         <extracomment>A line of the sheet: %1 the players&apos; names, %2 the pair, %3 the table, %4 N/S or E/W</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, paire %2 : table %3, %4</translation>
     </message>
     <message>
         <source>%1, pair %2: Table %3, %4, from round %5</source>
         <extracomment>The same for a pair that sits out first; %5 is the first round it plays</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, paire %2 : table %3, %4, dès la position %5</translation>
     </message>
     <message>
         <source>%1, pair %2: %3, Table %4, %5</source>
         <extracomment>%3 names the section: &quot;Section B&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, paire %2 : %3, table %4, %5</translation>
     </message>
     <message>
         <source>%1, pair %2: %3, Table %4, %5, from round %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, paire %2 : %3, table %4, %5, dès la position %6</translation>
     </message>
 </context>
 <context>
@@ -3184,28 +3408,28 @@ metrics, so the cards keep their layout.
     </message>
     <message>
         <source>&amp;Large Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gros caractères</translation>
     </message>
     <message>
         <source>The guide cards and the starting places sheet in type at least 30% larger, a card to half a page</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fiches de paire et la feuille des places de départ en caractères au moins 30 % plus grands, une fiche par demi-page</translation>
     </message>
     <message>
         <source>%1 gives no names for the movement: the Movement page says why, or Clear Names prints the guides without names</source>
         <extracomment>%1 is the names file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne donne aucun nom pour le mouvement : la page Mouvement dit pourquoi, ou Effacer les noms imprime les fiches de paire sans noms</translation>
     </message>
     <message>
         <source>The names file gives no names for the movement: the page says why, or Clear Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de noms ne donne aucun nom pour le mouvement : la page dit pourquoi, ou Effacer les noms</translation>
     </message>
     <message>
         <source>Open Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les noms</translation>
     </message>
     <message>
         <source>Names files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de noms (*.csv);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>the printers cannot be reached: the program has none.</source>
@@ -3221,51 +3445,51 @@ metrics, so the cards keep their layout.
     <message>
         <source>%1: there is no movement whose pairs it names</source>
         <extracomment>%1 is the names file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : il n&apos;y a pas de mouvement dont il nomme les paires</translation>
     </message>
     <message>
         <source>%1 %2: %3</source>
-        <translation type="unfinished">%1 : %3 {1 %2:?}</translation>
+        <translation>%1 %2 : %3</translation>
     </message>
     <message>
         <source>Pair %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Paire %1 : %2</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n pairs named</source>
         <extracomment>%1 is the names file&apos;s name, %n the pairs it names</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 : %n paire nommée</numerusform>
+            <numerusform>%1 : %n paires nommées</numerusform>
         </translation>
     </message>
     <message>
         <source>Open &amp;Names...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les &amp;noms...</translation>
     </message>
     <message>
         <source>Open Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les noms</translation>
     </message>
     <message>
         <source>The players&apos; names of the pairs (CSV: pair and names, or player1 and player2): the guide cards carry them, and a starting places sheet follows the guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Les noms des joueurs des paires (CSV : pair et names, ou player1 et player2) : les fiches de paire les portent, et une feuille des places de départ suit les fiches</translation>
     </message>
     <message>
         <source>Clear Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les noms</translation>
     </message>
     <message>
         <source>The guides print pair numbers alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fiches de paire ne portent que les numéros des paires</translation>
     </message>
     <message>
         <source>Players&apos; names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms des joueurs</translation>
     </message>
     <message>
         <source>Open a names file for the players&apos; names on the guides.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez un fichier de noms pour les noms des joueurs sur les fiches de paire.</translation>
     </message>
 </context>
 <context>

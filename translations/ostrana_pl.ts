@@ -153,7 +153,7 @@
     <message>
         <source>Stand</source>
         <extracomment>In a round&apos;s row: the boards go to the stand (the boards no table plays in the round)</extracomment>
-        <translation type="unfinished">Stolik rozdań</translation>
+        <translation>Stolik rozdań</translation>
     </message>
     <message>
         <source>%1 stay</source>
@@ -170,7 +170,7 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>%1 to the stand</source>
         <extracomment>In a round&apos;s row: %1 the boards, &quot;17-18&quot;, go to the stand</extracomment>
-        <translation type="unfinished">%1 na stolik rozdań</translation>
+        <translation>%1 na stolik rozdań</translation>
     </message>
     <message>
         <source>stay</source>
@@ -180,7 +180,7 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>to stand</source>
         <extracomment>On the master sheet: the boards go to the stand</extracomment>
-        <translation type="unfinished">na stolik</translation>
+        <translation>na stolik</translation>
     </message>
     <message>
         <source>to %1</source>
@@ -190,7 +190,7 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>%1 to stand</source>
         <extracomment>On the master sheet: %1 the boards, &quot;5-6&quot;, go to the stand</extracomment>
-        <translation type="unfinished">%1 na stolik</translation>
+        <translation>%1 na stolik</translation>
     </message>
     <message>
         <source>The boards stay at this table.</source>
@@ -199,7 +199,7 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     </message>
     <message>
         <source>After each round the boards go to the stand.</source>
-        <translation type="unfinished">Po każdej rundzie rozdania idą na stolik rozdań.</translation>
+        <translation>Po każdej rundzie rozdania idą na stolik rozdań.</translation>
     </message>
     <message>
         <source>After each round the boards go to Table %1.</source>
@@ -243,16 +243,16 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>From the stand</source>
         <extracomment>Under a round&apos;s row: the round&apos;s boards come from the stand</extracomment>
-        <translation type="unfinished">Ze stolika rozdań</translation>
+        <translation>Ze stolika rozdań</translation>
     </message>
     <message>
         <source>%1 from the stand</source>
         <extracomment>Under a round&apos;s row: %1 the boards, &quot;5-6&quot;, come from the stand</extracomment>
-        <translation type="unfinished">%1 ze stolika rozdań</translation>
+        <translation>%1 ze stolika rozdań</translation>
     </message>
     <message>
         <source>From round 2 on, the boards come from the stand.</source>
-        <translation type="unfinished">Od rundy 2 rozdania przychodzą ze stolika rozdań.</translation>
+        <translation>Od rundy 2 rozdania przychodzą ze stolika rozdań.</translation>
     </message>
     <message numerus="yes">
         <source>Boards %1 are not played.</source>
@@ -273,7 +273,7 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     </message>
     <message numerus="yes">
         <source>Boards %1 are not played: put them on the stand.</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>Rozdanie %1 nie jest grane: połóż je na stoliku rozdań.</numerusform>
             <numerusform>Rozdania %1 nie są grane: połóż je na stoliku rozdań.</numerusform>
             <numerusform>Rozdania %1 nie są grane: połóż je na stoliku rozdań.</numerusform>
@@ -1551,7 +1551,7 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>%1 on the stand</source>
         <extracomment>A fact of a round, after &quot;Round 2:&quot;: %1 the boards (&quot;board 7&quot;)</extracomment>
-        <translation type="unfinished">%1 na stoliku rozdań</translation>
+        <translation>%1 na stoliku rozdań</translation>
     </message>
     <message numerus="yes">
         <source>pairs %1 sit out</source>
@@ -1589,16 +1589,16 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     </message>
     <message>
         <source>Boards rest on the stand in every round.</source>
-        <translation type="unfinished">W każdej rundzie rozdania leżą na stoliku rozdań.</translation>
+        <translation>W każdej rundzie rozdania leżą na stoliku rozdań.</translation>
     </message>
     <message>
         <source>Boards rest on the stand in every round played.</source>
-        <translation type="unfinished">W każdej granej rundzie rozdania leżą na stoliku rozdań.</translation>
+        <translation>W każdej granej rundzie rozdania leżą na stoliku rozdań.</translation>
     </message>
     <message>
         <source>Boards rest on the stand in %1.</source>
         <extracomment>%1 the rounds (&quot;round 2&quot;, &quot;rounds 1 and 3&quot;)</extracomment>
-        <translation type="unfinished">Rozdania leżą na stoliku rozdań w: %1.</translation>
+        <translation>Rozdania leżą na stoliku rozdań w: %1.</translation>
     </message>
     <message>
         <source>Pairs that sit out:</source>
@@ -1659,61 +1659,61 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>Round</source>
         <extracomment>A guide card&apos;s column head: the round&apos;s number below it</extracomment>
-        <translation type="unfinished">Runda</translation>
+        <translation>Runda</translation>
     </message>
     <message>
         <source>Table</source>
         <extracomment>A guide card&apos;s column head: the table the pair plays at</extracomment>
-        <translation type="unfinished">Stół</translation>
+        <translation>Stół</translation>
     </message>
     <message>
         <source>Seat</source>
         <extracomment>A guide card&apos;s column head: N/S or E/W below it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Linia</translation>
     </message>
     <message>
         <source>Against</source>
         <extracomment>A guide card&apos;s column head: the opponents&apos; pair number below it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Przeciwnik</translation>
     </message>
     <message>
         <source>Boards</source>
         <extracomment>A guide card&apos;s column head: the boards played (&quot;1-3&quot;) below it</extracomment>
-        <translation type="unfinished">Rozdania</translation>
+        <translation>Rozdania</translation>
     </message>
     <message>
         <source>Pair %1</source>
         <extracomment>A guide card&apos;s heading, and a sit-out on the master sheet: %1 is &quot;7&quot; or &quot;7 N/S&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Para %1</translation>
     </message>
     <message>
         <source>Sit out</source>
         <extracomment>A guide card&apos;s row for a round the pair does not play</extracomment>
-        <translation type="unfinished">Pauza</translation>
+        <translation>Pauza</translation>
     </message>
     <message>
         <source>%1 Relay</source>
         <extracomment>%1 the boards (&quot;1-3&quot;), shared with another table in the round</extracomment>
-        <translation type="unfinished">%1 wspólne</translation>
+        <translation>%1 wspólne</translation>
     </message>
     <message>
         <source>Relay</source>
         <extracomment>Under a round&apos;s number on the master sheet: some of its boards are shared</extracomment>
-        <translation type="unfinished">Stół wspólny</translation>
+        <translation>Wspólne</translation>
     </message>
     <message>
         <source>Master Sheet: %1, pairs N/S v E/W</source>
         <extracomment>Under the master sheet&apos;s title: %1 is the rounds (&quot;7 rounds&quot;); the cells give the N/S pair, then the E/W pair</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arkusz zbiorczy: %1, pary NS z WE</translation>
     </message>
     <message>
         <source>Master Sheet: %1 of %2, pairs N/S v E/W</source>
         <extracomment>The same where every table plays one number of boards: %2 is &quot;3 boards&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arkusz zbiorczy: %1 po %2, pary NS z WE</translation>
     </message>
     <message numerus="yes">
         <source>%n rounds</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n runda</numerusform>
             <numerusform>%n rundy</numerusform>
             <numerusform>%n rund</numerusform>
@@ -1721,7 +1721,7 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     </message>
     <message numerus="yes">
         <source>%n boards</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n rozdanie</numerusform>
             <numerusform>%n rozdania</numerusform>
             <numerusform>%n rozdań</numerusform>
@@ -1730,37 +1730,37 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>Table %1</source>
         <extracomment>The master sheet&apos;s column head of a table: %1 its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stół %1</translation>
     </message>
     <message>
         <source>Stand</source>
         <extracomment>The master sheet&apos;s column head of the boards that rest on the stand in a round</extracomment>
-        <translation type="unfinished">Stolik rozdań</translation>
+        <translation>Stolik rozdań</translation>
     </message>
     <message>
         <source>Proof</source>
         <extracomment>The heading of the master sheet&apos;s statements that the movement holds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzenie</translation>
     </message>
     <message>
         <source>%1 v %2</source>
         <extracomment>A master sheet cell: %1 the N/S pair&apos;s number, %2 the E/W pair&apos;s (&quot;3 v 10&quot;)</extracomment>
-        <translation type="unfinished">%1 z %2</translation>
+        <translation>%1 z %2</translation>
     </message>
     <message>
         <source>sits out</source>
         <extracomment>Under &quot;Pair 7&quot; in a master sheet cell: the pair waits this round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pauzuje</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
         <extracomment>A master sheet over several pages: %1 this page, %2 the pages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Strona %1 z %2</translation>
     </message>
     <message>
         <source>Page %1 of %2: rounds %3 to %4, tables %5 to %6</source>
         <extracomment>The same for a page that holds part of the grid: its rounds %3 to %4, tables %5 to %6</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Strona %1 z %2: rundy od %3 do %4, stoły od %5 do %6</translation>
     </message>
 </context>
 <context>
@@ -1970,7 +1970,212 @@ install fonts-liberation2: its Liberation Sans and Liberation Serif have the sam
 metrics, so the cards keep their layout.
 </source>
         <extracomment>The whole of --help: lines of at most 80 characters; the options, the commands and their values (TABLES, FILE, ...) stay as they are. %1 to %15 are filled in by the program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Użycie:
+  ostrana
+  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
+                        [--cards classic|moves] [--guides]
+                        [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
+                        --movement FILE
+  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
+                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
+                          [--hesitation] [--section TEXT] [--single]
+                          [--cards classic|moves] [--guides]
+                          [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
+                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
+                          [--hesitation] [--section TEXT] --movement FILE
+  ostrana movement FILE [--guides] [--title TEXT] [--encoding NAME]
+                        [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana movement FILE [--encoding NAME] --check | --movement FILE
+  ostrana movements
+  ostrana howell|mitchell|movement ... [--absent PAIR@ROUNDS]...
+          [--present PAIR@ROUNDS]... [--tables LIST] [--pairs LIST]
+          [--changed-from FILE]
+  ostrana howell|mitchell|movement ... [--language CODE]
+  ostrana howell|mitchell|movement ... --guides [--names FILE] [--large-print]
+  ostrana --list-printers | --help | --version
+
+Bez argumentów otwiera okno. Z argumentami drukuje karty stołów bez okna i bez
+ekranu: jedna strona na stół, te same karty, które okno drukuje przy tych
+samych ustawieniach. W oknie Podgląd pokazuje komplet, który drukuje strona na
+wierzchu (Howell, Mitchell albo ruch ze strony Ruch), a Podgląd kart par jej
+karty par, z ustawieniami z chwili naciśnięcia, na papierze bieżącej drukarki;
+przycisk drukowania w podglądzie drukuje to, co widać, na bieżącej drukarce.
+
+Biblioteka ruchów: howell i mitchell tworzą ruchy grane w klubach, wypisane
+przez ostrana movements (nazwa, stoły, pary, rundy, rozdania na rundę,
+klasyfikacje): Howell na 2 do 15 stołów, Mitchell z dwiema klasyfikacjami na
+3 do 30 stołów, każdy także z połową stołu, Mitchell z jedną klasyfikacją przez
+zamianę kierunków, Mitchell z czekaniem i gry w kilku sektorach. Każdy jest
+sprawdzany tak jak plik ruchu; --guides drukuje jego zestaw, a --movement
+zapisuje jego plik. Howell na 2 do 7 stołów i zwykły Mitchell na 2 do 18 stołów,
+najwyżej z --section i --single, drukują klasyczne karty; każdy inny ruch
+i każda opcja kształtująca Mitchella drukuje karty, które podają każde
+przejście: pauzę i rozdania niegrane, rundę zamiany kierunków, przeskok, stół
+wspólny, rozdania wspólne z którymi stołami, rozdania na stolik rozdań lub z
+niego. Na przykład:
+    ostrana howell 12 --pdf cards.pdf
+    ostrana mitchell 7.5 --arrow-switch auto --guides --pdf kit.pdf
+    ostrana mitchell 6.5 --hesitation --movement game.csv
+    ostrana mitchell 7,8 --section A,B --pdf cards.pdf
+  --cards classic|moves
+                      klasyczne karty, jeśli ruch je ma, albo karty, które
+                      podają każde przejście
+
+Ruch Howella:
+  TABLES              %1;
+                      kilka, np. 7,8, to sektory A, B, ... jednej gry
+  --section TEXT      litery sektorów, po jednej dla każdego, rozdzielone
+                      przecinkami (A,B); każda do %7 znaków, w dowolnym
+                      piśmie, które drukuje zainstalowana czcionka
+  --rounds N          rundy do rozegrania, od %2 do maksimum ruchu; mniej
+                      daje Howella trzy czwarte, którego zrównoważenie podaje
+                      arkusz zbiorczy
+  --boards N          rozdania na rundę, od %3 do %4
+                      Bez nich liczby własne ruchu:
+%5  --guides            drukuje karty par sędziego zamiast kart stołów:
+                      arkusz zbiorczy całego ruchu z tym, dokąd idą rozdania,
+                      i wynikami sprawdzenia, potem kartę z trasą dla każdej
+                      pary
+  --movement FILE     zapisuje ruch jako CSV dla programu liczącego wyniki
+                      zamiast drukować: wiersz nagłówka, potem wiersz dla
+                      każdej rundy i stołu z kolumnami round, table, ns_pair,
+                      ew_pair, first_board, last_board i relay (1 lub 0);
+                      brakująca para połowy stołu to 0. Plik jest zastępowany
+                      dopiero, gdy zostanie zapisany w całości; - pisze na
+                      standardowe wyjście. Nie z --pdf, --printer ani --paper.
+
+Ruch Mitchella:
+  TABLES              %6;
+                      kilka, np. 7,8, to sektory A, B, ... jednej gry
+  --section TEXT      litery sektora: do %7 znaków w dowolnym piśmie,
+                      które drukuje zainstalowana czcionka, drukowane wielkimi
+                      literami; domyślnie A; mogą być puste
+                      dla jednego sektora; dla kilku po jednej dla każdego,
+                      rozdzielone przecinkami (A,B)
+  --single            drukuje tylko kartę ostatniego stołu
+  --guides            drukuje karty par sędziego ruchu Mitchella na %8 do %9
+                      stołów zamiast jego kart stołów: arkusz zbiorczy, potem
+                      kartę dla każdej pary każdej linii
+  --movement FILE     zapisuje ten ruch jako plik ruchu (zob. niżej) zamiast
+                      drukować
+  --rounds N          rundy, od 1 do liczby własnej ruchu: tyle, ile stołów,
+                      o jedną mniej z przeskokiem, o jedną więcej z czekaniem
+  --boards N          rozdania na rundę, od %3 do %4; domyślnie %10
+  --even skip|relay   dla parzystej liczby stołów: pary WE przeskakują jeden
+                      stół po połowie rund (skip, domyślnie) albo stół 1
+                      i ostatni grają wspólne rozdania, a jeden komplet leży
+                      na stoliku rozdań między dwoma środkowymi stołami
+  --missing ns|ew     para, której brakuje przy połowie stołu: para NS
+                      najwyższego stołu (ns, domyślnie), której pary WE po
+                      kolei tam pauzują, albo najwyższa para WE (ew), której
+                      przeciwnicy pauzują tam, gdzie by była; tamtejsze
+                      rozdania nie są grane i idą dalej
+  --arrow-switch ROUNDS|auto
+                      jedna klasyfikacja: w tych rundach (6,7) pary NS grają
+                      karty WE; auto wybiera rundy, które najrówniej porównują
+                      wszystkie pary, przy remisie późniejsze
+  --hesitation        Mitchell z czekaniem dla nieparzystej liczby stołów,
+                      także z połową stołu: jedna klasyfikacja, o rundę więcej
+
+Pliki ruchu:
+  movement FILE       czyta plik ruchu i drukuje jego karty stołów: po jednej
+                      dla każdego stołu każdego sektora, z rundami stołu
+                      i tym, dokąd idą jego pary i rozdania
+  --guides            drukuje zamiast nich karty par sędziego: arkusz zbiorczy
+                      dla każdego sektora, potem kartę dla każdej pary
+  --title TEXT        nagłówek kart stołów i kart par: do %14 znaków
+                      w dowolnym piśmie, które drukuje zainstalowana czcionka;
+                      bez niego nazwa pliku bez folderu i rozszerzenia
+  --encoding utf-8|windows-1250|latin-1
+                      kodowanie pliku; bez niego UTF-8, jeśli plik jest
+                      w UTF-8, inaczej Windows-1250, jeśli wskazują na to jego
+                      litery, inaczej Latin-1; sprawdzenie podaje, które użyto
+  movement FILE --check
+                      czyta plik ruchu i wypisuje wyniki sprawdzenia: pary,
+                      stoły, rundy i rozdania każdego sektora, pary, które
+                      spotykają się dwa razy lub nigdy, ile razy grane jest
+                      każde rozdanie, rozdania wspólne lub na stoliku rozdań,
+                      pauzy i na ilu rozdaniach porównywane są każde dwie pary
+  movement FILE --movement FILE
+                      czyta plik ruchu i zapisuje go z powrotem jako plik
+                      Ostrany; - pisze go na standardowe wyjście
+  Plik ruchu to CSV z wierszem nagłówka. Jego kolumny, rozpoznawane po nazwie
+  bez względu na wielkość liter i kolejność: round, table, ns_pair, ew_pair,
+  first_board i last_board albo boards (&quot;5-6;17-18&quot;) oraz section (do 3 znaków,
+  domyślnie A); inne nie są czytane. Czytane są też nazwy zapisywane przez
+  programy liczące wyniki: RoundNumber, TableNumber, NSPair lub PairNS, EWPair
+  lub PairEW, LowBoard(Number) i HighBoard(Number). Para 0 lub pusta komórka
+  to brak pary. Na przykład:
+    round,table,ns_pair,ew_pair,first_board,last_board
+    1,1,1,2,1,3
+    1,2,3,4,4,6
+  Plik, który nie jest ruchem, jest odrzucany z jednym wierszem na
+  standardowym wyjściu błędów dla każdego problemu, FILE:LINE: co jest nie tak,
+  i kodem wyjścia 2.
+
+Gdy wieczór się zmienia (howell, mitchell i movement FILE):
+  --absent PAIR@ROUNDS
+                      para jest nieobecna w tych rundach: 7@1 (runda 1),
+                      7@6- (od rundy 6 do ostatniej), 7@1-2; w sektorze
+                      z dwiema klasyfikacjami z linią, 7NS lub 3EW; w ruchu
+                      z kilkoma sektorami najpierw sektor, B:7NS. Jej
+                      przeciwnicy pauzują, rozdania tego stołu czekają i idą
+                      dalej. Można podać więcej niż raz
+  --present PAIR@ROUNDS
+                      para jest obecna w tych rundach: zajmuje miejsce
+                      brakującej pary połowy stołu albo miejsce, które
+                      opuściła. Można podać więcej niż raz
+  --tables LIST       drukuje tylko karty tych stołów: 3,5-7
+                      (B:3 dla stołu sektora B)
+  --pairs LIST        drukuje tylko karty tych par: 3,5-7 albo 7NS,2EW
+                      w sektorze z dwiema klasyfikacjami; z --guides także
+                      arkusz zbiorczy
+  --changed-from FILE drukuje tylko karty stołów i karty par, które różnią się
+                      od kart ruchu z pliku FILE (ruch jak wydrukowany
+                      najpierw, jak zapisał go --movement), z nowym arkuszem
+                      zbiorczym
+  Zmieniony ruch jest sprawdzany i drukowany jak każdy inny, a --movement
+  go zapisuje, nieobecną parę jako 0. Karty mitchella podają wtedy każde
+  przejście, tak jak karty howella z --absent lub --present.
+
+Gracze na kartach par:
+  --names FILE        nazwiska graczy par, plik CSV z kolumnami pair (lub
+                      PairNumber) i names (lub Name, albo player1 i player2),
+                      section i line (NS lub EW), gdzie są potrzebne: na
+                      kartach par pod numerem pary, oraz arkusz miejsc
+                      startowych uporządkowany według nazwisk
+  --large-print       karty par i arkusz miejsc startowych czcionką większą
+                      co najmniej o 30%, karta na pół strony
+
+Wyjście:
+  --pdf FILE          zapisuje karty do pliku PDF; plik jest zastępowany
+                      dopiero, gdy całe zadanie zostanie zapisane; - pisze PDF
+                      na standardowe wyjście (nie na terminal)
+  --printer NAME      drukuje na tej drukarce (zob. --list-printers)
+                      Bez żadnej z nich: domyślna drukarka.
+  --paper SIZE        %11 (dowolna wielkość liter); bez niej
+                      domyślny papier drukarki
+  --language CODE     język drukowanych stron, jeden z
+                      %15; bez niej
+                      język pulpitu, jeśli Ostrana go ma, inaczej angielski
+
+Inne:
+  --list-printers     wypisuje drukarki, z zaznaczoną domyślną
+  --help              pokazuje ten tekst
+  --version           pokazuje wersję programu
+
+Kod wyjścia:
+  0  wydrukowano
+  1  drukarka zawiodła albo nie udało się zapisać pliku PDF lub pliku ruchu
+  2  błędne dane: nic nie jest drukowane i żaden plik nie jest tworzony ani
+     zmieniany
+
+Czcionki: karty są składane czcionkami %12 i %13.
+Jeśli ich brakuje, zainstaluj fonts-liberation2: jego Liberation Sans
+i Liberation Serif mają te same metryki, więc karty zachowują swój układ.
+</translation>
     </message>
     <message>
         <source>                      %1 tables: rounds %2 (%3 to %4), boards %5
@@ -2119,7 +2324,7 @@ metrics, so the cards keep their layout.
     <message>
         <source>tables 1 and %1 share boards, one set on a relay stand</source>
         <extracomment>A fact of a movement&apos;s description, after a semicolon: %1 the highest table</extracomment>
-        <translation type="unfinished">stoły 1 i %1 grają wspólne rozdania, jeden komplet na stoliku rozdań</translation>
+        <translation>stoły 1 i %1 grają wspólne rozdania, jeden komplet na stoliku rozdań</translation>
     </message>
     <message>
         <source>no N/S pair %1, its E/W pairs sit out</source>
@@ -2431,27 +2636,27 @@ metrics, so the cards keep their layout.
     <message>
         <source>%1 %2 has a letter with no capital of its own: %3</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the letter quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ma literę bez własnej wielkiej litery: %3</translation>
     </message>
     <message>
         <source>the file is not %1: this line holds the byte %2</source>
         <extracomment>A refusal of a movement file read in the encoding the user chose: %1 the encoding (&quot;UTF-8&quot;, &quot;Windows-1250&quot;, &quot;Latin-1&quot;), %2 the byte in hexadecimal (&quot;0xE9&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>plik nie jest w kodowaniu %1: ten wiersz zawiera bajt %2</translation>
     </message>
     <message>
         <source>Read as %1, guessed.</source>
         <extracomment>The check&apos;s first line: how the file&apos;s bytes were read, %1 the encoding (&quot;Windows-1250&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Odczytano jako %1 (rozpoznane).</translation>
     </message>
     <message>
         <source>Read as %1, as chosen.</source>
         <extracomment>The same, for an encoding the user chose with --encoding</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Odczytano jako %1 (wybrane).</translation>
     </message>
     <message>
         <source>no installed font can print %1</source>
         <extracomment>A title, a name or section letters hold a character that no font draws: %1 is its code (&quot;U+0E01&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>żadna zainstalowana czcionka nie drukuje %1</translation>
     </message>
 </context>
 <context>
@@ -2522,23 +2727,23 @@ metrics, so the cards keep their layout.
     </message>
     <message>
         <source>Master sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkusz zbiorczy</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Karty par</translation>
     </message>
     <message>
         <source>%1 (the queue is paused)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (kolejka jest wstrzymana)</translation>
     </message>
     <message>
         <source>%1 (the queue is paused: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (kolejka jest wstrzymana: %2)</translation>
     </message>
     <message>
         <source>Preview cancelled</source>
@@ -2566,90 +2771,90 @@ metrics, so the cards keep their layout.
     <message>
         <source>the header has no pair column (pair or PairNumber)</source>
         <extracomment>A names file&apos;s refusal: its header lacks the column of pair numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nagłówek nie ma kolumny pary (pair lub PairNumber)</translation>
     </message>
     <message>
         <source>the header has no names column (names, Name, or player1 and player2)</source>
-        <translation type="unfinished"></translation>
+        <translation>nagłówek nie ma kolumny nazwisk (names, Name albo player1 i player2)</translation>
     </message>
     <message>
         <source>the file has a header but no rows</source>
-        <translation type="unfinished">plik ma nagłówek, ale nie ma wierszy</translation>
+        <translation>plik ma nagłówek, ale nie ma wierszy</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished">plik jest pusty</translation>
+        <translation>plik jest pusty</translation>
     </message>
     <message>
         <source>the file is larger than 1 MiB, the most a names file can be</source>
-        <translation type="unfinished"></translation>
+        <translation>plik jest większy niż 1 MiB, największy dopuszczalny plik nazwisk</translation>
     </message>
     <message>
         <source>a quoted cell starts on this line and is never closed</source>
-        <translation type="unfinished">komórka w cudzysłowie zaczyna się w tym wierszu i nigdy się nie kończy</translation>
+        <translation>komórka w cudzysłowie zaczyna się w tym wierszu i nigdy się nie kończy</translation>
     </message>
     <message>
         <source>the pair %1 is not a pair number</source>
         <extracomment>%1 is the cell as the file has it, in quotes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>para %1 nie jest numerem pary</translation>
     </message>
     <message>
         <source>section %1 is not in the movement</source>
         <extracomment>%1 is the cell as the file has it, in quotes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sektora %1 nie ma w ruchu</translation>
     </message>
     <message>
         <source>pair %1 needs its section: the movement has sections %2</source>
         <extracomment>%1 is a pair number; %2 lists the movement&apos;s sections: &quot;A and B&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>para %1 wymaga podania sektora: ruch ma sektory %2</translation>
     </message>
     <message>
         <source>the line %1 is not NS or EW</source>
         <extracomment>%1 is the cell as the file has it, in quotes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>linia %1 to nie NS ani EW</translation>
     </message>
     <message>
         <source>pair %1 needs its line (NS or EW): %2 has two winners</source>
         <extracomment>%1 is a pair number; %2 names its section: &quot;Section A&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>para %1 wymaga podania linii (NS lub EW): %2 ma dwie klasyfikacje</translation>
     </message>
     <message>
         <source>pair %1 is not in the movement</source>
         <extracomment>%1 is the pair: &quot;9&quot;, or &quot;9 N/S&quot; in a two-winner section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pary %1 nie ma w ruchu</translation>
     </message>
     <message>
         <source>pair %1 has no names</source>
-        <translation type="unfinished"></translation>
+        <translation>para %1 nie ma nazwisk</translation>
     </message>
     <message>
         <source>pair %1 is named twice (also on line %2)</source>
         <extracomment>%2 is the line of the file where the pair was named first</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>para %1 jest podana dwa razy (także w wierszu %2)</translation>
     </message>
     <message>
         <source>Starting places</source>
         <extracomment>The heading of the sheet posted at the door: where each pair starts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Miejsca startowe</translation>
     </message>
     <message>
         <source>%1, pair %2: Table %3, %4</source>
         <extracomment>A line of the sheet: %1 the players&apos; names, %2 the pair, %3 the table, %4 N/S or E/W</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, para %2: stół %3, %4</translation>
     </message>
     <message>
         <source>%1, pair %2: Table %3, %4, from round %5</source>
         <extracomment>The same for a pair that sits out first; %5 is the first round it plays</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, para %2: stół %3, %4, od rundy %5</translation>
     </message>
     <message>
         <source>%1, pair %2: %3, Table %4, %5</source>
         <extracomment>%3 names the section: &quot;Section B&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, para %2: %3, stół %4, %5</translation>
     </message>
     <message>
         <source>%1, pair %2: %3, Table %4, %5, from round %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, para %2: %3, stół %4, %5, od rundy %6</translation>
     </message>
 </context>
 <context>
@@ -3233,28 +3438,28 @@ metrics, so the cards keep their layout.
     </message>
     <message>
         <source>&amp;Large Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Duży druk</translation>
     </message>
     <message>
         <source>The guide cards and the starting places sheet in type at least 30% larger, a card to half a page</source>
-        <translation type="unfinished"></translation>
+        <translation>Karty par i arkusz miejsc startowych czcionką większą co najmniej o 30%, karta na pół strony</translation>
     </message>
     <message>
         <source>%1 gives no names for the movement: the Movement page says why, or Clear Names prints the guides without names</source>
         <extracomment>%1 is the names file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie podaje nazwisk dla ruchu: strona Ruch podaje dlaczego, a Usuń nazwiska drukuje karty par bez nazwisk</translation>
     </message>
     <message>
         <source>The names file gives no names for the movement: the page says why, or Clear Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nazwisk nie podaje nazwisk dla ruchu: strona podaje dlaczego, albo Usuń nazwiska</translation>
     </message>
     <message>
         <source>Open Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz nazwiska</translation>
     </message>
     <message>
         <source>Names files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki nazwisk (*.csv);;Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>the printers cannot be reached: the program has none.</source>
@@ -3270,52 +3475,52 @@ metrics, so the cards keep their layout.
     <message>
         <source>%1: there is no movement whose pairs it names</source>
         <extracomment>%1 is the names file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie ma ruchu, dla którego par podaje nazwiska</translation>
     </message>
     <message>
         <source>%1 %2: %3</source>
-        <translation type="unfinished">%1: %3 {1 %2:?}</translation>
+        <translation>%1 %2: %3</translation>
     </message>
     <message>
         <source>Pair %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Para %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n pairs named</source>
         <extracomment>%1 is the names file&apos;s name, %n the pairs it names</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: nazwiska %n pary</numerusform>
+            <numerusform>%1: nazwiska %n par</numerusform>
+            <numerusform>%1: nazwiska %n par</numerusform>
         </translation>
     </message>
     <message>
         <source>Open &amp;Names...</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz &amp;nazwiska...</translation>
     </message>
     <message>
         <source>Open Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz nazwiska</translation>
     </message>
     <message>
         <source>The players&apos; names of the pairs (CSV: pair and names, or player1 and player2): the guide cards carry them, and a starting places sheet follows the guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwiska graczy par (CSV: pair i names albo player1 i player2): są na kartach par, a po kartach par drukowany jest arkusz miejsc startowych</translation>
     </message>
     <message>
         <source>Clear Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń nazwiska</translation>
     </message>
     <message>
         <source>The guides print pair numbers alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Karty par mają tylko numery par</translation>
     </message>
     <message>
         <source>Players&apos; names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwiska graczy</translation>
     </message>
     <message>
         <source>Open a names file for the players&apos; names on the guides.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik nazwisk, by nazwiska graczy były na kartach par.</translation>
     </message>
 </context>
 <context>

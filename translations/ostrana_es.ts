@@ -2417,7 +2417,7 @@ mismas métricas, así que las tarjetas mantienen su disposición.
     </message>
     <message>
         <source>&amp;Guides for Pairs</source>
-        <translation>&amp;Recorridos de parejas</translation>
+        <translation>&amp;Recorridos</translation>
     </message>
 </context>
 <context>

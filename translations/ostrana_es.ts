@@ -1629,68 +1629,68 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>Round</source>
         <extracomment>A guide card&apos;s column head: the round&apos;s number below it</extracomment>
-        <translation type="unfinished">Ronda</translation>
+        <translation>Ronda</translation>
     </message>
     <message>
         <source>Table</source>
         <extracomment>A guide card&apos;s column head: the table the pair plays at</extracomment>
-        <translation type="unfinished">Mesa</translation>
+        <translation>Mesa</translation>
     </message>
     <message>
         <source>Seat</source>
         <extracomment>A guide card&apos;s column head: N/S or E/W below it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Against</source>
         <extracomment>A guide card&apos;s column head: the opponents&apos; pair number below it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rival</translation>
     </message>
     <message>
         <source>Boards</source>
         <extracomment>A guide card&apos;s column head: the boards played (&quot;1-3&quot;) below it</extracomment>
-        <translation type="unfinished">Tablillas</translation>
+        <translation>Tablillas</translation>
     </message>
     <message>
         <source>Pair %1</source>
         <extracomment>A guide card&apos;s heading, and a sit-out on the master sheet: %1 is &quot;7&quot; or &quot;7 N/S&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pareja %1</translation>
     </message>
     <message>
         <source>Sit out</source>
         <extracomment>A guide card&apos;s row for a round the pair does not play</extracomment>
-        <translation type="unfinished">Descansa</translation>
+        <translation>Descansa</translation>
     </message>
     <message>
         <source>%1 Relay</source>
         <extracomment>%1 the boards (&quot;1-3&quot;), shared with another table in the round</extracomment>
-        <translation type="unfinished">%1 compartidas</translation>
+        <translation>%1 compartidas</translation>
     </message>
     <message>
         <source>Relay</source>
         <extracomment>Under a round&apos;s number on the master sheet: some of its boards are shared</extracomment>
-        <translation type="unfinished">Relevo</translation>
+        <translation>Relevo</translation>
     </message>
     <message>
         <source>Master Sheet: %1, pairs N/S v E/W</source>
         <extracomment>Under the master sheet&apos;s title: %1 is the rounds (&quot;7 rounds&quot;); the cells give the N/S pair, then the E/W pair</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hoja general: %1, parejas N/S vs E/O</translation>
     </message>
     <message>
         <source>Master Sheet: %1 of %2, pairs N/S v E/W</source>
         <extracomment>The same where every table plays one number of boards: %2 is &quot;3 boards&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hoja general: %1 de %2, parejas N/S vs E/O</translation>
     </message>
     <message numerus="yes">
         <source>%n rounds</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n ronda</numerusform>
             <numerusform>%n rondas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n boards</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n tablilla</numerusform>
             <numerusform>%n tablillas</numerusform>
         </translation>
@@ -1698,37 +1698,37 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>Table %1</source>
         <extracomment>The master sheet&apos;s column head of a table: %1 its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mesa %1</translation>
     </message>
     <message>
         <source>Stand</source>
         <extracomment>The master sheet&apos;s column head of the boards that rest on the stand in a round</extracomment>
-        <translation type="unfinished">Mesa auxiliar</translation>
+        <translation>Mesa auxiliar</translation>
     </message>
     <message>
         <source>Proof</source>
         <extracomment>The heading of the master sheet&apos;s statements that the movement holds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación</translation>
     </message>
     <message>
         <source>%1 v %2</source>
         <extracomment>A master sheet cell: %1 the N/S pair&apos;s number, %2 the E/W pair&apos;s (&quot;3 v 10&quot;)</extracomment>
-        <translation type="unfinished">%1 vs %2</translation>
+        <translation>%1 vs %2</translation>
     </message>
     <message>
         <source>sits out</source>
         <extracomment>Under &quot;Pair 7&quot; in a master sheet cell: the pair waits this round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>descansa</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
         <extracomment>A master sheet over several pages: %1 this page, %2 the pages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
     <message>
         <source>Page %1 of %2: rounds %3 to %4, tables %5 to %6</source>
         <extracomment>The same for a page that holds part of the grid: its rounds %3 to %4, tables %5 to %6</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2: rondas %3 a %4, mesas %5 a %6</translation>
     </message>
 </context>
 <context>
@@ -1938,7 +1938,226 @@ install fonts-liberation2: its Liberation Sans and Liberation Serif have the sam
 metrics, so the cards keep their layout.
 </source>
         <extracomment>The whole of --help: lines of at most 80 characters; the options, the commands and their values (TABLES, FILE, ...) stay as they are. %1 to %15 are filled in by the program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso:
+  ostrana
+  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
+                        [--cards classic|moves] [--guides]
+                        [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
+                        --movement FILE
+  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
+                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
+                          [--hesitation] [--section TEXT] [--single]
+                          [--cards classic|moves] [--guides]
+                          [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
+                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
+                          [--hesitation] [--section TEXT] --movement FILE
+  ostrana movement FILE [--guides] [--title TEXT] [--encoding NAME]
+                        [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana movement FILE [--encoding NAME] --check | --movement FILE
+  ostrana movements
+  ostrana howell|mitchell|movement ... [--absent PAIR@ROUNDS]...
+          [--present PAIR@ROUNDS]... [--tables LIST] [--pairs LIST]
+          [--changed-from FILE]
+  ostrana howell|mitchell|movement ... [--language CODE]
+  ostrana howell|mitchell|movement ... --guides [--names FILE] [--large-print]
+  ostrana --list-printers | --help | --version
+
+Sin argumentos, abre la ventana. Con ellos, imprime las tarjetas de mesa sin
+ventana ni pantalla: una página por mesa, las mismas tarjetas que imprime la
+ventana con los mismos ajustes. En la ventana, Vista previa muestra la serie
+que imprime la página de delante (Howell, Mitchell o el movimiento de la página
+Movimiento), y Vista previa recorridos sus recorridos, con los ajustes tal como
+están al pulsarlo, en el papel de la impresora actual; el botón de imprimir de
+la vista previa imprime lo que muestra en la impresora actual.
+
+La biblioteca de movimientos: howell y mitchell crean los movimientos que
+juegan los clubes, listados por ostrana movements (nombre, mesas, parejas,
+rondas, tablillas por ronda, ganadores): el Howell de 2 a 15 mesas, el
+Mitchell de dos ganadores de 3 a 30 mesas, cada uno con media mesa, el Mitchell
+de un ganador con cambio de línea, el Mitchell hesitation y los torneos de
+varias secciones. Cada uno se comprueba como un archivo de movimiento; --guides
+imprime su kit y --movement escribe su archivo. El Howell de 2 a 7 mesas y un
+Mitchell de 2 a 18 mesas, con a lo sumo --section y --single, imprimen sus
+tarjetas clásicas; cualquier otro movimiento, y cualquier opción que modifique
+un Mitchell, imprime tarjetas que dan cada cambio: el descanso y las tablillas
+que no se juegan, una ronda con cambio de línea, un salto, un relevo, las
+tablillas compartidas y con qué mesas, las tablillas hacia o desde la mesa
+auxiliar. Por ejemplo:
+    ostrana howell 12 --pdf cards.pdf
+    ostrana mitchell 7.5 --arrow-switch auto --guides --pdf kit.pdf
+    ostrana mitchell 6.5 --hesitation --movement game.csv
+    ostrana mitchell 7,8 --section A,B --pdf cards.pdf
+  --cards classic|moves
+                      las tarjetas clásicas, si el movimiento las tiene, o las
+                      tarjetas que dan cada cambio
+
+Movimiento Howell:
+  TABLES              %1;
+                      varios (7,8) son las secciones A, B, ... de un torneo
+  --section TEXT      las letras de las secciones, una para cada una,
+                      separadas por comas (A,B); como mucho %7 caracteres cada
+                      una, de cualquier escritura que pueda imprimir una
+                      fuente instalada
+  --rounds N          rondas a jugar, de %2 al máximo del movimiento; con menos
+                      se juega un Howell de tres cuartos, cuyo equilibrio
+                      indica la hoja general
+  --boards N          tablillas por ronda, de %3 a %4
+                      Sin ellas, los valores propios del movimiento:
+%5  --guides            imprime los recorridos del director en vez de las
+                      tarjetas de mesa: la hoja general de todo el movimiento
+                      con adónde van las tablillas y su comprobación, luego una
+                      tarjeta de recorrido con su ruta para cada pareja
+  --movement FILE     escribe el movimiento en CSV para un programa de
+                      puntuación en vez de imprimir: una línea de cabecera,
+                      luego una fila por cada ronda y mesa con las columnas
+                      round, table, ns_pair, ew_pair, first_board, last_board
+                      y relay (1 o 0); la pareja que falta en media mesa es 0.
+                      El archivo se sustituye solo cuando está escrito entero;
+                      - escribe en la salida estándar. No con --pdf, --printer
+                      ni --paper.
+
+Movimiento Mitchell:
+  TABLES              %6;
+                      varios (7,8) son las secciones A, B, ... de un torneo
+  --section TEXT      las letras de la sección: como mucho %7 caracteres de
+                      cualquier escritura que pueda imprimir una fuente
+                      instalada, impresas en mayúsculas; por defecto A; puede
+                      estar vacío para una sola sección; para varias, una para
+                      cada una, separadas por comas (A,B)
+  --single            imprime solo la tarjeta de la última mesa
+  --guides            imprime los recorridos del director del movimiento
+                      Mitchell de %8 a %9 mesas en vez de sus tarjetas: la hoja
+                      general, luego una tarjeta de recorrido para cada pareja
+                      de cada línea
+  --movement FILE     escribe ese movimiento como archivo de movimiento (ver
+                      abajo) en vez de imprimir
+  --rounds N          rondas, de 1 a las del movimiento: tantas como mesas, una
+                      menos con un salto, una más para un hesitation
+  --boards N          tablillas por ronda, de %3 a %4; por defecto %10
+  --even skip|relay   con un número par de mesas: las parejas E/O saltan una
+                      mesa tras la mitad de las rondas (skip, por defecto), o
+                      la mesa 1 y la última comparten tablillas y una serie
+                      descansa en una mesa auxiliar entre las dos mesas del
+                      centro
+  --missing ns|ew     la pareja que falta en la media mesa: la pareja N/S de la
+                      mesa más alta (ns, por defecto), cuyas parejas E/O
+                      descansan allí por turno, o la pareja E/O más alta (ew),
+                      cuyos rivales descansan donde ella estaría; allí las
+                      tablillas no se juegan y siguen adelante
+  --arrow-switch ROUNDS|auto
+                      un ganador: en esas rondas (6,7) las parejas N/S juegan
+                      las manos de E/O; auto elige las rondas que comparan a
+                      todas las parejas del modo más igualado, las más tardías
+                      en caso de empate
+  --hesitation        el Mitchell hesitation para un número impar de mesas,
+                      media mesa incluida: un ganador, una ronda más
+
+Archivos de movimiento:
+  movement FILE       lee un archivo de movimiento e imprime sus tarjetas de
+                      mesa: una por cada mesa de cada sección, con las rondas
+                      de la mesa y adónde van luego sus parejas y tablillas
+  --guides            imprime en su lugar los recorridos del director: una
+                      hoja general por cada sección, luego una tarjeta de
+                      recorrido para cada pareja
+  --title TEXT        lo que encabeza las tarjetas y los recorridos: como mucho
+                      %14 caracteres de cualquier escritura que pueda imprimir
+                      una fuente instalada; sin él, el nombre del archivo sin
+                      su carpeta ni su extensión
+  --encoding utf-8|windows-1250|latin-1
+                      la codificación del archivo; sin ella, UTF-8 si el
+                      archivo es UTF-8, si no Windows-1250 si sus letras lo
+                      indican, si no Latin-1; la comprobación dice cuál se usó
+  movement FILE --check
+                      lee un archivo de movimiento e imprime su comprobación:
+                      de cada sección sus parejas, mesas, rondas y tablillas,
+                      las parejas que se encuentran dos veces o nunca, cuántas
+                      veces se juega cada tablilla, las tablillas compartidas
+                      o en la mesa auxiliar, los descansos, y en cuántas
+                      tablillas se comparan cada dos parejas
+  movement FILE --movement FILE
+                      lee un archivo de movimiento y lo escribe de nuevo en el
+                      formato propio de Ostrana; - lo escribe en la salida
+                      estándar
+  Un archivo de movimiento es un CSV con una línea de cabecera. Sus columnas,
+  halladas por nombre en mayúsculas o minúsculas y en cualquier orden: round,
+  table, ns_pair, ew_pair, first_board y last_board o boards (&quot;5-6;17-18&quot;), y
+  section (hasta 3 caracteres, por defecto A); las demás no se leen. También
+  se leen los nombres que escriben los programas de puntuación: RoundNumber,
+  TableNumber, NSPair o PairNS, EWPair o PairEW, LowBoard(Number) y
+  HighBoard(Number). Una pareja 0 o una celda vacía no es una pareja. Por
+  ejemplo:
+    round,table,ns_pair,ew_pair,first_board,last_board
+    1,1,1,2,1,3
+    1,2,3,4,4,6
+  Un archivo que no es un movimiento se rechaza con una línea en la salida de
+  error por cada problema, FILE:LÍNEA: qué está mal, y el código de salida 2.
+
+Cuando la sesión cambia (howell, mitchell y movement FILE):
+  --absent PAIR@ROUNDS
+                      la pareja no está en esas rondas: 7@1 (ronda 1), 7@6-
+                      (de la ronda 6 a la última), 7@1-2; en una sección de dos
+                      ganadores con su línea, 7NS o 3EW; en un movimiento de
+                      varias secciones con su sección delante, B:7NS. Sus
+                      rivales descansan, las tablillas de esa mesa descansan
+                      y siguen adelante. Puede darse más de una vez
+  --present PAIR@ROUNDS
+                      la pareja está en esas rondas: ocupa el lugar de la
+                      pareja que falta en la media mesa, o el puesto que dejó.
+                      Puede darse más de una vez
+  --tables LIST       imprime solo las tarjetas de esas mesas: 3,5-7
+                      (B:3 para una mesa de la sección B)
+  --pairs LIST        imprime solo las tarjetas de recorrido de esas parejas:
+                      3,5-7, o 7NS,2EW en una sección de dos ganadores; con
+                      --guides también la hoja general
+  --changed-from FILE imprime solo las tarjetas de mesa y de recorrido que
+                      difieren de las del archivo de movimiento FILE (el
+                      movimiento tal como se imprimió primero, tal como lo
+                      escribió --movement), con una nueva hoja general
+  El movimiento cambiado se comprueba e imprime como cualquier otro, y
+  --movement lo escribe, con 0 para una pareja que no está. Las tarjetas de
+  mitchell dan entonces cada cambio, igual que las de howell con --absent o
+  --present.
+
+Los jugadores de los recorridos:
+  --names FILE        los nombres de los jugadores de las parejas, un archivo
+                      CSV con las columnas pair (o PairNumber) y names (o Name,
+                      o player1 y player2), section y line (NS o EW) donde
+                      hagan falta: en las tarjetas de recorrido bajo el número
+                      de la pareja, y una hoja de puestos de salida ordenada
+                      por nombre
+  --large-print       las tarjetas de recorrido y la hoja de puestos de salida
+                      con letra al menos un 30% mayor, una tarjeta por media
+                      página
+
+Salida:
+  --pdf FILE          escribe las tarjetas en un archivo PDF; el archivo se
+                      sustituye solo cuando todo el trabajo está escrito; -
+                      escribe el PDF en la salida estándar (no una terminal)
+  --printer NAME      imprime en esta impresora (ver --list-printers)
+                      Sin ninguna de las dos, la impresora predeterminada.
+  --paper SIZE        %11 (mayúsculas o minúsculas); sin él,
+                      el predeterminado de la impresora
+  --language CODE     el idioma de las páginas impresas, uno de
+                      %15; sin él, el idioma
+                      del escritorio si Ostrana lo tiene, si no el inglés
+
+Otros:
+  --list-printers     lista las impresoras, con la predeterminada marcada
+  --help              muestra este texto
+  --version           muestra la versión del programa
+
+Código de salida:
+  0  impreso
+  1  la impresora falló, o no se pudo escribir el PDF o el archivo de
+     movimiento
+  2  entrada errónea: no se imprime nada y no se crea ni cambia ningún archivo
+
+Fuentes: las tarjetas se componen en %12 y %13. Si faltan,
+instala fonts-liberation2: sus Liberation Sans y Liberation Serif tienen las
+mismas métricas, así que las tarjetas mantienen su disposición.
+</translation>
     </message>
     <message>
         <source>                      %1 tables: rounds %2 (%3 to %4), boards %5
@@ -2399,27 +2618,27 @@ metrics, so the cards keep their layout.
     <message>
         <source>%1 %2 has a letter with no capital of its own: %3</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the letter quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 tiene una letra sin mayúscula propia: %3</translation>
     </message>
     <message>
         <source>the file is not %1: this line holds the byte %2</source>
         <extracomment>A refusal of a movement file read in the encoding the user chose: %1 the encoding (&quot;UTF-8&quot;, &quot;Windows-1250&quot;, &quot;Latin-1&quot;), %2 the byte in hexadecimal (&quot;0xE9&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no está en %1: esta línea contiene el byte %2</translation>
     </message>
     <message>
         <source>Read as %1, guessed.</source>
         <extracomment>The check&apos;s first line: how the file&apos;s bytes were read, %1 the encoding (&quot;Windows-1250&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leído como %1, deducido.</translation>
     </message>
     <message>
         <source>Read as %1, as chosen.</source>
         <extracomment>The same, for an encoding the user chose with --encoding</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leído como %1, según lo elegido.</translation>
     </message>
     <message>
         <source>no installed font can print %1</source>
         <extracomment>A title, a name or section letters hold a character that no font draws: %1 is its code (&quot;U+0E01&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ninguna fuente instalada puede imprimir %1</translation>
     </message>
 </context>
 <context>
@@ -2484,23 +2703,23 @@ metrics, so the cards keep their layout.
     </message>
     <message>
         <source>Master sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja general</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjetas de recorrido</translation>
     </message>
     <message>
         <source>%1 (the queue is paused)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (la cola está en pausa)</translation>
     </message>
     <message>
         <source>%1 (the queue is paused: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (la cola está en pausa: %2)</translation>
     </message>
     <message>
         <source>Preview cancelled</source>
@@ -2770,7 +2989,7 @@ metrics, so the cards keep their layout.
     </message>
     <message>
         <source>&amp;Guides for Pairs</source>
-        <translation>&amp;Recorridos de parejas</translation>
+        <translation>&amp;Recorridos</translation>
     </message>
     <message>
         <source>absent %1</source>
@@ -3184,28 +3403,28 @@ metrics, so the cards keep their layout.
     </message>
     <message>
         <source>&amp;Large Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Letra &amp;grande</translation>
     </message>
     <message>
         <source>The guide cards and the starting places sheet in type at least 30% larger, a card to half a page</source>
-        <translation type="unfinished"></translation>
+        <translation>Las tarjetas de recorrido y la hoja de puestos de salida con letra al menos un 30% mayor, una tarjeta por media página</translation>
     </message>
     <message>
         <source>%1 gives no names for the movement: the Movement page says why, or Clear Names prints the guides without names</source>
         <extracomment>%1 is the names file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no da nombres para el movimiento: la página Movimiento dice por qué, o Quitar nombres imprime los recorridos sin nombres</translation>
     </message>
     <message>
         <source>The names file gives no names for the movement: the page says why, or Clear Names</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de nombres no da nombres para el movimiento: la página dice por qué, o Quitar nombres</translation>
     </message>
     <message>
         <source>Open Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir nombres</translation>
     </message>
     <message>
         <source>Names files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de nombres (*.csv);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>the printers cannot be reached: the program has none.</source>
@@ -3221,51 +3440,51 @@ metrics, so the cards keep their layout.
     <message>
         <source>%1: there is no movement whose pairs it names</source>
         <extracomment>%1 is the names file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: no hay ningún movimiento cuyas parejas nombre</translation>
     </message>
     <message>
         <source>%1 %2: %3</source>
-        <translation type="unfinished">%1: %3 {1 %2:?}</translation>
+        <translation>%1 %2: %3</translation>
     </message>
     <message>
         <source>Pair %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pareja %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n pairs named</source>
         <extracomment>%1 is the names file&apos;s name, %n the pairs it names</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n pareja con nombres</numerusform>
+            <numerusform>%1: %n parejas con nombres</numerusform>
         </translation>
     </message>
     <message>
         <source>Open &amp;Names...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir &amp;nombres...</translation>
     </message>
     <message>
         <source>Open Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir nombres</translation>
     </message>
     <message>
         <source>The players&apos; names of the pairs (CSV: pair and names, or player1 and player2): the guide cards carry them, and a starting places sheet follows the guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Los nombres de los jugadores de las parejas (CSV: pair y names, o player1 y player2): van en las tarjetas de recorrido, y tras los recorridos sigue una hoja de puestos de salida</translation>
     </message>
     <message>
         <source>Clear Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar nombres</translation>
     </message>
     <message>
         <source>The guides print pair numbers alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Los recorridos imprimen solo los números de pareja</translation>
     </message>
     <message>
         <source>Players&apos; names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres de los jugadores</translation>
     </message>
     <message>
         <source>Open a names file for the players&apos; names on the guides.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre un archivo con los nombres de los jugadores para los recorridos.</translation>
     </message>
 </context>
 <context>

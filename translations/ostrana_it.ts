@@ -1629,68 +1629,68 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>Round</source>
         <extracomment>A guide card&apos;s column head: the round&apos;s number below it</extracomment>
-        <translation type="unfinished">Turno</translation>
+        <translation>Turno</translation>
     </message>
     <message>
         <source>Table</source>
         <extracomment>A guide card&apos;s column head: the table the pair plays at</extracomment>
-        <translation type="unfinished">Tavolo</translation>
+        <translation>Tavolo</translation>
     </message>
     <message>
         <source>Seat</source>
         <extracomment>A guide card&apos;s column head: N/S or E/W below it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Linea</translation>
     </message>
     <message>
         <source>Against</source>
         <extracomment>A guide card&apos;s column head: the opponents&apos; pair number below it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Avversari</translation>
     </message>
     <message>
         <source>Boards</source>
         <extracomment>A guide card&apos;s column head: the boards played (&quot;1-3&quot;) below it</extracomment>
-        <translation type="unfinished">Board</translation>
+        <translation>Board</translation>
     </message>
     <message>
         <source>Pair %1</source>
         <extracomment>A guide card&apos;s heading, and a sit-out on the master sheet: %1 is &quot;7&quot; or &quot;7 N/S&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Coppia %1</translation>
     </message>
     <message>
         <source>Sit out</source>
         <extracomment>A guide card&apos;s row for a round the pair does not play</extracomment>
-        <translation type="unfinished">Riposo</translation>
+        <translation>Riposo</translation>
     </message>
     <message>
         <source>%1 Relay</source>
         <extracomment>%1 the boards (&quot;1-3&quot;), shared with another table in the round</extracomment>
-        <translation type="unfinished">%1 in comune</translation>
+        <translation>%1 in comune</translation>
     </message>
     <message>
         <source>Relay</source>
         <extracomment>Under a round&apos;s number on the master sheet: some of its boards are shared</extracomment>
-        <translation type="unfinished">Relais</translation>
+        <translation>Relais</translation>
     </message>
     <message>
         <source>Master Sheet: %1, pairs N/S v E/W</source>
         <extracomment>Under the master sheet&apos;s title: %1 is the rounds (&quot;7 rounds&quot;); the cells give the N/S pair, then the E/W pair</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prospetto generale: %1, coppie N/S vs E/O</translation>
     </message>
     <message>
         <source>Master Sheet: %1 of %2, pairs N/S v E/W</source>
         <extracomment>The same where every table plays one number of boards: %2 is &quot;3 boards&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prospetto generale: %1 da %2, coppie N/S vs E/O</translation>
     </message>
     <message numerus="yes">
         <source>%n rounds</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n turno</numerusform>
             <numerusform>%n turni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n boards</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n board</numerusform>
             <numerusform>%n board</numerusform>
         </translation>
@@ -1698,37 +1698,37 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>Table %1</source>
         <extracomment>The master sheet&apos;s column head of a table: %1 its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tavolo %1</translation>
     </message>
     <message>
         <source>Stand</source>
         <extracomment>The master sheet&apos;s column head of the boards that rest on the stand in a round</extracomment>
-        <translation type="unfinished">Appoggio</translation>
+        <translation>Appoggio</translation>
     </message>
     <message>
         <source>Proof</source>
         <extracomment>The heading of the master sheet&apos;s statements that the movement holds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verifica</translation>
     </message>
     <message>
         <source>%1 v %2</source>
         <extracomment>A master sheet cell: %1 the N/S pair&apos;s number, %2 the E/W pair&apos;s (&quot;3 v 10&quot;)</extracomment>
-        <translation type="unfinished">%1 vs %2</translation>
+        <translation>%1 vs %2</translation>
     </message>
     <message>
         <source>sits out</source>
         <extracomment>Under &quot;Pair 7&quot; in a master sheet cell: the pair waits this round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>riposa</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
         <extracomment>A master sheet over several pages: %1 this page, %2 the pages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1 di %2</translation>
     </message>
     <message>
         <source>Page %1 of %2: rounds %3 to %4, tables %5 to %6</source>
         <extracomment>The same for a page that holds part of the grid: its rounds %3 to %4, tables %5 to %6</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1 di %2: turni da %3 a %4, tavoli da %5 a %6</translation>
     </message>
 </context>
 <context>
@@ -1938,7 +1938,220 @@ install fonts-liberation2: its Liberation Sans and Liberation Serif have the sam
 metrics, so the cards keep their layout.
 </source>
         <extracomment>The whole of --help: lines of at most 80 characters; the options, the commands and their values (TABLES, FILE, ...) stay as they are. %1 to %15 are filled in by the program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso:
+  ostrana
+  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
+                        [--cards classic|moves] [--guides]
+                        [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana howell TABLES [--rounds N] [--boards N] [--section TEXT]
+                        --movement FILE
+  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
+                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
+                          [--hesitation] [--section TEXT] [--single]
+                          [--cards classic|moves] [--guides]
+                          [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana mitchell TABLES [--rounds N] [--boards N] [--even skip|relay]
+                          [--missing ns|ew] [--arrow-switch ROUNDS|auto]
+                          [--hesitation] [--section TEXT] --movement FILE
+  ostrana movement FILE [--guides] [--title TEXT] [--encoding NAME]
+                        [--pdf FILE | --printer NAME] [--paper SIZE]
+  ostrana movement FILE [--encoding NAME] --check | --movement FILE
+  ostrana movements
+  ostrana howell|mitchell|movement ... [--absent PAIR@ROUNDS]...
+          [--present PAIR@ROUNDS]... [--tables LIST] [--pairs LIST]
+          [--changed-from FILE]
+  ostrana howell|mitchell|movement ... [--language CODE]
+  ostrana howell|mitchell|movement ... --guides [--names FILE] [--large-print]
+  ostrana --list-printers | --help | --version
+
+Senza argomenti apre la finestra. Con gli argomenti stampa i cartellini dei
+tavoli senza finestra né display: una pagina per tavolo, gli stessi cartellini
+che la finestra stampa con le stesse impostazioni. Nella finestra, Anteprima
+mostra la serie che stampa la pagina in primo piano (Howell, Mitchell o il
+movimento della pagina Movimento), e Anteprima schede le sue schede di
+percorso, con le impostazioni del momento in cui si preme, sulla carta della
+stampante corrente; il pulsante di stampa dell&apos;anteprima stampa ciò che mostra
+sulla stampante corrente.
+
+La raccolta di movimenti: howell e mitchell creano i movimenti che giocano i
+circoli, elencati da ostrana movements (nome, tavoli, coppie, turni, board per
+turno, vincitori): l&apos;Howell da 2 a 15 tavoli, il Mitchell a due vincitori da 3
+a 30 tavoli, ciascuno con un mezzo tavolo, il Mitchell a un vincitore con
+cambio di linea, il Mitchell hesitation e le gare a più sezioni. Ognuno è
+verificato come un file di movimento; --guides ne stampa il kit e --movement ne
+scrive il file. L&apos;Howell da 2 a 7 tavoli e un Mitchell da 2 a 18 tavoli, con al
+più --section e --single, stampano i cartellini classici; ogni altro movimento,
+e ogni opzione che modifica un Mitchell, stampa cartellini che danno ogni
+spostamento: il riposo e i board non giocati, un turno con cambio di linea, un
+salto, un relais, i board in comune e con quali tavoli, i board verso o dal
+tavolo d&apos;appoggio. Per esempio:
+    ostrana howell 12 --pdf cards.pdf
+    ostrana mitchell 7.5 --arrow-switch auto --guides --pdf kit.pdf
+    ostrana mitchell 6.5 --hesitation --movement game.csv
+    ostrana mitchell 7,8 --section A,B --pdf cards.pdf
+  --cards classic|moves
+                      i cartellini classici, dove il movimento li ha, o i
+                      cartellini che danno ogni spostamento
+
+Movimento Howell:
+  TABLES              %1;
+                      più numeri (7,8) sono le sezioni A, B, ... di una gara
+  --section TEXT      le lettere delle sezioni, una per ciascuna, separate da
+                      virgole (A,B); al più %7 caratteri ciascuna, di qualsiasi
+                      alfabeto che un font installato sappia stampare
+  --rounds N          turni da giocare, da %2 al massimo del movimento; con meno
+                      turni si ha un Howell a tre quarti, il cui equilibrio è
+                      indicato dal prospetto generale
+  --boards N          board per turno, da %3 a %4
+                      Senza di essi, i valori propri del movimento:
+%5  --guides            stampa le schede del direttore invece dei cartellini:
+                      il prospetto generale dell&apos;intero movimento con il giro
+                      dei board e le sue verifiche, poi una scheda di percorso
+                      con il percorso di ogni coppia
+  --movement FILE     scrive il movimento in CSV per un programma di calcolo
+                      invece di stampare: una riga d&apos;intestazione, poi una riga
+                      per ogni turno e tavolo con le colonne round, table,
+                      ns_pair, ew_pair, first_board, last_board e relay (1 o
+                      0); la coppia che manca a un mezzo tavolo è 0. Il file è
+                      sostituito solo quando è scritto per intero; - scrive
+                      sull&apos;output standard. Non con --pdf, --printer o --paper.
+
+Movimento Mitchell:
+  TABLES              %6;
+                      più numeri (7,8) sono le sezioni A, B, ... di una gara
+  --section TEXT      le lettere della sezione: al più %7 caratteri di qualsiasi
+                      alfabeto che un font installato sappia stampare, stampate
+                      in maiuscolo; predefinita A; può essere vuota
+                      per una sezione sola; per più sezioni, una per ciascuna,
+                      separate da virgole (A,B)
+  --single            stampa solo il cartellino dell&apos;ultimo tavolo
+  --guides            stampa le schede del direttore del movimento Mitchell da
+                      %8 a %9 tavoli invece dei cartellini: il prospetto
+                      generale, poi una scheda di percorso per ogni coppia di
+                      ciascuna linea
+  --movement FILE     scrive quel movimento come file di movimento (vedi sotto)
+                      invece di stampare
+  --rounds N          turni, da 1 a quelli del movimento: tanti quanti i tavoli,
+                      uno in meno con un salto, uno in più per un hesitation
+  --boards N          board per turno, da %3 a %4; predefinito %10
+  --even skip|relay   con un numero pari di tavoli: le coppie E/O saltano un
+                      tavolo dopo metà dei turni (skip, il predefinito), o i
+                      tavoli 1 e l&apos;ultimo hanno i board in comune e una serie
+                      riposa su un tavolo d&apos;appoggio tra i due tavoli centrali
+  --missing ns|ew     la coppia che manca al mezzo tavolo: la coppia N/S del
+                      tavolo più alto (ns, il predefinito), dove riposano a
+                      turno le coppie E/O, o la coppia E/O più alta (ew), i cui
+                      avversari riposano dove essa sarebbe; lì i board non si
+                      giocano e proseguono
+  --arrow-switch ROUNDS|auto
+                      un vincitore: in questi turni (6,7) le coppie N/S giocano
+                      le mani di E/O; auto sceglie i turni che confrontano
+                      tutte le coppie nel modo più uniforme, a parità i turni
+                      più tardi
+  --hesitation        il Mitchell hesitation per un numero dispari di tavoli,
+                      mezzo tavolo compreso: un vincitore, un turno in più
+
+File di movimento:
+  movement FILE       legge un file di movimento e ne stampa i cartellini: uno
+                      per ogni tavolo di ogni sezione, con i turni del tavolo e
+                      dove vanno poi le sue coppie e i suoi board
+  --guides            stampa invece le schede del direttore: un prospetto
+                      generale per ogni sezione, poi una scheda di percorso per
+                      ogni coppia
+  --title TEXT        l&apos;intestazione dei cartellini e delle schede: al più %14
+                      caratteri di qualsiasi alfabeto che un font installato
+                      sappia stampare; senza, il nome del file senza cartella
+                      né estensione
+  --encoding utf-8|windows-1250|latin-1
+                      la codifica del file; senza, UTF-8 se il file è in UTF-8,
+                      altrimenti Windows-1250 se le sue lettere lo indicano,
+                      altrimenti Latin-1; la verifica dice quale è stata usata
+  movement FILE --check
+                      legge un file di movimento e ne stampa le verifiche: per
+                      ogni sezione coppie, tavoli, turni e board, le coppie che
+                      si incontrano due volte o mai, quante volte si gioca ogni
+                      board, i board in comune o sul tavolo d&apos;appoggio, i
+                      riposi, e su quanti board è confrontata ogni coppia con
+                      ogni altra
+  movement FILE --movement FILE
+                      legge un file di movimento e lo riscrive nel formato di
+                      Ostrana; - lo scrive sull&apos;output standard
+  Un file di movimento è un CSV con una riga d&apos;intestazione. Le sue colonne,
+  trovate per nome in qualsiasi maiuscolo e ordine: round, table, ns_pair,
+  ew_pair, first_board e last_board o boards (&quot;5-6;17-18&quot;), e section (fino a 3
+  caratteri, predefinita A); le altre non si leggono. Si leggono anche i nomi
+  che scrivono i programmi di calcolo: RoundNumber, TableNumber, NSPair o
+  PairNS, EWPair o PairEW, LowBoard(Number) e HighBoard(Number). Una coppia 0 o
+  una cella vuota non è una coppia. Per esempio:
+    round,table,ns_pair,ew_pair,first_board,last_board
+    1,1,1,2,1,3
+    1,2,3,4,4,6
+  Un file che non è un movimento è rifiutato con una riga sullo standard error
+  per ogni problema, FILE:RIGA: cosa non va, e lo stato di uscita 2.
+
+Quando la serata cambia (howell, mitchell e movement FILE):
+  --absent PAIR@ROUNDS
+                      la coppia non c&apos;è in quei turni: 7@1 (turno 1), 7@6-
+                      (dal turno 6 all&apos;ultimo), 7@1-2; in una sezione a due
+                      vincitori con la sua linea, 7NS o 3EW; in un movimento a
+                      più sezioni con prima la sezione, B:7NS. I suoi
+                      avversari riposano, i board di quel tavolo riposano e
+                      proseguono. Si può dare più volte
+  --present PAIR@ROUNDS
+                      la coppia c&apos;è in quei turni: prende il posto della coppia
+                      che manca al mezzo tavolo, o il posto che ha lasciato.
+                      Si può dare più volte
+  --tables LIST       stampa solo i cartellini di questi tavoli: 3,5-7
+                      (B:3 per un tavolo della sezione B)
+  --pairs LIST        stampa solo le schede di percorso di queste coppie:
+                      3,5-7, o 7NS,2EW in una sezione a due vincitori; con
+                      --guides anche il prospetto generale
+  --changed-from FILE stampa solo i cartellini e le schede di percorso diversi
+                      da quelli del file di movimento FILE (il movimento come
+                      fu stampato la prima volta, come lo scrisse --movement),
+                      con un nuovo prospetto generale
+  Il movimento modificato è verificato e stampato come ogni altro, e
+  --movement lo scrive, con 0 per una coppia che non c&apos;è. I cartellini di
+  mitchell danno allora ogni spostamento, come quelli di howell con --absent o
+  --present.
+
+I giocatori delle schede:
+  --names FILE        i nomi dei giocatori delle coppie, un file CSV con le
+                      colonne pair (o PairNumber) e names (o Name, o player1 e
+                      player2), section e line (NS o EW) dove servono: sulle
+                      schede di percorso sotto il numero della coppia, e un
+                      foglio delle posizioni di partenza in ordine di nome
+  --large-print       le schede di percorso e il foglio delle posizioni di
+                      partenza in caratteri più grandi almeno del 30%, una
+                      scheda per mezza pagina
+
+Output:
+  --pdf FILE          scrive i cartellini in un file PDF; il file è sostituito
+                      solo quando l&apos;intero lavoro è stato scritto; - scrive il
+                      PDF sull&apos;output standard (non un terminale)
+  --printer NAME      stampa su questa stampante (vedi --list-printers)
+                      Senza nessuno dei due, la stampante predefinita.
+  --paper SIZE        %11, in maiuscole o minuscole;
+                      senza, quella predefinita della stampante
+  --language CODE     la lingua delle pagine stampate, una tra
+                      %15; senza, la
+                      lingua del desktop se Ostrana la ha, altrimenti l&apos;inglese
+
+Altro:
+  --list-printers     elenca le stampanti, con quella predefinita segnata
+  --help              mostra questo testo
+  --version           mostra la versione del programma
+
+Stato di uscita:
+  0  stampato
+  1  la stampante non è riuscita, o non si è potuto scrivere il PDF o il file
+     di movimento
+  2  input errato: non si stampa nulla e nessun file è creato o modificato
+
+Caratteri: i cartellini sono composti in %12 e %13. Se mancano,
+installa fonts-liberation2: i suoi Liberation Sans e Liberation Serif hanno le
+stesse metriche, così i cartellini mantengono la loro impaginazione.
+</translation>
     </message>
     <message>
         <source>                      %1 tables: rounds %2 (%3 to %4), boards %5
@@ -2399,27 +2612,27 @@ metrics, so the cards keep their layout.
     <message>
         <source>%1 %2 has a letter with no capital of its own: %3</source>
         <extracomment>%1 the column&apos;s name as the file writes it, %2 the cell quoted, %3 the letter quoted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ha una lettera senza una maiuscola propria: %3</translation>
     </message>
     <message>
         <source>the file is not %1: this line holds the byte %2</source>
         <extracomment>A refusal of a movement file read in the encoding the user chose: %1 the encoding (&quot;UTF-8&quot;, &quot;Windows-1250&quot;, &quot;Latin-1&quot;), %2 the byte in hexadecimal (&quot;0xE9&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il file non è in %1: questa riga contiene il byte %2</translation>
     </message>
     <message>
         <source>Read as %1, guessed.</source>
         <extracomment>The check&apos;s first line: how the file&apos;s bytes were read, %1 the encoding (&quot;Windows-1250&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Letto in %1, dedotto.</translation>
     </message>
     <message>
         <source>Read as %1, as chosen.</source>
         <extracomment>The same, for an encoding the user chose with --encoding</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Letto in %1, come scelto.</translation>
     </message>
     <message>
         <source>no installed font can print %1</source>
         <extracomment>A title, a name or section letters hold a character that no font draws: %1 is its code (&quot;U+0E01&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nessun font installato può stampare %1</translation>
     </message>
 </context>
 <context>
@@ -2484,23 +2697,23 @@ metrics, so the cards keep their layout.
     </message>
     <message>
         <source>Master sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Prospetto generale</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Schede di percorso</translation>
     </message>
     <message>
         <source>%1 (the queue is paused)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (la coda è in pausa)</translation>
     </message>
     <message>
         <source>%1 (the queue is paused: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (la coda è in pausa: %2)</translation>
     </message>
     <message>
         <source>Preview cancelled</source>
@@ -3184,28 +3397,28 @@ metrics, so the cards keep their layout.
     </message>
     <message>
         <source>&amp;Large Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Caratteri &amp;grandi</translation>
     </message>
     <message>
         <source>The guide cards and the starting places sheet in type at least 30% larger, a card to half a page</source>
-        <translation type="unfinished"></translation>
+        <translation>Le schede di percorso e il foglio delle posizioni di partenza in caratteri più grandi almeno del 30%, una scheda per mezza pagina</translation>
     </message>
     <message>
         <source>%1 gives no names for the movement: the Movement page says why, or Clear Names prints the guides without names</source>
         <extracomment>%1 is the names file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non dà nomi per il movimento: la pagina Movimento dice perché, oppure Rimuovi nomi stampa le schede senza nomi</translation>
     </message>
     <message>
         <source>The names file gives no names for the movement: the page says why, or Clear Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file dei nomi non dà nomi per il movimento: la pagina dice perché, oppure Rimuovi nomi</translation>
     </message>
     <message>
         <source>Open Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri nomi</translation>
     </message>
     <message>
         <source>Names files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di nomi (*.csv);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>the printers cannot be reached: the program has none.</source>
@@ -3221,51 +3434,51 @@ metrics, so the cards keep their layout.
     <message>
         <source>%1: there is no movement whose pairs it names</source>
         <extracomment>%1 is the names file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: non c&apos;è un movimento di cui dia i nomi delle coppie</translation>
     </message>
     <message>
         <source>%1 %2: %3</source>
-        <translation type="unfinished">%1: %3 {1 %2:?}</translation>
+        <translation>%1 %2: %3</translation>
     </message>
     <message>
         <source>Pair %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Coppia %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n pairs named</source>
         <extracomment>%1 is the names file&apos;s name, %n the pairs it names</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n coppia con i nomi</numerusform>
+            <numerusform>%1: %n coppie con i nomi</numerusform>
         </translation>
     </message>
     <message>
         <source>Open &amp;Names...</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri &amp;nomi...</translation>
     </message>
     <message>
         <source>Open Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri nomi</translation>
     </message>
     <message>
         <source>The players&apos; names of the pairs (CSV: pair and names, or player1 and player2): the guide cards carry them, and a starting places sheet follows the guides</source>
-        <translation type="unfinished"></translation>
+        <translation>I nomi dei giocatori delle coppie (CSV: pair e names, o player1 e player2): compaiono sulle schede di percorso, e dopo le schede segue il foglio delle posizioni di partenza</translation>
     </message>
     <message>
         <source>Clear Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi nomi</translation>
     </message>
     <message>
         <source>The guides print pair numbers alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Le schede riportano solo i numeri delle coppie</translation>
     </message>
     <message>
         <source>Players&apos; names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomi dei giocatori</translation>
     </message>
     <message>
         <source>Open a names file for the players&apos; names on the guides.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri un file con i nomi dei giocatori da riportare sulle schede.</translation>
     </message>
 </context>
 <context>

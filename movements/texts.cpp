@@ -3,6 +3,7 @@
 #include "movements/texts.h"
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 
 // Qt's lupdate finds the texts by these two macros; without Qt they give the context and the text.
@@ -823,7 +824,15 @@ constexpr bool InOrder() {
 }
 static_assert(InOrder(), "the table is in the order of Text");
 
-thread_local const Language* current = nullptr;
+// English: no text translated.
+class English final : public Language {
+ public:
+  std::string Translated(Text, int) const override { return {}; }
+};
+const English kEnglish;
+
+std::atomic<const Language*> messages{nullptr};
+thread_local const Language* current = nullptr;  // null: the messages' language
 
 }  // namespace
 
@@ -832,7 +841,11 @@ const TextSource& SourceOf(Text text) {
 }
 
 InLanguage::InLanguage(const Language* language) : before_(current) {
-  current = language;
+  current = language != nullptr ? language : &kEnglish;
+}
+
+void SetLanguageOfMessages(const Language* language) {
+  messages.store(language);
 }
 
 InLanguage::~InLanguage() {
@@ -873,8 +886,9 @@ namespace {
 
 std::string Pattern(Text text, int count) {
   const TextSource& source = SourceOf(text);
-  if (current != nullptr) {
-    std::string translated = current->Translated(text, count);
+  const Language* language = current != nullptr ? current : messages.load();
+  if (language != nullptr) {
+    std::string translated = language->Translated(text, count);
     if (!translated.empty()) {
       return translated;
     }

@@ -114,6 +114,9 @@ void InstallTranslations(const QLocale& locale) {
   } else {
     delete own;
   }
+  // The core's words in messages (a file's problems, the findings, the library's refusals) too.
+  static const std::shared_ptr<const Language> messages = CardLanguage(LanguageOf(locale));
+  SetLanguageOfMessages(messages.get());
   auto* qt = new QTranslator(app);
   if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

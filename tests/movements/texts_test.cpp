@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "movements/words.h"
@@ -66,6 +67,22 @@ TEST(SayTest, TheThreadsLanguageWhileItLivesEnglishWhereItHasNone) {
     }
     EXPECT_EQ(Listed({"1", "2"}), "1 und 2");
   }
+  EXPECT_EQ(Listed({"1", "2"}), "1 and 2");
+}
+
+TEST(SayTest, TheMessagesLanguageWhereAThreadSetsNoneAndEnglishWhereItSetsNull) {
+  SmallLanguage german;
+  german.texts_[{Text::And, 0}] = "und";
+  SetLanguageOfMessages(&german);
+  EXPECT_EQ(Listed({"1", "2"}), "1 und 2");
+  {
+    InLanguage english(nullptr);  // a job printed in English on a German desktop
+    EXPECT_EQ(Listed({"1", "2"}), "1 and 2");
+  }
+  std::string onAnotherThread;
+  std::thread([&] { onAnotherThread = Listed({"3", "4"}); }).join();
+  EXPECT_EQ(onAnotherThread, "3 und 4");
+  SetLanguageOfMessages(nullptr);
   EXPECT_EQ(Listed({"1", "2"}), "1 and 2");
 }
 

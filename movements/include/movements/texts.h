@@ -379,7 +379,8 @@ std::vector<std::size_t> FoldedOrder(const std::vector<std::string>& texts);
 std::vector<std::size_t> ReaderOrder(const std::vector<std::string>& texts);
 
 // The language the texts of this thread are given in while it lives: the dispatcher sets the
-// job's for the job, tests set one for a case. Without one, or with null, texts are English.
+// job's for the job, tests set one for a case; null is English. A thread that sets none gives
+// them in the language of the messages (SetLanguageOfMessages), English until one is set.
 class InLanguage {
  public:
   explicit InLanguage(const Language* language);
@@ -390,6 +391,10 @@ class InLanguage {
  private:
   const Language* before_;
 };
+
+// The language of the core's texts on every thread that sets none (InLanguage): the messages'
+// language, the desktop's. Null: English. The caller keeps it alive while the process runs.
+void SetLanguageOfMessages(const Language* language);
 
 // The text in this thread's language, %1, %2, ... filled in with `args` in order.
 std::string Say(Text text, std::initializer_list<std::string_view> args = {});

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "fitting.h"
 #include "guide_layout.h"
 #include "move_texts.h"
 #include "printing/guide_pages.h"
@@ -323,26 +324,27 @@ GuideCardLayout LayOutGuideCards(const PointPage& page, const SectionGuides& gui
     return layout;
   };
   GuideCardLayout best;
-  for (Millipoints body = largestType; body >= promised; body -= kTypeStep) {
+  TypeSizes{largestType, promised, kTypeStep}.ForEach([&](Millipoints body) {
     const GuideCardLayout layout = fitting(body);
     if (!layout.fits) {
-      continue;
+      return;
     }
     const bool better = best.body == 0 || (enough(layout) && !enough(best)) ||
                         (enough(layout) == enough(best) && pagesFor(layout) < pagesFor(best));
     if (better) {
       best = layout;
     }
-  }
-  for (Millipoints body = promised - kTypeStep; best.body == 0 && body >= kSmallestType;
-       body -= kTypeStep) {
-    const GuideCardLayout layout = fitting(body);
-    if (layout.fits) {
-      best = layout;
-    }
-  }
+  });
   if (best.body != 0) {
     return best;
+  }
+  GuideCardLayout smaller;
+  const auto fits = [&](Millipoints body) {
+    smaller = fitting(body);
+    return smaller.fits;
+  };
+  if (LargestFitting({promised - kTypeStep, kSmallestType, kTypeStep}, fits)) {
+    return smaller;
   }
   // The card of the pair with the most ranges of boards in a round is the one that does not fit.
   const Route* largest = nullptr;

@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "fitting.h"
 #include "guide_layout.h"
 #include "move_texts.h"
 #include "movements/words.h"
@@ -48,6 +50,7 @@ std::vector<std::string> BrokenToWidth(Canvas& canvas, std::string word, int wid
 constexpr Millipoints kLargestType = 12 * kPoint;
 constexpr Millipoints kSmallestType = kSheetSmallestPoints * kPoint;
 constexpr Millipoints kTypeStep = kPoint / 2;
+constexpr TypeSizes kSheetTypes{kLargestType, kSmallestType, kTypeStep};
 constexpr Millipoints kMargin = 12 * kPoint;
 constexpr Millipoints kThickRule = kPoint;
 constexpr Millipoints kThinRule = kPoint / 2;
@@ -506,22 +509,19 @@ SheetPlan LayOutSheet(const PointPage& page, const SheetContent& content, Side s
     }
     l.several = several;
     const int gridRoom = l.height - l.HeadingHeight() - l.headerRowHeight;
-    std::vector<std::pair<std::size_t, std::size_t>> rowGroups;
-    for (std::size_t r = 0; r < l.rowHeights.size();) {
-      std::size_t end = r;
-      int used = 0;
-      while (end < l.rowHeights.size() && used + l.rowHeights[end] <= gridRoom) {
-        used += l.rowHeights[end++];
-      }
-      if (end == r) {
-        l.why = "round " + std::to_string(r + 1) + " is taller than the page";
-        return l;  // a round taller than a page
-      }
-      rowGroups.emplace_back(r, end);
-      r = end;
+    const std::optional<std::vector<std::size_t>> rowStarts = PackRows(l.rowHeights, gridRoom);
+    if (!rowStarts) {
+      const auto taller = std::find_if(l.rowHeights.begin(), l.rowHeights.end(),
+                                       [gridRoom](int height) { return height > gridRoom; });
+      l.why =
+          "round " + std::to_string(taller - l.rowHeights.begin() + 1) + " is taller than the page";
+      return l;  // a round taller than a page
     }
     l.pages.clear();
-    for (const auto& [firstRow, endRow] : rowGroups) {
+    for (std::size_t b = 0; b < rowStarts->size() && !l.rowHeights.empty(); ++b) {
+      const std::size_t firstRow = (*rowStarts)[b];
+      const std::size_t endRow =
+          b + 1 < rowStarts->size() ? (*rowStarts)[b + 1] : l.rowHeights.size();
       for (std::size_t g = 0; g < groups.size(); ++g) {
         SheetPage sheet;
         sheet.firstTable = groups[g].first;
@@ -592,12 +592,14 @@ MasterSheet::MasterSheet(const PointPage& page, const SectionGuides& guides)
   const SheetContent& content = plan_->content;
   // One upright page, the largest type that fits; else one page turned a quarter.
   for (Side side : {Side::South, Side::East}) {
-    for (Millipoints body = kLargestType; body >= kSmallestType; body -= kTypeStep) {
-      SheetPlan plan = LayOutSheet(page, content, side, body, false, false);
-      if (plan.fits) {
-        plan_->plan = std::move(plan);
-        return;
-      }
+    SheetPlan plan;
+    const auto fits = [&](Millipoints body) {
+      plan = LayOutSheet(page, content, side, body, false, false);
+      return plan.fits;
+    };
+    if (LargestFitting(kSheetTypes, fits)) {
+      plan_->plan = std::move(plan);
+      return;
     }
   }
   // Else the fewest pages, in the largest type that needs no more, upright before turned; and
@@ -606,14 +608,14 @@ MasterSheet::MasterSheet(const PointPage& page, const SectionGuides& guides)
   std::string why;
   for (bool pack : {false, true}) {
     for (Side side : {Side::South, Side::East}) {
-      for (Millipoints body = kLargestType; body >= kSmallestType; body -= kTypeStep) {
+      kSheetTypes.ForEach([&](Millipoints body) {
         SheetPlan plan = LayOutSheet(page, content, side, body, true, pack);
         if (plan.fits && (!plan_->plan.fits || plan.pages.size() < plan_->plan.pages.size())) {
           plan_->plan = std::move(plan);
         } else if (!plan.fits && side == Side::South && body == kSmallestType) {
           why = plan.why;
         }
-      }
+      });
     }
     if (plan_->plan.fits) {
       return;

@@ -4,9 +4,11 @@
 // centre fit between the seat names and clear of the corners; when one column of rounds would not,
 // they flow into blocks side by side before the type gets smaller.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "fitting.h"
 #include "movement_card.h"
 #include "movements/texts.h"
 #include "point_page.h"
@@ -86,25 +88,10 @@ int HeaderHeight(const CentreLayout& l) {
 // The rows of the grid split into at most `blocks` blocks, each at most `room` high, as evenly as
 // they go: the first row of each block; none when they do not fit.
 std::vector<std::size_t> FlowRows(const std::vector<int>& heights, int blocks, int room) {
-  auto flow = [&](int capacity) {
-    std::vector<std::size_t> starts{0};
-    int used = 0;
-    for (std::size_t r = 0; r < heights.size(); ++r) {
-      if (heights[r] > capacity) {
-        return std::vector<std::size_t>{};
-      }
-      if (used + heights[r] > capacity) {
-        starts.push_back(r);
-        used = 0;
-      }
-      used += heights[r];
-    }
-    return starts;
+  auto within = [&](const std::optional<std::vector<std::size_t>>& starts) {
+    return starts && static_cast<int>(starts->size()) <= blocks;
   };
-  auto within = [&](const std::vector<std::size_t>& starts) {
-    return !starts.empty() && static_cast<int>(starts.size()) <= blocks;
-  };
-  std::vector<std::size_t> best = flow(room);
+  std::optional<std::vector<std::size_t>> best = PackRows(heights, room);
   if (!within(best)) {
     return {};
   }
@@ -113,7 +100,7 @@ std::vector<std::size_t> FlowRows(const std::vector<int>& heights, int blocks, i
   int high = room;
   while (low + 1 < high) {
     const int mid = low + (high - low) / 2;
-    std::vector<std::size_t> starts = flow(mid);
+    std::optional<std::vector<std::size_t>> starts = PackRows(heights, mid);
     if (within(starts)) {
       high = mid;
       best = std::move(starts);
@@ -121,7 +108,7 @@ std::vector<std::size_t> FlowRows(const std::vector<int>& heights, int blocks, i
       low = mid;
     }
   }
-  return best;
+  return *std::move(best);
 }
 
 // What does not depend on how the rounds are arranged: the heading, what is told once, the
@@ -145,14 +132,17 @@ CentreLayout Measure(const ReadingFrame& frame, const CardJob& job, const Moveme
   page.SelectType(l.title, titleFont.weight, titleFont.face, frame.side);
   const int widest = std::max(canvas.TextWidth(card.title), canvas.TextWidth(card.section));
   if (widest > width) {
-    // Type's width grows with its size: the size that fits, to the step below, then checked.
-    const auto fitting = static_cast<Millipoints>(static_cast<long long>(l.title) * width / widest /
-                                                  kTypeStep * kTypeStep);
-    l.title = std::max(body, fitting);
-    page.SelectType(l.title, titleFont.weight, titleFont.face, frame.side);
-    while (l.title > body &&
-           std::max(canvas.TextWidth(card.title), canvas.TextWidth(card.section)) > width) {
-      l.title = std::max(body, l.title - kTypeStep);
+    // Type's width grows with its size: from the size that fits, to the step below, down to a
+    // step above the rows' type, each checked; else the rows' type.
+    const auto estimate = static_cast<Millipoints>(static_cast<long long>(l.title) * width /
+                                                   widest / kTypeStep * kTypeStep);
+    const std::optional<Millipoints> fitting =
+        LargestFitting({estimate, body + kTypeStep, kTypeStep}, [&](Millipoints title) {
+          page.SelectType(title, titleFont.weight, titleFont.face, frame.side);
+          return std::max(canvas.TextWidth(card.title), canvas.TextWidth(card.section)) <= width;
+        });
+    l.title = fitting.value_or(body);
+    if (!fitting) {
       page.SelectType(l.title, titleFont.weight, titleFont.face, frame.side);
     }
   }
@@ -320,16 +310,20 @@ CentreLayout LayOut(const ReadingFrame& frame, const CardJob& job, const Movemen
   CentreLayout l;
   for (const std::vector<Ranges>& tried : {std::vector<Ranges>{Ranges::OneLine, Ranges::Narrow},
                                            std::vector<Ranges>{Ranges::Packed}}) {
-    for (Millipoints body = kLargestType; body >= kSmallestType; body -= kTypeStep) {
+    const auto fits = [&](Millipoints body) {
       l = Measure(frame, job, card, body);
       for (Ranges ranges : tried) {
         for (int blocks = 1; blocks <= most; ++blocks) {
           Arrange(frame, card, ranges, blocks, l);
           if (l.fits) {
-            return l;
+            return true;
           }
         }
       }
+      return false;
+    };
+    if (LargestFitting({kLargestType, kSmallestType, kTypeStep}, fits)) {
+      return l;
     }
   }
   // Why: in one block at the smallest type, its columns are wider than the room, or else its

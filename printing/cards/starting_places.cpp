@@ -1,10 +1,12 @@
 // The starting places sheet: where each named pair sits in the first round it plays, a line a
 // pair sorted by the players' names, to post at the door.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "fitting.h"
 #include "guide_layout.h"
 #include "movement_card.h"
 #include "movements/texts.h"
@@ -79,23 +81,23 @@ StartingPlaces::StartingPlaces(const PointPage& page, const Movement& movement,
     }
     return most;
   };
-  for (;; body_ -= kTypeStep) {
-    page_.SelectType(body_ + kHeadingExtra, kBoldWeight);
-    bool fits = widest(heading) <= width;
-    page_.SelectType(body_, kRegularWeight);
-    fits = fits && widest(title_) <= width;
-    for (std::size_t i = 0; fits && i < lines.size(); ++i) {
-      fits = widest(lines[i]) <= width;
+  const auto fits = [&](Millipoints body) {
+    page_.SelectType(body + kHeadingExtra, kBoldWeight);
+    bool fitting = widest(heading) <= width;
+    page_.SelectType(body, kRegularWeight);
+    fitting = fitting && widest(title_) <= width;
+    for (std::size_t i = 0; fitting && i < lines.size(); ++i) {
+      fitting = widest(lines[i]) <= width;
     }
-    if (fits) {
-      break;
-    }
-    if (body_ - kTypeStep < kSmallestType) {
-      throw PageDoesNotFit("the starting places sheet does not fit the page, even in " +
-                           std::to_string(kSmallestType / kPoint) +
-                           "-point type: a word of it is wider than the page");
-    }
+    return fitting;
+  };
+  const std::optional<Millipoints> body = LargestFitting({body_, kSmallestType, kTypeStep}, fits);
+  if (!body) {
+    throw PageDoesNotFit("the starting places sheet does not fit the page, even in " +
+                         std::to_string(kSmallestType / kPoint) +
+                         "-point type: a word of it is wider than the page");
   }
+  body_ = *body;
   page_.SelectType(body_ + kHeadingExtra, kBoldWeight);
   headingLines_ = WrapParagraph(canvas, WordsOf(heading), width);
   const int headingHeight = canvas.TextHeight(heading);

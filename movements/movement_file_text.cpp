@@ -175,21 +175,6 @@ bool IsUtf8(std::string_view text) {
   return true;
 }
 
-std::u32string CodePoints(std::string_view utf8) {
-  std::u32string points;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto c = static_cast<unsigned char>(utf8[i]);
-    const int length = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : 4;
-    std::uint32_t code = length == 1 ? c : c & (0x7F >> length);
-    for (int k = 1; k < length && i + k < utf8.size(); ++k) {
-      code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    }
-    points.push_back(static_cast<char32_t>(code));
-    i += static_cast<std::size_t>(length);
-  }
-  return points;
-}
-
 void AppendUtf8(std::string& text, char32_t c) {
   if (c < 0x80) {
     text += static_cast<char>(c);

@@ -8,14 +8,12 @@
 #include <string_view>
 
 #include "movements/movement_file.h"
+#include "movements/utf8.h"
 
 namespace ostrana::movement_file {
 
 // Whether the bytes are well-formed UTF-8: no overlong form, no surrogate, nothing past U+10FFFF.
 bool IsUtf8(std::string_view text);
-
-// The code points of UTF-8 text that IsUtf8 accepts.
-std::u32string CodePoints(std::string_view utf8);
 
 void AppendUtf8(std::string& text, char32_t c);
 

@@ -14,6 +14,7 @@
 #include "fitting.h"
 #include "guide_layout.h"
 #include "move_texts.h"
+#include "movements/utf8.h"
 #include "movements/words.h"
 #include "printing/guide_pages.h"
 #include "printing/lengths.h"
@@ -29,7 +30,7 @@ std::vector<std::string> BrokenToWidth(Canvas& canvas, std::string word, int wid
   while (canvas.TextWidth(word) > width) {
     std::size_t end = 0;  // the longest head that fits, one character at least
     for (std::size_t next = 1; next <= word.size(); ++next) {
-      if (next < word.size() && (static_cast<unsigned char>(word[next]) & 0xC0) == 0x80) {
+      if (next < word.size() && ContinuesCharacter(word[next])) {
         continue;
       }
       if (end > 0 && canvas.TextWidth(word.substr(0, next)) > width) {

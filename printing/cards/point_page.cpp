@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "movements/utf8.h"
+
 namespace ostrana {
 
 int PointPage::Units(Millipoints size) const {
@@ -74,18 +76,6 @@ std::vector<std::string> WrapParagraph(Canvas& canvas, const Paragraph& words, i
   return lines;
 }
 
-namespace {
-
-// The end of the UTF-8 character that starts at `at`: a character is cut from text whole.
-std::size_t CharacterEnd(const std::string& text, std::size_t at) {
-  do {
-    ++at;
-  } while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80);
-  return at;
-}
-
-}  // namespace
-
 std::vector<std::string> FitLines(Canvas& canvas, const std::string& text, int width, int most) {
   Paragraph words;
   for (std::string word : WordsOf(text)) {
@@ -108,7 +98,7 @@ std::vector<std::string> FitLines(Canvas& canvas, const std::string& text, int w
     std::string& last = lines.back();
     while (!last.empty() && canvas.TextWidth(last + "...") > width) {
       std::size_t end = last.size() - 1;
-      while (end > 0 && (static_cast<unsigned char>(last[end]) & 0xC0) == 0x80) {
+      while (end > 0 && ContinuesCharacter(last[end])) {
         --end;
       }
       last.erase(end);

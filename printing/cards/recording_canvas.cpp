@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <sstream>
 
+#include "movements/utf8.h"
+
 namespace ostrana {
 namespace {
 
@@ -108,9 +110,8 @@ int RecordingCanvas::TextWidth(const std::string& text) {
     return it->second;
   }
   // Half the cell for each character: the bytes that do not continue a UTF-8 sequence.
-  const auto characters = std::count_if(text.begin(), text.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  });
+  const auto characters =
+      std::count_if(text.begin(), text.end(), [](char c) { return !ContinuesCharacter(c); });
   return static_cast<int>(characters) * (CellHeight(font_) / 2);
 }
 

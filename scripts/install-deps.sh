@@ -8,7 +8,7 @@ packages=(
   fonts-liberation2 fontconfig
   libgtest-dev libgmock-dev libbenchmark-dev
   g++-aarch64-linux-gnu qemu-user googletest
-  poppler-utils
+  poppler-utils valgrind
   cups cups-client cups-filters cups-ipp-utils libcups2-dev
   xvfb xauth xdotool libxcb-damage0-dev imagemagick dbus dbus-x11 at-spi2-core python3-pyatspi
   desktop-file-utils appstream groff-base man-db

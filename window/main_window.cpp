@@ -930,16 +930,6 @@ EvenTables MainWindow::MitchellEvenTables() const {
   return RGEven->ItemIndex() == 1 ? EvenTables::Relay : EvenTables::Skip;
 }
 
-PageSettings MainWindow::Settings() const {
-  PageSettings values;
-  values.howellPairs = HowellPairs();
-  values.roundsToPlay = RoundsToPlay();
-  values.boardsPerRound = BoardsPerRound();
-  values.mitchellTables = MitchellTables();
-  values.sectionText = SectionText();
-  return values;
-}
-
 bool MainWindow::Busy() const {
   return printers_ && printers_->Busy();
 }

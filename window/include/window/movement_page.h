@@ -67,6 +67,11 @@ class LibraryChoice : public QWidget {
   // The controls in the order the keyboard reaches them.
   QList<QWidget*> FocusChain() const;
 
+ signals:
+  // The user changed the choice.
+  void Changed();
+
+ private:
   // The controls, each named as its object name.
   QComboBox* CBFamily = nullptr;
   QComboBox* CBTables = nullptr;
@@ -76,11 +81,6 @@ class LibraryChoice : public QWidget {
   QComboBox* CBMissing = nullptr;
   QLineEdit* EArrowSwitch = nullptr;
 
- signals:
-  // The user changed the choice.
-  void Changed();
-
- private:
   // Fills the table counts of the chosen family, keeping `pairs` chosen where it has it.
   void FillTables(int pairs);
   // Enables the options that shape the movement chosen, with a tool tip on those that do not.
@@ -148,17 +148,17 @@ class EveningChoice : public QWidget {
   // The fields in the order the keyboard reaches them.
   QList<QWidget*> FocusChain() const;
 
+ signals:
+  // The user changed a field.
+  void Changed();
+
+ private:
   // The fields, each named as its object name.
   QLineEdit* EAbsent = nullptr;
   QLineEdit* EPresent = nullptr;
   QLineEdit* ETablesChosen = nullptr;
   QLineEdit* EPairsChosen = nullptr;
 
- signals:
-  // The user changed a field.
-  void Changed();
-
- private:
   bool updating_ = false;
 };
 

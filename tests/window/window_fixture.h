@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -260,6 +261,20 @@ class WindowTest : public ::testing::Test {
   }
 
   static void LeaveField(QLineEdit* field) { QTest::keyClick(field, Qt::Key_Tab); }
+
+  // Whether the Movement page has a movement to print, as its Print Set button shows it: enabled
+  // only then, while the evening's fields are empty.
+  bool HasMovement() { return Find<QPushButton>(Window(), "BFileSet")->isEnabled(); }
+
+  // Clicks each button named, enabled first where the window disabled it: a press that reaches
+  // its handler anyway.
+  void PressEvenIfDisabled(std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+      auto* button = Find<QPushButton>(Window(), name);
+      button->setEnabled(true);
+      QTest::mouseClick(button, Qt::LeftButton);
+    }
+  }
 
   // Makes the PDF file the current printer, as the setup dialog leaves it when confirmed.
   void UsePdfFile(const QString& path) {

@@ -53,7 +53,7 @@ class MovementPageTest : public WindowTest {
   }
 
   QString Printed() const { return dir_.filePath("cards.pdf"); }
-  LibraryChoice& Library() { return *Window().Library; }
+  LibraryChoice& Library() { return *Find<LibraryChoice>(Window(), "LibraryChoice"); }
 
   static void Pick(QComboBox* list, const QString& item) {
     const int index = list->findText(item);
@@ -64,28 +64,32 @@ class MovementPageTest : public WindowTest {
   }
 
   void Make(const Choice& c) {
-    Pick(Library().CBFamily, c.family);
-    TypeOver(Library().ESections, c.sections);
+    Pick(Find<QComboBox>(Window(), "CBFamily"), c.family);
+    TypeOver(Find<QLineEdit>(Window(), "ESections"), c.sections);
     if (!c.tables.isEmpty()) {
-      Pick(Library().CBTables, c.tables);
+      Pick(Find<QComboBox>(Window(), "CBTables"), c.tables);
     }
     if (!c.even.isEmpty()) {
-      Pick(Library().CBEven, c.even);
+      Pick(Find<QComboBox>(Window(), "CBEven"), c.even);
     }
     if (!c.missing.isEmpty()) {
-      Pick(Library().CBMissing, c.missing);
+      Pick(Find<QComboBox>(Window(), "CBMissing"), c.missing);
     }
-    TypeOver(Library().ELetters, c.letters);
-    if (Library().EArrowSwitch->isEnabled()) {
-      TypeOver(Library().EArrowSwitch, c.arrowSwitch);
+    TypeOver(Find<QLineEdit>(Window(), "ELetters"), c.letters);
+    if (Find<QLineEdit>(Window(), "EArrowSwitch")->isEnabled()) {
+      TypeOver(Find<QLineEdit>(Window(), "EArrowSwitch"), c.arrowSwitch);
     }
   }
 
-  QStringList FindingLines() { return Window().FileFindings->toPlainText().split('\n'); }
+  QStringList FindingLines() {
+    return Find<QPlainTextEdit>(Window(), "MFindings")->toPlainText().split('\n');
+  }
 
   void ExpectPrintable(bool printable) {
     MainWindow& w = Window();
-    for (QPushButton* button : {w.FilePrintSet, w.FileGuides, w.BPreview, w.BPreviewGuides}) {
+    for (QPushButton* button :
+         {Find<QPushButton>(w, "BFileSet"), Find<QPushButton>(w, "BFileGuides"),
+          Find<QPushButton>(w, "BPreview"), Find<QPushButton>(w, "BPreviewGuides")}) {
       EXPECT_EQ(button->isEnabled(), printable) << button->objectName().toStdString();
     }
   }
@@ -151,21 +155,23 @@ TEST_F(MovementPageTest, AChoiceShowsTheFindingsOfItsMovement) {
         "Section B: 7 pairs, one winner; 4 tables, 7 rounds, 28 boards."}},
   };
   MainWindow& w = Window();
+  auto* findings = Find<QPlainTextEdit>(w, "MFindings");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name.toStdString());
     Make(c.choice);
-    EXPECT_EQ(w.FileName->text(), c.name);
+    EXPECT_EQ(Find<QLabel>(w, "LFileName")->text(), c.name);
     const QStringList shown = FindingLines();
     for (const QString& line : c.lines) {
       EXPECT_TRUE(shown.contains(line)) << line.toStdString() << " is not in\n"
-                                        << w.FileFindings->toPlainText().toStdString();
+                                        << findings->toPlainText().toStdString();
     }
     if (!c.also.isEmpty()) {
-      EXPECT_TRUE(w.FileFindings->toPlainText().contains(c.also))
-          << w.FileFindings->toPlainText().toStdString();
+      EXPECT_TRUE(findings->toPlainText().contains(c.also))
+          << findings->toPlainText().toStdString();
     }
-    ASSERT_TRUE(w.FileMovement());
-    EXPECT_EQ(w.FileMovementTitle(), c.name.toStdString());
+    ASSERT_TRUE(HasMovement());
+    // The title that heads its cards, whole in the name's tool tip.
+    EXPECT_EQ(Find<QLabel>(w, "LFileName")->toolTip(), c.name);
     ExpectPrintable(true);
   }
 }
@@ -189,19 +195,19 @@ TEST_F(MovementPageTest, OnlyTheOptionsThatShapeTheMovementAreOffered) {
   for (const auto& c : cases) {
     SCOPED_TRACE((c.choice.family + " " + c.choice.tables + " " + c.choice.sections).toStdString());
     Make(c.choice);
-    EXPECT_EQ(Library().CBTables->isEnabled(), c.tables);
-    EXPECT_EQ(Library().CBEven->isEnabled(), c.even);
-    EXPECT_EQ(Library().CBMissing->isEnabled(), c.missing);
-    EXPECT_EQ(Library().EArrowSwitch->isEnabled(), c.arrowSwitch);
+    EXPECT_EQ(Find<QComboBox>(Window(), "CBTables")->isEnabled(), c.tables);
+    EXPECT_EQ(Find<QComboBox>(Window(), "CBEven")->isEnabled(), c.even);
+    EXPECT_EQ(Find<QComboBox>(Window(), "CBMissing")->isEnabled(), c.missing);
+    EXPECT_EQ(Find<QLineEdit>(Window(), "EArrowSwitch")->isEnabled(), c.arrowSwitch);
   }
   // The families' table lists: 2 to 15 Howell tables with the half tables between, 3 to 30
   // Mitchell tables with the half tables from 3½, the hesitation Mitchell's odd ones and the half
   // tables below them.
   const auto items = [&](const QString& family) {
-    Pick(Library().CBFamily, family);
+    Pick(Find<QComboBox>(Window(), "CBFamily"), family);
     QStringList shown;
-    for (int i = 0; i < Library().CBTables->count(); ++i) {
-      shown << Library().CBTables->itemText(i);
+    for (int i = 0; i < Find<QComboBox>(Window(), "CBTables")->count(); ++i) {
+      shown << Find<QComboBox>(Window(), "CBTables")->itemText(i);
     }
     return shown;
   };
@@ -257,15 +263,12 @@ TEST_F(MovementPageTest, AChoiceTheLibraryDoesNotMakeSaysWhyAndPrintsNothing) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why.toStdString());
     Make(c.choice);
-    EXPECT_EQ(w.FileFindings->toPlainText(), c.why);
-    EXPECT_FALSE(w.FileMovement());
+    EXPECT_EQ(Find<QPlainTextEdit>(w, "MFindings")->toPlainText(), c.why);
+    EXPECT_FALSE(HasMovement());
     ExpectPrintable(false);
-    EXPECT_FALSE(w.FilePrintSet->toolTip().isEmpty());
+    EXPECT_FALSE(Find<QPushButton>(w, "BFileSet")->toolTip().isEmpty());
     ErrorBoxReader reader;
-    for (const auto& press : {&MainWindow::BFileSetClick, &MainWindow::BFileGuidesClick,
-                              &MainWindow::BPreviewClick, &MainWindow::BPreviewGuidesClick}) {
-      RunHandler([&] { (w.*press)(); });
-    }
+    PressEvenIfDisabled({"BFileSet", "BFileGuides", "BPreview", "BPreviewGuides"});
     EXPECT_EQ(reader.seen.count, 4);
     QString lowered = c.why;
     lowered[0] = lowered[0].toLower();
@@ -297,13 +300,13 @@ TEST_F(MovementPageTest, PrintSetPrintsACardForEachTable) {
     SCOPED_TRACE(c.cards);
     Make(c.choice);
     QFile::remove(Printed());
-    const testing::SessionOutcome outcome = ClickAndWait(w.FilePrintSet);
+    const testing::SessionOutcome outcome = ClickAndWait(Find<QPushButton>(w, "BFileSet"));
     ASSERT_TRUE(outcome.report);
     const QStringList pages = testing::PdfPageTexts(Printed());
     ASSERT_EQ(pages.size(), c.cards);
     EXPECT_TRUE(pages.last().simplified().contains(c.lastCorner)) << pages.last().toStdString();
     for (const QString& page : pages) {
-      EXPECT_TRUE(page.simplified().contains(QString::fromStdString(w.FileMovementTitle())))
+      EXPECT_TRUE(page.simplified().contains(Find<QLabel>(w, "LFileName")->toolTip()))
           << page.toStdString();
     }
   }
@@ -321,22 +324,22 @@ TEST_F(MovementPageTest, TheChoiceIsKeptAcrossARestart) {
     SCOPED_TRACE(choice.family.toStdString());
     Make(choice);
     const LibraryChoiceValues chosen = Library().Values();
-    const QString findings = Window().FileFindings->toPlainText();
-    const QString name = Window().FileName->text();
+    const QString findings = Find<QPlainTextEdit>(Window(), "MFindings")->toPlainText();
+    const QString name = Find<QLabel>(Window(), "LFileName")->text();
     window_.reset();
     Open();
     EXPECT_TRUE(Library().Values() == chosen);
-    EXPECT_EQ(Library().CBFamily->currentText(), choice.family);
-    EXPECT_EQ(Window().FileName->text(), name);
-    EXPECT_EQ(Window().FileFindings->toPlainText(), findings);
-    EXPECT_TRUE(Window().FileMovement());
+    EXPECT_EQ(Find<QComboBox>(Window(), "CBFamily")->currentText(), choice.family);
+    EXPECT_EQ(Find<QLabel>(Window(), "LFileName")->text(), name);
+    EXPECT_EQ(Find<QPlainTextEdit>(Window(), "MFindings")->toPlainText(), findings);
+    EXPECT_TRUE(HasMovement());
     ShowPage(2);
   }
   // The next run after a file was opened opens on the library's choice again.
   Window().OpenMovement(QDir(dir_.path()).filePath("none.csv"));
   window_.reset();
   Open();
-  EXPECT_EQ(Window().FileName->text(), "5 + 6 Table Howell");
+  EXPECT_EQ(Find<QLabel>(Window(), "LFileName")->text(), "5 + 6 Table Howell");
 }
 
 // Settings that are not one of the library's choices open the page on its first choice, or the
@@ -363,9 +366,9 @@ TEST_F(MovementPageTest, KeptSettingsThatAreNoChoiceOpenOnTheNearest) {
       settings.setValue("movementPage/pairs", c.pairs);
     }
     Open();
-    EXPECT_EQ(Library().CBFamily->currentText(), c.shownFamily);
-    EXPECT_EQ(Library().CBTables->currentText(), c.shownTables);
-    EXPECT_TRUE(Window().FileMovement());
+    EXPECT_EQ(Find<QComboBox>(Window(), "CBFamily")->currentText(), c.shownFamily);
+    EXPECT_EQ(Find<QComboBox>(Window(), "CBTables")->currentText(), c.shownTables);
+    EXPECT_TRUE(HasMovement());
     window_.reset();
   }
   Open();
@@ -375,17 +378,20 @@ TEST_F(MovementPageTest, KeptSettingsThatAreNoChoiceOpenOnTheNearest) {
 // the evening's show their whole texts, and no two of the page's controls overlap.
 TEST_F(MovementPageTest, NothingOnThePageIsCutOrCovered) {
   MainWindow& w = Window();
+  auto* filePage = Find<QWidget>(w, "FilePage");
+  auto* library = Find<LibraryChoice>(w, "LibraryChoice");
+  auto* evening = Find<EveningChoice>(w, "EveningChoice");
   Make({"Hesitation Mitchell", "29"});
   for (const QSize& size : {w.size(), w.size() + QSize(300, 200)}) {
     w.resize(size);
     QApplication::processEvents();
     std::vector<QWidget*> controls;
-    for (QWidget* child : w.FilePage->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      if (child != w.Library && child != w.Evening && child->isVisible()) {
+    for (QWidget* child : filePage->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (child != library && child != evening && child->isVisible()) {
         controls.push_back(child);
       }
     }
-    for (QWidget* fields : {static_cast<QWidget*>(w.Library), static_cast<QWidget*>(w.Evening)}) {
+    for (QWidget* fields : {static_cast<QWidget*>(library), static_cast<QWidget*>(evening)}) {
       for (QWidget* child : fields->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         controls.push_back(child);
         EXPECT_TRUE(fields->rect().contains(child->geometry()))
@@ -399,7 +405,7 @@ TEST_F(MovementPageTest, NothingOnThePageIsCutOrCovered) {
       }
     }
     const auto onPage = [&](QWidget* widget) {
-      return QRect(widget->mapTo(w.FilePage, QPoint(0, 0)), widget->size());
+      return QRect(widget->mapTo(filePage, QPoint(0, 0)), widget->size());
     };
     for (QWidget* a : controls) {
       for (QWidget* b : controls) {
@@ -408,11 +414,12 @@ TEST_F(MovementPageTest, NothingOnThePageIsCutOrCovered) {
               << a->objectName().toStdString() << " and " << b->objectName().toStdString();
         }
       }
-      EXPECT_TRUE(w.FilePage->rect().contains(onPage(a))) << a->objectName().toStdString();
+      EXPECT_TRUE(filePage->rect().contains(onPage(a))) << a->objectName().toStdString();
     }
   }
   // The widest family and table count fit their lists.
-  for (QComboBox* list : {Library().CBFamily, Library().CBTables}) {
+  for (QComboBox* list :
+       {Find<QComboBox>(Window(), "CBFamily"), Find<QComboBox>(Window(), "CBTables")}) {
     for (int i = 0; i < list->count(); ++i) {
       EXPECT_GE(list->width(), list->fontMetrics().horizontalAdvance(list->itemText(i)))
           << list->itemText(i).toStdString();

@@ -1013,7 +1013,8 @@ void MainWindow::BFilePrintChangesClick() {
         tr("Nothing has been printed from the Movement page yet: Print Changes prints the cards "
            "that differ from what it printed last"));
   }
-  std::optional<Job> changes = ChangesJob(*printed_, whole.movement, fileTitle_);
+  std::optional<Job> changes = ChangedCardsJob(
+      MovementJob(whole.movement, fileTitle_, JobPages::TableCards), printed_->movement);
   if (!changes) {
     SetStatus(NothingDiffersText(*printed_));
     return;

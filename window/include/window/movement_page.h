@@ -127,11 +127,6 @@ struct PrintedMovement {
   QString When() const;
 };
 
-// The cards of `now` headed `title` that differ from `printed`, with the master sheet of each
-// section that has one; none when no card differs.
-std::optional<Job> ChangesJob(const PrintedMovement& printed, const Movement& now,
-                              const std::string& title);
-
 // "No card differs from the movement printed at 19:02: nothing printed".
 QString NothingDiffersText(const PrintedMovement& printed);
 

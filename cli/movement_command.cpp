@@ -164,9 +164,7 @@ bool MakeEvening(const CliRequest& request, RequestMovement& made, int& status) 
                       QStringLiteral(": ") + QString::fromUtf8(refused.what()));
       }
     }
-    job.masterSheet = request.Job == CliJob::Guides;
-    job.chosen = std::move(chosen);
-    job.pages = JobPages::Chosen;
+    job = ChosenCardsJob(std::move(job), std::move(chosen));
   }
   if (!request.ChangedFrom.isEmpty()) {
     MovementInput input = ReadMovementInput(request.ChangedFrom, Shown(request.ChangedFrom),
@@ -178,11 +176,11 @@ bool MakeEvening(const CliRequest& request, RequestMovement& made, int& status) 
       status = kExitBadInput;
       return false;
     }
-    job.chosen = CardsThatDiffer(*input.movement, job.Played(), job.title.Said());
-    job.masterSheet = true;
-    job.pages = JobPages::Chosen;
-    made.nothingDiffers = std::all_of(job.chosen.begin(), job.chosen.end(),
-                                      [](const ChosenCards& c) { return c.IsEmpty(); });
+    std::optional<Job> changed = ChangedCardsJob(job, *input.movement);
+    made.nothingDiffers = !changed;
+    if (changed) {
+      job = std::move(*changed);
+    }
   }
   return true;
 }

@@ -957,16 +957,6 @@ EvenTables MainWindow::MitchellEvenTables() const {
   return RGEven->ItemIndex() == 1 ? EvenTables::Relay : EvenTables::Skip;
 }
 
-PageSettings MainWindow::Settings() const {
-  PageSettings values;
-  values.howellPairs = HowellPairs();
-  values.roundsToPlay = RoundsToPlay();
-  values.boardsPerRound = BoardsPerRound();
-  values.mitchellTables = MitchellTables();
-  values.sectionText = SectionText();
-  return values;
-}
-
 bool MainWindow::Busy() const {
   return printers_ && printers_->Busy();
 }
@@ -1050,7 +1040,8 @@ void MainWindow::BFilePrintChangesClick() {
         tr("Nothing has been printed from the Movement page yet: Print Changes prints the cards "
            "that differ from what it printed last"));
   }
-  std::optional<Job> changes = ChangesJob(*printed_, whole.movement, fileTitle_);
+  std::optional<Job> changes = ChangedCardsJob(
+      MovementJob(whole.movement, fileTitle_, JobPages::TableCards), printed_->movement);
   if (!changes) {
     SetStatus(NothingDiffersText(*printed_));
     return;

@@ -652,27 +652,13 @@ Job EveningJob(const EveningMovement& evening, const std::string& title, JobPage
   const std::optional<std::vector<ChosenCards>>& chosen =
       pages == JobPages::Guides ? evening.pairs : evening.tables;
   if (chosen && (pages == JobPages::TableCards || pages == JobPages::Guides)) {
-    job.chosen = *chosen;
-    job.masterSheet = pages == JobPages::Guides;
-    job.pages = JobPages::Chosen;
+    return ChosenCardsJob(std::move(job), *chosen);
   }
   return job;
 }
 
 QString PrintedMovement::When() const {
   return at.toString(QStringLiteral("HH:mm"));
-}
-
-std::optional<Job> ChangesJob(const PrintedMovement& printed, const Movement& now,
-                              const std::string& title) {
-  Job job = MovementJob(now, title, JobPages::Chosen);
-  job.chosen = CardsThatDiffer(printed.movement, now, title);
-  job.masterSheet = true;
-  if (std::all_of(job.chosen.begin(), job.chosen.end(),
-                  [](const ChosenCards& c) { return c.IsEmpty(); })) {
-    return std::nullopt;
-  }
-  return job;
 }
 
 QString NothingDiffersText(const PrintedMovement& printed) {

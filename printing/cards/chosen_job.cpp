@@ -2,7 +2,9 @@
 // chosen; and the cards that differ between the movement as first printed and as it is now.
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "movement_card.h"
 #include "printing/guide_pages.h"
@@ -108,6 +110,24 @@ std::vector<ChosenCards> CardsThatDiffer(const Movement& before, const Movement&
     }
   }
   return differ;
+}
+
+Job ChosenCardsJob(Job job, std::vector<ChosenCards> chosen) {
+  job.masterSheet = job.pages == JobPages::Guides;
+  job.chosen = std::move(chosen);
+  job.pages = JobPages::Chosen;
+  return job;
+}
+
+std::optional<Job> ChangedCardsJob(Job job, const Movement& before) {
+  std::vector<ChosenCards> differ = CardsThatDiffer(before, job.Played(), job.title.Said());
+  if (std::all_of(differ.begin(), differ.end(), [](const ChosenCards& c) { return c.IsEmpty(); })) {
+    return std::nullopt;
+  }
+  job.masterSheet = true;
+  job.chosen = std::move(differ);
+  job.pages = JobPages::Chosen;
+  return job;
 }
 
 ChosenNames NamesOfChosen(const Job& job) {

@@ -96,11 +96,11 @@ class FilePageTest : public WindowTest {
 
   void ExpectPrintable(bool printable) {
     MainWindow& w = Window();
-    EXPECT_EQ(w.FilePrintSet->isEnabled(), printable);
-    EXPECT_EQ(w.FileGuides->isEnabled(), printable);
-    if (w.MovementPages->currentWidget() == w.FilePage) {
-      EXPECT_EQ(w.BPreview->isEnabled(), printable);
-      EXPECT_EQ(w.BPreviewGuides->isEnabled(), printable);
+    EXPECT_EQ(Find<QPushButton>(w, "BFileSet")->isEnabled(), printable);
+    EXPECT_EQ(Find<QPushButton>(w, "BFileGuides")->isEnabled(), printable);
+    if (Find<QTabWidget>(w, "PageControl1")->currentWidget() == Find<QWidget>(w, "FilePage")) {
+      EXPECT_EQ(Find<QPushButton>(w, "BPreview")->isEnabled(), printable);
+      EXPECT_EQ(Find<QPushButton>(w, "BPreviewGuides")->isEnabled(), printable);
     }
   }
 
@@ -112,9 +112,20 @@ class FilePageTest : public WindowTest {
   // and which it must end with.
   QString StatusOfAWholePrint() {
     static const QRegularExpression kept(QStringLiteral(" at \\d\\d:\\d\\d$"));
-    QString text = Window().LStatus->text();
+    QString text = Find<QLabel>(Window(), "LStatus")->text();
     EXPECT_TRUE(kept.match(text).hasMatch()) << text.toStdString();
     return text.remove(kept);
+  }
+
+  // The sections the findings count, a line each ("Section A: 8 pairs, ...").
+  int SectionsShown() {
+    static const QRegularExpression section(QStringLiteral("^Section \\S+: \\d+ "));
+    int sections = 0;
+    for (const QString& line :
+         Find<QPlainTextEdit>(Window(), "MFindings")->toPlainText().split('\n')) {
+      sections += section.match(line).hasMatch() ? 1 : 0;
+    }
+    return sections;
   }
 
   QTemporaryDir dir_;
@@ -130,19 +141,28 @@ constexpr const char* kRefused =
 
 TEST_F(FilePageTest, ThePageFollowsTheOtherPagesDesign) {
   MainWindow& w = Window();
-  ASSERT_EQ(w.MovementPages->count(), 3);
-  EXPECT_EQ(w.MovementPages->tabText(2), "Movement");
-  EXPECT_EQ(w.MovementPages->widget(2), w.FilePage);
-  EXPECT_EQ(w.FilePage->objectName(), "FilePage");
-  EXPECT_TRUE(w.FilePage->autoFillBackground());
-  EXPECT_EQ(w.FilePage->palette().color(QPalette::Window), QColor(205, 196, 253));
+  auto* pages = Find<QTabWidget>(w, "PageControl1");
+  auto* filePage = Find<QWidget>(w, "FilePage");
+  auto* fileTitle = Find<QLabel>(w, "LFileTitle");
+  auto* open = Find<QPushButton>(w, "BOpen");
+  auto* fileName = Find<QLabel>(w, "LFileName");
+  auto* findings = Find<QPlainTextEdit>(w, "MFindings");
+  auto* fileSet = Find<QPushButton>(w, "BFileSet");
+  auto* fileGuides = Find<QPushButton>(w, "BFileGuides");
+  auto* mitchellSet = Find<QPushButton>(w, "Button1");
+  ASSERT_EQ(pages->count(), 3);
+  EXPECT_EQ(pages->tabText(2), "Movement");
+  EXPECT_EQ(pages->widget(2), filePage);
+  EXPECT_EQ(filePage->objectName(), "FilePage");
+  EXPECT_TRUE(filePage->autoFillBackground());
+  EXPECT_EQ(filePage->palette().color(QPalette::Window), QColor(205, 196, 253));
 
-  EXPECT_EQ(w.FileTitle->text(), "Movement");
-  EXPECT_EQ(w.FileTitle->pos(), QPoint(w.Scaled(10), w.Scaled(10)));
-  EXPECT_EQ(w.FileTitle->font().family(), "Times New Roman");
-  EXPECT_EQ(w.FileTitle->font().pixelSize(), w.Scaled(47));
-  EXPECT_TRUE(w.FileTitle->font().bold());
-  EXPECT_EQ(w.FileTitle->palette().color(QPalette::WindowText), QColor(Qt::blue));
+  EXPECT_EQ(fileTitle->text(), "Movement");
+  EXPECT_EQ(fileTitle->pos(), QPoint(Scaled(w, 10), Scaled(w, 10)));
+  EXPECT_EQ(fileTitle->font().family(), "Times New Roman");
+  EXPECT_EQ(fileTitle->font().pixelSize(), Scaled(w, 47));
+  EXPECT_TRUE(fileTitle->font().bold());
+  EXPECT_EQ(fileTitle->palette().color(QPalette::WindowText), QColor(Qt::blue));
 
   struct Place {
     QWidget* widget;
@@ -152,28 +172,29 @@ TEST_F(FilePageTest, ThePageFollowsTheOtherPagesDesign) {
     bool bold;
   };
   for (const Place& p :
-       {Place{w.BOpen, "BOpen", {440, 19, 268, 51}, 28, true},
-        Place{w.FileName, "LFileName", {12, 150, 468, 28}, 20, true},
-        Place{w.FileFindings, "MFindings", {10, 182, 234, 104}, 15, false},
-        Place{w.Names, "NamesChoice", {250, 182, 230, 104}, 15, true},
-        Place{static_cast<QWidget*>(w.LargePrint), "CBLargePrint", {490, 148, 218, 26}, 15, true},
-        Place{w.FilePrintChanges, "BFileChanges", {490, 176, 218, 50}, 28, true},
-        Place{w.FilePrintSet, "BFileSet", {490, 240, 218, 50}, 28, true},
-        Place{w.FileGuides, "BFileGuides", {490, 304, 218, 50}, 28, true}}) {
+       {Place{open, "BOpen", {440, 19, 268, 51}, 28, true},
+        Place{fileName, "LFileName", {12, 150, 468, 28}, 20, true},
+        Place{findings, "MFindings", {10, 182, 234, 104}, 15, false},
+        Place{Find<QWidget>(w, "NamesChoice"), "NamesChoice", {250, 182, 230, 104}, 15, true},
+        Place{Find<QCheckBox>(w, "CBLargePrint"), "CBLargePrint", {490, 148, 218, 26}, 15, true},
+        Place{Find<QPushButton>(w, "BFileChanges"), "BFileChanges", {490, 176, 218, 50}, 28, true},
+        Place{fileSet, "BFileSet", {490, 240, 218, 50}, 28, true},
+        Place{fileGuides, "BFileGuides", {490, 304, 218, 50}, 28, true}}) {
     SCOPED_TRACE(p.name);
     EXPECT_EQ(p.widget->objectName(), p.name);
-    EXPECT_EQ(p.widget->parentWidget(), w.FilePage);
-    EXPECT_EQ(p.widget->geometry(), QRect(w.Scaled(p.design.x()), w.Scaled(p.design.y()),
-                                          w.Scaled(p.design.width()), w.Scaled(p.design.height())));
+    EXPECT_EQ(p.widget->parentWidget(), filePage);
+    EXPECT_EQ(p.widget->geometry(),
+              QRect(Scaled(w, p.design.x()), Scaled(w, p.design.y()), Scaled(w, p.design.width()),
+                    Scaled(w, p.design.height())));
     EXPECT_EQ(p.widget->font().family(), "Arial");
-    EXPECT_EQ(p.widget->font().pixelSize(), w.Scaled(p.fontPixels));
+    EXPECT_EQ(p.widget->font().pixelSize(), Scaled(w, p.fontPixels));
     EXPECT_EQ(p.widget->font().bold(), p.bold);
   }
   // The print buttons where the Mitchell page has its own, in their font.
-  EXPECT_EQ(w.FilePrintSet->geometry(), w.MitchellPrintSet->geometry());
-  EXPECT_EQ(w.FilePrintSet->font(), w.MitchellPrintSet->font());
-  EXPECT_EQ(w.FileGuides->geometry(), w.BMitchellGuides->geometry());
-  EXPECT_TRUE(w.FileFindings->isReadOnly());
+  EXPECT_EQ(fileSet->geometry(), mitchellSet->geometry());
+  EXPECT_EQ(fileSet->font(), mitchellSet->font());
+  EXPECT_EQ(fileGuides->geometry(), Find<QPushButton>(w, "BMitchellGuides")->geometry());
+  EXPECT_TRUE(findings->isReadOnly());
 
   ShowPage(2);
   struct Named {
@@ -183,12 +204,11 @@ TEST_F(FilePageTest, ThePageFollowsTheOtherPagesDesign) {
     QAccessible::Role role;
   };
   for (const Named& n :
-       {Named{w.BOpen, "Open Movement...", "Open Movement", QAccessible::Button},
-        Named{w.FilePrintSet, "Print Set", "Print Set", QAccessible::Button},
-        Named{w.FileGuides, "Print Guides", "Print Guides", QAccessible::Button},
-        Named{w.FileName, "7 Table Mitchell", "Movement: 7 Table Mitchell",
-              QAccessible::StaticText},
-        Named{w.FileFindings, {}, "Check of the movement file", QAccessible::EditableText}}) {
+       {Named{open, "Open Movement...", "Open Movement", QAccessible::Button},
+        Named{fileSet, "Print Set", "Print Set", QAccessible::Button},
+        Named{fileGuides, "Print Guides", "Print Guides", QAccessible::Button},
+        Named{fileName, "7 Table Mitchell", "Movement: 7 Table Mitchell", QAccessible::StaticText},
+        Named{findings, {}, "Check of the movement file", QAccessible::EditableText}}) {
     SCOPED_TRACE(n.name.toStdString());
     if (auto* button = qobject_cast<QPushButton*>(n.widget)) {
       EXPECT_EQ(button->text(), n.caption);
@@ -205,7 +225,7 @@ TEST_F(FilePageTest, ThePageFollowsTheOtherPagesDesign) {
     EXPECT_EQ(shown->role(), n.role);
   }
   // Nothing on the page covers anything else.
-  const QList<QWidget*> children = w.FilePage->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  const QList<QWidget*> children = filePage->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   for (QWidget* a : children) {
     for (QWidget* b : children) {
       if (a != b && a->isVisible() && b->isVisible()) {
@@ -214,7 +234,7 @@ TEST_F(FilePageTest, ThePageFollowsTheOtherPagesDesign) {
       }
     }
   }
-  EXPECT_GE(w.FileTitle->width(), w.FileTitle->sizeHint().width());
+  EXPECT_GE(fileTitle->width(), fileTitle->sizeHint().width());
   // The library's 7 table Mitchell is there to print before any file is opened.
   ExpectPrintable(true);
 }
@@ -223,6 +243,7 @@ TEST_F(FilePageTest, ThePageFollowsTheOtherPagesDesign) {
 // findings of its check, from the facts its source gives (tests/fixtures/movements/README.md).
 TEST_F(FilePageTest, AnOpenedFileShowsItsNameAndTheFindingsOfItsCheck) {
   MainWindow& w = Window();
+  auto* fileName = Find<QLabel>(w, "LFileName");
   const struct {
     const char* fixture;
     int sections;
@@ -245,17 +266,18 @@ TEST_F(FilePageTest, AnOpenedFileShowsItsNameAndTheFindingsOfItsCheck) {
     ShowPage(0);
     const QString path = Fixture(c.fixture);
     w.OpenMovement(path);
-    EXPECT_EQ(w.MovementPages->currentWidget(), w.FilePage);
-    EXPECT_EQ(w.FileName->text(), c.fixture);
-    EXPECT_EQ(w.FileName->toolTip(), QFileInfo(path).absoluteFilePath());
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(w.FileName)->text(QAccessible::Name),
+    EXPECT_EQ(Find<QTabWidget>(w, "PageControl1")->currentWidget(), Find<QWidget>(w, "FilePage"));
+    EXPECT_EQ(fileName->text(), c.fixture);
+    EXPECT_EQ(fileName->toolTip(), QFileInfo(path).absoluteFilePath());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(fileName)->text(QAccessible::Name),
               QStringLiteral("Movement file: ") + c.fixture);
-    ASSERT_TRUE(w.FileMovement());
-    EXPECT_EQ(static_cast<int>(w.FileMovement()->sections.size()), c.sections);
-    const QStringList shown = w.FileFindings->toPlainText().split('\n');
+    ASSERT_TRUE(HasMovement());
+    EXPECT_EQ(SectionsShown(), c.sections);
+    const QStringList shown = Find<QPlainTextEdit>(w, "MFindings")->toPlainText().split('\n');
     for (const QString& line : c.lines) {
-      EXPECT_TRUE(shown.contains(line)) << line.toStdString() << " is not in\n"
-                                        << w.FileFindings->toPlainText().toStdString();
+      EXPECT_TRUE(shown.contains(line))
+          << line.toStdString() << " is not in\n"
+          << Find<QPlainTextEdit>(w, "MFindings")->toPlainText().toStdString();
     }
     ExpectPrintable(true);
   }
@@ -292,21 +314,19 @@ TEST_F(FilePageTest, ARefusedFileShowsItsLinesAndPrintsNothing) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path.toStdString());
     w.OpenMovement(Fixture("three_quarter_howell_4_tables.csv"));
-    ASSERT_TRUE(w.FileMovement());
+    ASSERT_TRUE(HasMovement());
     ShowPage(1);
     w.OpenMovement(c.path);
-    EXPECT_EQ(w.MovementPages->currentWidget(), w.FilePage);
-    EXPECT_FALSE(w.FileMovement());
-    EXPECT_EQ(w.FileName->text(), QFileInfo(c.path).fileName());
-    EXPECT_EQ(w.FileFindings->toPlainText().toStdString(), c.lines.join('\n').toStdString());
+    EXPECT_EQ(Find<QTabWidget>(w, "PageControl1")->currentWidget(), Find<QWidget>(w, "FilePage"));
+    EXPECT_FALSE(HasMovement());
+    EXPECT_EQ(Find<QLabel>(w, "LFileName")->text(), QFileInfo(c.path).fileName());
+    EXPECT_EQ(Find<QPlainTextEdit>(w, "MFindings")->toPlainText().toStdString(),
+              c.lines.join('\n').toStdString());
     ExpectPrintable(false);
-    EXPECT_FALSE(w.FilePrintSet->toolTip().isEmpty());
+    EXPECT_FALSE(Find<QPushButton>(w, "BFileSet")->toolTip().isEmpty());
 
     ErrorBoxReader reader;
-    for (const auto& press : {&MainWindow::BFileSetClick, &MainWindow::BFileGuidesClick,
-                              &MainWindow::BPreviewClick, &MainWindow::BPreviewGuidesClick}) {
-      RunHandler([&] { (w.*press)(); });
-    }
+    PressEvenIfDisabled({"BFileSet", "BFileGuides", "BPreview", "BPreviewGuides"});
     EXPECT_EQ(reader.seen.count, 4);
     EXPECT_EQ(reader.seen.text.toStdString(),
               (c.shown + " is not a movement that can be printed: the Movement page says why.")
@@ -320,10 +340,10 @@ TEST_F(FilePageTest, ARefusedFileShowsItsLinesAndPrintsNothing) {
 TEST_F(FilePageTest, ALibraryChoiceThatMakesNoMovementRefusesAPressInWords) {
   MainWindow& w = Window();
   ShowPage(2);
-  TypeOver(w.Library->EArrowSwitch, "99");
+  TypeOver(Find<QLineEdit>(w, "EArrowSwitch"), "99");
   ExpectPrintable(false);
   ErrorBoxReader reader;
-  RunHandler([&] { w.BFileSetClick(); });
+  PressEvenIfDisabled({"BFileSet"});
   EXPECT_EQ(reader.seen.count, 1);
   EXPECT_EQ(reader.seen.text,
             "The movement chosen cannot be printed: there is no round 99 to switch: the 7 Table "
@@ -365,7 +385,7 @@ class FileDialogTest : public FilePageTest {
         name->setText(choose);
         static_cast<QDialog*>(dialog)->accept();  // the dialog's own check of the choice
       });
-      QTest::mouseClick(Window().BOpen, Qt::LeftButton);
+      QTest::mouseClick(Find<QPushButton>(Window(), "BOpen"), Qt::LeftButton);
       EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
     }
     return seen;
@@ -381,13 +401,13 @@ TEST_F(FileDialogTest, OpensTheChosenFileAndStartsInTheLastFolderUsed) {
   EXPECT_EQ(first.title, "Open Movement");
   EXPECT_EQ(first.folder, QDir(QDir::homePath()).absolutePath());
   EXPECT_EQ(first.filters, QStringList({"Movement files (*.csv)", "All files (*)"}));
-  EXPECT_EQ(Window().FileName->text(), "7 Table Mitchell") << "cancelled";
+  EXPECT_EQ(Find<QLabel>(Window(), "LFileName")->text(), "7 Table Mitchell") << "cancelled";
 
   ASSERT_TRUE(QDir(dir_.path()).mkpath("files/monday"));
   const QString club = Copied("three_quarter_howell_4_tables.csv", "monday/club.csv");
   EXPECT_EQ(OpenThroughTheDialog(club).dialogs, 1);
-  ASSERT_TRUE(Window().FileMovement());
-  EXPECT_EQ(Window().FileName->text(), "club.csv");
+  ASSERT_TRUE(HasMovement());
+  EXPECT_EQ(Find<QLabel>(Window(), "LFileName")->text(), "club.csv");
   EXPECT_TRUE(Contents(SettingsFile()).contains(QFile::encodeName(FilePath("monday"))))
       << Contents(SettingsFile()).toStdString();
 
@@ -395,7 +415,8 @@ TEST_F(FileDialogTest, OpensTheChosenFileAndStartsInTheLastFolderUsed) {
   window_.reset();
   Open();
   ShowPage(2);
-  EXPECT_EQ(Window().FileName->text(), "7 Table Mitchell") << "the file is not read again";
+  EXPECT_EQ(Find<QLabel>(Window(), "LFileName")->text(), "7 Table Mitchell")
+      << "the file is not read again";
   EXPECT_EQ(OpenThroughTheDialog({}).folder, FilePath("monday"));
 
   ASSERT_TRUE(QDir(FilePath("monday")).removeRecursively());
@@ -409,11 +430,11 @@ TEST_F(FilePageTest, PrintsTheCardsAndTheGuidesOfTheMovementAsItWasRead) {
   MainWindow& w = Window();
   const QString path = Copied("two_sections.csv", "club.csv");
   w.OpenMovement(path);
-  ASSERT_TRUE(w.FileMovement());
+  ASSERT_TRUE(HasMovement());
   // The file changes after it was opened: the jobs do not see it.
   Copied("three_quarter_howell_4_tables.csv", "club.csv");
 
-  const testing::SessionOutcome cards = Press(w.FilePrintSet);
+  const testing::SessionOutcome cards = Press(Find<QPushButton>(w, "BFileSet"));
   ASSERT_TRUE(cards.report) << cards.failure.value_or("no end").toStdString();
   EXPECT_EQ(cards.report->what, JobPages::TableCards);
   EXPECT_EQ(cards.report->pages, 19);
@@ -428,7 +449,7 @@ TEST_F(FilePageTest, PrintsTheCardsAndTheGuidesOfTheMovementAsItWasRead) {
   // Table 1 of section A, round 1: N/S 1 against E/W 1 on boards 1-3 (the file's first row).
   EXPECT_TRUE(Squeezed(pages[0]).contains("1 1 1 1-3")) << pages[0].toStdString();
 
-  const testing::SessionOutcome guides = Press(w.FileGuides);
+  const testing::SessionOutcome guides = Press(Find<QPushButton>(w, "BFileGuides"));
   ASSERT_TRUE(guides.report) << guides.failure.value_or("no end").toStdString();
   EXPECT_EQ(guides.report->what, JobPages::Guides);
   const QStringList sheets = testing::PdfPageTexts(Printed());
@@ -446,13 +467,15 @@ TEST_F(FilePageTest, PrintsTheCardsAndTheGuidesOfTheMovementAsItWasRead) {
 // font has is refused by the character, and nothing is printed.
 TEST_F(FilePageTest, AFileOfAnyScriptPrintsInItsLettersOrIsRefusedByTheCharacterNoFontHas) {
   MainWindow& w = Window();
+  auto* fileSet = Find<QPushButton>(w, "BFileSet");
   // Sections "Ł" and "Ż" in Windows-1250 (0xA3, 0xAF).
   const QByteArray rows = ",1,1,1,2,1-2\n";
   const QByteArray text = "section,round,table,ns_pair,ew_pair,boards\n\xA3" + rows + "\xAF" + rows;
   w.OpenMovement(Written("środa_wieczór.csv", text));
-  ASSERT_TRUE(w.FileMovement());
-  EXPECT_EQ(w.FileFindings->toPlainText().section(u'\n', 0, 0), "Read as Windows-1250, guessed.");
-  const testing::SessionOutcome cards = Press(w.FilePrintSet);
+  ASSERT_TRUE(HasMovement());
+  EXPECT_EQ(Find<QPlainTextEdit>(w, "MFindings")->toPlainText().section(u'\n', 0, 0),
+            "Read as Windows-1250, guessed.");
+  const testing::SessionOutcome cards = Press(fileSet);
   ASSERT_TRUE(cards.report) << cards.failure.value_or("no end").toStdString();
   const QStringList pages = testing::PdfPageTexts(Printed());
   ASSERT_EQ(pages.size(), 2);
@@ -465,12 +488,12 @@ TEST_F(FilePageTest, AFileOfAnyScriptPrintsInItsLettersOrIsRefusedByTheCharacter
 
   ASSERT_TRUE(QFile::remove(Printed()));
   w.OpenMovement(Written("ชมรม.csv", "round,table,ns_pair,ew_pair,boards\n1,1,1,2,1-2\n"));
-  ASSERT_TRUE(w.FileMovement());
+  ASSERT_TRUE(HasMovement());
   // ASCII alone reads alike in every encoding: the findings say nothing of it.
-  EXPECT_TRUE(w.FileFindings->toPlainText().startsWith("Section A:"))
-      << w.FileFindings->toPlainText().toStdString();
+  EXPECT_TRUE(Find<QPlainTextEdit>(w, "MFindings")->toPlainText().startsWith("Section A:"))
+      << Find<QPlainTextEdit>(w, "MFindings")->toPlainText().toStdString();
   ErrorBoxReader reader;
-  const testing::SessionOutcome refused = Press(w.FilePrintSet);
+  const testing::SessionOutcome refused = Press(fileSet);
   EXPECT_FALSE(refused.report);
   EXPECT_EQ(reader.seen.count, 1);
   EXPECT_TRUE(reader.seen.text.contains("no installed font can print U+0E0A"))
@@ -483,7 +506,7 @@ TEST_F(FilePageTest, AFileOfAnyScriptPrintsInItsLettersOrIsRefusedByTheCharacter
     dialog->reject();
   });
   reader.seen.text.clear();
-  const testing::SessionOutcome preview = Press(w.BPreview);
+  const testing::SessionOutcome preview = Press(Find<QPushButton>(w, "BPreview"));
   EXPECT_FALSE(preview.report);
   EXPECT_EQ(reader.seen.count, 2);
   EXPECT_TRUE(reader.seen.text.contains("no installed font can print U+0E0A"))
@@ -496,12 +519,13 @@ TEST_F(FilePageTest, AFileOfAnyScriptPrintsInItsLettersOrIsRefusedByTheCharacter
 TEST_F(FilePageTest, ThePreviewsShowTheFilesCardsAndGuides) {
   MainWindow& w = Window();
   w.OpenMovement(Fixture("two_sections.csv"));
-  ASSERT_TRUE(Press(w.FileGuides).report);
+  ASSERT_TRUE(Press(Find<QPushButton>(w, "BFileGuides")).report);
   const int guidePages = testing::PdfPageCount(Printed());
   ASSERT_GE(guidePages, 4);  // two sheets and their guide cards
 
   for (const auto& [button, pages] :
-       {std::pair{w.BPreview, 19}, std::pair{w.BPreviewGuides, guidePages}}) {
+       {std::pair{Find<QPushButton>(w, "BPreview"), 19},
+        std::pair{Find<QPushButton>(w, "BPreviewGuides"), guidePages}}) {
     SCOPED_TRACE(button->objectName().toStdString());
     int shown = -1;
     {
@@ -555,11 +579,16 @@ TEST_F(FilePageTest, AFileDroppedAnywhereOnTheWindowOpensOnTheFilePage) {
     bool edit;  // an edit that takes drops of text
   } cases[] = {
       {"the window", 1, [](MainWindow& m) -> QWidget* { return &m; }, false},
-      {"the Mitchell title", 1, [](MainWindow& m) -> QWidget* { return m.MitchellTitle; }, false},
-      {"the section edit", 1, [](MainWindow& m) -> QWidget* { return m.ESec; }, true},
-      {"the rounds field", 0, [](MainWindow& m) -> QWidget* { return m.NRnds->Editor(); }, true},
-      {"the Howell page", 0, [](MainWindow& m) -> QWidget* { return m.HowellPage; }, false},
-      {"the findings", 2, [](MainWindow& m) -> QWidget* { return m.FileFindings->viewport(); },
+      {"the Mitchell title", 1, [](MainWindow& m) -> QWidget* { return Find<QLabel>(m, "Label2"); },
+       false},
+      {"the section edit", 1,
+       [](MainWindow& m) -> QWidget* { return Find<SectionEdit>(m, "ESec"); }, true},
+      {"the rounds field", 0,
+       [](MainWindow& m) -> QWidget* { return Find<SpinEdit>(m, "NRnds")->Editor(); }, true},
+      {"the Howell page", 0, [](MainWindow& m) -> QWidget* { return Find<QWidget>(m, "Howell"); },
+       false},
+      {"the findings", 2,
+       [](MainWindow& m) -> QWidget* { return Find<QPlainTextEdit>(m, "MFindings")->viewport(); },
        false},
   };
   for (const auto& c : cases) {
@@ -575,9 +604,10 @@ TEST_F(FilePageTest, AFileDroppedAnywhereOnTheWindowOpensOnTheFilePage) {
     const auto* edit = qobject_cast<QLineEdit*>(on);
     const QString before = edit != nullptr ? edit->text() : QString();
     EXPECT_TRUE(drop(to, file));
-    EXPECT_EQ(fresh.MovementPages->currentWidget(), fresh.FilePage);
-    ASSERT_TRUE(fresh.FileMovement());
-    EXPECT_EQ(fresh.FileName->text(), "three_quarter_howell_4_tables.csv");
+    EXPECT_EQ(Find<QTabWidget>(fresh, "PageControl1")->currentWidget(),
+              Find<QWidget>(fresh, "FilePage"));
+    ASSERT_TRUE(HasMovement());
+    EXPECT_EQ(Find<QLabel>(fresh, "LFileName")->text(), "three_quarter_howell_4_tables.csv");
     if (edit != nullptr) {
       EXPECT_EQ(edit->text(), before) << "the path is not typed into the edit";
     }
@@ -593,8 +623,9 @@ TEST_F(FilePageTest, AFileDroppedAnywhereOnTheWindowOpensOnTheFilePage) {
     Open();
     ShowPage(1);
     EXPECT_FALSE(drop(&Window(), *data));
-    EXPECT_EQ(Window().MovementPages->currentWidget(), Window().MitchellPage);
-    EXPECT_EQ(Window().FileName->text(), "7 Table Mitchell");
+    EXPECT_EQ(Find<QTabWidget>(Window(), "PageControl1")->currentWidget(),
+              Find<QWidget>(Window(), "TabSheet2"));
+    EXPECT_EQ(Find<QLabel>(Window(), "LFileName")->text(), "7 Table Mitchell");
   }
 }
 
@@ -602,41 +633,44 @@ TEST_F(FilePageTest, AFileDroppedAnywhereOnTheWindowOpensOnTheFilePage) {
 // so, and a failure clears it (the error box tells).
 TEST_F(FilePageTest, TheStatusLineSaysWhatWentWhere) {
   MainWindow& w = Window();
-  EXPECT_EQ(w.LStatus->text(), "");
-  EXPECT_EQ(w.LStatus->parentWidget(), &w);
-  EXPECT_EQ(w.LStatus->font().pixelSize(), w.Scaled(15));
-  EXPECT_FALSE(w.LStatus->font().bold());
+  auto* status = Find<QLabel>(w, "LStatus");
+  auto* fileSet = Find<QPushButton>(w, "BFileSet");
+  auto* fileGuides = Find<QPushButton>(w, "BFileGuides");
+  EXPECT_EQ(status->text(), "");
+  EXPECT_EQ(status->parentWidget(), &w);
+  EXPECT_EQ(status->font().pixelSize(), Scaled(w, 15));
+  EXPECT_FALSE(status->font().bold());
   // Under the strip of buttons, above the revision line, full width but for its margins.
-  EXPECT_GT(w.LStatus->y(), w.BPSet->geometry().bottom());
-  EXPECT_LT(w.LStatus->geometry().bottom(), w.LRev->y());
-  EXPECT_EQ(w.LStatus->width(), w.width() - w.Scaled(16));
+  EXPECT_GT(status->y(), Find<QPushButton>(w, "BPSet")->geometry().bottom());
+  EXPECT_LT(status->geometry().bottom(), Find<QLabel>(w, "LRev")->y());
+  EXPECT_EQ(status->width(), w.width() - Scaled(w, 16));
 
   w.OpenMovement(Fixture("three_quarter_howell_4_tables.csv"));
-  QTest::mouseClick(w.FilePrintSet, Qt::LeftButton);
+  QTest::mouseClick(fileSet, Qt::LeftButton);
   ASSERT_TRUE(w.Busy());
-  EXPECT_EQ(w.LStatus->text(), "Printing the cards\u2026");
+  EXPECT_EQ(status->text(), "Printing the cards\u2026");
   ASSERT_TRUE(testing::WaitForTheEnd(SessionOf(w.Printing())).report);
   EXPECT_EQ(StatusOfAWholePrint(), "4 cards written to cards.pdf");
-  EXPECT_EQ(w.LStatus->toolTip(), w.LStatus->text() + ": " + Printed());
-  QAccessibleInterface* line = QAccessible::queryAccessibleInterface(w.LStatus);
+  EXPECT_EQ(status->toolTip(), status->text() + ": " + Printed());
+  QAccessibleInterface* line = QAccessible::queryAccessibleInterface(status);
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->text(QAccessible::Name), "Status");
-  EXPECT_EQ(line->text(QAccessible::Description), w.LStatus->text());
+  EXPECT_EQ(line->text(QAccessible::Description), status->text());
 
-  ASSERT_TRUE(Press(w.FileGuides).report);
+  ASSERT_TRUE(Press(fileGuides).report);
   EXPECT_EQ(StatusOfAWholePrint(), "Guides written to cards.pdf");
 
   ShowPage(1);
-  ClickItem(w.RGNTab, 0);  // 2 tables: one card of the Mitchell set alone
-  ASSERT_TRUE(Press(w.BOneCard).report);
-  EXPECT_EQ(w.LStatus->text(), "1 card written to cards.pdf");
+  ClickItem(Find<RadioGroup>(w, "RGNTab"), 0);  // 2 tables: one card of the Mitchell set alone
+  ASSERT_TRUE(Press(Find<QPushButton>(w, "BOneCard")).report);
+  EXPECT_EQ(status->text(), "1 card written to cards.pdf");
 
   {
     UsePdfFile(dir_.filePath("missing/cards.pdf"));
     ErrorBoxReader reader;
-    EXPECT_FALSE(Press(w.MitchellPrintSet).report);
+    EXPECT_FALSE(Press(Find<QPushButton>(w, "Button1")).report);
     EXPECT_EQ(reader.seen.count, 1);
-    EXPECT_EQ(w.LStatus->text(), "");
+    EXPECT_EQ(status->text(), "");
   }
 
   ASSERT_TRUE(testing::CupsServer::Installed()) << "cupsd is not installed";
@@ -649,9 +683,9 @@ TEST_F(FilePageTest, TheStatusLineSaysWhatWentWhere) {
   queue.printer = "office";
   SessionOf(w.Printing()).Choose(queue);
   ShowPage(2);
-  ASSERT_TRUE(Press(w.FilePrintSet).report);
+  ASSERT_TRUE(Press(fileSet).report);
   EXPECT_EQ(StatusOfAWholePrint(), "4 cards printed on office");
-  ASSERT_TRUE(Press(w.FileGuides).report);
+  ASSERT_TRUE(Press(fileGuides).report);
   EXPECT_EQ(StatusOfAWholePrint(), "Guides printed on office");
   ASSERT_TRUE(scheduler.WaitUntilJobsSettle());
   ASSERT_EQ(scheduler.Jobs().size(), 2u);
@@ -665,21 +699,26 @@ TEST_F(FilePageTest, TheStatusLineSaysWhatWentWhere) {
 // no movement to print, nor Print Changes before the page has printed.
 TEST_F(FilePageTest, TabWalksTheFilePageAndSkipsWhatCannotBePressed) {
   MainWindow& w = Window();
+  auto* setUp = Find<QPushButton>(w, "BPSet");
+  auto* arrowSwitch = Find<QLineEdit>(w, "EArrowSwitch");
+  auto* family = Find<QComboBox>(w, "CBFamily");
+  auto* findings = Find<QPlainTextEdit>(w, "MFindings");
   ShowPage(2);
   const auto walk = [&] {
-    w.BPSet->setFocus(Qt::OtherFocusReason);
+    setUp->setFocus(Qt::OtherFocusReason);
     QStringList seen;
-    for (int i = 0; i < 30 && (seen.isEmpty() || QApplication::focusWidget() != w.BPSet); ++i) {
+    for (int i = 0; i < 30 && (seen.isEmpty() || QApplication::focusWidget() != setUp); ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QWidget* focus = QApplication::focusWidget();
-      seen << (focus == w.MovementPages->tabBar() ? QStringLiteral("PageControl1")
-                                                  : focus->objectName());
+      seen << (focus == Find<QTabWidget>(w, "PageControl1")->tabBar()
+                   ? QStringLiteral("PageControl1")
+                   : focus->objectName());
     }
     return seen.join(", ").toStdString();
   };
   // A Mitchell of an odd number of tables has no even-table form and no missing pair.
   const char* choice = "PageControl1, BOpen, CBFamily, CBTables, ESections, ELetters, EArrowSwitch";
-  w.Library->EArrowSwitch->setText("99");
+  arrowSwitch->setText("99");
   EXPECT_EQ(walk(), std::string(choice) +
                         ", MFindings, BOpenNames, MNames, CBLargePrint, CBCardLanguage, BPSet");
   w.OpenMovement(Fixture("three_quarter_howell_4_tables.csv"));
@@ -688,25 +727,26 @@ TEST_F(FilePageTest, TabWalksTheFilePageAndSkipsWhatCannotBePressed) {
                         "EPairsChosen, CBLargePrint, BFileSet, BFileGuides, CBCardLanguage, "
                         "BPreviewGuides, BPreview, BPSet");
   // A Howell has no arrow-switch; a Mitchell of 8 tables has its two even-table forms.
-  w.Library->EArrowSwitch->clear();
-  w.Library->CBFamily->setCurrentText("Howell");
+  arrowSwitch->clear();
+  family->setCurrentText("Howell");
   EXPECT_EQ(walk(),
             "PageControl1, BOpen, CBFamily, CBTables, ESections, ELetters, MFindings, BOpenNames, "
             "MNames, EAbsent, EPresent, ETablesChosen, EPairsChosen, CBLargePrint, BFileSet, "
             "BFileGuides, CBCardLanguage, BPreviewGuides, BPreview, BPSet");
-  w.Library->CBFamily->setCurrentText("Mitchell");
-  w.Library->CBTables->setCurrentText("8");
+  family->setCurrentText("Mitchell");
+  Find<QComboBox>(w, "CBTables")->setCurrentText("8");
   EXPECT_EQ(walk(),
             "PageControl1, BOpen, CBFamily, CBTables, ESections, ELetters, CBEven, EArrowSwitch, "
             "MFindings, BOpenNames, MNames, EAbsent, EPresent, ETablesChosen, EPairsChosen, "
             "CBLargePrint, BFileSet, BFileGuides, CBCardLanguage, BPreviewGuides, BPreview, BPSet");
   // Tab leaves the text box rather than being typed into it.
-  w.FileFindings->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(w.FileFindings, Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), w.Names->BOpenNames);
-  w.Names->NamesBox->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(w.Names->NamesBox, Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), w.Evening->EAbsent);
+  findings->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(findings, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Find<QPushButton>(w, "BOpenNames"));
+  auto* namesBox = Find<QPlainTextEdit>(w, "MNames");
+  namesBox->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(namesBox, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>(w, "EAbsent"));
 }
 
 // --- Long drawings: a movement at the bounds' size -------------------------------------------
@@ -721,12 +761,13 @@ class LongDrawingTest : public FilePageTest {
       return;
     }
     Window().OpenMovement(Written("sixty.csv", testing::SixtyBySixty()));
-    ASSERT_TRUE(Window().FileMovement());
-    ASSERT_EQ(Window().MovementPages->currentWidget(), Window().FilePage);
+    ASSERT_TRUE(HasMovement());
+    ASSERT_EQ(Find<QTabWidget>(Window(), "PageControl1")->currentWidget(),
+              Find<QWidget>(Window(), "FilePage"));
   }
 
   // The status line whole, as assistive technology reads it (the label may show it shortened).
-  QString Status() { return Window().LStatus->accessibleDescription(); }
+  QString Status() { return Find<QLabel>(Window(), "LStatus")->accessibleDescription(); }
 
   // How many pages the status line says are drawn; -1 while it says none.
   int PagesDrawn() {
@@ -745,7 +786,7 @@ class LongDrawingTest : public FilePageTest {
 // What a long press draws, and what its Cancel says.
 struct LongPress {
   const char* name;
-  QPushButton* MainWindow::*button;
+  const char* button;     // its object name
   const char* drawing;    // the status line's words while it draws
   const char* cancelled;  // and once it is cancelled
 };
@@ -762,7 +803,10 @@ class LongPressTest : public LongDrawingTest, public ::testing::WithParamInterfa
 // written, the strip as it was. The same press afterwards runs to its end.
 TEST_P(LongPressTest, TheWindowAnswersWhileItDrawsAndCancelStopsThePress) {
   MainWindow& w = Window();
-  QPushButton* button = w.*GetParam().button;
+  auto* progress = Find<QProgressBar>(w, "PProgress");
+  auto* cancel = Find<QPushButton>(w, "BCancel");
+  auto* previewGuides = Find<QPushButton>(w, "BPreviewGuides");
+  QPushButton* button = Find<QPushButton>(w, GetParam().button);
   const QString drawing = QString::fromUtf8(GetParam().drawing);
   ErrorBoxReader errors;
   int previews = 0;
@@ -772,18 +816,18 @@ TEST_P(LongPressTest, TheWindowAnswersWhileItDrawsAndCancelStopsThePress) {
     previewPages = dialog->findChild<QPrintPreviewWidget*>()->pageCount();
     dialog->reject();
   });
-  EXPECT_FALSE(w.PProgress->isVisible());
-  EXPECT_FALSE(w.BCancel->isVisible());
+  EXPECT_FALSE(progress->isVisible());
+  EXPECT_FALSE(cancel->isVisible());
 
   QTest::mouseClick(button, Qt::LeftButton);
   ASSERT_TRUE(w.Busy()) << "the press ended inside the click";
   EXPECT_EQ(Status(), drawing + "\u2026");
-  EXPECT_TRUE(w.PProgress->isVisible());
-  EXPECT_TRUE(w.BCancel->isVisible());
-  EXPECT_TRUE(w.BCancel->isEnabled());
-  EXPECT_EQ(w.BCancel->text(), "Cancel");
-  EXPECT_FALSE(w.PProgress->geometry().intersects(w.BPreviewGuides->geometry()));
-  EXPECT_FALSE(w.BCancel->geometry().intersects(w.BPreviewGuides->geometry()));
+  EXPECT_TRUE(progress->isVisible());
+  EXPECT_TRUE(cancel->isVisible());
+  EXPECT_TRUE(cancel->isEnabled());
+  EXPECT_EQ(cancel->text(), "Cancel");
+  EXPECT_FALSE(progress->geometry().intersects(previewGuides->geometry()));
+  EXPECT_FALSE(cancel->geometry().intersects(previewGuides->geometry()));
 
   int ticksWhileBusy = 0;
   QTimer ticks;
@@ -792,32 +836,32 @@ TEST_P(LongPressTest, TheWindowAnswersWhileItDrawsAndCancelStopsThePress) {
   ASSERT_TRUE(WaitForMoreThan(0)) << Status().toStdString();
   const int first = PagesDrawn();
   EXPECT_TRUE(Status().startsWith(drawing + ": ")) << Status().toStdString();
-  ShowPage(w.MovementPages->indexOf(w.MitchellPage));
-  ClickItem(w.RGNTab, 14);
-  EXPECT_EQ(w.LNCards->text(), "18 Cards");
+  ShowPage(Find<QTabWidget>(w, "PageControl1")->indexOf(Find<QWidget>(w, "TabSheet2")));
+  ClickItem(Find<RadioGroup>(w, "RGNTab"), 14);
+  EXPECT_EQ(Find<QLabel>(w, "LNCards")->text(), "18 Cards");
   ASSERT_TRUE(WaitForMoreThan(first)) << "the count did not move on from " << first;
   EXPECT_GT(ticksWhileBusy, 0);
   ASSERT_TRUE(w.Busy());
 
-  QTest::mouseClick(w.BCancel, Qt::LeftButton);
+  QTest::mouseClick(cancel, Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Busy(); }, 30000));
   EXPECT_EQ(Status(), GetParam().cancelled);
   EXPECT_EQ(previews, 0);
   EXPECT_FALSE(QFileInfo::exists(Printed()));
-  EXPECT_FALSE(w.PProgress->isVisible());
-  EXPECT_FALSE(w.BCancel->isVisible());
+  EXPECT_FALSE(progress->isVisible());
+  EXPECT_FALSE(cancel->isVisible());
   EXPECT_EQ(errors.seen.count, 0) << errors.seen.text.toStdString();
 
   // The press again, on the File page, to its end: more than a hundred pages.
-  ShowPage(w.MovementPages->indexOf(w.FilePage));
-  if (button == w.BPreviewGuides) {
+  ShowPage(Find<QTabWidget>(w, "PageControl1")->indexOf(Find<QWidget>(w, "FilePage")));
+  if (button == previewGuides) {
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return previews == 1 && !w.Busy() && QApplication::activeModalWidget() == nullptr; },
         120000));
     EXPECT_GT(previewPages, 100);
     // The preview showed every page the guides print.
-    ASSERT_TRUE(Press(w.FileGuides).report);
+    ASSERT_TRUE(Press(Find<QPushButton>(w, "BFileGuides")).report);
     EXPECT_EQ(testing::PdfPageCount(Printed()), previewPages);
   } else {
     const testing::SessionOutcome again = Press(button);
@@ -826,14 +870,14 @@ TEST_P(LongPressTest, TheWindowAnswersWhileItDrawsAndCancelStopsThePress) {
     EXPECT_GT(testing::PdfPageCount(Printed()), 100);
   }
   EXPECT_EQ(errors.seen.count, 0) << errors.seen.text.toStdString();
-  EXPECT_FALSE(w.PProgress->isVisible());
+  EXPECT_FALSE(progress->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Presses, LongPressTest,
-    ::testing::Values(LongPress{"PreviewGuides", &MainWindow::BPreviewGuides,
+    ::testing::Values(LongPress{"PreviewGuides", "BPreviewGuides",
                                 "Drawing the preview of the guides", "Preview cancelled"},
-                      LongPress{"PrintGuides", &MainWindow::FileGuides, "Printing the guides",
+                      LongPress{"PrintGuides", "BFileGuides", "Printing the guides",
                                 "Printing cancelled: nothing was printed"}),
     [](const ::testing::TestParamInfo<LongPress>& c) { return std::string(c.param.name); });
 
@@ -846,7 +890,7 @@ TEST_F(LongDrawingTest, ClosingTheWindowWhileThePreviewIsDrawnStopsTheDrawing) {
     ++previews;
     dialog->reject();
   });
-  QTest::mouseClick(w.BPreviewGuides, Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(w, "BPreviewGuides"), Qt::LeftButton);
   ASSERT_TRUE(w.Busy());
   ASSERT_TRUE(WaitForMoreThan(0)) << Status().toStdString();
   QElapsedTimer closed;

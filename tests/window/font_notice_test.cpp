@@ -45,7 +45,7 @@ TEST_F(FontNoticeTest, EachFaceThatStoodInIsNoticedOnceWithoutStoppingTheUser) {
   ChoosePdfFile(path);
   MainWindow& w = Window();
   MessageBoxes boxes;
-  ASSERT_TRUE(ClickAndWait(w.HowellPrintSet).report);
+  ASSERT_TRUE(ClickAndWait(Find<QPushButton>(w, "Done")).report);
   EXPECT_EQ(PdfPageCount(path), 2);
   EXPECT_TRUE(boxes.seen.empty()) << boxes.Texts().join(", ").toStdString();
 
@@ -73,12 +73,12 @@ TEST_F(FontNoticeTest, EachFaceThatStoodInIsNoticedOnceWithoutStoppingTheUser) {
 
   // With the notice still open the window is used as before, and the same faces are not
   // noticed again, then or after the notice is closed.
-  ClickItem(w.RGNTab, 0);  // 2 tables
-  ASSERT_TRUE(ClickAndWait(w.MitchellPrintSet).report);
+  ClickItem(Find<RadioGroup>(w, "RGNTab"), 0);  // 2 tables
+  ASSERT_TRUE(ClickAndWait(Find<QPushButton>(w, "Button1")).report);
   EXPECT_EQ(PdfPageCount(path), 2);
   EXPECT_EQ(Notices(), QList<QMessageBox*>{notice});
   notice->close();
-  ASSERT_TRUE(ClickAndWait(w.BOneCard).report);
+  ASSERT_TRUE(ClickAndWait(Find<QPushButton>(w, "BOneCard")).report);
   EXPECT_EQ(PdfPageCount(path), 1);
   EXPECT_TRUE(Notices().isEmpty());
   EXPECT_TRUE(boxes.seen.empty()) << boxes.Texts().join(", ").toStdString();

@@ -52,9 +52,9 @@ class GuidesButtonTest : public WindowTest {
   void ChooseTwoAndAHalfTables() {
     MainWindow& w = Window();
     ShowPage(0);
-    ClickItem(w.STab, 1);
-    TypeOver(w.NRnds->Editor(), "4");
-    TypeOver(w.NBds->Editor(), "2");
+    ClickItem(Find<RadioGroup>(w, "STab"), 1);
+    TypeOver(Find<SpinEdit>(w, "NRnds")->Editor(), "4");
+    TypeOver(Find<SpinEdit>(w, "NBds")->Editor(), "2");
   }
 
   QTemporaryDir dir_;
@@ -62,30 +62,35 @@ class GuidesButtonTest : public WindowTest {
 
 TEST_F(GuidesButtonTest, StandsWherePrintOneCardStandsOnTheMitchellPageInItsFont) {
   MainWindow& w = Window();
-  ASSERT_NE(w.BGuides, nullptr);
-  EXPECT_EQ(w.BGuides->objectName(), "BGuides");
-  EXPECT_EQ(w.BGuides->text(), "Print Guides");
-  EXPECT_EQ(w.BGuides->parentWidget(), w.HowellPage);
-  EXPECT_FALSE(w.BGuides->isDefault());
-  EXPECT_FALSE(w.BGuides->autoDefault());
-  EXPECT_EQ(w.BGuides->geometry(), QRect(w.Scaled(490), w.Scaled(19), w.Scaled(218), w.Scaled(51)));
-  EXPECT_EQ(w.BGuides->font().family(), "Arial");
-  EXPECT_EQ(w.BGuides->font().pixelSize(), w.Scaled(28));
-  EXPECT_TRUE(w.BGuides->font().bold());
-  EXPECT_EQ(w.BGuides->geometry(), w.BOneCard->geometry());
-  EXPECT_EQ(w.BGuides->font(), w.BOneCard->font());
+  auto* howellGuides = Find<QPushButton>(w, "BGuides");
+  auto* howellPage = Find<QWidget>(w, "Howell");
+  auto* oneCard = Find<QPushButton>(w, "BOneCard");
+  ASSERT_NE(howellGuides, nullptr);
+  EXPECT_EQ(howellGuides->objectName(), "BGuides");
+  EXPECT_EQ(howellGuides->text(), "Print Guides");
+  EXPECT_EQ(howellGuides->parentWidget(), howellPage);
+  EXPECT_FALSE(howellGuides->isDefault());
+  EXPECT_FALSE(howellGuides->autoDefault());
+  EXPECT_EQ(howellGuides->geometry(),
+            QRect(Scaled(w, 490), Scaled(w, 19), Scaled(w, 218), Scaled(w, 51)));
+  EXPECT_EQ(howellGuides->font().family(), "Arial");
+  EXPECT_EQ(howellGuides->font().pixelSize(), Scaled(w, 28));
+  EXPECT_TRUE(howellGuides->font().bold());
+  EXPECT_EQ(howellGuides->geometry(), oneCard->geometry());
+  EXPECT_EQ(howellGuides->font(), oneCard->font());
 
   ShowPage(0);
-  ASSERT_TRUE(w.BGuides->isVisible());
+  ASSERT_TRUE(howellGuides->isVisible());
   // Its caption fits, and it covers nothing else on the page.
-  EXPECT_GE(w.BGuides->width(), w.BGuides->fontMetrics().horizontalAdvance(w.BGuides->text()));
-  for (QWidget* other : w.HowellPage->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (other != w.BGuides && other->isVisible()) {
-      EXPECT_FALSE(other->geometry().intersects(w.BGuides->geometry()))
+  EXPECT_GE(howellGuides->width(),
+            howellGuides->fontMetrics().horizontalAdvance(howellGuides->text()));
+  for (QWidget* other : howellPage->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (other != howellGuides && other->isVisible()) {
+      EXPECT_FALSE(other->geometry().intersects(howellGuides->geometry()))
           << other->objectName().toStdString();
     }
   }
-  QAccessibleInterface* button = QAccessible::queryAccessibleInterface(w.BGuides);
+  QAccessibleInterface* button = QAccessible::queryAccessibleInterface(howellGuides);
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->role(), QAccessible::Button);
   EXPECT_EQ(button->text(QAccessible::Name), "Print Guides");
@@ -95,18 +100,23 @@ TEST_F(GuidesButtonTest, StandsWherePrintOneCardStandsOnTheMitchellPageInItsFont
     QWidget* widget;
     QRect design;
   };
-  for (const Place& p :
-       {Place{w.BPSet, {552, 420, 161, 26}}, Place{w.BPreview, {385, 420, 161, 26}},
-        Place{w.STab, {118, 92, 536, 114}}, Place{w.NRnds, {192, 216, 49, 35}},
-        Place{w.NBds, {470, 216, 50, 35}}, Place{w.HowellPrintSet, {538, 240, 171, 50}},
-        Place{w.BOneCard, {490, 19, 218, 51}}, Place{w.RGNTab, {86, 77, 597, 155}},
-        Place{w.MitchellPrintSet, {490, 240, 218, 50}}, Place{w.ESec, {144, 258, 78, 34}}}) {
+  for (const Place& p : {Place{Find<QPushButton>(w, "BPSet"), {552, 420, 161, 26}},
+                         Place{Find<QPushButton>(w, "BPreview"), {385, 420, 161, 26}},
+                         Place{Find<RadioGroup>(w, "STab"), {118, 92, 536, 114}},
+                         Place{Find<SpinEdit>(w, "NRnds"), {192, 216, 49, 35}},
+                         Place{Find<SpinEdit>(w, "NBds"), {470, 216, 50, 35}},
+                         Place{Find<QPushButton>(w, "Done"), {538, 240, 171, 50}},
+                         Place{oneCard, {490, 19, 218, 51}},
+                         Place{Find<RadioGroup>(w, "RGNTab"), {86, 77, 597, 155}},
+                         Place{Find<QPushButton>(w, "Button1"), {490, 240, 218, 50}},
+                         Place{Find<SectionEdit>(w, "ESec"), {144, 258, 78, 34}}}) {
     SCOPED_TRACE(p.widget->objectName().toStdString());
-    EXPECT_EQ(p.widget->geometry(), QRect(w.Scaled(p.design.x()), w.Scaled(p.design.y()),
-                                          w.Scaled(p.design.width()), w.Scaled(p.design.height())));
+    EXPECT_EQ(p.widget->geometry(),
+              QRect(Scaled(w, p.design.x()), Scaled(w, p.design.y()), Scaled(w, p.design.width()),
+                    Scaled(w, p.design.height())));
   }
-  EXPECT_EQ(w.HowellTitle->pos(), QPoint(w.Scaled(10), w.Scaled(10)));
-  EXPECT_EQ(w.TotalB->pos(), QPoint(w.Scaled(139), w.Scaled(264)));
+  EXPECT_EQ(Find<QLabel>(w, "Label3")->pos(), QPoint(Scaled(w, 10), Scaled(w, 10)));
+  EXPECT_EQ(Find<QLabel>(w, "TotalB")->pos(), QPoint(Scaled(w, 139), Scaled(w, 264)));
 }
 
 // One press, one job: the master sheet of the page's settings on the first page, then the cards
@@ -114,7 +124,7 @@ TEST_F(GuidesButtonTest, StandsWherePrintOneCardStandsOnTheMitchellPageInItsFont
 TEST_F(GuidesButtonTest, PrintsTheMasterSheetThenTheGuideCardsOfThePagesSettings) {
   MainWindow& w = Window();
   ChooseTwoAndAHalfTables();
-  const testing::SessionOutcome outcome = ClickAndWait(w.BGuides);
+  const testing::SessionOutcome outcome = ClickAndWait(Find<QPushButton>(w, "BGuides"));
   ASSERT_TRUE(outcome.report) << outcome.failure.value_or("no end").toStdString();
   EXPECT_EQ(outcome.report->what, JobPages::Guides);
   EXPECT_FALSE(w.Busy());
@@ -136,9 +146,9 @@ TEST_F(GuidesButtonTest, PrintsTheMasterSheetThenTheGuideCardsOfThePagesSettings
 TEST_F(GuidesButtonTest, ARoundsFieldBeingEditedIsClampedBeforeTheGuidesPrint) {
   MainWindow& w = Window();
   ChooseTwoAndAHalfTables();
-  TypeOver(w.NRnds->Editor(), "9");  // beyond the 5 rounds of 2½ tables
-  ASSERT_TRUE(ClickAndWait(w.BGuides).report);
-  EXPECT_EQ(w.NRnds->Text(), "5");
+  TypeOver(Find<SpinEdit>(w, "NRnds")->Editor(), "9");  // beyond the 5 rounds of 2½ tables
+  ASSERT_TRUE(ClickAndWait(Find<QPushButton>(w, "BGuides")).report);
+  EXPECT_EQ(Find<SpinEdit>(w, "NRnds")->Text(), "5");
   const QStringList pages = testing::PdfPageTexts(Printed());
   ASSERT_FALSE(pages.isEmpty());
   EXPECT_TRUE(LinesOf(pages[0]).contains("Master Sheet: 5 rounds of 2 boards, pairs N/S v E/W"))
@@ -160,13 +170,15 @@ TEST_F(GuidesButtonTest, APressWhilePrintingIsRefusedAndTheFirstJobGoesOn) {
   PrinterChoice queue;
   queue.printer = "cards";
   MainWindow& w = Window();
+  auto* howellGuides = Find<QPushButton>(w, "BGuides");
+  auto* howellSet = Find<QPushButton>(w, "Done");
   SessionOf(w.Printing()).Choose(queue);
   ChooseTwoAndAHalfTables();
   {
     MessageBoxes boxes;
-    QTest::mouseClick(w.BGuides, Qt::LeftButton);
-    QTest::mouseClick(w.BGuides, Qt::LeftButton);
-    QTest::mouseClick(w.HowellPrintSet, Qt::LeftButton);
+    QTest::mouseClick(howellGuides, Qt::LeftButton);
+    QTest::mouseClick(howellGuides, Qt::LeftButton);
+    QTest::mouseClick(howellSet, Qt::LeftButton);
     const testing::SessionOutcome outcome = testing::WaitForTheEnd(SessionOf(w.Printing()));
     ASSERT_TRUE(outcome.report) << outcome.failure.value_or("no end").toStdString();
     EXPECT_EQ(boxes.Texts(), QStringList({"Printing in progress.", "Printing in progress."}));
@@ -175,8 +187,8 @@ TEST_F(GuidesButtonTest, APressWhilePrintingIsRefusedAndTheFirstJobGoesOn) {
   }
   {
     MessageBoxes boxes;
-    QTest::mouseClick(w.HowellPrintSet, Qt::LeftButton);
-    QTest::mouseClick(w.BGuides, Qt::LeftButton);
+    QTest::mouseClick(howellSet, Qt::LeftButton);
+    QTest::mouseClick(howellGuides, Qt::LeftButton);
     ASSERT_TRUE(testing::WaitForTheEnd(SessionOf(w.Printing())).report);
     EXPECT_EQ(boxes.Texts(), QStringList{"Printing in progress."});
   }
@@ -195,11 +207,12 @@ TEST_F(GuidesButtonTest, APressWhilePrintingIsRefusedAndTheFirstJobGoesOn) {
 // usable, the next press printing the guides.
 TEST_F(GuidesButtonTest, APrinterFailureIsShownAndTheNextPressPrints) {
   MainWindow& w = Window();
+  auto* howellGuides = Find<QPushButton>(w, "BGuides");
   ShowPage(0);
   UsePdfFile(dir_.filePath("missing/guides.pdf"));
   {
     ErrorBoxReader reader;
-    EXPECT_FALSE(ClickAndWait(w.BGuides).report);
+    EXPECT_FALSE(ClickAndWait(howellGuides).report);
     EXPECT_EQ(reader.seen.count, 1);
     EXPECT_EQ(reader.seen.title, "Ostrana Printer");
     EXPECT_EQ(reader.seen.text, "Cannot write \"" + dir_.filePath("missing/guides.pdf") +
@@ -211,7 +224,7 @@ TEST_F(GuidesButtonTest, APrinterFailureIsShownAndTheNextPressPrints) {
   EXPECT_TRUE(w.isVisible());
 
   UsePdfFile(Printed());
-  ASSERT_TRUE(ClickAndWait(w.BGuides).report);
+  ASSERT_TRUE(ClickAndWait(howellGuides).report);
   // 2 tables: the sheet and the cards of pairs 1 to 4 on one page.
   EXPECT_EQ(testing::PdfPageCount(Printed()), 2);
 }

@@ -92,67 +92,78 @@ QStringList Items(const RadioGroup* group) {
 
 TEST_F(WindowTest, StartsWithTheDesignValuesAndNoHandlerRun) {
   MainWindow& w = Window();
+  auto* pages = Find<QTabWidget>(w, "PageControl1");
+  auto* howellPage = Find<QWidget>(w, "Howell");
+  auto* mitchellPage = Find<QWidget>(w, "TabSheet2");
+  auto* rounds = Find<SpinEdit>(w, "NRnds");
+  auto* boards = Find<SpinEdit>(w, "NBds");
+  auto* howellTables = Find<RadioGroup>(w, "STab");
+  auto* mitchellTables = Find<RadioGroup>(w, "RGNTab");
+  auto* setUp = Find<QPushButton>(w, "BPSet");
+  auto* howellSet = Find<QPushButton>(w, "Done");
+  auto* mitchellSet = Find<QPushButton>(w, "Button1");
+  auto* oneCard = Find<QPushButton>(w, "BOneCard");
   EXPECT_EQ(w.windowTitle(), "Ostrana Generator");
   EXPECT_EQ(QApplication::applicationName(), "Ostrana Printer");
   EXPECT_EQ(QApplication::applicationDisplayName(), "Ostrana Printer");
-  EXPECT_EQ(w.size(), QSize(w.Scaled(725), w.Scaled(486)));
+  EXPECT_EQ(w.size(), QSize(Scaled(w, 725), Scaled(w, 486)));
   EXPECT_EQ(w.palette().color(QPalette::Window), QColor(205, 196, 253));
 
-  ASSERT_EQ(w.MovementPages->count(), 3);
-  EXPECT_EQ(w.MovementPages->tabText(0), "Howell");
-  EXPECT_EQ(w.MovementPages->widget(0), w.HowellPage);
-  EXPECT_EQ(w.MovementPages->tabText(1), "Mitchell");
-  EXPECT_EQ(w.MovementPages->widget(1), w.MitchellPage);
-  EXPECT_EQ(w.MovementPages->tabText(2), "Movement");
-  EXPECT_EQ(w.MovementPages->widget(2), w.FilePage);
-  EXPECT_EQ(w.MovementPages->currentWidget(), w.MitchellPage);
+  ASSERT_EQ(pages->count(), 3);
+  EXPECT_EQ(pages->tabText(0), "Howell");
+  EXPECT_EQ(pages->widget(0), howellPage);
+  EXPECT_EQ(pages->tabText(1), "Mitchell");
+  EXPECT_EQ(pages->widget(1), mitchellPage);
+  EXPECT_EQ(pages->tabText(2), "Movement");
+  EXPECT_EQ(pages->widget(2), Find<QWidget>(w, "FilePage"));
+  EXPECT_EQ(pages->currentWidget(), mitchellPage);
   // Every tab 80 design pixels wide, wider only where a caption needs more.
-  const QTabBar* tabs = w.MovementPages->tabBar();
+  const QTabBar* tabs = pages->tabBar();
   EXPECT_EQ(tabs->tabRect(0).width(), tabs->tabRect(1).width());
   EXPECT_EQ(tabs->tabRect(0).width(), tabs->tabRect(2).width());
-  EXPECT_GE(tabs->tabRect(0).width(), w.Scaled(80));
-  EXPECT_LT(tabs->tabRect(0).width(), w.Scaled(80) * 3 / 2);
+  EXPECT_GE(tabs->tabRect(0).width(), Scaled(w, 80));
+  EXPECT_LT(tabs->tabRect(0).width(), Scaled(w, 80) * 3 / 2);
   for (int i = 0; i < 3; ++i) {
     EXPECT_GT(tabs->tabRect(i).width(), tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)));
   }
-  EXPECT_EQ(w.HowellPage->palette().color(QPalette::Window), QColor(205, 196, 253));
-  EXPECT_TRUE(w.HowellPage->autoFillBackground());
+  EXPECT_EQ(howellPage->palette().color(QPalette::Window), QColor(205, 196, 253));
+  EXPECT_TRUE(howellPage->autoFillBackground());
 
   // FixNB has not run: its first run writes three blanks.
-  EXPECT_EQ(w.TotalB->text(), "24 Boards  2 Table Cards");
-  EXPECT_EQ(w.LNCards->text(), "3 Cards");
-  EXPECT_EQ(w.ESec->text(), "A");
-  EXPECT_EQ(w.LRev->text(), QStringLiteral("  Ostrana Rev ") + kProgramVersion);
+  EXPECT_EQ(Find<QLabel>(w, "TotalB")->text(), "24 Boards  2 Table Cards");
+  EXPECT_EQ(Find<QLabel>(w, "LNCards")->text(), "3 Cards");
+  EXPECT_EQ(Find<SectionEdit>(w, "ESec")->text(), "A");
+  EXPECT_EQ(Find<QLabel>(w, "LRev")->text(), QStringLiteral("  Ostrana Rev ") + kProgramVersion);
 
-  EXPECT_EQ(w.NRnds->Value(), 3);
-  EXPECT_EQ(w.NRnds->MinValue(), 1);
-  EXPECT_EQ(w.NRnds->MaxValue(), 3);
-  EXPECT_EQ(w.NBds->Value(), 8);
-  EXPECT_EQ(w.NBds->MinValue(), 1);
-  EXPECT_EQ(w.NBds->MaxValue(), 10);
+  EXPECT_EQ(rounds->Value(), 3);
+  EXPECT_EQ(rounds->MinValue(), 1);
+  EXPECT_EQ(rounds->MaxValue(), 3);
+  EXPECT_EQ(boards->Value(), 8);
+  EXPECT_EQ(boards->MinValue(), 1);
+  EXPECT_EQ(boards->MaxValue(), 10);
 
-  EXPECT_EQ(w.STab->title(), "Number of Tables");
-  EXPECT_EQ(Items(w.STab), QStringList({"2", "2\u00BD", "3", "3\u00BD", "4", "4\u00BD", "5",
-                                        "5\u00BD", "6", "6\u00BD", "7"}));
-  EXPECT_EQ(w.STab->ItemIndex(), 0);
-  EXPECT_EQ(w.RGNTab->title(), " Number of Tables   ");
-  EXPECT_EQ(Items(w.RGNTab), QStringList({"2", "8", "14", "3", "9", "15", "4", "10", "16", "5",
-                                          "11", "17", "6", "12", "18", "7", "13"}));
-  EXPECT_EQ(w.RGNTab->ItemIndex(), 3);
+  EXPECT_EQ(howellTables->title(), "Number of Tables");
+  EXPECT_EQ(Items(howellTables), QStringList({"2", "2\u00BD", "3", "3\u00BD", "4", "4\u00BD", "5",
+                                              "5\u00BD", "6", "6\u00BD", "7"}));
+  EXPECT_EQ(howellTables->ItemIndex(), 0);
+  EXPECT_EQ(mitchellTables->title(), " Number of Tables   ");
+  EXPECT_EQ(Items(mitchellTables), QStringList({"2", "8", "14", "3", "9", "15", "4", "10", "16",
+                                                "5", "11", "17", "6", "12", "18", "7", "13"}));
+  EXPECT_EQ(mitchellTables->ItemIndex(), 3);
 
-  EXPECT_EQ(w.HowellTitle->text(), "Howell Movement");
-  EXPECT_EQ(w.MitchellTitle->text(), "Mitchell Movement");
-  EXPECT_EQ(w.RoundsLabel->text(), "Number of Rounds");
-  EXPECT_EQ(w.BoardsLabel->text(), "Boards Per Table");
-  EXPECT_EQ(w.SectionLabel->text(), "Section");
-  EXPECT_EQ(w.BPSet->text(), "Set Up Printer");
-  EXPECT_EQ(w.HowellPrintSet->text(), "Print Set");
-  EXPECT_EQ(w.MitchellPrintSet->text(), "Print Set");
-  EXPECT_EQ(w.BOneCard->text(), "Print 1 Card");
-  EXPECT_EQ(w.HowellPrintSet->property("Tag").toInt(), 0);
-  EXPECT_EQ(w.MitchellPrintSet->property("Tag").toInt(), 1);
-  EXPECT_EQ(w.BOneCard->property("Tag").toInt(), 2);
-  for (QPushButton* button : {w.BPSet, w.HowellPrintSet, w.MitchellPrintSet, w.BOneCard}) {
+  EXPECT_EQ(Find<QLabel>(w, "Label3")->text(), "Howell Movement");
+  EXPECT_EQ(Find<QLabel>(w, "Label2")->text(), "Mitchell Movement");
+  EXPECT_EQ(Find<QLabel>(w, "StaticText3")->text(), "Number of Rounds");
+  EXPECT_EQ(Find<QLabel>(w, "StaticText2")->text(), "Boards Per Table");
+  EXPECT_EQ(Find<QLabel>(w, "Label1")->text(), "Section");
+  EXPECT_EQ(setUp->text(), "Set Up Printer");
+  EXPECT_EQ(howellSet->text(), "Print Set");
+  EXPECT_EQ(mitchellSet->text(), "Print Set");
+  EXPECT_EQ(oneCard->text(), "Print 1 Card");
+  EXPECT_EQ(howellSet->property("Tag").toInt(), 0);
+  EXPECT_EQ(mitchellSet->property("Tag").toInt(), 1);
+  EXPECT_EQ(oneCard->property("Tag").toInt(), 2);
+  for (QPushButton* button : {setUp, howellSet, mitchellSet, oneCard}) {
     EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
     EXPECT_FALSE(button->autoDefault()) << button->objectName().toStdString();
   }
@@ -169,7 +180,8 @@ TEST_F(WindowTest, AssistiveTechnologyReadsAnApplicationWindowNamedByItsCaption)
   EXPECT_EQ(window->role(), QAccessible::Window);
   EXPECT_EQ(window->text(QAccessible::Name), "Ostrana Generator");
   EXPECT_TRUE(window->state().active);
-  QAccessibleInterface* button = QAccessible::queryAccessibleInterface(w.BPSet);
+  QAccessibleInterface* button =
+      QAccessible::queryAccessibleInterface(Find<QPushButton>(w, "BPSet"));
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->parent(), window);
   EXPECT_EQ(button->text(QAccessible::Name), "Set Up Printer");
@@ -180,6 +192,10 @@ TEST_F(WindowTest, AssistiveTechnologyReadsAnApplicationWindowNamedByItsCaption)
 // Places and fonts from the 120-pixels-per-inch design, scaled to the screen.
 TEST_F(WindowTest, PlacesAndFontsFollowTheDesignScaledToTheScreen) {
   MainWindow& w = Window();
+  auto* setUp = Find<QPushButton>(w, "BPSet");
+  auto* section = Find<SectionEdit>(w, "ESec");
+  auto* howellTitle = Find<QLabel>(w, "Label3");
+  auto* mitchellTitle = Find<QLabel>(w, "Label2");
   struct Place {
     QWidget* widget;
     QRect design;
@@ -187,21 +203,22 @@ TEST_F(WindowTest, PlacesAndFontsFollowTheDesignScaledToTheScreen) {
     bool bold;
   };
   const std::vector<Place> places{
-      {w.BPSet, {552, 420, 161, 26}, 15, true},
-      {w.STab, {118, 92, 536, 114}, 20, true},
-      {w.NRnds, {192, 216, 49, 35}, 20, true},
-      {w.NBds, {470, 216, 50, 35}, 20, true},
-      {w.HowellPrintSet, {538, 240, 171, 50}, 28, true},
-      {w.BOneCard, {490, 19, 218, 51}, 28, true},
-      {w.RGNTab, {86, 77, 597, 155}, 20, true},
-      {w.MitchellPrintSet, {490, 240, 218, 50}, 28, true},
-      {w.ESec, {144, 258, 78, 34}, 22, true},
+      {setUp, {552, 420, 161, 26}, 15, true},
+      {Find<RadioGroup>(w, "STab"), {118, 92, 536, 114}, 20, true},
+      {Find<SpinEdit>(w, "NRnds"), {192, 216, 49, 35}, 20, true},
+      {Find<SpinEdit>(w, "NBds"), {470, 216, 50, 35}, 20, true},
+      {Find<QPushButton>(w, "Done"), {538, 240, 171, 50}, 28, true},
+      {Find<QPushButton>(w, "BOneCard"), {490, 19, 218, 51}, 28, true},
+      {Find<RadioGroup>(w, "RGNTab"), {86, 77, 597, 155}, 20, true},
+      {Find<QPushButton>(w, "Button1"), {490, 240, 218, 50}, 28, true},
+      {section, {144, 258, 78, 34}, 22, true},
   };
   for (const Place& p : places) {
     SCOPED_TRACE(p.widget->objectName().toStdString());
-    EXPECT_EQ(p.widget->geometry(), QRect(w.Scaled(p.design.x()), w.Scaled(p.design.y()),
-                                          w.Scaled(p.design.width()), w.Scaled(p.design.height())));
-    EXPECT_EQ(p.widget->font().pixelSize(), w.Scaled(p.fontPixels));
+    EXPECT_EQ(p.widget->geometry(),
+              QRect(Scaled(w, p.design.x()), Scaled(w, p.design.y()), Scaled(w, p.design.width()),
+                    Scaled(w, p.design.height())));
+    EXPECT_EQ(p.widget->font().pixelSize(), Scaled(w, p.fontPixels));
     EXPECT_EQ(p.widget->font().bold(), p.bold);
   }
   struct LabelPlace {
@@ -211,37 +228,42 @@ TEST_F(WindowTest, PlacesAndFontsFollowTheDesignScaledToTheScreen) {
     bool bold;
   };
   const std::vector<LabelPlace> labels{
-      {w.HowellTitle, {10, 10}, 47, true},   {w.RoundsLabel, {5, 220}, 20, true},
-      {w.BoardsLabel, {301, 220}, 20, true}, {w.TotalB, {139, 264}, 20, true},
-      {w.MitchellTitle, {10, 10}, 47, true}, {w.SectionLabel, {48, 263}, 22, true},
-      {w.LNCards, {288, 259}, 20, true},
+      {howellTitle, {10, 10}, 47, true},
+      {Find<QLabel>(w, "StaticText3"), {5, 220}, 20, true},
+      {Find<QLabel>(w, "StaticText2"), {301, 220}, 20, true},
+      {Find<QLabel>(w, "TotalB"), {139, 264}, 20, true},
+      {mitchellTitle, {10, 10}, 47, true},
+      {Find<QLabel>(w, "Label1"), {48, 263}, 22, true},
+      {Find<QLabel>(w, "LNCards"), {288, 259}, 20, true},
   };
   for (const LabelPlace& p : labels) {
     SCOPED_TRACE(p.label->objectName().toStdString());
-    EXPECT_EQ(p.label->pos(), QPoint(w.Scaled(p.design.x()), w.Scaled(p.design.y())));
-    EXPECT_EQ(p.label->font().pixelSize(), w.Scaled(p.fontPixels));
+    EXPECT_EQ(p.label->pos(), QPoint(Scaled(w, p.design.x()), Scaled(w, p.design.y())));
+    EXPECT_EQ(p.label->font().pixelSize(), Scaled(w, p.fontPixels));
     EXPECT_EQ(p.label->font().bold(), p.bold);
     EXPECT_GE(p.label->width(), p.label->sizeHint().width()) << "caption clipped";
   }
-  EXPECT_EQ(w.HowellTitle->font().family(), "Times New Roman");
-  EXPECT_EQ(w.HowellTitle->palette().color(QPalette::WindowText), QColor(Qt::blue));
-  EXPECT_EQ(w.MitchellTitle->palette().color(QPalette::WindowText), QColor(Qt::blue));
-  EXPECT_EQ(w.LRev->font().pixelSize(), w.Scaled(12));
-  EXPECT_FALSE(w.LRev->font().bold());
-  EXPECT_EQ(w.ESec->palette().color(QPalette::Base), QColor(205, 196, 253));
+  EXPECT_EQ(howellTitle->font().family(), "Times New Roman");
+  EXPECT_EQ(howellTitle->palette().color(QPalette::WindowText), QColor(Qt::blue));
+  EXPECT_EQ(mitchellTitle->palette().color(QPalette::WindowText), QColor(Qt::blue));
+  EXPECT_EQ(Find<QLabel>(w, "LRev")->font().pixelSize(), Scaled(w, 12));
+  EXPECT_FALSE(Find<QLabel>(w, "LRev")->font().bold());
+  EXPECT_EQ(section->palette().color(QPalette::Base), QColor(205, 196, 253));
 
   // The page control keeps to the top and the revision line to the bottom as the window grows.
-  w.resize(w.Scaled(900), w.Scaled(560));
-  EXPECT_EQ(w.MovementPages->geometry(), QRect(0, 0, w.width(), w.Scaled(400)));
-  EXPECT_EQ(w.LRev->geometry(), QRect(0, w.height() - w.Scaled(15), w.width(), w.Scaled(15)));
-  EXPECT_EQ(w.BPSet->pos(), QPoint(w.Scaled(552), w.Scaled(420)));
+  w.resize(Scaled(w, 900), Scaled(w, 560));
+  EXPECT_EQ(Find<QTabWidget>(w, "PageControl1")->geometry(),
+            QRect(0, 0, w.width(), Scaled(w, 400)));
+  EXPECT_EQ(Find<QLabel>(w, "LRev")->geometry(),
+            QRect(0, w.height() - Scaled(w, 15), w.width(), Scaled(w, 15)));
+  EXPECT_EQ(setUp->pos(), QPoint(Scaled(w, 552), Scaled(w, 420)));
 }
 
 // The control a focused widget belongs to: a spin edit's editor or a group's item report the
 // spin edit or the group.
 QString ControlOf(QWidget* widget, const MainWindow& window) {
   for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
-    if (w == window.MovementPages) {
+    if (w == Find<QTabWidget>(window, "PageControl1")) {
       return "PageControl1";
     }
     if (!w->objectName().isEmpty() && w->objectName() != "qt_tabwidget_tabbar" &&
@@ -256,7 +278,8 @@ QString ControlOf(QWidget* widget, const MainWindow& window) {
 // there through the page in front: first the Mitchell page, as at start, then the Howell page.
 TEST_F(WindowTest, TheFocusStartsOnSetUpPrinterAndTabFollowsTheDesignOrderOnEachPage) {
   MainWindow& w = Window();
-  EXPECT_EQ(QApplication::focusWidget(), w.BPSet)
+  auto* setUp = Find<QPushButton>(w, "BPSet");
+  EXPECT_EQ(QApplication::focusWidget(), setUp)
       << "at start on " << ControlOf(QApplication::focusWidget(), w).toStdString();
   struct Case {
     int page;
@@ -270,8 +293,8 @@ TEST_F(WindowTest, TheFocusStartsOnSetUpPrinterAndTabFollowsTheDesignOrderOnEach
              {"BPSet", "PageControl1", "NBds", "NRnds", "STab", "Done", "BGuides", "CBCardLanguage",
               "BPreviewGuides", "BPreview"}}}) {
     SCOPED_TRACE(c.page);
-    w.MovementPages->setCurrentIndex(c.page);
-    ASSERT_EQ(QApplication::focusWidget(), w.BPSet);
+    Find<QTabWidget>(w, "PageControl1")->setCurrentIndex(c.page);
+    ASSERT_EQ(QApplication::focusWidget(), setUp);
     QStringList seen{ControlOf(QApplication::focusWidget(), w)};
     for (int i = 0; i < c.order.size(); ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -306,18 +329,19 @@ class HowellItemTest : public WindowTest, public ::testing::WithParamInterface<H
 TEST_P(HowellItemTest, ChoosingAnItemSetsItsDefaultsAndTheTotal) {
   const HowellRow& row = GetParam();
   MainWindow& w = Window();
+  auto* howellTables = Find<RadioGroup>(w, "STab");
   ShowPage(0);
   // From the far end of the list, so that every row is a change and the bound must move.
-  ClickItem(w.STab, row.item == 10 ? 0 : 10);
-  ClickItem(w.STab, row.item);
-  ASSERT_EQ(w.STab->ItemIndex(), row.item);
-  EXPECT_EQ(w.NRnds->Value(), row.rounds);
-  EXPECT_EQ(w.NRnds->MinValue(), 1);
-  EXPECT_EQ(w.NRnds->MaxValue(), row.maxRounds);
-  EXPECT_EQ(w.NBds->Value(), row.boards);
-  EXPECT_EQ(w.NBds->MinValue(), 1);
-  EXPECT_EQ(w.NBds->MaxValue(), 10);
-  EXPECT_EQ(w.TotalB->text(), row.total);
+  ClickItem(howellTables, row.item == 10 ? 0 : 10);
+  ClickItem(howellTables, row.item);
+  ASSERT_EQ(howellTables->ItemIndex(), row.item);
+  EXPECT_EQ(Find<SpinEdit>(w, "NRnds")->Value(), row.rounds);
+  EXPECT_EQ(Find<SpinEdit>(w, "NRnds")->MinValue(), 1);
+  EXPECT_EQ(Find<SpinEdit>(w, "NRnds")->MaxValue(), row.maxRounds);
+  EXPECT_EQ(Find<SpinEdit>(w, "NBds")->Value(), row.boards);
+  EXPECT_EQ(Find<SpinEdit>(w, "NBds")->MinValue(), 1);
+  EXPECT_EQ(Find<SpinEdit>(w, "NBds")->MaxValue(), 10);
+  EXPECT_EQ(Find<QLabel>(w, "TotalB")->text(), row.total);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryItem, HowellItemTest,
@@ -338,92 +362,109 @@ INSTANTIATE_TEST_SUITE_P(EveryItem, HowellItemTest,
 
 TEST_F(WindowTest, FromTwoAndAHalfTheRoundsDefaultIsNotClampedToTheOldBound) {
   MainWindow& w = Window();
+  auto* howellTables = Find<RadioGroup>(w, "STab");
   ShowPage(0);
-  ClickItem(w.STab, 1);  // "2½": 5 rounds, above "2"'s bound of 3
-  EXPECT_EQ(w.NRnds->MaxValue(), 5);
-  EXPECT_EQ(w.NRnds->Value(), 5);
-  ClickItem(w.STab, 10);  // "7": 13 rounds, bound 13
-  EXPECT_EQ(w.NRnds->MaxValue(), 13);
-  EXPECT_EQ(w.NRnds->Value(), 13);
-  ClickItem(w.STab, 0);  // back to "2": the bound drops to 3 and the value with it
-  EXPECT_EQ(w.NRnds->MaxValue(), 3);
-  EXPECT_EQ(w.NRnds->Value(), 3);
-  EXPECT_EQ(w.TotalB->text(), "24 Boards   2 Table Cards");
+  ClickItem(howellTables, 1);  // "2½": 5 rounds, above "2"'s bound of 3
+  EXPECT_EQ(Find<SpinEdit>(w, "NRnds")->MaxValue(), 5);
+  EXPECT_EQ(Find<SpinEdit>(w, "NRnds")->Value(), 5);
+  ClickItem(howellTables, 10);  // "7": 13 rounds, bound 13
+  EXPECT_EQ(Find<SpinEdit>(w, "NRnds")->MaxValue(), 13);
+  EXPECT_EQ(Find<SpinEdit>(w, "NRnds")->Value(), 13);
+  ClickItem(howellTables, 0);  // back to "2": the bound drops to 3 and the value with it
+  EXPECT_EQ(Find<SpinEdit>(w, "NRnds")->MaxValue(), 3);
+  EXPECT_EQ(Find<SpinEdit>(w, "NRnds")->Value(), 3);
+  EXPECT_EQ(Find<QLabel>(w, "TotalB")->text(), "24 Boards   2 Table Cards");
 }
 
 TEST_F(WindowTest, TheTotalFollowsTypedRoundsUntilTheFieldIsLeft) {
   MainWindow& w = Window();
+  auto* rounds = Find<SpinEdit>(w, "NRnds");
+  auto* total = Find<QLabel>(w, "TotalB");
   ShowPage(0);
-  ClickItem(w.STab, 7);  // "5½": bound 11
-  TypeOver(w.NRnds->Editor(), "15");
-  EXPECT_EQ(w.NRnds->Value(), 15);
-  EXPECT_EQ(w.TotalB->text(), "42 Boards   6 Table Cards");
-  LeaveField(w.NRnds->Editor());
-  EXPECT_EQ(w.NRnds->Text(), "11");
-  EXPECT_EQ(w.TotalB->text(), "30 Boards   6 Table Cards");
+  ClickItem(Find<RadioGroup>(w, "STab"), 7);  // "5½": bound 11
+  TypeOver(rounds->Editor(), "15");
+  EXPECT_EQ(rounds->Value(), 15);
+  EXPECT_EQ(total->text(), "42 Boards   6 Table Cards");
+  LeaveField(rounds->Editor());
+  EXPECT_EQ(rounds->Text(), "11");
+  EXPECT_EQ(total->text(), "30 Boards   6 Table Cards");
 }
 
 TEST_F(WindowTest, AnEmptiedBoardsFieldReadsAsOne) {
   MainWindow& w = Window();
+  auto* boards = Find<SpinEdit>(w, "NBds");
   ShowPage(0);
-  TypeOver(w.NBds->Editor(), "");
-  EXPECT_EQ(w.NBds->Text(), "");
-  EXPECT_EQ(w.NBds->Value(), 1);
-  EXPECT_EQ(w.TotalB->text(), "3 Boards   2 Table Cards");
+  TypeOver(boards->Editor(), "");
+  EXPECT_EQ(boards->Text(), "");
+  EXPECT_EQ(boards->Value(), 1);
+  EXPECT_EQ(Find<QLabel>(w, "TotalB")->text(), "3 Boards   2 Table Cards");
 }
 
 TEST_F(WindowTest, TheTotalOfHugeTypedValuesIsWrittenWithoutOverflow) {
   MainWindow& w = Window();
+  auto* total = Find<QLabel>(w, "TotalB");
   ShowPage(0);
-  ClickItem(w.STab, 1);  // "2½": 5 rounds of 6 boards, one round less is counted
-  TypeOver(w.NBds->Editor(), "2147483647");
-  EXPECT_EQ(w.TotalB->text(), "8589934588 Boards   3 Table Cards");
-  TypeOver(w.NRnds->Editor(), "-2147483648");  // NBds, left, is back to 10
-  EXPECT_EQ(w.TotalB->text(), "-21474836490 Boards   3 Table Cards");
+  ClickItem(Find<RadioGroup>(w, "STab"),
+            1);  // "2½": 5 rounds of 6 boards, one round less is counted
+  TypeOver(Find<SpinEdit>(w, "NBds")->Editor(), "2147483647");
+  EXPECT_EQ(total->text(), "8589934588 Boards   3 Table Cards");
+  TypeOver(Find<SpinEdit>(w, "NRnds")->Editor(), "-2147483648");  // NBds, left, is back to 10
+  EXPECT_EQ(total->text(), "-21474836490 Boards   3 Table Cards");
 }
 
 TEST_F(WindowTest, ChoosingTheSelectedItemAgainRunsNothing) {
   MainWindow& w = Window();
+  auto* howellTables = Find<RadioGroup>(w, "STab");
+  auto* total = Find<QLabel>(w, "TotalB");
+  auto* mitchellTables = Find<RadioGroup>(w, "RGNTab");
   ShowPage(0);
-  ClickItem(w.STab, 0);  // "2" is selected at start
-  EXPECT_EQ(w.TotalB->text(), "24 Boards  2 Table Cards");
-  TypeOver(w.NBds->Editor(), "5");
-  LeaveField(w.NBds->Editor());
-  ASSERT_EQ(w.TotalB->text(), "15 Boards   2 Table Cards");
-  ClickItem(w.STab, 0);  // STabClick would put back 8 boards
-  EXPECT_EQ(w.NBds->Value(), 5);
-  EXPECT_EQ(w.TotalB->text(), "15 Boards   2 Table Cards");
+  ClickItem(howellTables, 0);  // "2" is selected at start
+  EXPECT_EQ(total->text(), "24 Boards  2 Table Cards");
+  TypeOver(Find<SpinEdit>(w, "NBds")->Editor(), "5");
+  LeaveField(Find<SpinEdit>(w, "NBds")->Editor());
+  ASSERT_EQ(total->text(), "15 Boards   2 Table Cards");
+  ClickItem(howellTables, 0);  // STabClick would put back 8 boards
+  EXPECT_EQ(Find<SpinEdit>(w, "NBds")->Value(), 5);
+  EXPECT_EQ(total->text(), "15 Boards   2 Table Cards");
 
   ShowPage(1);
-  ClickItem(w.RGNTab, 3);
-  EXPECT_EQ(w.LNCards->text(), "3 Cards");
-  EXPECT_EQ(w.RGNTab->ItemIndex(), 3);
+  ClickItem(mitchellTables, 3);
+  EXPECT_EQ(Find<QLabel>(w, "LNCards")->text(), "3 Cards");
+  EXPECT_EQ(mitchellTables->ItemIndex(), 3);
 }
 
 TEST_F(WindowTest, ChoosingAMitchellItemShowsItsCardCount) {
   MainWindow& w = Window();
+  auto* mitchellTables = Find<RadioGroup>(w, "RGNTab");
   struct Choice {
     int item;
     const char* cards;
   };
   for (const Choice& c : {Choice{14, "18 Cards"}, Choice{0, "2 Cards"}, Choice{16, "13 Cards"},
                           Choice{5, "15 Cards"}}) {
-    ClickItem(w.RGNTab, c.item);
-    EXPECT_EQ(w.RGNTab->ItemIndex(), c.item);
-    EXPECT_EQ(w.LNCards->text(), c.cards);
+    ClickItem(mitchellTables, c.item);
+    EXPECT_EQ(mitchellTables->ItemIndex(), c.item);
+    EXPECT_EQ(Find<QLabel>(w, "LNCards")->text(), c.cards);
   }
-  ClickItem(w.RGNTab, 14);
-  EXPECT_EQ(w.LNCards->text(), "18 Cards");
-  EXPECT_GE(w.LNCards->width(), w.LNCards->sizeHint().width());
+  ClickItem(mitchellTables, 14);
+  EXPECT_EQ(Find<QLabel>(w, "LNCards")->text(), "18 Cards");
+  EXPECT_GE(Find<QLabel>(w, "LNCards")->width(), Find<QLabel>(w, "LNCards")->sizeHint().width());
 }
 
-TEST_F(WindowTest, SectionLettersBecomeCapitalsAndStopAtThree) {
+TEST_F(PrintingWindowTest, SectionLettersBecomeCapitalsAndStopAtThree) {
   MainWindow& w = Window();
-  TypeOver(w.ESec, "ab");
-  EXPECT_EQ(w.ESec->text(), "AB");
-  QTest::keyClicks(w.ESec, "cd");
-  EXPECT_EQ(w.ESec->text(), "ABC");
-  EXPECT_EQ(w.SectionText(), "ABC");
+  auto* section = Find<SectionEdit>(w, "ESec");
+  TypeOver(section, "ab");
+  EXPECT_EQ(section->text(), "AB");
+  QTest::keyClicks(section, "cd");
+  EXPECT_EQ(section->text(), "ABC");
+  // What a press prints: the three letters on each of the 3 tables' cards.
+  ASSERT_TRUE(ClickAndWait(Find<QPushButton>(w, "Button1")).report);
+  const QStringList pages = testing::PdfPageTexts(Printed());
+  ASSERT_EQ(pages.size(), 3);
+  for (const QString& page : pages) {
+    EXPECT_TRUE(page.contains("ABC")) << page.toStdString();
+  }
 }
 
 // Tab into a table-count group from the control before it, or Shift+Tab from the one after it,
@@ -450,22 +491,23 @@ TEST_P(GroupTabTest, TabAndShiftTabLandOnTheSelectedItemWhereSpaceRunsNothing) {
   const auto& [c, backwards] = GetParam();
   MainWindow& w = Window();
   const bool howell = c.page == 0;
-  RadioGroup* group = howell ? w.STab : w.RGNTab;
-  QLabel* label = howell ? w.TotalB : w.LNCards;
+  RadioGroup* group = howell ? Find<RadioGroup>(w, "STab") : Find<RadioGroup>(w, "RGNTab");
+  QLabel* label = howell ? Find<QLabel>(w, "TotalB") : Find<QLabel>(w, "LNCards");
   QWidget* from = nullptr;
   if (backwards) {
-    from = howell ? w.HowellPrintSet : w.BOneCard;
+    from = howell ? Find<QPushButton>(w, "Done") : Find<QPushButton>(w, "BOneCard");
   } else {
-    from = howell ? static_cast<QWidget*>(w.NRnds->Editor()) : w.MitchellPrintSet;
+    from = howell ? static_cast<QWidget*>(Find<SpinEdit>(w, "NRnds")->Editor())
+                  : Find<QPushButton>(w, "Button1");
   }
   ShowPage(c.page);
   if (c.choose >= 0) {
     ClickItem(group, c.choose);
   }
   if (howell) {
-    TypeOver(w.NRnds->Editor(), c.rounds);
-    TypeOver(w.NBds->Editor(), c.boards);
-    LeaveField(w.NBds->Editor());
+    TypeOver(Find<SpinEdit>(w, "NRnds")->Editor(), c.rounds);
+    TypeOver(Find<SpinEdit>(w, "NBds")->Editor(), c.boards);
+    LeaveField(Find<SpinEdit>(w, "NBds")->Editor());
   }
   ASSERT_EQ(group->ItemIndex(), c.selected);
   ASSERT_EQ(label->text(), c.label);
@@ -484,8 +526,8 @@ TEST_P(GroupTabTest, TabAndShiftTabLandOnTheSelectedItemWhereSpaceRunsNothing) {
   EXPECT_EQ(clicked.count(), 0);
   EXPECT_EQ(label->text(), c.label);
   if (howell) {
-    EXPECT_EQ(w.NRnds->Text(), c.rounds);
-    EXPECT_EQ(w.NBds->Text(), c.boards);
+    EXPECT_EQ(Find<SpinEdit>(w, "NRnds")->Text(), c.rounds);
+    EXPECT_EQ(Find<SpinEdit>(w, "NBds")->Text(), c.boards);
   }
 }
 
@@ -510,10 +552,14 @@ INSTANTIATE_TEST_SUITE_P(
 // over 8 9 10 ... over 14 15 16 ...
 TEST_F(WindowTest, ChoosingAnItemByKeyboardRunsTheHandler) {
   MainWindow& w = Window();
+  auto* howellTables = Find<RadioGroup>(w, "STab");
+  auto* mitchellSet = Find<QPushButton>(w, "Button1");
+  auto* mitchellTables = Find<RadioGroup>(w, "RGNTab");
+  auto* cards = Find<QLabel>(w, "LNCards");
   ShowPage(0);
-  w.NRnds->Editor()->setFocus(Qt::OtherFocusReason);
-  QTest::keyClick(w.NRnds->Editor(), Qt::Key_Tab);
-  ASSERT_EQ(QApplication::focusWidget(), w.STab->ItemWidget(0));
+  Find<SpinEdit>(w, "NRnds")->Editor()->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(Find<SpinEdit>(w, "NRnds")->Editor(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), howellTables->ItemWidget(0));
   struct Step {
     Qt::Key key;
     int item;
@@ -525,30 +571,32 @@ TEST_F(WindowTest, ChoosingAnItemByKeyboardRunsTheHandler) {
   for (const Step& step : {Step{Qt::Key_Down, 1, 5, 5, 6, "24 Boards   3 Table Cards"},
                            Step{Qt::Key_Right, 3, 7, 7, 4, "24 Boards   4 Table Cards"}}) {
     QTest::keyClick(QApplication::focusWidget(), step.key);
-    EXPECT_EQ(w.STab->ItemIndex(), step.item);
-    EXPECT_EQ(QApplication::focusWidget(), w.STab->ItemWidget(step.item));
-    EXPECT_EQ(w.NRnds->Value(), step.rounds);
-    EXPECT_EQ(w.NRnds->MaxValue(), step.maxRounds);
-    EXPECT_EQ(w.NBds->Value(), step.boards);
-    EXPECT_EQ(w.TotalB->text(), step.total);
+    EXPECT_EQ(howellTables->ItemIndex(), step.item);
+    EXPECT_EQ(QApplication::focusWidget(), howellTables->ItemWidget(step.item));
+    EXPECT_EQ(Find<SpinEdit>(w, "NRnds")->Value(), step.rounds);
+    EXPECT_EQ(Find<SpinEdit>(w, "NRnds")->MaxValue(), step.maxRounds);
+    EXPECT_EQ(Find<SpinEdit>(w, "NBds")->Value(), step.boards);
+    EXPECT_EQ(Find<QLabel>(w, "TotalB")->text(), step.total);
   }
 
   ShowPage(1);
-  w.MitchellPrintSet->setFocus(Qt::OtherFocusReason);
-  QTest::keyClick(w.MitchellPrintSet, Qt::Key_Tab);
-  ASSERT_EQ(QApplication::focusWidget(), w.RGNTab->ItemWidget(3));
+  mitchellSet->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(mitchellSet, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), mitchellTables->ItemWidget(3));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // "3" to "9"
-  EXPECT_EQ(w.RGNTab->ItemIndex(), 4);
-  EXPECT_EQ(w.LNCards->text(), "9 Cards");
+  EXPECT_EQ(mitchellTables->ItemIndex(), 4);
+  EXPECT_EQ(cards->text(), "9 Cards");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);  // "9" to "10"
-  EXPECT_EQ(w.RGNTab->ItemIndex(), 7);
-  EXPECT_EQ(w.LNCards->text(), "10 Cards");
+  EXPECT_EQ(mitchellTables->ItemIndex(), 7);
+  EXPECT_EQ(cards->text(), "10 Cards");
 }
 
 // Each print button prints its job with the values read from the controls: one page a card with
 // its table's number, the same job as a fixed request with those values gives.
 TEST_F(PrintingWindowTest, EachPrintButtonPrintsItsJobFromTheControls) {
   MainWindow& w = Window();
+  auto* mitchellTables = Find<RadioGroup>(w, "RGNTab");
+  auto* section = Find<SectionEdit>(w, "ESec");
   struct Case {
     const char* name;
     std::function<void()> set;
@@ -562,25 +610,26 @@ TEST_F(PrintingWindowTest, EachPrintButtonPrintsItsJobFromTheControls) {
       {"Howell set on 2\u00BD tables",
        [&] {
          ShowPage(0);
-         ClickItem(w.STab, 1);
-         TypeOver(w.NRnds->Editor(), "4");
-         TypeOver(w.NBds->Editor(), "2");
+         ClickItem(Find<RadioGroup>(w, "STab"), 1);
+         TypeOver(Find<SpinEdit>(w, "NRnds")->Editor(), "4");
+         TypeOver(Find<SpinEdit>(w, "NBds")->Editor(), "2");
        },
-       w.HowellPrintSet, HowellJob(5, 4, 2, JobPages::TableCards), 3, 1, "Howell Movement"},
+       Find<QPushButton>(w, "Done"), HowellJob(5, 4, 2, JobPages::TableCards), 3, 1,
+       "Howell Movement"},
       {"Mitchell set on 14 tables",
        [&] {
          ShowPage(1);
-         ClickItem(w.RGNTab, 2);
-         TypeOver(w.ESec, "xy");
+         ClickItem(mitchellTables, 2);
+         TypeOver(section, "xy");
        },
-       w.MitchellPrintSet, MitchellCardsJob(14, "XY", false), 14, 1, "XY"},
+       Find<QPushButton>(w, "Button1"), MitchellCardsJob(14, "XY", false), 14, 1, "XY"},
       {"one Mitchell card of 18 tables",
        [&] {
          ShowPage(1);
-         ClickItem(w.RGNTab, 14);
-         TypeOver(w.ESec, "b");
+         ClickItem(mitchellTables, 14);
+         TypeOver(section, "b");
        },
-       w.BOneCard, MitchellCardsJob(18, "B", true), 1, 18, "B"},
+       Find<QPushButton>(w, "BOneCard"), MitchellCardsJob(18, "B", true), 1, 18, "B"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -604,26 +653,28 @@ TEST_F(PrintingWindowTest, EachPrintButtonPrintsItsJobFromTheControls) {
 // the mouse or from the keyboard.
 TEST_F(PrintingWindowTest, AFieldBeingEditedIsClampedBeforePrinting) {
   MainWindow& w = Window();
+  auto* rounds = Find<SpinEdit>(w, "NRnds");
+  auto* howellSet = Find<QPushButton>(w, "Done");
   ShowPage(0);
-  ClickItem(w.STab, 7);  // "5½": bound 11
+  ClickItem(Find<RadioGroup>(w, "STab"), 7);  // "5½": bound 11
   const QStringList reference = ReferencePages(HowellJob(11, 11, 3, JobPages::TableCards));
   ASSERT_EQ(reference.size(), 6);
 
-  TypeOver(w.NRnds->Editor(), "15");
-  ASSERT_TRUE(ClickAndWait(w.HowellPrintSet).report);
-  EXPECT_EQ(w.NRnds->Text(), "11");
+  TypeOver(rounds->Editor(), "15");
+  ASSERT_TRUE(ClickAndWait(howellSet).report);
+  EXPECT_EQ(rounds->Text(), "11");
   EXPECT_EQ(testing::PdfPageTexts(Printed()), reference);
 
   ASSERT_TRUE(QFile::remove(Printed()));
-  TypeOver(w.NRnds->Editor(), "15");
-  for (int i = 0; i < 20 && QApplication::focusWidget() != w.HowellPrintSet; ++i) {
+  TypeOver(rounds->Editor(), "15");
+  for (int i = 0; i < 20 && QApplication::focusWidget() != howellSet; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
-  ASSERT_EQ(QApplication::focusWidget(), w.HowellPrintSet);
-  QTest::keyClick(w.HowellPrintSet, Qt::Key_Space);
+  ASSERT_EQ(QApplication::focusWidget(), howellSet);
+  QTest::keyClick(howellSet, Qt::Key_Space);
   ASSERT_TRUE(w.Busy());
   ASSERT_TRUE(testing::WaitForTheEnd(SessionOf(w.Printing())).report);
-  EXPECT_EQ(w.NRnds->Text(), "11");
+  EXPECT_EQ(rounds->Text(), "11");
   EXPECT_EQ(testing::PdfPageTexts(Printed()), reference);
 }
 
@@ -650,10 +701,11 @@ class PrinterFailureTest : public WindowTest, public ::testing::WithParamInterfa
 TEST_P(PrinterFailureTest, IsShownInTheErrorBoxAndTheWindowStaysUsable) {
   const FileFailure& failure = GetParam();
   MainWindow& w = Window();
+  auto* mitchellSet = Find<QPushButton>(w, "Button1");
   UsePdfFile(failure.path(dir_));
   {
     ErrorBoxReader reader;
-    const testing::SessionOutcome outcome = ClickAndWait(w.MitchellPrintSet);
+    const testing::SessionOutcome outcome = ClickAndWait(mitchellSet);
     EXPECT_FALSE(outcome.report);
     EXPECT_EQ(reader.seen.count, 1);
     EXPECT_EQ(reader.seen.title, "Ostrana Printer");
@@ -663,10 +715,10 @@ TEST_P(PrinterFailureTest, IsShownInTheErrorBoxAndTheWindowStaysUsable) {
   EXPECT_FALSE(w.Busy());
   EXPECT_TRUE(w.isVisible());
 
-  ClickItem(w.RGNTab, 0);
-  EXPECT_EQ(w.LNCards->text(), "2 Cards");
+  ClickItem(Find<RadioGroup>(w, "RGNTab"), 0);
+  EXPECT_EQ(Find<QLabel>(w, "LNCards")->text(), "2 Cards");
   UsePdfFile(dir_.filePath("cards.pdf"));
-  const testing::SessionOutcome next = ClickAndWait(w.MitchellPrintSet);
+  const testing::SessionOutcome next = ClickAndWait(mitchellSet);
   ASSERT_TRUE(next.report) << next.failure.value_or("no end").toStdString();
   EXPECT_EQ(testing::PdfPageCount(dir_.filePath("cards.pdf")), 2);
 }
@@ -692,11 +744,11 @@ INSTANTIATE_TEST_SUITE_P(
 // end: one file of four cards.
 TEST_F(PrintingWindowTest, ASecondPressDuringAJobIsRefusedAndTheFirstGoesOn) {
   MainWindow& w = Window();
-  ClickItem(w.RGNTab, 6);  // 4 tables
+  ClickItem(Find<RadioGroup>(w, "RGNTab"), 6);  // 4 tables
   ErrorBoxReader reader;
-  QTest::mouseClick(w.MitchellPrintSet, Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(w, "Button1"), Qt::LeftButton);
   ASSERT_TRUE(w.Busy());
-  QTest::mouseClick(w.BOneCard, Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(w, "BOneCard"), Qt::LeftButton);
   EXPECT_EQ(reader.seen.count, 1);
   EXPECT_EQ(reader.seen.text, "Printing in progress.");
   EXPECT_EQ(reader.seen.title, "Ostrana Printer");
@@ -731,9 +783,9 @@ TEST_F(WindowTest, DestroyingTheWindowWhileAFieldIsEditedRunsNoHandlerOfIt) {
     ASSERT_NE(spin, nullptr);
     TypeOver(spin->Editor(), c.typed);
     ASSERT_TRUE(spin->Editor()->hasFocus());
-    ASSERT_EQ(w.TotalB->text(), c.total);
+    ASSERT_EQ(Find<QLabel>(w, "TotalB")->text(), c.total);
 
-    const QPointer<QLabel> total = w.TotalB;
+    const QPointer<QLabel> total = Find<QLabel>(w, "TotalB");
     QStringList seen;  // the field's text and the total label's at each change
     QObject::connect(spin, &SpinEdit::Changed, [&seen, spin, total] {
       seen << spin->Text() << (total.isNull() ? QString("gone") : total->text());
@@ -811,7 +863,7 @@ class PrinterSetupTest : public WindowTest {
       dialog->findChild<QPushButton*>("properties")->click();
       confirm ? dialog->accept() : dialog->reject();
     });
-    QTest::mouseClick(Window().BPSet, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(Window(), "BPSet"), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return seen && !Window().Busy(); }, 30000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
     return seen;
@@ -837,7 +889,7 @@ TEST_F(PrinterSetupTest, OkMakesTheChoicesTheNextJobs) {
   EXPECT_EQ(Chosen().layout.pageSize().id(), QPageSize::A5);
 
   // The next job takes them: A5 landscape is 595 by 420 points.
-  const testing::SessionOutcome outcome = ClickAndWait(Window().BOneCard);
+  const testing::SessionOutcome outcome = ClickAndWait(Find<QPushButton>(Window(), "BOneCard"));
   ASSERT_TRUE(outcome.report) << outcome.failure.value_or("no end").toStdString();
   EXPECT_EQ(testing::PdfPageSize(dir_.filePath("second.pdf")), "595 x 420");
   EXPECT_FALSE(QFile::exists(dir_.filePath("first.pdf")));
@@ -941,7 +993,7 @@ TEST_P(PdfNameTest, TheSetupTakesARegularFileOrANewNameAndRefusesOthersInWords) 
       dialog->reject();
     }
   });
-  QTest::mouseClick(Window().BPSet, Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(Window(), "BPSet"), Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitFor([&] { return seen && !Window().Busy(); }, 30000));
   ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
   EXPECT_FALSE(rescued) << "the window waited on the pipe until the test opened it";
@@ -991,7 +1043,7 @@ TEST_F(WindowTest, PrinterSetupOpensWithoutAChoice) {
         dialog->reject();
       }
     });
-    QTest::mouseClick(Window().BPSet, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(Window(), "BPSet"), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return opened; }, 30000));
   }
   EXPECT_TRUE(opened);

@@ -56,32 +56,44 @@ class MitchellGuidesTest : public WindowTest {
 
 TEST_F(MitchellGuidesTest, TheRowStandsUnderThePagesControlsAndMovesNone) {
   MainWindow& w = Window();
+  auto* mitchellSet = Find<QPushButton>(w, "Button1");
+  auto* mitchellBoards = Find<SpinEdit>(w, "NMBds");
+  auto* even = Find<RadioGroup>(w, "RGEven");
+  auto* mitchellGuides = Find<QPushButton>(w, "BMitchellGuides");
+  auto* mitchellPage = Find<QWidget>(w, "TabSheet2");
+  auto* mitchellBoardsLabel = Find<QLabel>(w, "LMBds");
   // Every control of the page where the design puts it, and the strip below the pages in its
   // place under them.
   struct Place {
     QWidget* widget;
     QRect design;
   };
-  for (const Place& p :
-       {Place{w.BOneCard, {490, 19, 218, 51}}, Place{w.RGNTab, {86, 77, 597, 155}},
-        Place{w.MitchellPrintSet, {490, 240, 218, 50}}, Place{w.ESec, {144, 258, 78, 34}},
-        Place{w.BPSet, {552, 420, 161, 26}}, Place{w.BPreview, {385, 420, 161, 26}},
-        Place{w.STab, {118, 92, 536, 114}}, Place{w.NRnds, {192, 216, 49, 35}},
-        Place{w.NBds, {470, 216, 50, 35}}, Place{w.HowellPrintSet, {538, 240, 171, 50}},
-        Place{w.BGuides, {490, 19, 218, 51}}}) {
+  for (const Place& p : {Place{Find<QPushButton>(w, "BOneCard"), {490, 19, 218, 51}},
+                         Place{Find<RadioGroup>(w, "RGNTab"), {86, 77, 597, 155}},
+                         Place{mitchellSet, {490, 240, 218, 50}},
+                         Place{Find<SectionEdit>(w, "ESec"), {144, 258, 78, 34}},
+                         Place{Find<QPushButton>(w, "BPSet"), {552, 420, 161, 26}},
+                         Place{Find<QPushButton>(w, "BPreview"), {385, 420, 161, 26}},
+                         Place{Find<RadioGroup>(w, "STab"), {118, 92, 536, 114}},
+                         Place{Find<SpinEdit>(w, "NRnds"), {192, 216, 49, 35}},
+                         Place{Find<SpinEdit>(w, "NBds"), {470, 216, 50, 35}},
+                         Place{Find<QPushButton>(w, "Done"), {538, 240, 171, 50}},
+                         Place{Find<QPushButton>(w, "BGuides"), {490, 19, 218, 51}}}) {
     SCOPED_TRACE(p.widget->objectName().toStdString());
-    EXPECT_EQ(p.widget->geometry(), QRect(w.Scaled(p.design.x()), w.Scaled(p.design.y()),
-                                          w.Scaled(p.design.width()), w.Scaled(p.design.height())));
+    EXPECT_EQ(p.widget->geometry(),
+              QRect(Scaled(w, p.design.x()), Scaled(w, p.design.y()), Scaled(w, p.design.width()),
+                    Scaled(w, p.design.height())));
   }
   struct Label {
     QLabel* label;
     QPoint design;
   };
-  for (const Label& l : {Label{w.MitchellTitle, {10, 10}}, Label{w.SectionLabel, {48, 263}},
-                         Label{w.LNCards, {288, 259}}, Label{w.HowellTitle, {10, 10}},
-                         Label{w.TotalB, {139, 264}}}) {
+  for (const Label& l :
+       {Label{Find<QLabel>(w, "Label2"), {10, 10}}, Label{Find<QLabel>(w, "Label1"), {48, 263}},
+        Label{Find<QLabel>(w, "LNCards"), {288, 259}}, Label{Find<QLabel>(w, "Label3"), {10, 10}},
+        Label{Find<QLabel>(w, "TotalB"), {139, 264}}}) {
     SCOPED_TRACE(l.label->objectName().toStdString());
-    EXPECT_EQ(l.label->pos(), QPoint(w.Scaled(l.design.x()), w.Scaled(l.design.y())));
+    EXPECT_EQ(l.label->pos(), QPoint(Scaled(w, l.design.x()), Scaled(w, l.design.y())));
   }
 
   // The new row: the boards, the form, and the button under "Print Set", in its font.
@@ -91,37 +103,37 @@ TEST_F(MitchellGuidesTest, TheRowStandsUnderThePagesControlsAndMovesNone) {
     QRect design;
     int fontPixels;
   };
-  for (const New& n : {New{w.NMBds, "NMBds", {228, 313, 50, 35}, 20},
-                       New{w.RGEven, "RGEven", {292, 296, 196, 62}, 20},
-                       New{w.BMitchellGuides, "BMitchellGuides", {490, 304, 218, 50}, 28}}) {
+  for (const New& n : {New{mitchellBoards, "NMBds", {228, 313, 50, 35}, 20},
+                       New{even, "RGEven", {292, 296, 196, 62}, 20},
+                       New{mitchellGuides, "BMitchellGuides", {490, 304, 218, 50}, 28}}) {
     SCOPED_TRACE(n.name);
     EXPECT_EQ(n.widget->objectName(), n.name);
-    EXPECT_EQ(n.widget->parentWidget(), w.MitchellPage);
-    EXPECT_EQ(n.widget->geometry(), QRect(w.Scaled(n.design.x()), w.Scaled(n.design.y()),
-                                          w.Scaled(n.design.width()), w.Scaled(n.design.height())));
+    EXPECT_EQ(n.widget->parentWidget(), mitchellPage);
+    EXPECT_EQ(n.widget->geometry(),
+              QRect(Scaled(w, n.design.x()), Scaled(w, n.design.y()), Scaled(w, n.design.width()),
+                    Scaled(w, n.design.height())));
     EXPECT_EQ(n.widget->font().family(), "Arial");
-    EXPECT_EQ(n.widget->font().pixelSize(), w.Scaled(n.fontPixels));
+    EXPECT_EQ(n.widget->font().pixelSize(), Scaled(w, n.fontPixels));
     EXPECT_TRUE(n.widget->font().bold());
   }
-  EXPECT_EQ(w.MitchellBoardsLabel->pos(), QPoint(w.Scaled(48), w.Scaled(317)));
-  EXPECT_EQ(w.MitchellBoardsLabel->text(), "Boards Per Round");
-  EXPECT_EQ(w.MitchellBoardsLabel->buddy(), w.NMBds->Editor());
-  EXPECT_EQ(w.BMitchellGuides->text(), "Print Guides");
-  EXPECT_EQ(w.BMitchellGuides->font(), w.MitchellPrintSet->font());
-  EXPECT_EQ(w.BMitchellGuides->x(), w.MitchellPrintSet->x());
-  EXPECT_FALSE(w.BMitchellGuides->autoDefault());
-  EXPECT_EQ(w.NMBds->Value(), 3);
-  EXPECT_EQ(w.NMBds->MinValue(), 1);
-  EXPECT_EQ(w.NMBds->MaxValue(), 10);
-  EXPECT_EQ(w.RGEven->title(), "Even Tables");
-  EXPECT_EQ(w.RGEven->Item(0), "Skip");
-  EXPECT_EQ(w.RGEven->Item(1), "Relay");
-  EXPECT_EQ(w.RGEven->ItemIndex(), 0);
+  EXPECT_EQ(mitchellBoardsLabel->pos(), QPoint(Scaled(w, 48), Scaled(w, 317)));
+  EXPECT_EQ(mitchellBoardsLabel->text(), "Boards Per Round");
+  EXPECT_EQ(mitchellBoardsLabel->buddy(), mitchellBoards->Editor());
+  EXPECT_EQ(mitchellGuides->text(), "Print Guides");
+  EXPECT_EQ(mitchellGuides->font(), mitchellSet->font());
+  EXPECT_EQ(mitchellGuides->x(), mitchellSet->x());
+  EXPECT_FALSE(mitchellGuides->autoDefault());
+  EXPECT_EQ(mitchellBoards->Value(), 3);
+  EXPECT_EQ(mitchellBoards->MinValue(), 1);
+  EXPECT_EQ(mitchellBoards->MaxValue(), 10);
+  EXPECT_EQ(even->title(), "Even Tables");
+  EXPECT_EQ(even->Item(0), "Skip");
+  EXPECT_EQ(even->Item(1), "Relay");
+  EXPECT_EQ(even->ItemIndex(), 0);
 
   // Inside the page, nothing covering anything else, no caption cut.
-  const QRect page = w.MitchellPage->rect();
-  const QList<QWidget*> children =
-      w.MitchellPage->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  const QRect page = mitchellPage->rect();
+  const QList<QWidget*> children = mitchellPage->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   for (QWidget* a : children) {
     EXPECT_TRUE(page.contains(a->geometry())) << a->objectName().toStdString();
     for (QWidget* b : children) {
@@ -131,11 +143,11 @@ TEST_F(MitchellGuidesTest, TheRowStandsUnderThePagesControlsAndMovesNone) {
       }
     }
   }
-  EXPECT_GE(w.MitchellBoardsLabel->width(), w.MitchellBoardsLabel->sizeHint().width());
-  EXPECT_GE(w.BMitchellGuides->width(),
-            w.BMitchellGuides->fontMetrics().horizontalAdvance(w.BMitchellGuides->text()));
-  EXPECT_GE(w.RGEven->width(), w.RGEven->sizeHint().width());
-  EXPECT_GE(w.RGEven->height(), w.RGEven->sizeHint().height());
+  EXPECT_GE(mitchellBoardsLabel->width(), mitchellBoardsLabel->sizeHint().width());
+  EXPECT_GE(mitchellGuides->width(),
+            mitchellGuides->fontMetrics().horizontalAdvance(mitchellGuides->text()));
+  EXPECT_GE(even->width(), even->sizeHint().width());
+  EXPECT_GE(even->height(), even->sizeHint().height());
 
   // Assistive technology reads each by its caption.
   struct Read {
@@ -143,9 +155,9 @@ TEST_F(MitchellGuidesTest, TheRowStandsUnderThePagesControlsAndMovesNone) {
     const char* name;
   };
   for (const Read& r :
-       {Read{w.BMitchellGuides, "Print Guides"}, Read{w.NMBds, "Boards Per Round"},
-        Read{w.NMBds->Editor(), "Boards Per Round"}, Read{w.RGEven, "Even Tables"},
-        Read{w.RGEven->ItemWidget(0), "Skip"}, Read{w.RGEven->ItemWidget(1), "Relay"}}) {
+       {Read{mitchellGuides, "Print Guides"}, Read{mitchellBoards, "Boards Per Round"},
+        Read{mitchellBoards->Editor(), "Boards Per Round"}, Read{even, "Even Tables"},
+        Read{even->ItemWidget(0), "Skip"}, Read{even->ItemWidget(1), "Relay"}}) {
     QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(r.widget);
     ASSERT_NE(shown, nullptr) << r.name;
     EXPECT_EQ(shown->text(QAccessible::Name), r.name);
@@ -155,7 +167,7 @@ TEST_F(MitchellGuidesTest, TheRowStandsUnderThePagesControlsAndMovesNone) {
 // Skip or relay is asked only of an even number of tables; two have no Mitchell movement.
 TEST_F(MitchellGuidesTest, TheEvenTableFormIsAChoiceForAnEvenNumberOfTablesAlone) {
   MainWindow& w = Window();
-  EXPECT_FALSE(w.RGEven->isEnabled());  // 3 tables at start
+  EXPECT_FALSE(Find<RadioGroup>(w, "RGEven")->isEnabled());  // 3 tables at start
   const struct {
     int item;
     bool even;
@@ -163,8 +175,8 @@ TEST_F(MitchellGuidesTest, TheEvenTableFormIsAChoiceForAnEvenNumberOfTablesAlone
                {kTwoTables, false}, {kEighteenTables, true}, {kSeventeenTables, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item);
-    ClickItem(w.RGNTab, c.item);
-    EXPECT_EQ(w.RGEven->isEnabled(), c.even);
+    ClickItem(Find<RadioGroup>(w, "RGNTab"), c.item);
+    EXPECT_EQ(Find<RadioGroup>(w, "RGEven")->isEnabled(), c.even);
   }
 }
 
@@ -200,11 +212,11 @@ TEST_F(MitchellGuidesTest, PrintsTheSkipAndTheRelayMitchellOfThePage) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ClickItem(w.RGNTab, kTenTables);
-    ClickItem(w.RGEven, c.form);
-    TypeOver(w.ESec, c.section);
-    TypeOver(w.NMBds->Editor(), "2");
-    const testing::SessionOutcome outcome = ClickAndWait(w.BMitchellGuides);
+    ClickItem(Find<RadioGroup>(w, "RGNTab"), kTenTables);
+    ClickItem(Find<RadioGroup>(w, "RGEven"), c.form);
+    TypeOver(Find<SectionEdit>(w, "ESec"), c.section);
+    TypeOver(Find<SpinEdit>(w, "NMBds")->Editor(), "2");
+    const testing::SessionOutcome outcome = ClickAndWait(Find<QPushButton>(w, "BMitchellGuides"));
     ASSERT_TRUE(outcome.report) << outcome.failure.value_or("no end").toStdString();
     EXPECT_EQ(outcome.report->what, JobPages::Guides);
     const QStringList pages = testing::PdfPageTexts(Printed());
@@ -231,7 +243,7 @@ TEST_F(MitchellGuidesTest, PrintsTheSkipAndTheRelayMitchellOfThePage) {
         shown = dialog->findChild<QPrintPreviewWidget*>()->pageCount();
         dialog->reject();
       });
-      QTest::mouseClick(w.BPreviewGuides, Qt::LeftButton);
+      QTest::mouseClick(Find<QPushButton>(w, "BPreviewGuides"), Qt::LeftButton);
       EXPECT_TRUE(QTest::qWaitFor(
           [&] { return shown >= 0 && !w.Busy() && QApplication::activeModalWidget() == nullptr; }));
     }
@@ -242,9 +254,10 @@ TEST_F(MitchellGuidesTest, PrintsTheSkipAndTheRelayMitchellOfThePage) {
 // A boards field being typed into is clamped before the job starts, as the other fields are.
 TEST_F(MitchellGuidesTest, ABoardsFieldBeingEditedIsClampedBeforeTheGuidesPrint) {
   MainWindow& w = Window();
-  TypeOver(w.NMBds->Editor(), "15");
-  ASSERT_TRUE(ClickAndWait(w.BMitchellGuides).report);
-  EXPECT_EQ(w.NMBds->Text(), "10");
+  auto* mitchellBoards = Find<SpinEdit>(w, "NMBds");
+  TypeOver(mitchellBoards->Editor(), "15");
+  ASSERT_TRUE(ClickAndWait(Find<QPushButton>(w, "BMitchellGuides")).report);
+  EXPECT_EQ(mitchellBoards->Text(), "10");
   // 3 tables: E/W pair 1 at table 1 in round 1, on set 1 of ten boards.
   EXPECT_TRUE(GuideCards().value("1 E/W").contains("1 1 E/W 1 N/S 1-10"))
       << GuideCards().value("1 E/W").join('\n').toStdString();
@@ -253,8 +266,10 @@ TEST_F(MitchellGuidesTest, ABoardsFieldBeingEditedIsClampedBeforeTheGuidesPrint)
 // Two tables: the error box says why, and nothing is printed; the window stays usable.
 TEST_F(MitchellGuidesTest, TwoTablesHaveNoMovementAndTheErrorBoxSaysSo) {
   MainWindow& w = Window();
-  ClickItem(w.RGNTab, kTwoTables);
-  for (QPushButton* button : {w.BMitchellGuides, w.BPreviewGuides}) {
+  auto* mitchellTables = Find<RadioGroup>(w, "RGNTab");
+  auto* mitchellGuides = Find<QPushButton>(w, "BMitchellGuides");
+  ClickItem(mitchellTables, kTwoTables);
+  for (QPushButton* button : {mitchellGuides, Find<QPushButton>(w, "BPreviewGuides")}) {
     SCOPED_TRACE(button->objectName().toStdString());
     ErrorBoxReader reader;
     QTest::mouseClick(button, Qt::LeftButton);
@@ -265,37 +280,42 @@ TEST_F(MitchellGuidesTest, TwoTablesHaveNoMovementAndTheErrorBoxSaysSo) {
     EXPECT_FALSE(w.Busy());
   }
   EXPECT_FALSE(QFileInfo::exists(Printed()));
-  ClickItem(w.RGNTab, kThreeTables);
-  EXPECT_TRUE(ClickAndWait(w.BMitchellGuides).report);
+  ClickItem(mitchellTables, kThreeTables);
+  EXPECT_TRUE(ClickAndWait(mitchellGuides).report);
 }
 
 // The row in the page's keyboard order after "Print 1 Card": the boards, the form as one stop
 // (its selected item), the button. The arrows choose the form; Tab and Shift+Tab land on it.
 TEST_F(MitchellGuidesTest, TheFormIsOneTabStopOnItsSelectedItem) {
   MainWindow& w = Window();
-  ClickItem(w.RGNTab, kTenTables);
-  w.BOneCard->setFocus(Qt::OtherFocusReason);
-  QTest::keyClick(w.BOneCard, Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), w.NMBds->Editor());
+  auto* mitchellTables = Find<RadioGroup>(w, "RGNTab");
+  auto* oneCard = Find<QPushButton>(w, "BOneCard");
+  auto* mitchellBoards = Find<SpinEdit>(w, "NMBds");
+  auto* even = Find<RadioGroup>(w, "RGEven");
+  auto* mitchellGuides = Find<QPushButton>(w, "BMitchellGuides");
+  ClickItem(mitchellTables, kTenTables);
+  oneCard->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(oneCard, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), mitchellBoards->Editor());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), w.RGEven->ItemWidget(0));
+  EXPECT_EQ(QApplication::focusWidget(), even->ItemWidget(0));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-  EXPECT_EQ(w.RGEven->ItemIndex(), 1);
-  EXPECT_EQ(QApplication::focusWidget(), w.RGEven->ItemWidget(1));
+  EXPECT_EQ(even->ItemIndex(), 1);
+  EXPECT_EQ(QApplication::focusWidget(), even->ItemWidget(1));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), w.BMitchellGuides);
+  EXPECT_EQ(QApplication::focusWidget(), mitchellGuides);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(QApplication::focusWidget(), w.RGEven->ItemWidget(1));
+  EXPECT_EQ(QApplication::focusWidget(), even->ItemWidget(1));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(QApplication::focusWidget(), w.NMBds->Editor());
+  EXPECT_EQ(QApplication::focusWidget(), mitchellBoards->Editor());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), w.RGEven->ItemWidget(1)) << "the selected item";
-  EXPECT_EQ(w.RGEven->ItemWidget(0)->focusPolicy(), Qt::ClickFocus);
+  EXPECT_EQ(QApplication::focusWidget(), even->ItemWidget(1)) << "the selected item";
+  EXPECT_EQ(even->ItemWidget(0)->focusPolicy(), Qt::ClickFocus);
   // With an odd number of tables the form is skipped.
-  ClickItem(w.RGNTab, kThreeTables);
-  w.NMBds->Editor()->setFocus(Qt::OtherFocusReason);
-  QTest::keyClick(w.NMBds->Editor(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), w.BMitchellGuides);
+  ClickItem(mitchellTables, kThreeTables);
+  mitchellBoards->Editor()->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(mitchellBoards->Editor(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), mitchellGuides);
 }
 
 }  // namespace

@@ -113,13 +113,13 @@ class MovementPageEveningTest : public WindowTest {
     UsePdfFile(Printed());
     ShowPage(2);
     MainWindow& w = Window();
-    w.Library->CBFamily->setCurrentText("Mitchell");
-    w.Library->CBTables->setCurrentText("7");
-    ASSERT_EQ(w.FileName->text(), "7 Table Mitchell");
+    Find<QComboBox>(w, "CBFamily")->setCurrentText("Mitchell");
+    Find<QComboBox>(w, "CBTables")->setCurrentText("7");
+    ASSERT_EQ(Find<QLabel>(w, "LFileName")->text(), "7 Table Mitchell");
   }
 
   QString Printed() const { return dir_.filePath("cards.pdf"); }
-  EveningChoice& Evening() { return *Window().Evening; }
+  EveningChoice& Evening() { return *Find<EveningChoice>(Window(), "EveningChoice"); }
 
   // Presses `button` with no PDF file left from before: the pages it printed, none when it
   // printed nothing.
@@ -134,15 +134,30 @@ class MovementPageEveningTest : public WindowTest {
     return testing::PdfPageTexts(Printed());
   }
 
+  // The movement of the library's choice the page shows, as the library makes it.
+  Movement ChosenMovement() {
+    const LibraryChoiceMovement made =
+        MakeChoiceMovement(Find<LibraryChoice>(Window(), "LibraryChoice")->Values());
+    EXPECT_TRUE(made.movement) << made.refusal.toStdString();
+    return made.movement.value_or(Movement{});
+  }
+
   // The movement the page prints, changed as its fields say: the section's plays.
   Section PageSection() {
-    const Job job = MovementJob(*Window().FileMovement(), "", JobPages::TableCards);
+    const Job job = MovementJob(ChosenMovement(), "", JobPages::TableCards);
     EveningValues values = Evening().Values();
     values.tables.clear();
     values.pairs.clear();
     const EveningMovement evening = MakeEveningMovement(job.movement, values);
     EXPECT_TRUE(evening.movement) << evening.refusal.toStdString();
     return evening.movement ? evening.movement->sections.at(0) : Section{};
+  }
+
+  // The time of the movement Print Changes compares with, as its tool tip names it ("19:02"); none
+  // before one is printed.
+  QString PrintedAt() {
+    static const QRegularExpression at(QStringLiteral("printed at (\\d\\d:\\d\\d),"));
+    return at.match(Find<QPushButton>(Window(), "BFileChanges")->toolTip()).captured(1);
   }
 
   QTemporaryDir dir_;
@@ -153,6 +168,7 @@ class MovementPageEveningTest : public WindowTest {
 // pairs never move); a change that cannot be made says why in plain words, and nothing prints.
 TEST_F(MovementPageEveningTest, AChangeShowsItsFindingsAndARefusalStopsPrinting) {
   MainWindow& w = Window();
+  auto* fileSet = Find<QPushButton>(w, "BFileSet");
   const struct {
     QString absent;
     QString present;
@@ -211,11 +227,11 @@ TEST_F(MovementPageEveningTest, AChangeShowsItsFindingsAndARefusalStopsPrinting)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE((c.absent + " | " + c.present + " | " + c.tables + " | " + c.pairs).toStdString());
-    TypeOver(Evening().EAbsent, c.absent);
-    TypeOver(Evening().EPresent, c.present);
-    TypeOver(Evening().ETablesChosen, c.tables);
-    TypeOver(Evening().EPairsChosen, c.pairs);
-    const QString findings = w.FileFindings->toPlainText();
+    TypeOver(Find<QLineEdit>(Window(), "EAbsent"), c.absent);
+    TypeOver(Find<QLineEdit>(Window(), "EPresent"), c.present);
+    TypeOver(Find<QLineEdit>(Window(), "ETablesChosen"), c.tables);
+    TypeOver(Find<QLineEdit>(Window(), "EPairsChosen"), c.pairs);
+    const QString findings = Find<QPlainTextEdit>(w, "MFindings")->toPlainText();
     const bool refused = !c.refusal.isEmpty();
     if (refused) {
       EXPECT_EQ(findings, c.refusal);
@@ -223,20 +239,23 @@ TEST_F(MovementPageEveningTest, AChangeShowsItsFindingsAndARefusalStopsPrinting)
     for (const QString& line : c.lines) {
       EXPECT_TRUE(findings.split('\n').contains(line)) << findings.toStdString();
     }
-    for (QPushButton* button : {w.FilePrintSet, w.FileGuides, w.BPreview, w.BPreviewGuides}) {
+    for (QPushButton* button :
+         {fileSet, Find<QPushButton>(w, "BFileGuides"), Find<QPushButton>(w, "BPreview"),
+          Find<QPushButton>(w, "BPreviewGuides")}) {
       EXPECT_EQ(button->isEnabled(), !refused) << button->objectName().toStdString();
     }
     // Nothing printed yet: there is nothing to compare with.
-    EXPECT_FALSE(w.FilePrintChanges->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>(w, "BFileChanges")->isEnabled());
   }
   // Cleared, the page shows the movement as the library makes it.
   for (QLineEdit* field :
-       {Evening().EAbsent, Evening().EPresent, Evening().ETablesChosen, Evening().EPairsChosen}) {
+       {Find<QLineEdit>(Window(), "EAbsent"), Find<QLineEdit>(Window(), "EPresent"),
+        Find<QLineEdit>(Window(), "ETablesChosen"), Find<QLineEdit>(Window(), "EPairsChosen")}) {
     TypeOver(field, "");
   }
-  EXPECT_EQ(PageSection(), w.FileMovement()->sections.at(0));
-  EXPECT_FALSE(w.FileFindings->toPlainText().contains("sit out"));
-  EXPECT_TRUE(w.FilePrintSet->isEnabled());
+  EXPECT_EQ(PageSection(), ChosenMovement().sections.at(0));
+  EXPECT_FALSE(Find<QPlainTextEdit>(w, "MFindings")->toPlainText().contains("sit out"));
+  EXPECT_TRUE(fileSet->isEnabled());
 }
 
 // The cards chosen print alone: Print Set the table cards of the tables chosen, Print Guides the
@@ -244,19 +263,24 @@ TEST_F(MovementPageEveningTest, AChangeShowsItsFindingsAndARefusalStopsPrinting)
 // compares with a set printed whole.
 TEST_F(MovementPageEveningTest, TheCardsChosenPrintAlone) {
   MainWindow& w = Window();
-  TypeOver(Evening().ETablesChosen, "2,4-5");
-  TypeOver(Evening().EPairsChosen, "3NS, 6EW");
-  const QStringList cards = PrintedBy(w.FilePrintSet);
+  auto* status = Find<QLabel>(w, "LStatus");
+  TypeOver(Find<QLineEdit>(Window(), "ETablesChosen"), "2,4-5");
+  TypeOver(Find<QLineEdit>(Window(), "EPairsChosen"), "3NS, 6EW");
+  const QStringList cards = PrintedBy(Find<QPushButton>(w, "BFileSet"));
   EXPECT_EQ(cards.size(), 3);
   EXPECT_EQ(TableCardsOf(cards), (std::set<int>{2, 4, 5}));
-  EXPECT_EQ(w.LStatus->text(), "Cards for tables 2, 4 and 5 written to cards.pdf");
+  EXPECT_EQ(status->text(), "Cards for tables 2, 4 and 5 written to cards.pdf");
 
-  const QStringList guides = PrintedBy(w.FileGuides);
+  const QStringList guides = PrintedBy(Find<QPushButton>(w, "BFileGuides"));
   EXPECT_EQ(MasterSheetsOf(guides), 1);
   EXPECT_EQ(testing::PdfGuideCardsByName(guides).keys(), (QStringList{"3 N/S", "6 E/W"}));
-  EXPECT_EQ(w.LStatus->text(), "Guide cards for pairs 3NS and 6EW written to cards.pdf");
-  EXPECT_FALSE(w.LastPrinted());
-  EXPECT_FALSE(w.FilePrintChanges->isEnabled());
+  EXPECT_EQ(status->text(), "Guide cards for pairs 3NS and 6EW written to cards.pdf");
+  // Nothing kept: Print Changes asks for a set or the guides printed first.
+  EXPECT_TRUE(PrintedAt().isEmpty());
+  EXPECT_TRUE(
+      Find<QPushButton>(w, "BFileChanges")->toolTip().startsWith("Print a set or the guides first"))
+      << Find<QPushButton>(w, "BFileChanges")->toolTip().toStdString();
+  EXPECT_FALSE(Find<QPushButton>(w, "BFileChanges")->isEnabled());
 }
 
 // The evening as it happens: N/S 3 leaves after round 5 and the set is printed; then E/W 5 turns
@@ -265,22 +289,26 @@ TEST_F(MovementPageEveningTest, TheCardsChosenPrintAlone) {
 // status line naming them; pressed again, nothing differs and nothing is printed.
 TEST_F(MovementPageEveningTest, PrintChangesPrintsExactlyTheCardsThatDiffer) {
   MainWindow& w = Window();
-  TypeOver(Evening().EAbsent, "3NS@6-");
+  auto* printChanges = Find<QPushButton>(w, "BFileChanges");
+  TypeOver(Find<QLineEdit>(Window(), "EAbsent"), "3NS@6-");
   const Section first = PageSection();
   const QTime before = QTime::currentTime();
-  const QStringList set = PrintedBy(w.FilePrintSet);
+  const QStringList set = PrintedBy(Find<QPushButton>(w, "BFileSet"));
   const QTime after = QTime::currentTime();
   EXPECT_EQ(TableCardsOf(set), (std::set<int>{1, 2, 3, 4, 5, 6, 7}));
   // The status line names the movement Print Changes compares with, the one just printed, by the
-  // time it printed.
-  ASSERT_TRUE(w.LastPrinted());
-  EXPECT_EQ(w.LastPrinted()->movement.sections.at(0), first);
-  const QString at = w.LastPrinted()->When();
+  // time it printed, as Print Changes' tool tip does.
+  const QString at = PrintedAt();
+  ASSERT_FALSE(at.isEmpty()) << printChanges->toolTip().toStdString();
   EXPECT_TRUE(at == before.toString("HH:mm") || at == after.toString("HH:mm")) << at.toStdString();
-  EXPECT_EQ(w.LStatus->text(), "7 cards written to cards.pdf at " + at);
-  EXPECT_TRUE(w.FilePrintChanges->isEnabled());
+  EXPECT_EQ(Find<QLabel>(w, "LStatus")->text(), "7 cards written to cards.pdf at " + at);
+  EXPECT_TRUE(printChanges->isEnabled());
+  // It is the movement just printed: pressed now, no card differs from it.
+  EXPECT_TRUE(PrintedBy(printChanges).isEmpty());
+  EXPECT_EQ(Find<QLabel>(w, "LStatus")->text(),
+            "No card differs from the movement printed at " + at + ": nothing printed");
 
-  TypeOver(Evening().EAbsent, "3NS@6-, 5EW@1");
+  TypeOver(Find<QLineEdit>(Window(), "EAbsent"), "3NS@6-, 5EW@1");
   const Section second = PageSection();
   const SeatsThatDiffer differ = Differing(first, second);
   // E/W 5 is at table 5 in round 1 of the Mitchell; its opponent there is N/S 5.
@@ -290,33 +318,33 @@ TEST_F(MovementPageEveningTest, PrintChangesPrintsExactlyTheCardsThatDiffer) {
       differ.pairs,
       (std::set<QString>{QStringLiteral("%1 N/S").arg(first.At(1, table).northSouth), "5 E/W"}));
 
-  const QStringList changes = PrintedBy(w.FilePrintChanges);
+  const QStringList changes = PrintedBy(printChanges);
   EXPECT_EQ(TableCardsOf(changes), differ.tables);
   EXPECT_EQ(MasterSheetsOf(changes), 1);
   const QStringList guides = testing::PdfGuideCardsByName(changes).keys();
   EXPECT_EQ(std::set<QString>(guides.begin(), guides.end()), differ.pairs);
   // A card a page, then the master sheet, then the two guide cards on one page.
   EXPECT_EQ(changes.size(), 3);
-  const QString kept = w.LastPrinted()->When();
-  EXPECT_EQ(w.LStatus->text(), QStringLiteral("Card for table %1, guide cards for pairs %2NS and "
-                                              "5EW written to cards.pdf at %3")
-                                   .arg(table)
-                                   .arg(first.At(1, table).northSouth)
-                                   .arg(kept));
-  EXPECT_EQ(w.LastPrinted()->movement.sections.at(0), second);
+  const QString kept = PrintedAt();
+  EXPECT_EQ(Find<QLabel>(w, "LStatus")->text(),
+            QStringLiteral("Card for table %1, guide cards for pairs %2NS and "
+                           "5EW written to cards.pdf at %3")
+                .arg(table)
+                .arg(first.At(1, table).northSouth)
+                .arg(kept));
 
-  // Nothing differs from what was printed last.
-  EXPECT_TRUE(PrintedBy(w.FilePrintChanges).isEmpty());
-  EXPECT_EQ(w.LStatus->text(),
+  // Nothing differs from what was printed last: the changed movement is kept.
+  EXPECT_TRUE(PrintedBy(printChanges).isEmpty());
+  EXPECT_EQ(Find<QLabel>(w, "LStatus")->text(),
             "No card differs from the movement printed at " + kept + ": nothing printed");
 
   // Back to the movement first printed: the same cards differ, the other way round.
-  TypeOver(Evening().EAbsent, "3NS@6-");
-  EXPECT_EQ(TableCardsOf(PrintedBy(w.FilePrintChanges)), differ.tables);
+  TypeOver(Find<QLineEdit>(Window(), "EAbsent"), "3NS@6-");
+  EXPECT_EQ(TableCardsOf(PrintedBy(printChanges)), differ.tables);
 
   // A refused change prints no changes either.
-  TypeOver(Evening().EAbsent, "3NS@9");
-  EXPECT_FALSE(w.FilePrintChanges->isEnabled());
+  TypeOver(Find<QLineEdit>(Window(), "EAbsent"), "3NS@9");
+  EXPECT_FALSE(printChanges->isEnabled());
 }
 
 }  // namespace

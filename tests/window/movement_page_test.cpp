@@ -61,7 +61,7 @@ class MovementPageTest : public WindowTest {
   }
 
   QString Printed() const { return dir_.filePath("cards.pdf"); }
-  LibraryChoice& Library() { return *Window().Library; }
+  LibraryChoice& Library() { return *Find<LibraryChoice>(Window(), "LibraryChoice"); }
 
   static void Pick(QComboBox* list, const QString& item) {
     const int index = list->findText(item);
@@ -72,24 +72,26 @@ class MovementPageTest : public WindowTest {
   }
 
   void Make(const Choice& c) {
-    Pick(Library().CBFamily, c.family);
-    TypeOver(Library().ESections, c.sections);
+    Pick(Find<QComboBox>(Window(), "CBFamily"), c.family);
+    TypeOver(Find<QLineEdit>(Window(), "ESections"), c.sections);
     if (!c.tables.isEmpty()) {
-      Pick(Library().CBTables, c.tables);
+      Pick(Find<QComboBox>(Window(), "CBTables"), c.tables);
     }
     if (!c.even.isEmpty()) {
-      Pick(Library().CBEven, c.even);
+      Pick(Find<QComboBox>(Window(), "CBEven"), c.even);
     }
     if (!c.missing.isEmpty()) {
-      Pick(Library().CBMissing, c.missing);
+      Pick(Find<QComboBox>(Window(), "CBMissing"), c.missing);
     }
-    TypeOver(Library().ELetters, c.letters);
-    if (Library().EArrowSwitch->isEnabled()) {
-      TypeOver(Library().EArrowSwitch, c.arrowSwitch);
+    TypeOver(Find<QLineEdit>(Window(), "ELetters"), c.letters);
+    if (Find<QLineEdit>(Window(), "EArrowSwitch")->isEnabled()) {
+      TypeOver(Find<QLineEdit>(Window(), "EArrowSwitch"), c.arrowSwitch);
     }
   }
 
-  QStringList FindingLines() { return Window().FileFindings->toPlainText().split('\n'); }
+  QStringList FindingLines() {
+    return Find<QPlainTextEdit>(Window(), "MFindings")->toPlainText().split('\n');
+  }
 
   // A names file of the test's own.
   QString NamesFile(const QString& name, const QByteArray& text) {
@@ -104,7 +106,8 @@ class MovementPageTest : public WindowTest {
   QStringList PrintGuides() {
     QFile::remove(Printed());
     ErrorBoxReader reader;
-    const testing::SessionOutcome outcome = ClickAndWait(Window().FileGuides);
+    const testing::SessionOutcome outcome =
+        ClickAndWait(Find<QPushButton>(Window(), "BFileGuides"));
     EXPECT_TRUE(outcome.report) << reader.seen.text.toStdString();
     return testing::PdfPageTexts(Printed());
   }
@@ -118,13 +121,18 @@ class MovementPageTest : public WindowTest {
   // Preview, Preview Guides.
   std::vector<bool> Pressable() {
     MainWindow& w = Window();
-    return {w.FilePrintSet->isEnabled(), w.FileGuides->isEnabled(), w.FilePrintChanges->isEnabled(),
-            w.BPreview->isEnabled(), w.BPreviewGuides->isEnabled()};
+    return {Find<QPushButton>(w, "BFileSet")->isEnabled(),
+            Find<QPushButton>(w, "BFileGuides")->isEnabled(),
+            Find<QPushButton>(w, "BFileChanges")->isEnabled(),
+            Find<QPushButton>(w, "BPreview")->isEnabled(),
+            Find<QPushButton>(w, "BPreviewGuides")->isEnabled()};
   }
 
   void ExpectPrintable(bool printable) {
     MainWindow& w = Window();
-    for (QPushButton* button : {w.FilePrintSet, w.FileGuides, w.BPreview, w.BPreviewGuides}) {
+    for (QPushButton* button :
+         {Find<QPushButton>(w, "BFileSet"), Find<QPushButton>(w, "BFileGuides"),
+          Find<QPushButton>(w, "BPreview"), Find<QPushButton>(w, "BPreviewGuides")}) {
       EXPECT_EQ(button->isEnabled(), printable) << button->objectName().toStdString();
     }
   }
@@ -190,21 +198,23 @@ TEST_F(MovementPageTest, AChoiceShowsTheFindingsOfItsMovement) {
         "Section B: 7 pairs, one winner; 4 tables, 7 rounds, 28 boards."}},
   };
   MainWindow& w = Window();
+  auto* findings = Find<QPlainTextEdit>(w, "MFindings");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name.toStdString());
     Make(c.choice);
-    EXPECT_EQ(w.FileName->text(), c.name);
+    EXPECT_EQ(Find<QLabel>(w, "LFileName")->text(), c.name);
     const QStringList shown = FindingLines();
     for (const QString& line : c.lines) {
       EXPECT_TRUE(shown.contains(line)) << line.toStdString() << " is not in\n"
-                                        << w.FileFindings->toPlainText().toStdString();
+                                        << findings->toPlainText().toStdString();
     }
     if (!c.also.isEmpty()) {
-      EXPECT_TRUE(w.FileFindings->toPlainText().contains(c.also))
-          << w.FileFindings->toPlainText().toStdString();
+      EXPECT_TRUE(findings->toPlainText().contains(c.also))
+          << findings->toPlainText().toStdString();
     }
-    ASSERT_TRUE(w.FileMovement());
-    EXPECT_EQ(w.FileMovementTitle(), c.name.toStdString());
+    ASSERT_TRUE(HasMovement());
+    // The title that heads its cards, whole in the name's tool tip.
+    EXPECT_EQ(Find<QLabel>(w, "LFileName")->toolTip(), c.name);
     ExpectPrintable(true);
   }
 }
@@ -228,19 +238,19 @@ TEST_F(MovementPageTest, OnlyTheOptionsThatShapeTheMovementAreOffered) {
   for (const auto& c : cases) {
     SCOPED_TRACE((c.choice.family + " " + c.choice.tables + " " + c.choice.sections).toStdString());
     Make(c.choice);
-    EXPECT_EQ(Library().CBTables->isEnabled(), c.tables);
-    EXPECT_EQ(Library().CBEven->isEnabled(), c.even);
-    EXPECT_EQ(Library().CBMissing->isEnabled(), c.missing);
-    EXPECT_EQ(Library().EArrowSwitch->isEnabled(), c.arrowSwitch);
+    EXPECT_EQ(Find<QComboBox>(Window(), "CBTables")->isEnabled(), c.tables);
+    EXPECT_EQ(Find<QComboBox>(Window(), "CBEven")->isEnabled(), c.even);
+    EXPECT_EQ(Find<QComboBox>(Window(), "CBMissing")->isEnabled(), c.missing);
+    EXPECT_EQ(Find<QLineEdit>(Window(), "EArrowSwitch")->isEnabled(), c.arrowSwitch);
   }
   // The families' table lists: 2 to 15 Howell tables with the half tables between, 3 to 30
   // Mitchell tables with the half tables from 3½, the hesitation Mitchell's odd ones and the half
   // tables below them.
   const auto items = [&](const QString& family) {
-    Pick(Library().CBFamily, family);
+    Pick(Find<QComboBox>(Window(), "CBFamily"), family);
     QStringList shown;
-    for (int i = 0; i < Library().CBTables->count(); ++i) {
-      shown << Library().CBTables->itemText(i);
+    for (int i = 0; i < Find<QComboBox>(Window(), "CBTables")->count(); ++i) {
+      shown << Find<QComboBox>(Window(), "CBTables")->itemText(i);
     }
     return shown;
   };
@@ -296,15 +306,12 @@ TEST_F(MovementPageTest, AChoiceTheLibraryDoesNotMakeSaysWhyAndPrintsNothing) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why.toStdString());
     Make(c.choice);
-    EXPECT_EQ(w.FileFindings->toPlainText(), c.why);
-    EXPECT_FALSE(w.FileMovement());
+    EXPECT_EQ(Find<QPlainTextEdit>(w, "MFindings")->toPlainText(), c.why);
+    EXPECT_FALSE(HasMovement());
     ExpectPrintable(false);
-    EXPECT_FALSE(w.FilePrintSet->toolTip().isEmpty());
+    EXPECT_FALSE(Find<QPushButton>(w, "BFileSet")->toolTip().isEmpty());
     ErrorBoxReader reader;
-    for (const auto& press : {&MainWindow::BFileSetClick, &MainWindow::BFileGuidesClick,
-                              &MainWindow::BPreviewClick, &MainWindow::BPreviewGuidesClick}) {
-      RunHandler([&] { (w.*press)(); });
-    }
+    PressEvenIfDisabled({"BFileSet", "BFileGuides", "BPreview", "BPreviewGuides"});
     EXPECT_EQ(reader.seen.count, 4);
     QString lowered = c.why;
     lowered[0] = lowered[0].toLower();
@@ -336,13 +343,13 @@ TEST_F(MovementPageTest, PrintSetPrintsACardForEachTable) {
     SCOPED_TRACE(c.cards);
     Make(c.choice);
     QFile::remove(Printed());
-    const testing::SessionOutcome outcome = ClickAndWait(w.FilePrintSet);
+    const testing::SessionOutcome outcome = ClickAndWait(Find<QPushButton>(w, "BFileSet"));
     ASSERT_TRUE(outcome.report);
     const QStringList pages = testing::PdfPageTexts(Printed());
     ASSERT_EQ(pages.size(), c.cards);
     EXPECT_TRUE(pages.last().simplified().contains(c.lastCorner)) << pages.last().toStdString();
     for (const QString& page : pages) {
-      EXPECT_TRUE(page.simplified().contains(QString::fromStdString(w.FileMovementTitle())))
+      EXPECT_TRUE(page.simplified().contains(Find<QLabel>(w, "LFileName")->toolTip()))
           << page.toStdString();
     }
   }
@@ -360,22 +367,22 @@ TEST_F(MovementPageTest, TheChoiceIsKeptAcrossARestart) {
     SCOPED_TRACE(choice.family.toStdString());
     Make(choice);
     const LibraryChoiceValues chosen = Library().Values();
-    const QString findings = Window().FileFindings->toPlainText();
-    const QString name = Window().FileName->text();
+    const QString findings = Find<QPlainTextEdit>(Window(), "MFindings")->toPlainText();
+    const QString name = Find<QLabel>(Window(), "LFileName")->text();
     window_.reset();
     Open();
     EXPECT_TRUE(Library().Values() == chosen);
-    EXPECT_EQ(Library().CBFamily->currentText(), choice.family);
-    EXPECT_EQ(Window().FileName->text(), name);
-    EXPECT_EQ(Window().FileFindings->toPlainText(), findings);
-    EXPECT_TRUE(Window().FileMovement());
+    EXPECT_EQ(Find<QComboBox>(Window(), "CBFamily")->currentText(), choice.family);
+    EXPECT_EQ(Find<QLabel>(Window(), "LFileName")->text(), name);
+    EXPECT_EQ(Find<QPlainTextEdit>(Window(), "MFindings")->toPlainText(), findings);
+    EXPECT_TRUE(HasMovement());
     ShowPage(2);
   }
   // The next run after a file was opened opens on the library's choice again.
   Window().OpenMovement(QDir(dir_.path()).filePath("none.csv"));
   window_.reset();
   Open();
-  EXPECT_EQ(Window().FileName->text(), "5 + 6 Table Howell");
+  EXPECT_EQ(Find<QLabel>(Window(), "LFileName")->text(), "5 + 6 Table Howell");
 }
 
 // Settings that are not one of the library's choices open the page on its first choice, or the
@@ -402,9 +409,9 @@ TEST_F(MovementPageTest, KeptSettingsThatAreNoChoiceOpenOnTheNearest) {
       settings.setValue("movementPage/pairs", c.pairs);
     }
     Open();
-    EXPECT_EQ(Library().CBFamily->currentText(), c.shownFamily);
-    EXPECT_EQ(Library().CBTables->currentText(), c.shownTables);
-    EXPECT_TRUE(Window().FileMovement());
+    EXPECT_EQ(Find<QComboBox>(Window(), "CBFamily")->currentText(), c.shownFamily);
+    EXPECT_EQ(Find<QComboBox>(Window(), "CBTables")->currentText(), c.shownTables);
+    EXPECT_TRUE(HasMovement());
     window_.reset();
   }
   Open();
@@ -414,18 +421,22 @@ TEST_F(MovementPageTest, KeptSettingsThatAreNoChoiceOpenOnTheNearest) {
 // evening's and the names' show their whole texts, and no two of the page's controls overlap.
 TEST_F(MovementPageTest, NothingOnThePageIsCutOrCovered) {
   MainWindow& w = Window();
+  auto* filePage = Find<QWidget>(w, "FilePage");
+  auto* library = Find<LibraryChoice>(w, "LibraryChoice");
+  auto* evening = Find<EveningChoice>(w, "EveningChoice");
   Make({"Hesitation Mitchell", "29"});
   for (const QSize& size : {w.size(), w.size() + QSize(300, 200)}) {
     w.resize(size);
     QApplication::processEvents();
     std::vector<QWidget*> controls;
-    for (QWidget* child : w.FilePage->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      if (child != w.Library && child != w.Evening && child != w.Names && child->isVisible()) {
+    QWidget* names = Find<QWidget>(w, "NamesChoice");
+    for (QWidget* child : filePage->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (child != library && child != evening && child != names && child->isVisible()) {
         controls.push_back(child);
       }
     }
-    for (QWidget* fields : {static_cast<QWidget*>(w.Library), static_cast<QWidget*>(w.Evening),
-                            static_cast<QWidget*>(w.Names)}) {
+    for (QWidget* fields :
+         {static_cast<QWidget*>(library), static_cast<QWidget*>(evening), names}) {
       for (QWidget* child : fields->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         controls.push_back(child);
         EXPECT_TRUE(fields->rect().contains(child->geometry()))
@@ -439,7 +450,7 @@ TEST_F(MovementPageTest, NothingOnThePageIsCutOrCovered) {
       }
     }
     const auto onPage = [&](QWidget* widget) {
-      return QRect(widget->mapTo(w.FilePage, QPoint(0, 0)), widget->size());
+      return QRect(widget->mapTo(filePage, QPoint(0, 0)), widget->size());
     };
     for (QWidget* a : controls) {
       for (QWidget* b : controls) {
@@ -448,11 +459,12 @@ TEST_F(MovementPageTest, NothingOnThePageIsCutOrCovered) {
               << a->objectName().toStdString() << " and " << b->objectName().toStdString();
         }
       }
-      EXPECT_TRUE(w.FilePage->rect().contains(onPage(a))) << a->objectName().toStdString();
+      EXPECT_TRUE(filePage->rect().contains(onPage(a))) << a->objectName().toStdString();
     }
   }
   // The widest family and table count fit their lists.
-  for (QComboBox* list : {Library().CBFamily, Library().CBTables}) {
+  for (QComboBox* list :
+       {Find<QComboBox>(Window(), "CBFamily"), Find<QComboBox>(Window(), "CBTables")}) {
     for (int i = 0; i < list->count(); ++i) {
       EXPECT_GE(list->width(), list->fontMetrics().horizontalAdvance(list->itemText(i)))
           << list->itemText(i).toStdString();
@@ -478,12 +490,12 @@ TEST_F(MovementPageTest, OpenedNamesAreShownAndPrintedOnTheGuides) {
   Make({"Howell", "3"});
   const QString path = NamesFile("club names.csv", kSixPairs);
   w.OpenNames(path);
-  const QStringList shown = w.Names->NamesBox->toPlainText().split('\n');
+  const QStringList shown = Find<QPlainTextEdit>(w, "MNames")->toPlainText().split('\n');
   EXPECT_EQ(shown, QStringList({"club names.csv: 6 pairs named", "Pair 1: Kowalski / Nowak",
                                 "Pair 2: Müller / Schmidt", "Pair 3: Ärger / Zimmermann",
                                 "Pair 4: Özdemir / Becker", "Pair 5: Ćwik / Lis",
                                 "Pair 6: Abel / Baker"}));
-  EXPECT_TRUE(w.Names->BClearNames->isEnabled());
+  EXPECT_TRUE(Find<QPushButton>(w, "BClearNames")->isEnabled());
   EXPECT_EQ(Pressable(), std::vector<bool>({true, true, false, true, true}));
 
   const QStringList pages = PrintGuides();
@@ -517,9 +529,9 @@ TEST_F(MovementPageTest, OpenedNamesAreShownAndPrintedOnTheGuides) {
   }
 
   // Clear Names prints numbers alone again, and no sheet.
-  QTest::mouseClick(w.Names->BClearNames, Qt::LeftButton);
-  EXPECT_TRUE(w.Names->NamesBox->toPlainText().isEmpty());
-  EXPECT_FALSE(w.Names->BClearNames->isEnabled());
+  QTest::mouseClick(Find<QPushButton>(w, "BClearNames"), Qt::LeftButton);
+  EXPECT_TRUE(Find<QPlainTextEdit>(w, "MNames")->toPlainText().isEmpty());
+  EXPECT_FALSE(Find<QPushButton>(w, "BClearNames")->isEnabled());
   const QStringList plain = PrintGuides();
   EXPECT_FALSE(plain.join('\n').contains("Kowalski"));
   EXPECT_FALSE(plain.join('\n').contains("Starting places"));
@@ -555,18 +567,18 @@ TEST_F(MovementPageTest, ABadNamesFileShowsItsLinesAndHoldsBackTheGuides) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name.toStdString());
     w.OpenNames(c.text.isNull() ? pipe : NamesFile(c.name, c.text));
-    EXPECT_EQ(w.Names->NamesBox->toPlainText().split('\n'), c.lines);
+    EXPECT_EQ(Find<QPlainTextEdit>(w, "MNames")->toPlainText().split('\n'), c.lines);
     // Print Set and Preview print table cards, which carry no names.
     EXPECT_EQ(Pressable(), std::vector<bool>({true, false, false, true, false}));
-    EXPECT_FALSE(w.FileGuides->toolTip().isEmpty());
+    EXPECT_FALSE(Find<QPushButton>(w, "BFileGuides")->toolTip().isEmpty());
     ErrorBoxReader reader;
-    RunHandler([&] { w.BFileGuidesClick(); });
+    RunHandler([&] { PressEvenIfDisabled({"BFileGuides"}); });
     EXPECT_EQ(reader.seen.count, 1);
     EXPECT_TRUE(reader.seen.text.startsWith(c.name + " gives no names for the movement"))
         << reader.seen.text.toStdString();
   }
   EXPECT_FALSE(QFileInfo::exists(Printed()));
-  QTest::mouseClick(w.Names->BClearNames, Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(w, "BClearNames"), Qt::LeftButton);
   EXPECT_EQ(Pressable(), std::vector<bool>({true, true, false, true, true}));
 }
 
@@ -580,13 +592,14 @@ TEST_F(MovementPageTest, NamesAreReadAgainstEachMovementThePageShows) {
   w.OpenNames(path);
   ASSERT_TRUE(QFile::remove(path));
   Make({"Howell", "2"});
-  EXPECT_EQ(w.Names->NamesBox->toPlainText().split('\n'),
+  EXPECT_EQ(Find<QPlainTextEdit>(w, "MNames")->toPlainText().split('\n'),
             QStringList({"names.csv:6: pair 5 is not in the movement",
                          "names.csv:7: pair 6 is not in the movement"}));
-  EXPECT_FALSE(w.FileGuides->isEnabled());
+  EXPECT_FALSE(Find<QPushButton>(w, "BFileGuides")->isEnabled());
   Make({"Howell", "3"});
-  EXPECT_TRUE(w.Names->NamesBox->toPlainText().startsWith("names.csv: 6 pairs named"));
-  EXPECT_TRUE(w.FileGuides->isEnabled());
+  EXPECT_TRUE(
+      Find<QPlainTextEdit>(w, "MNames")->toPlainText().startsWith("names.csv: 6 pairs named"));
+  EXPECT_TRUE(Find<QPushButton>(w, "BFileGuides")->isEnabled());
   EXPECT_TRUE(PrintGuides().join('\n').contains("/ Lis"));
 }
 
@@ -614,12 +627,14 @@ TEST_F(MovementPageTest, TheNamesDialogStartsInTheLastFolder) {
       name->setText(path);
       static_cast<QDialog*>(dialog)->accept();
     });
-    QTest::mouseClick(Window().Names->BOpenNames, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(Window(), "BOpenNames"), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
     EXPECT_EQ(watcher.seen, 1);
   }
   EXPECT_EQ(started, QDir(dir_.filePath("club")).absolutePath());
-  EXPECT_TRUE(Window().Names->NamesBox->toPlainText().startsWith("names.csv: 6 pairs named"));
+  EXPECT_TRUE(Find<QPlainTextEdit>(Window(), "MNames")
+                  ->toPlainText()
+                  .startsWith("names.csv: 6 pairs named"));
 }
 
 // Large Print is kept with the settings, and the page's guides take it: every guide card's and the
@@ -645,26 +660,26 @@ TEST_F(MovementPageTest, LargePrintIsKeptAndPrintsLargerType) {
     EXPECT_GT(sheet, 0);
     return std::pair{round, sheet};
   };
-  EXPECT_FALSE(Window().LargePrint->isChecked());
+  EXPECT_FALSE(Find<QCheckBox>(Window(), "CBLargePrint")->isChecked());
   const auto [normalCards, normalSheet] = type();
-  ClickBox(Window().LargePrint);
-  ASSERT_TRUE(Window().LargePrint->isChecked());
+  ClickBox(Find<QCheckBox>(Window(), "CBLargePrint"));
+  ASSERT_TRUE(Find<QCheckBox>(Window(), "CBLargePrint")->isChecked());
   window_.reset();
   Open();
   UsePdfFile(Printed());
   ShowPage(2);
-  EXPECT_TRUE(Window().LargePrint->isChecked());
+  EXPECT_TRUE(Find<QCheckBox>(Window(), "CBLargePrint")->isChecked());
   // The names are not kept: a names file is opened for the evening.
-  EXPECT_TRUE(Window().Names->NamesBox->toPlainText().isEmpty());
+  EXPECT_TRUE(Find<QPlainTextEdit>(Window(), "MNames")->toPlainText().isEmpty());
   Make({"Howell", "3"});
   Window().OpenNames(dir_.filePath("names.csv"));
   const auto [largeCards, largeSheet] = type();
   EXPECT_GE(largeCards, 1.3 * normalCards);
   EXPECT_GE(largeSheet, 1.3 * normalSheet);
-  ClickBox(Window().LargePrint);
+  ClickBox(Find<QCheckBox>(Window(), "CBLargePrint"));
   window_.reset();
   Open();
-  EXPECT_FALSE(Window().LargePrint->isChecked());
+  EXPECT_FALSE(Find<QCheckBox>(Window(), "CBLargePrint")->isChecked());
 }
 
 // Print Changes carries the names, and prints the starting places sheet again only where a named
@@ -675,10 +690,10 @@ TEST_F(MovementPageTest, PrintChangesCarriesTheNames) {
   w.OpenNames(NamesFile("names.csv", kSixPairs));
   PrintGuides();
   // Pair 1 comes late: its place in round 1 is empty, so it starts in round 2.
-  TypeOver(w.Evening->EAbsent, "1@1");
-  ASSERT_TRUE(w.FilePrintChanges->isEnabled());
+  TypeOver(Find<QLineEdit>(w, "EAbsent"), "1@1");
+  ASSERT_TRUE(Find<QPushButton>(w, "BFileChanges")->isEnabled());
   QFile::remove(Printed());
-  ASSERT_TRUE(ClickAndWait(w.FilePrintChanges).report);
+  ASSERT_TRUE(ClickAndWait(Find<QPushButton>(w, "BFileChanges")).report);
   const QStringList pages = testing::PdfPageTexts(Printed());
   ASSERT_FALSE(pages.isEmpty());
   EXPECT_TRUE(pages.join('\n').contains("Kowalski / Nowak"));

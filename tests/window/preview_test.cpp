@@ -185,7 +185,7 @@ class PreviewTest : public WindowTest {
           dialog->reject();
         }
       });
-      QTest::mouseClick(Window().BPreview, Qt::LeftButton);
+      QTest::mouseClick(Find<QPushButton>(Window(), "BPreview"), Qt::LeftButton);
       // The preview opens once the current printer's page is known.
       EXPECT_TRUE(QTest::qWaitFor(
           [&] { return !Window().Busy() && QApplication::activeModalWidget() == nullptr; }));
@@ -210,24 +210,26 @@ class PreviewTest : public WindowTest {
 
 TEST_F(PreviewTest, TheButtonSitsLeftOfTheSetupButtonAndMovesNothing) {
   MainWindow& w = Window();
-  ASSERT_NE(w.BPreview, nullptr);
-  EXPECT_EQ(w.BPreview->objectName(), "BPreview");
-  EXPECT_EQ(w.BPreview->text(), "Preview");
-  EXPECT_EQ(w.BPreview->accessibleName(), "Preview");
-  EXPECT_EQ(w.BPreview->parentWidget(), &w);
-  EXPECT_FALSE(w.BPreview->isDefault());
-  EXPECT_FALSE(w.BPreview->autoDefault());
-  EXPECT_EQ(w.BPreview->font().pixelSize(), w.Scaled(15));
-  EXPECT_TRUE(w.BPreview->font().bold());
+  auto* preview = Find<QPushButton>(w, "BPreview");
+  auto* setUp = Find<QPushButton>(w, "BPSet");
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->objectName(), "BPreview");
+  EXPECT_EQ(preview->text(), "Preview");
+  EXPECT_EQ(preview->accessibleName(), "Preview");
+  EXPECT_EQ(preview->parentWidget(), &w);
+  EXPECT_FALSE(preview->isDefault());
+  EXPECT_FALSE(preview->autoDefault());
+  EXPECT_EQ(preview->font().pixelSize(), Scaled(w, 15));
+  EXPECT_TRUE(preview->font().bold());
 
-  EXPECT_EQ(w.BPreview->geometry(),
-            QRect(w.Scaled(385), w.Scaled(420), w.Scaled(161), w.Scaled(26)));
-  EXPECT_EQ(w.BPreview->y(), w.BPSet->y());
-  EXPECT_EQ(w.BPreview->height(), w.BPSet->height());
-  EXPECT_LT(w.BPreview->geometry().right(), w.BPSet->x());
+  EXPECT_EQ(preview->geometry(),
+            QRect(Scaled(w, 385), Scaled(w, 420), Scaled(w, 161), Scaled(w, 26)));
+  EXPECT_EQ(preview->y(), setUp->y());
+  EXPECT_EQ(preview->height(), setUp->height());
+  EXPECT_LT(preview->geometry().right(), setUp->x());
   for (QWidget* other : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (other != w.BPreview && other->isVisible()) {
-      EXPECT_FALSE(other->geometry().intersects(w.BPreview->geometry()))
+    if (other != preview && other->isVisible()) {
+      EXPECT_FALSE(other->geometry().intersects(preview->geometry()))
           << other->objectName().toStdString();
     }
   }
@@ -238,22 +240,27 @@ TEST_F(PreviewTest, TheButtonSitsLeftOfTheSetupButtonAndMovesNothing) {
     QRect design;
   };
   for (const Place& p :
-       {Place{w.BPSet, {552, 420, 161, 26}}, Place{w.HowellPrintSet, {538, 240, 171, 50}},
-        Place{w.MitchellPrintSet, {490, 240, 218, 50}}, Place{w.BOneCard, {490, 19, 218, 51}},
-        Place{w.ESec, {144, 258, 78, 34}}, Place{w.RGNTab, {86, 77, 597, 155}}}) {
+       {Place{setUp, {552, 420, 161, 26}}, Place{Find<QPushButton>(w, "Done"), {538, 240, 171, 50}},
+        Place{Find<QPushButton>(w, "Button1"), {490, 240, 218, 50}},
+        Place{Find<QPushButton>(w, "BOneCard"), {490, 19, 218, 51}},
+        Place{Find<SectionEdit>(w, "ESec"), {144, 258, 78, 34}},
+        Place{Find<RadioGroup>(w, "RGNTab"), {86, 77, 597, 155}}}) {
     SCOPED_TRACE(p.widget->objectName().toStdString());
-    EXPECT_EQ(p.widget->geometry(), QRect(w.Scaled(p.design.x()), w.Scaled(p.design.y()),
-                                          w.Scaled(p.design.width()), w.Scaled(p.design.height())));
+    EXPECT_EQ(p.widget->geometry(),
+              QRect(Scaled(w, p.design.x()), Scaled(w, p.design.y()), Scaled(w, p.design.width()),
+                    Scaled(w, p.design.height())));
   }
-  EXPECT_EQ(w.MovementPages->geometry(), QRect(0, 0, w.width(), w.Scaled(400)));
-  EXPECT_EQ(w.LRev->geometry(), QRect(0, w.height() - w.Scaled(15), w.width(), w.Scaled(15)));
+  EXPECT_EQ(Find<QTabWidget>(w, "PageControl1")->geometry(),
+            QRect(0, 0, w.width(), Scaled(w, 400)));
+  EXPECT_EQ(Find<QLabel>(w, "LRev")->geometry(),
+            QRect(0, w.height() - Scaled(w, 15), w.width(), Scaled(w, 15)));
 
   // In the focus order just before the setup button.
-  w.BPreview->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(w.BPreview, Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), w.BPSet);
-  QTest::keyClick(w.BPSet, Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(QApplication::focusWidget(), w.BPreview);
+  preview->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(preview, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), setUp);
+  QTest::keyClick(setUp, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), preview);
 }
 
 // "Preview Guides" stands left of "Preview" in the same strip and size, before it in the focus
@@ -261,20 +268,22 @@ TEST_F(PreviewTest, TheButtonSitsLeftOfTheSetupButtonAndMovesNothing) {
 // cards (2 tables: the sheet, and the four cards on one page), printed from the preview as shown.
 TEST_F(PreviewTest, PreviewGuidesShowsTheGuidesOfThePageInFront) {
   MainWindow& w = Window();
-  EXPECT_EQ(w.BPreviewGuides->objectName(), "BPreviewGuides");
-  EXPECT_EQ(w.BPreviewGuides->text(), "Preview Guides");
-  EXPECT_EQ(w.BPreviewGuides->accessibleName(), "Preview Guides");
-  EXPECT_EQ(w.BPreviewGuides->parentWidget(), &w);
-  EXPECT_FALSE(w.BPreviewGuides->autoDefault());
-  EXPECT_EQ(w.BPreviewGuides->geometry(),
-            QRect(w.Scaled(218), w.Scaled(420), w.Scaled(161), w.Scaled(26)));
-  EXPECT_EQ(w.BPreviewGuides->font(), w.BPreview->font());
-  EXPECT_LT(w.BPreviewGuides->geometry().right(), w.BPreview->x());
-  EXPECT_GE(w.BPreviewGuides->width(),
-            w.BPreviewGuides->fontMetrics().horizontalAdvance(w.BPreviewGuides->text()));
-  w.BPreviewGuides->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(w.BPreviewGuides, Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), w.BPreview);
+  auto* previewGuides = Find<QPushButton>(w, "BPreviewGuides");
+  auto* preview = Find<QPushButton>(w, "BPreview");
+  EXPECT_EQ(previewGuides->objectName(), "BPreviewGuides");
+  EXPECT_EQ(previewGuides->text(), "Preview Guides");
+  EXPECT_EQ(previewGuides->accessibleName(), "Preview Guides");
+  EXPECT_EQ(previewGuides->parentWidget(), &w);
+  EXPECT_FALSE(previewGuides->autoDefault());
+  EXPECT_EQ(previewGuides->geometry(),
+            QRect(Scaled(w, 218), Scaled(w, 420), Scaled(w, 161), Scaled(w, 26)));
+  EXPECT_EQ(previewGuides->font(), preview->font());
+  EXPECT_LT(previewGuides->geometry().right(), preview->x());
+  EXPECT_GE(previewGuides->width(),
+            previewGuides->fontMetrics().horizontalAdvance(previewGuides->text()));
+  previewGuides->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(previewGuides, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), preview);
 
   ShowPage(0);
   int pages = -1;
@@ -286,7 +295,7 @@ TEST_F(PreviewTest, PreviewGuidesShowsTheGuidesOfThePageInFront) {
       print->trigger();
       EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 30000));
     });
-    QTest::mouseClick(w.BPreviewGuides, Qt::LeftButton);
+    QTest::mouseClick(previewGuides, Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return pages >= 0 && !w.Busy() && QApplication::activeModalWidget() == nullptr; }));
   }
@@ -294,7 +303,7 @@ TEST_F(PreviewTest, PreviewGuidesShowsTheGuidesOfThePageInFront) {
   const QStringList printed = testing::PdfPageTexts(SetupFile());
   ASSERT_EQ(printed.size(), 2);
   EXPECT_TRUE(printed[0].contains("Proof")) << printed[0].toStdString();
-  EXPECT_EQ(w.LStatus->text(), "Guides written to setup.pdf");
+  EXPECT_EQ(Find<QLabel>(w, "LStatus")->text(), "Guides written to setup.pdf");
 }
 
 // The settings the window holds when the preview opens.
@@ -328,14 +337,17 @@ class PreviewJobTest : public PreviewTest, public ::testing::WithParamInterface<
 TEST_P(PreviewJobTest, ShowsAndPrintsTheSetOfThePageInFront) {
   const PreviewCase& c = GetParam();
   MainWindow& w = Window();
+  auto* howellTables = Find<RadioGroup>(w, "STab");
+  auto* section = Find<SectionEdit>(w, "ESec");
   Choose(c.paper, c.orientation);
   ShowPage(c.page);
-  ClickItem(c.page == 0 ? w.STab : w.RGNTab, c.item);
+  ClickItem(c.page == 0 ? howellTables : Find<RadioGroup>(w, "RGNTab"), c.item);
   if (c.page == 0) {
-    TypeOver(w.NRnds->Editor(), c.typed[0]);
-    TypeOver(w.NBds->Editor(), c.typed[1]);  // left being edited: the press on Preview ends it
+    TypeOver(Find<SpinEdit>(w, "NRnds")->Editor(), c.typed[0]);
+    TypeOver(Find<SpinEdit>(w, "NBds")->Editor(),
+             c.typed[1]);  // left being edited: the press on Preview ends it
   } else {
-    TypeOver(w.ESec, c.typed[0]);
+    TypeOver(section, c.typed[0]);
   }
   const Settings& was = c.settings;
   const Job before = c.page == 0 ? HowellJob(was.howellPairs, was.roundsToPlay, was.boardsPerRound,
@@ -360,12 +372,13 @@ TEST_P(PreviewJobTest, ShowsAndPrintsTheSetOfThePageInFront) {
 
     // Changes in the window after the preview opened do not reach it.
     if (c.page == 0) {
-      ClickItem(w.STab, 0);
-      ASSERT_EQ(w.HowellPairs(), 4);
+      ClickItem(howellTables, 0);
+      ASSERT_EQ(howellTables->Item(howellTables->ItemIndex()), "2");  // 4 pairs
     } else {
-      ClickItem(w.RGNTab, 0);
-      w.ESec->setText("Z");
-      ASSERT_EQ(w.MitchellTables(), 2);
+      ClickItem(Find<RadioGroup>(w, "RGNTab"), 0);
+      section->setText("Z");
+      auto* tables = Find<RadioGroup>(w, "RGNTab");
+      ASSERT_EQ(tables->Item(tables->ItemIndex()), "2");
     }
     // A repaint pending while the pages are collected again must not paint the old ones.
     preview->findChild<QGraphicsView*>()->viewport()->update();
@@ -440,7 +453,8 @@ INSTANTIATE_TEST_SUITE_P(EachPage, PreviewJobTest,
 // the window, repaints of the window and of the preview) wait until all its pages are drawn.
 TEST_F(PreviewTest, NoEventIsHandledWhileThePreviewsPagesAreDrawn) {
   MainWindow& w = Window();
-  ClickItem(w.RGNTab, 14);  // 18 tables: 17 page breaks
+  auto* section = Find<SectionEdit>(w, "ESec");
+  ClickItem(Find<RadioGroup>(w, "RGNTab"), 14);  // 18 tables: 17 page breaks
   class EventCounter : public QObject {
    public:
     int paints = 0;
@@ -463,13 +477,13 @@ TEST_F(PreviewTest, NoEventIsHandledWhileThePreviewsPagesAreDrawn) {
     QApplication::instance()->installEventFilter(&counter);
     QTimer::singleShot(0, [&] { timerRan = true; });
     QCoreApplication::postEvent(
-        w.ESec, new QKeyEvent(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z")));
+        section, new QKeyEvent(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z")));
     w.update();
     preview->update();
     preview->updatePreview();
     pages = preview->pageCount();
     paintsDuring = counter.paints;
-    typedDuring = w.ESec->text();
+    typedDuring = section->text();
     const bool timerDuring = timerRan;
     QCoreApplication::processEvents();
     QApplication::instance()->removeEventFilter(&counter);
@@ -482,7 +496,7 @@ TEST_F(PreviewTest, NoEventIsHandledWhileThePreviewsPagesAreDrawn) {
   EXPECT_EQ(paintsDuring, 0);
   EXPECT_EQ(typedDuring, "A");
   EXPECT_TRUE(timerRan);
-  EXPECT_EQ(w.ESec->text(), "AZ");  // typed once the pages were drawn
+  EXPECT_EQ(section->text(), "AZ");  // typed once the pages were drawn
 }
 
 TEST_F(PreviewTest, APressDuringAJobIsRefusedAndTheJobGoesOn) {
@@ -494,9 +508,9 @@ TEST_F(PreviewTest, APressDuringAJobIsRefusedAndTheJobGoesOn) {
     dialog->reject();
   });
   // Three tables.
-  QTest::mouseClick(w.MitchellPrintSet, Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(w, "Button1"), Qt::LeftButton);
   ASSERT_TRUE(w.Busy());
-  QTest::mouseClick(w.BPreview, Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(w, "BPreview"), Qt::LeftButton);
   EXPECT_EQ(reader.seen.count, 1);
   EXPECT_EQ(reader.seen.text, "Printing in progress.");
   EXPECT_EQ(reader.seen.title, "Ostrana Printer");
@@ -549,7 +563,7 @@ TEST_F(WindowTest, WithoutAPrinterThePreviewShowsTheCardsOnADefaultPage) {
       paper = dialog->printer()->pageLayout().pageSize().id();
       dialog->reject();
     });
-    QTest::mouseClick(Window().BPreview, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(Window(), "BPreview"), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return pages >= 0; }, 30000));
   }
   EXPECT_EQ(pages, 3);

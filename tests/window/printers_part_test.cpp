@@ -85,7 +85,7 @@ TEST_F(PrintersSourceTest, TheWindowTakesItsPrintersOnceItHasPaintedAndOnlyOnce)
 
   // A press prints through the printers taken then: nothing asks the source again.
   ErrorBoxReader boxes;
-  window.MitchellPrintSet->click();
+  Find<QPushButton>(window, "Button1")->click();
   ASSERT_TRUE(window.Busy());
   const testing::SessionOutcome outcome = testing::WaitForTheEnd(SessionOf(window.Printing()));
   EXPECT_TRUE(outcome.failure) << "the press did not end in the refusing server's failure";
@@ -96,7 +96,7 @@ TEST_F(PrintersSourceTest, AWindowNeverShownTakesItsPrintersAtItsFirstPress) {
   SetPrintersSource(&CountedPrinters);
   MainWindow window;
   ErrorBoxReader boxes;
-  window.MitchellPrintSet->click();
+  Find<QPushButton>(window, "Button1")->click();
   EXPECT_EQ(gAsked.times, 1);
   ASSERT_TRUE(window.Busy());
   EXPECT_TRUE(testing::WaitForTheEnd(SessionOf(window.Printing())).failure);
@@ -111,8 +111,9 @@ TEST_F(PrintersSourceTest, PrintersThatCannotBeHadAreSaidAndEachPressSaysSo) {
   const QString status =
       "The printers cannot be reached: /opt/ostrana/lib/ostrana/printers.so: cannot open shared "
       "object file: No such file or directory; reinstall ostrana";
-  ASSERT_TRUE(QTest::qWaitFor([&] { return window.LStatus->accessibleDescription() == status; }))
-      << window.LStatus->accessibleDescription().toStdString();
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    return Find<QLabel>(window, "LStatus")->accessibleDescription() == status;
+  })) << Find<QLabel>(window, "LStatus")->accessibleDescription().toStdString();
 
   // Every press that needs the printers, on each page, says so in the error box.
   struct Press {
@@ -120,14 +121,19 @@ TEST_F(PrintersSourceTest, PrintersThatCannotBeHadAreSaidAndEachPressSaysSo) {
     QPushButton* button;
   };
   const Press presses[] = {
-      {window.MitchellPage, window.BPSet},          {window.MitchellPage, window.BPreview},
-      {window.MitchellPage, window.BPreviewGuides}, {window.MitchellPage, window.MitchellPrintSet},
-      {window.MitchellPage, window.BOneCard},       {window.MitchellPage, window.BMitchellGuides},
-      {window.HowellPage, window.HowellPrintSet},   {window.HowellPage, window.BGuides},
-      {window.FilePage, window.FilePrintSet},       {window.FilePage, window.FileGuides},
+      {Find<QWidget>(window, "TabSheet2"), Find<QPushButton>(window, "BPSet")},
+      {Find<QWidget>(window, "TabSheet2"), Find<QPushButton>(window, "BPreview")},
+      {Find<QWidget>(window, "TabSheet2"), Find<QPushButton>(window, "BPreviewGuides")},
+      {Find<QWidget>(window, "TabSheet2"), Find<QPushButton>(window, "Button1")},
+      {Find<QWidget>(window, "TabSheet2"), Find<QPushButton>(window, "BOneCard")},
+      {Find<QWidget>(window, "TabSheet2"), Find<QPushButton>(window, "BMitchellGuides")},
+      {Find<QWidget>(window, "Howell"), Find<QPushButton>(window, "Done")},
+      {Find<QWidget>(window, "Howell"), Find<QPushButton>(window, "BGuides")},
+      {Find<QWidget>(window, "FilePage"), Find<QPushButton>(window, "BFileSet")},
+      {Find<QWidget>(window, "FilePage"), Find<QPushButton>(window, "BFileGuides")},
   };
   for (const Press& press : presses) {
-    window.MovementPages->setCurrentWidget(press.page);
+    Find<QTabWidget>(window, "PageControl1")->setCurrentWidget(press.page);
     ErrorBoxReader boxes;
     QTest::mouseClick(press.button, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.seen.count > 0; }))
@@ -138,8 +144,9 @@ TEST_F(PrintersSourceTest, PrintersThatCannotBeHadAreSaidAndEachPressSaysSo) {
     EXPECT_FALSE(window.Busy());
   }
   // The window goes on: its pages still change, and it closes.
-  window.MovementPages->setCurrentWidget(window.HowellPage);
-  EXPECT_EQ(window.MovementPages->currentWidget(), window.HowellPage);
+  Find<QTabWidget>(window, "PageControl1")->setCurrentWidget(Find<QWidget>(window, "Howell"));
+  EXPECT_EQ(Find<QTabWidget>(window, "PageControl1")->currentWidget(),
+            Find<QWidget>(window, "Howell"));
   EXPECT_TRUE(window.close());
 }
 

@@ -94,7 +94,7 @@ TEST_F(ProgramWindowTest, TheWindowIsShownWithoutAskingTheServer) {
   Open();
   EXPECT_LT(Elapsed(shown), 2s);
   MessageBoxes boxes;
-  const testing::SessionOutcome press = ClickAndWait(Window().BOneCard);
+  const testing::SessionOutcome press = ClickAndWait(Find<QPushButton>(Window(), "BOneCard"));
   EXPECT_GE(press.took, kBound - 50ms);
   EXPECT_EQ(boxes.Texts(),
             QStringList{"The print server at " + hung->Address() + " does not answer."});
@@ -113,6 +113,8 @@ TEST_F(ProgramWindowTest, APressWhileTheServerHangsEndsWhenTheBoundHasPassedAndT
   const auto hung = FakePrintServer::Silent(Transport::Tcp);
   const ClientsAt here(hung->Address());
   MainWindow& w = Window();
+  auto* cards = Find<QLabel>(w, "LNCards");
+  auto* oneCard = Find<QPushButton>(w, "BOneCard");
   MessageBoxes boxes;
 
   int ticks = 0;
@@ -121,13 +123,13 @@ TEST_F(ProgramWindowTest, APressWhileTheServerHangsEndsWhenTheBoundHasPassedAndT
   QTimer during;
   QObject::connect(&during, &QTimer::timeout, [&] {
     ++ticks;
-    w.LNCards->update();
+    cards->update();
     if (ticks == 20) {
       busyWhenPressed = w.Busy();
-      ClickItem(w.RGNTab, 0);  // 2 tables
-      QTest::mouseClick(w.BOneCard, Qt::LeftButton);
-      QTest::mouseClick(w.BPreview, Qt::LeftButton);
-      QTest::mouseClick(w.BPSet, Qt::LeftButton);
+      ClickItem(Find<RadioGroup>(w, "RGNTab"), 0);  // 2 tables
+      QTest::mouseClick(oneCard, Qt::LeftButton);
+      QTest::mouseClick(Find<QPushButton>(w, "BPreview"), Qt::LeftButton);
+      QTest::mouseClick(Find<QPushButton>(w, "BPSet"), Qt::LeftButton);
     }
   });
   class PaintCounter : public QObject {
@@ -141,10 +143,10 @@ TEST_F(ProgramWindowTest, APressWhileTheServerHangsEndsWhenTheBoundHasPassedAndT
    private:
     int& paints_;
   } counter(paints);
-  w.LNCards->installEventFilter(&counter);
+  cards->installEventFilter(&counter);
 
   during.start(20);
-  const testing::SessionOutcome outcome = ClickAndWait(w.MitchellPrintSet);
+  const testing::SessionOutcome outcome = ClickAndWait(Find<QPushButton>(w, "Button1"));
   const auto took = outcome.took;
   during.stop();
 
@@ -155,7 +157,7 @@ TEST_F(ProgramWindowTest, APressWhileTheServerHangsEndsWhenTheBoundHasPassedAndT
   // holds, and of half as many repaints.
   EXPECT_GT(ticks, kBound / 50ms);
   EXPECT_GT(paints, kBound / 100ms);
-  EXPECT_EQ(w.LNCards->text(), "2 Cards");
+  EXPECT_EQ(cards->text(), "2 Cards");
   const QString noAnswer = "The print server at " + hung->Address() + " does not answer.";
   EXPECT_EQ(boxes.Texts(), QStringList({"Printing in progress.", "Printing in progress.",
                                         "Printing in progress.", noAnswer}));
@@ -165,7 +167,7 @@ TEST_F(ProgramWindowTest, APressWhileTheServerHangsEndsWhenTheBoundHasPassedAndT
   EXPECT_FALSE(w.Busy());
 
   // The next press is a new one, with a bound of its own.
-  EXPECT_GE(ClickAndWait(w.BOneCard).took, kBound - 50ms);
+  EXPECT_GE(ClickAndWait(oneCard).took, kBound - 50ms);
   EXPECT_EQ(boxes.Texts().last(), noAnswer);
 }
 
@@ -197,7 +199,7 @@ TEST_F(ProgramWindowTest, TheSetupWhileTheServerHangsSaysSoThenOffersAPdfFile) {
       }
     });
     pressed.start();
-    QTest::mouseClick(w.BPSet, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(w, "BPSet"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !offered.isEmpty(); }, 30000));
   }
   ASSERT_EQ(boxes.seen.size(), 1u);
@@ -211,7 +213,7 @@ TEST_F(ProgramWindowTest, TheSetupWhileTheServerHangsSaysSoThenOffersAPdfFile) {
   const int connections = hung->Connections();
 
   // With the real bound again, which a job that asked the server would wait out.
-  const testing::SessionOutcome outcome = ClickAndWait(w.MitchellPrintSet);
+  const testing::SessionOutcome outcome = ClickAndWait(Find<QPushButton>(w, "Button1"));
   ASSERT_TRUE(outcome.report) << outcome.failure.value_or("no end").toStdString();
   EXPECT_LT(outcome.took, kRealBound / 2);
   EXPECT_EQ(boxes.seen.size(), 1u);
@@ -231,9 +233,9 @@ TEST_F(ProgramWindowTest, APdfFileChosenInTheSetupIsWrittenWithoutAskingTheServe
   const auto hung = FakePrintServer::Silent(Transport::Tcp);
   const ClientsAt here(hung->Address());
   MainWindow& w = Window();
-  ClickItem(w.RGNTab, 14);  // 18 tables
+  ClickItem(Find<RadioGroup>(w, "RGNTab"), 14);  // 18 tables
   MessageBoxes boxes;
-  const testing::SessionOutcome outcome = ClickAndWait(w.MitchellPrintSet);
+  const testing::SessionOutcome outcome = ClickAndWait(Find<QPushButton>(w, "Button1"));
   ASSERT_TRUE(outcome.report) << outcome.failure.value_or("no end").toStdString();
   EXPECT_LT(outcome.took, kRealBound / 2);
   EXPECT_TRUE(boxes.seen.empty()) << boxes.Texts().join(", ").toStdString();
@@ -253,9 +255,10 @@ TEST_F(ProgramWindowTest, TheSetupChoiceTakesTheNextJobAndTheWindowStaysLiveWhil
   bool pressedDuringJob = false;
   QTimer::singleShot(0, [&] {
     pressedDuringJob = w.Busy();
-    QTest::mouseClick(w.BOneCard, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(w, "BOneCard"), Qt::LeftButton);
   });
-  const testing::SessionOutcome outcome = ClickAndWait(w.MitchellPrintSet);  // three tables
+  const testing::SessionOutcome outcome =
+      ClickAndWait(Find<QPushButton>(w, "Button1"));  // three tables
   ASSERT_TRUE(outcome.report) << outcome.failure.value_or("no end").toStdString();
   EXPECT_EQ(outcome.report->pages, 3);
   EXPECT_EQ(outcome.report->to, JobReport::To::File);
@@ -290,15 +293,16 @@ TEST_P(PdfEndTest, TheEarlierFileIsReplacedOnlyByAFinishedJob) {
   const QString path = Existing("cards.pdf");
   ChoosePdfFile(path);
   MainWindow& w = Window();
-  ClickItem(w.RGNTab, 2);  // 14 tables
+  auto* mitchellSet = Find<QPushButton>(w, "Button1");
+  ClickItem(Find<RadioGroup>(w, "RGNTab"), 2);  // 14 tables
   MessageBoxes boxes;
   switch (c.end) {
     case End::Finished:
-      ClickAndWait(w.MitchellPrintSet);
+      ClickAndWait(mitchellSet);
       break;
     case End::WriteFails: {
       const FileSizeLimit limit(4096);
-      ClickAndWait(w.MitchellPrintSet);
+      ClickAndWait(mitchellSet);
       break;
     }
     case End::CardCodeFails:
@@ -318,7 +322,7 @@ TEST_P(PdfEndTest, TheEarlierFileIsReplacedOnlyByAFinishedJob) {
   EXPECT_EQ(Entries(), QStringList{"cards.pdf"});
   EXPECT_FALSE(w.Busy());
 
-  ClickAndWait(w.BOneCard);
+  ClickAndWait(Find<QPushButton>(w, "BOneCard"));
   EXPECT_EQ(PdfPageCount(path), 1);
   EXPECT_EQ(Entries(), QStringList{"cards.pdf"});
 }
@@ -343,18 +347,19 @@ TEST_F(ProgramWindowTest, ASettingChangedWhileAJobPrintsDoesNotReachIt) {
   const QString path = PathOf("cards.pdf");
   UsePdfFile(path);
   MainWindow& w = Window();
-  ClickItem(w.RGNTab, 14);  // 18 tables, section A
+  auto* mitchellTables = Find<RadioGroup>(w, "RGNTab");
+  ClickItem(mitchellTables, 14);  // 18 tables, section A
   bool changedWhilePrinting = false;
   QTimer::singleShot(0, [&] {
     changedWhilePrinting = w.Busy();
-    ClickItem(w.RGNTab, 0);  // 2 tables
-    TypeOver(w.ESec, "z");
+    ClickItem(mitchellTables, 0);  // 2 tables
+    TypeOver(Find<SectionEdit>(w, "ESec"), "z");
   });
-  const testing::SessionOutcome outcome = ClickAndWait(w.MitchellPrintSet);
+  const testing::SessionOutcome outcome = ClickAndWait(Find<QPushButton>(w, "Button1"));
   ASSERT_TRUE(outcome.report) << outcome.failure.value_or("no end").toStdString();
   EXPECT_TRUE(changedWhilePrinting);
-  EXPECT_EQ(w.LNCards->text(), "2 Cards");
-  EXPECT_EQ(w.ESec->text(), "Z");
+  EXPECT_EQ(Find<QLabel>(w, "LNCards")->text(), "2 Cards");
+  EXPECT_EQ(Find<SectionEdit>(w, "ESec")->text(), "Z");
   const QStringList pages = PdfPageTexts(path);
   ASSERT_EQ(pages.size(), 18);
   for (const QString& page : pages) {
@@ -370,8 +375,8 @@ TEST_F(ProgramWindowTest, WithoutAServerAPressSaysNoPrintServerIsRunning) {
   const QString refused = QStringLiteral("127.0.0.1:%1").arg(ClosedPort());
   const ClientsAt none(refused);
   MessageBoxes boxes;
-  EXPECT_LT(ClickAndWait(Window().MitchellPrintSet).took, kRealBound / 2);
-  EXPECT_LT(ClickAndWait(Window().HowellPrintSet).took, kRealBound / 2);
+  EXPECT_LT(ClickAndWait(Find<QPushButton>(Window(), "Button1")).took, kRealBound / 2);
+  EXPECT_LT(ClickAndWait(Find<QPushButton>(Window(), "Done")).took, kRealBound / 2);
   const QString said = "No print server is running at " + refused + ".";
   EXPECT_EQ(boxes.Texts(), QStringList({said, said}));
 }
@@ -417,11 +422,12 @@ TEST_F(LateServerWindowTest, APressPrintsOnTheDefaultPrinterAndASecondIsRefused)
   QObject::connect(&during, &QTimer::timeout, [&] {
     if (++ticks == 10) {
       busyWhenPressed = w.Busy();
-      QTest::mouseClick(w.BOneCard, Qt::LeftButton);
+      QTest::mouseClick(Find<QPushButton>(w, "BOneCard"), Qt::LeftButton);
     }
   });
   during.start(20);
-  const testing::SessionOutcome outcome = ClickAndWait(w.MitchellPrintSet);  // 3 tables
+  const testing::SessionOutcome outcome =
+      ClickAndWait(Find<QPushButton>(w, "Button1"));  // 3 tables
   during.stop();
 
   ASSERT_TRUE(outcome.report) << outcome.failure.value_or("no end").toStdString();
@@ -445,11 +451,12 @@ TEST_F(LateServerWindowTest, ASettingChangedWhileTheServerAnswersDoesNotReachThe
   const auto relay = FakePrintServer::Relay(scheduler_->SocketPath(), 1000ms);
   const ClientsAt here(relay->Address());
   MainWindow& w = Window();
-  ClickItem(w.RGNTab, 6);  // 4 tables, section A
-  QTest::mouseClick(w.MitchellPrintSet, Qt::LeftButton);
+  auto* mitchellTables = Find<RadioGroup>(w, "RGNTab");
+  ClickItem(mitchellTables, 6);  // 4 tables, section A
+  QTest::mouseClick(Find<QPushButton>(w, "Button1"), Qt::LeftButton);
   ASSERT_TRUE(w.Busy());
-  ClickItem(w.RGNTab, 0);  // 2 tables
-  TypeOver(w.ESec, "z");
+  ClickItem(mitchellTables, 0);  // 2 tables
+  TypeOver(Find<SectionEdit>(w, "ESec"), "z");
   const testing::SessionOutcome outcome = testing::WaitForTheEnd(SessionOf(w.Printing()));
   ASSERT_TRUE(outcome.report) << outcome.failure.value_or("no end").toStdString();
   EXPECT_GE(relay->Connections(), 2);  // the answers came after the changes
@@ -471,11 +478,11 @@ TEST_F(LateServerWindowTest, EveryPressWhileAJobIsUnderWayIsRefusedAndTheFirstGo
   const auto relay = FakePrintServer::Relay(scheduler_->SocketPath(), 1000ms);
   const ClientsAt here(relay->Address());
   MainWindow& w = Window();
-  ClickItem(w.RGNTab, 6);  // 4 tables
+  ClickItem(Find<RadioGroup>(w, "RGNTab"), 6);  // 4 tables
   MessageBoxes boxes;
-  QTest::mouseClick(w.MitchellPrintSet, Qt::LeftButton);
-  QTest::mouseClick(w.BOneCard, Qt::LeftButton);
-  QTest::mouseClick(w.BPSet, Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(w, "Button1"), Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(w, "BOneCard"), Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(w, "BPSet"), Qt::LeftButton);
   ASSERT_TRUE(testing::WaitForTheEnd(SessionOf(w.Printing())).report);
   EXPECT_EQ(boxes.Texts(), QStringList({"Printing in progress.", "Printing in progress."}));
   ASSERT_TRUE(scheduler_->WaitUntilJobsSettle());
@@ -507,6 +514,7 @@ TEST_P(QueueFailureWindowTest, IsShownInTheErrorBoxAndTheWindowStaysUsable) {
   const QueueFailureCase& c = GetParam();
   const ClientsAt here(scheduler_->SocketPath());
   MainWindow& w = Window();
+  auto* mitchellSet = Find<QPushButton>(w, "Button1");
   if (c.chosen) {
     PrinterChoice queue;
     queue.printer = QStringLiteral("cards");
@@ -515,7 +523,7 @@ TEST_P(QueueFailureWindowTest, IsShownInTheErrorBoxAndTheWindowStaysUsable) {
   c.fault(*scheduler_);
   {
     MessageBoxes boxes;
-    EXPECT_FALSE(ClickAndWait(w.MitchellPrintSet).report);
+    EXPECT_FALSE(ClickAndWait(mitchellSet).report);
     EXPECT_EQ(boxes.Texts(), QStringList{c.shown});
     ASSERT_EQ(boxes.seen.size(), 1u);
     EXPECT_EQ(boxes.seen[0].title, "Ostrana Printer");
@@ -527,8 +535,8 @@ TEST_P(QueueFailureWindowTest, IsShownInTheErrorBoxAndTheWindowStaysUsable) {
   PrinterChoice office;
   office.printer = QStringLiteral("office");
   SessionOf(w.Printing()).Choose(office);
-  ClickItem(w.RGNTab, 0);  // 2 tables
-  ASSERT_TRUE(ClickAndWait(w.MitchellPrintSet).report);
+  ClickItem(Find<RadioGroup>(w, "RGNTab"), 0);  // 2 tables
+  ASSERT_TRUE(ClickAndWait(mitchellSet).report);
   ASSERT_TRUE(scheduler_->WaitUntilJobsSettle());
   const std::vector<CupsJob> jobs = scheduler_->Jobs();
   ASSERT_EQ(jobs.size(), 1u);
@@ -554,7 +562,7 @@ TEST_F(LateServerWindowTest, ClosingTheWindowWhileAPressWaitsEndsItAndSendsNothi
   const auto relay = FakePrintServer::Relay(scheduler_->SocketPath(), 30000ms);
   const ClientsAt here(relay->Address());
   MainWindow& w = Window();
-  QTest::mouseClick(w.MitchellPrintSet, Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(w, "Button1"), Qt::LeftButton);
   ASSERT_TRUE(w.Busy());
   ASSERT_TRUE(QTest::qWaitFor([&] { return relay->Connections() == 1; }));
   // The press's request is all there, its answer held back.

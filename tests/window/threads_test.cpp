@@ -50,6 +50,10 @@ TEST_F(WindowTest, TenPressesAgainstAHungServerLeaveNoThreadBehind) {
   clients_.reset();
   clients_.emplace(hung->Address());
   MainWindow& w = Window();
+  auto* mitchellSet = Find<QPushButton>(w, "Button1");
+  auto* preview = Find<QPushButton>(w, "BPreview");
+  auto* setUp = Find<QPushButton>(w, "BPSet");
+  auto* howellSet = Find<QPushButton>(w, "Done");
   const QString noAnswer = "The print server at " + hung->Address() + " does not answer.";
   MessageBoxes boxes;
   DialogWatcher<QPrintDialog> setup([](QPrintDialog* dialog) { dialog->reject(); });
@@ -58,16 +62,16 @@ TEST_F(WindowTest, TenPressesAgainstAHungServerLeaveNoThreadBehind) {
     QPushButton* button;
   };
   const std::vector<Press> presses{
-      {1, w.MitchellPrintSet},
-      {1, w.BPreview},
-      {1, w.BOneCard},
-      {1, w.BPSet},
-      {1, w.MitchellPrintSet},
-      {0, w.HowellPrintSet},
-      {0, w.BPreview},
-      {0, w.BGuides},
-      {0, w.BPSet},
-      {0, w.HowellPrintSet},
+      {1, mitchellSet},
+      {1, preview},
+      {1, Find<QPushButton>(w, "BOneCard")},
+      {1, setUp},
+      {1, mitchellSet},
+      {0, howellSet},
+      {0, preview},
+      {0, Find<QPushButton>(w, "BGuides")},
+      {0, setUp},
+      {0, howellSet},
   };
   QStringList afterTheFirst;
   for (std::size_t i = 0; i < presses.size(); ++i) {

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
@@ -24,8 +25,11 @@
 #include <QTimer>
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -194,6 +198,29 @@ class ClientsAt {
   testing::NoLocalDefaultPrinter noDefault_;
 };
 
+// The control of `window` named `name`, as scripts and assistive technology find it: the one
+// child of that name and type. A name missing, or given to two controls, fails the test with the
+// name, and throws to end it.
+template <typename T>
+T* Find(const QWidget& window, const char* name) {
+  const QList<T*> found = window.findChildren<T*>(QLatin1String(name));
+  if (found.size() != 1) {
+    const std::string what = std::to_string(found.size()) + " controls of type " +
+                             T::staticMetaObject.className() + " named \"" + name + "\" in " +
+                             window.objectName().toStdString();
+    ADD_FAILURE() << what;
+    throw std::logic_error(what);
+  }
+  return found.front();
+}
+
+// Design pixels (120 to the inch) in the pixels of the screen `window` is on, as the window
+// places its controls.
+inline int Scaled(const QWidget& window, int designPixels) {
+  const QScreen* screen = window.screen();
+  return qRound(designPixels * (screen != nullptr ? screen->logicalDotsPerInch() : 120.0) / 120.0);
+}
+
 // The program's window, shown and active. Its print-server clients are pointed at a server that
 // refuses connections unless a test points them elsewhere.
 class WindowTest : public ::testing::Test {
@@ -210,9 +237,10 @@ class WindowTest : public ::testing::Test {
   MainWindow& Window() { return *window_; }
 
   void ShowPage(int index) {
-    QTabBar* tabs = Window().MovementPages->tabBar();
+    auto* pages = Find<QTabWidget>(Window(), "PageControl1");
+    QTabBar* tabs = pages->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
-    ASSERT_EQ(Window().MovementPages->currentIndex(), index);
+    ASSERT_EQ(pages->currentIndex(), index);
   }
 
   // A click on the item's radio mark, as a user selects it.
@@ -234,6 +262,20 @@ class WindowTest : public ::testing::Test {
 
   static void LeaveField(QLineEdit* field) { QTest::keyClick(field, Qt::Key_Tab); }
 
+  // Whether the Movement page has a movement to print, as its Print Set button shows it: enabled
+  // only then, while the evening's fields are empty.
+  bool HasMovement() { return Find<QPushButton>(Window(), "BFileSet")->isEnabled(); }
+
+  // Clicks each button named, enabled first where the window disabled it: a press that reaches
+  // its handler anyway.
+  void PressEvenIfDisabled(std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+      auto* button = Find<QPushButton>(Window(), name);
+      button->setEnabled(true);
+      QTest::mouseClick(button, Qt::LeftButton);
+    }
+  }
+
   // Makes the PDF file the current printer, as the setup dialog leaves it when confirmed.
   void UsePdfFile(const QString& path) {
     PrinterChoice file;
@@ -252,7 +294,7 @@ class WindowTest : public ::testing::Test {
         chosen = true;
       }
     });
-    QTest::mouseClick(Window().BPSet, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(Window(), "BPSet"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return chosen; }, 30000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
   }

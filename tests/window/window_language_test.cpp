@@ -153,12 +153,12 @@ class WindowLanguageTest : public WindowTest {
     UsePdfFile(Printed());
     ShowPage(0);
     int five = -1;
-    for (int i = 0; i < Window().STab->Count(); ++i) {
-      five = Window().STab->Item(i) == "5" ? i : five;
+    for (int i = 0; i < Find<RadioGroup>(Window(), "STab")->Count(); ++i) {
+      five = Find<RadioGroup>(Window(), "STab")->Item(i) == "5" ? i : five;
     }
     EXPECT_GE(five, 0) << "no item of 5 tables";
-    ClickItem(Window().STab, five);
-    const testing::SessionOutcome outcome = ClickAndWait(Window().BGuides);
+    ClickItem(Find<RadioGroup>(Window(), "STab"), five);
+    const testing::SessionOutcome outcome = ClickAndWait(Find<QPushButton>(Window(), "BGuides"));
     EXPECT_TRUE(QFile::exists(Printed())) << outcome.failure.value_or("printed").toStdString();
     return testing::PdfPageTexts(Printed());
   }
@@ -166,7 +166,7 @@ class WindowLanguageTest : public WindowTest {
   // Chooses the card language from the keyboard, as a user does: focus on the list, its name
   // typed.
   void ChooseFromTheKeyboard(const Words& words) {
-    QComboBox* list = Window().CardLanguageBox;
+    QComboBox* list = Find<QComboBox>(Window(), "CBCardLanguage");
     list->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(list, QString::fromUtf8(words.typedToChoose));
     ASSERT_EQ(list->currentText(), QString::fromUtf8(words.language));
@@ -184,18 +184,20 @@ TEST_F(WindowLanguageTest, TheCaptionsAreInTheDesktopsLanguage) {
     const char* expected;
   };
   const std::vector<Caption> captions{
-      {"BPSet", window.BPSet->text(), w.setUpPrinter},
-      {"BPreview", window.BPreview->text(), w.preview},
-      {"BPreviewGuides", window.BPreviewGuides->text(), w.previewGuides},
-      {"LCardLanguage", window.CardLanguageLabel->text(), w.cardLanguage},
-      {"CBCardLanguage's name", window.CardLanguageBox->accessibleName(), w.cardLanguage},
-      {"Done", window.HowellPrintSet->text(), w.printSet},
-      {"BGuides", window.BGuides->text(), w.printGuides},
-      {"BMitchellGuides", window.BMitchellGuides->text(), w.printGuides},
-      {"Label3", window.HowellTitle->text(), w.howellTitle},
-      {"the Movement page's tab", window.MovementPages->tabText(2), w.movementTab},
-      {"BOpen", window.BOpen->text(), w.openMovement},
-      {"RGEven", window.RGEven->title(), w.evenTables},
+      {"BPSet", Find<QPushButton>(window, "BPSet")->text(), w.setUpPrinter},
+      {"BPreview", Find<QPushButton>(window, "BPreview")->text(), w.preview},
+      {"BPreviewGuides", Find<QPushButton>(window, "BPreviewGuides")->text(), w.previewGuides},
+      {"LCardLanguage", Find<QLabel>(window, "LCardLanguage")->text(), w.cardLanguage},
+      {"CBCardLanguage's name", Find<QComboBox>(window, "CBCardLanguage")->accessibleName(),
+       w.cardLanguage},
+      {"Done", Find<QPushButton>(window, "Done")->text(), w.printSet},
+      {"BGuides", Find<QPushButton>(window, "BGuides")->text(), w.printGuides},
+      {"BMitchellGuides", Find<QPushButton>(window, "BMitchellGuides")->text(), w.printGuides},
+      {"Label3", Find<QLabel>(window, "Label3")->text(), w.howellTitle},
+      {"the Movement page's tab", Find<QTabWidget>(window, "PageControl1")->tabText(2),
+       w.movementTab},
+      {"BOpen", Find<QPushButton>(window, "BOpen")->text(), w.openMovement},
+      {"RGEven", Find<RadioGroup>(window, "RGEven")->title(), w.evenTables},
   };
   for (const Caption& c : captions) {
     EXPECT_EQ(c.shown.toStdString(), c.expected) << c.name;
@@ -239,9 +241,9 @@ QSize NeededSize(QWidget* widget) {
 // narrower or lower than its text needs, and no two controls side by side cover each other.
 TEST_F(WindowLanguageTest, EveryCaptionIsWholeInItsControlOnEveryPage) {
   MainWindow& window = Window();
-  for (int page = 0; page < window.MovementPages->count(); ++page) {
+  for (int page = 0; page < Find<QTabWidget>(window, "PageControl1")->count(); ++page) {
     ShowPage(page);
-    SCOPED_TRACE("page " + window.MovementPages->tabText(page).toStdString());
+    SCOPED_TRACE("page " + Find<QTabWidget>(window, "PageControl1")->tabText(page).toStdString());
     std::vector<QWidget*> shown;
     for (QWidget* widget : window.findChildren<QWidget*>()) {
       if (!widget->isVisible() || widget->objectName().startsWith("qt_")) {
@@ -278,7 +280,8 @@ TEST_F(WindowLanguageTest, EveryCaptionIsWholeInItsControlOnEveryPage) {
 // in it; a language chosen is what the next guides print in, and what the window starts on after
 // a restart; English chosen prints English.
 TEST_F(WindowLanguageTest, TheCardLanguageStartsOnTheDesktopsAndTheChoiceIsKept) {
-  EXPECT_EQ(Window().CardLanguageBox->currentText(), QString::fromUtf8(Desktop().language));
+  EXPECT_EQ(Find<QComboBox>(Window(), "CBCardLanguage")->currentText(),
+            QString::fromUtf8(Desktop().language));
   ExpectGuidesHeaded(PrintFiveTableGuides(), Desktop().guidesTitle);
 
   ChooseFromTheKeyboard(Other());
@@ -288,12 +291,14 @@ TEST_F(WindowLanguageTest, TheCardLanguageStartsOnTheDesktopsAndTheChoiceIsKept)
       << testing::ScratchFolder::Contents(SettingsFile()).toStdString();
 
   Restart();
-  EXPECT_EQ(Window().CardLanguageBox->currentText(), QString::fromUtf8(Other().language));
+  EXPECT_EQ(Find<QComboBox>(Window(), "CBCardLanguage")->currentText(),
+            QString::fromUtf8(Other().language));
   ExpectGuidesHeaded(PrintFiveTableGuides(), Other().guidesTitle);
   // The window itself stays in the desktop's language.
-  EXPECT_EQ(Window().BGuides->text().toStdString(), Desktop().printGuides);
+  EXPECT_EQ(Find<QPushButton>(Window(), "BGuides")->text().toStdString(), Desktop().printGuides);
 
-  Window().CardLanguageBox->setCurrentIndex(Window().CardLanguageBox->findText("English"));
+  Find<QComboBox>(Window(), "CBCardLanguage")
+      ->setCurrentIndex(Find<QComboBox>(Window(), "CBCardLanguage")->findText("English"));
   ExpectGuidesHeaded(PrintFiveTableGuides(), kEnglishGuidesTitle);
 }
 

@@ -39,19 +39,20 @@ TEST_F(WindowRefusalTest, ARefusalOfTheMovementPageIsInTheDesktopsLanguage) {
       {"7,8,7\u00BE", "Die Sektionen sind Tischzahlen wie 7,8: \"7\u00BE\" ist keine."},
   };
   MainWindow& w = Window();
-  LibraryChoice& library = *w.Library;
-  library.CBFamily->setFocus(Qt::MouseFocusReason);
-  library.CBFamily->setCurrentIndex(library.CBFamily->findText("Mitchell"));
+  auto* family = Find<QComboBox>(w, "CBFamily");
+  auto* sections = Find<QLineEdit>(w, "ESections");
+  family->setFocus(Qt::MouseFocusReason);
+  family->setCurrentIndex(family->findText("Mitchell"));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sections.toStdString());
-    TypeOver(library.ESections, c.sections);
-    EXPECT_EQ(w.FileFindings->toPlainText().toStdString(), c.why.toStdString());
-    EXPECT_FALSE(w.FileMovement());
-    EXPECT_FALSE(w.FilePrintSet->isEnabled());
+    TypeOver(sections, c.sections);
+    EXPECT_EQ(Find<QPlainTextEdit>(w, "MFindings")->toPlainText().toStdString(),
+              c.why.toStdString());
+    EXPECT_FALSE(HasMovement());
   }
   // A choice the library makes is shown again.
-  TypeOver(library.ESections, "7,8");
-  EXPECT_TRUE(w.FileMovement());
+  TypeOver(sections, "7,8");
+  EXPECT_TRUE(HasMovement());
 }
 
 }  // namespace

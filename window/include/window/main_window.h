@@ -9,7 +9,7 @@
 // once it has painted, or at the first press that needs them. Printers that cannot be had are said
 // in the status line, and a press that needs them says so in the error box.
 //
-// A press takes a copy of the page's settings (Settings) and hands the job to the printers, which
+// A press takes a copy of the page's settings and hands the job to the printers, which
 // print it off the window's thread: the window stays live, a job prints what was on screen when
 // its button was pressed whatever is typed meanwhile, and a press while one is under way is
 // refused with "Printing in progress". Nothing waits on the print server on the window's thread.
@@ -54,16 +54,6 @@ class RadioGroup;
 class SectionEdit;
 class SpinEdit;
 
-// The settings of the Howell and Mitchell pages as they stand: what a press prints.
-struct PageSettings {
-  int howellPairs = 0;
-  int roundsToPlay = 0;
-  int boardsPerRound = 0;
-  int mitchellTables = 0;
-  std::string sectionText;
-  friend bool operator==(const PageSettings&, const PageSettings&) = default;
-};
-
 // Where every window from now on takes its printers from.
 void SetPrintersSource(PrintersSource source);
 
@@ -82,56 +72,6 @@ class MainWindow : public QWidget {
   // way.
   bool Busy() const;
 
-  // The page's settings as they stand, read from the controls. A spin edit being typed into reads
-  // as its value clamped to its bounds, which is what it will show once it loses the focus.
-  int HowellPairs() const;     // the Howell chosen, by its pairs
-  int MitchellTables() const;  // the Mitchell chosen, by its tables
-  int BoardsPerRound() const;
-  int RoundsToPlay() const;
-  std::string SectionText() const;
-  // All of them at once: what a press prints.
-  PageSettings Settings() const;
-  // The Mitchell guides' own settings: boards per round (clamped as above) and the even-table form.
-  int MitchellBoardsPerRound() const;
-  EvenTables MitchellEvenTables() const;
-
-  // The movement the Movement page prints: the library's chosen last, or the movement file opened
-  // last, as it was read; none when that choice or file was refused.
-  const std::optional<Movement>& FileMovement() const { return fileMovement_; }
-  // The title that heads its cards and guides.
-  const std::string& FileMovementTitle() const { return fileTitle_; }
-  // The movement the Movement page printed last, whole (Print Set or Print Guides of every card,
-  // or Print Changes), as it was then: what Print Changes compares with.
-  const std::optional<PrintedMovement>& LastPrinted() const { return printed_; }
-
-  // The handlers.
-  void FormCreate();
-  void STabClick();
-  void FixNB();
-  void RGNTabClick();
-  void BPSetClick();
-  void BPreviewClick();             // the preview of the set that the page in front prints
-  void DoneClick(QObject* sender);  // the sender's "Tag" property is the print mode
-  void BGuidesClick();  // the master sheet, then the guide cards, of the Howell page's settings
-  void BMitchellGuidesClick();  // the Mitchell kit of the Mitchell page's settings
-  void BPreviewGuidesClick();   // the preview of the guides that the page in front prints
-  void BOpenClick();            // the file dialog, starting in the folder of the last file opened
-  void BFileSetClick();         // the table cards of the File page's movement
-  void BFileGuidesClick();      // the guides of the File page's movement
-  // The cards of the Movement page's movement that differ from the movement it printed last,
-  // with a new master sheet; the status line says which, or that none differs.
-  void BFilePrintChangesClick();
-  // Shows the library's movement chosen on the Movement page, as its check finds it, or why the
-  // choice makes none; the page prints it from now on.
-  void ShowLibraryChoice();
-  // The file dialog for a names file, starting in the folder of the last one opened.
-  void BOpenNamesClick();
-  // Drops the names: the guides print pair numbers alone.
-  void BClearNamesClick();
-
-  // Design pixels (120 per inch) to this screen's pixels.
-  int Scaled(int designPixels) const;
-
  public slots:
   // Reads the movement file at `path` (the dialog's choice, or a file dropped on the window) and
   // shows it on the File page, brought to the front: its name, and what its check found, or, for
@@ -143,7 +83,20 @@ class MainWindow : public QWidget {
   // them and end with the starting places sheet. The folder is remembered for the dialog.
   void OpenNames(const QString& path);
 
- public:
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  // A local file dragged anywhere on the window, and dropped, opens on the File page.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  // Stops what the printers draw or ask: the program ends with the window, whatever it draws.
+  void closeEvent(QCloseEvent* event) override;
+  // The first paint has the window take its printers once the event loop comes back to it.
+  void paintEvent(QPaintEvent* event) override;
+  // The controls that take drops of their own (the edits) hand a local file to the window.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
   // The controls. Each carries its design name as its object name (the window's is "Form1"),
   // by which tests and scripts find it; the names that differ are given beside.
   QTabWidget* MovementPages = nullptr;  // PageControl1
@@ -196,20 +149,45 @@ class MainWindow : public QWidget {
   NamesChoice* Names = nullptr;             // NamesChoice: the players' names
   QCheckBox* LargePrint = nullptr;          // CBLargePrint: the page's guides in large type
 
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-  // A local file dragged anywhere on the window, and dropped, opens on the File page.
-  void dragEnterEvent(QDragEnterEvent* event) override;
-  void dragMoveEvent(QDragMoveEvent* event) override;
-  void dropEvent(QDropEvent* event) override;
-  // Stops what the printers draw or ask: the program ends with the window, whatever it draws.
-  void closeEvent(QCloseEvent* event) override;
-  // The first paint has the window take its printers once the event loop comes back to it.
-  void paintEvent(QPaintEvent* event) override;
-  // The controls that take drops of their own (the edits) hand a local file to the window.
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  // The page's settings as they stand, read from the controls. A spin edit being typed into reads
+  // as its value clamped to its bounds, which is what it will show once it loses the focus.
+  int HowellPairs() const;     // the Howell chosen, by its pairs
+  int MitchellTables() const;  // the Mitchell chosen, by its tables
+  int BoardsPerRound() const;
+  int RoundsToPlay() const;
+  std::string SectionText() const;
+  // The Mitchell guides' own settings: boards per round (clamped as above) and the even-table form.
+  int MitchellBoardsPerRound() const;
+  EvenTables MitchellEvenTables() const;
 
- private:
+  // The handlers.
+  void FormCreate();
+  void STabClick();
+  void FixNB();
+  void RGNTabClick();
+  void BPSetClick();
+  void BPreviewClick();             // the preview of the set that the page in front prints
+  void DoneClick(QObject* sender);  // the sender's "Tag" property is the print mode
+  void BGuidesClick();  // the master sheet, then the guide cards, of the Howell page's settings
+  void BMitchellGuidesClick();  // the Mitchell kit of the Mitchell page's settings
+  void BPreviewGuidesClick();   // the preview of the guides that the page in front prints
+  void BOpenClick();            // the file dialog, starting in the folder of the last file opened
+  void BFileSetClick();         // the table cards of the File page's movement
+  void BFileGuidesClick();      // the guides of the File page's movement
+  // The cards of the Movement page's movement that differ from the movement it printed last,
+  // with a new master sheet; the status line says which, or that none differs.
+  void BFilePrintChangesClick();
+  // Shows the library's movement chosen on the Movement page, as its check finds it, or why the
+  // choice makes none; the page prints it from now on.
+  void ShowLibraryChoice();
+  // The file dialog for a names file, starting in the folder of the last one opened.
+  void BOpenNamesClick();
+  // Drops the names: the guides print pair numbers alone.
+  void BClearNamesClick();
+
+  // Design pixels (120 per inch) to this screen's pixels.
+  int Scaled(int designPixels) const;
+
   void Build();
   void BuildWindow();
   void BuildHowellPage();

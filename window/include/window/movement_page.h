@@ -71,6 +71,11 @@ class LibraryChoice : public QWidget {
   // The controls in the order the keyboard reaches them.
   QList<QWidget*> FocusChain() const;
 
+ signals:
+  // The user changed the choice.
+  void Changed();
+
+ private:
   // The controls, each named as its object name.
   QComboBox* CBFamily = nullptr;
   QComboBox* CBTables = nullptr;
@@ -80,11 +85,6 @@ class LibraryChoice : public QWidget {
   QComboBox* CBMissing = nullptr;
   QLineEdit* EArrowSwitch = nullptr;
 
- signals:
-  // The user changed the choice.
-  void Changed();
-
- private:
   // Fills the table counts of the chosen family, keeping `pairs` chosen where it has it.
   void FillTables(int pairs);
   // Enables the options that shape the movement chosen, with a tool tip on those that do not.
@@ -131,11 +131,6 @@ struct PrintedMovement {
   QString When() const;
 };
 
-// The cards of `now` headed `title` that differ from `printed`, with the master sheet of each
-// section that has one; none when no card differs.
-std::optional<Job> ChangesJob(const PrintedMovement& printed, const Movement& now,
-                              const std::string& title);
-
 // "No card differs from the movement printed at 19:02: nothing printed".
 QString NothingDiffersText(const PrintedMovement& printed);
 
@@ -152,17 +147,17 @@ class EveningChoice : public QWidget {
   // The fields in the order the keyboard reaches them.
   QList<QWidget*> FocusChain() const;
 
+ signals:
+  // The user changed a field.
+  void Changed();
+
+ private:
   // The fields, each named as its object name.
   QLineEdit* EAbsent = nullptr;
   QLineEdit* EPresent = nullptr;
   QLineEdit* ETablesChosen = nullptr;
   QLineEdit* EPairsChosen = nullptr;
 
- signals:
-  // The user changed a field.
-  void Changed();
-
- private:
   bool updating_ = false;
 };
 
@@ -223,6 +218,9 @@ class NamesChoice : public QWidget {
 
   // The controls in the order the keyboard reaches them.
   QList<QWidget*> FocusChain() const;
+
+ private:
+  friend class MainWindow;  // which presses its buttons' handlers and sets its box's type
 
   // The controls, each named as its object name.
   QPushButton* BOpenNames = nullptr;

@@ -157,6 +157,15 @@ class PageDoesNotFit : public std::runtime_error {
 std::vector<ChosenCards> CardsThatDiffer(const Movement& before, const Movement& after,
                                          const std::string& title);
 
+// `job` printing only the cards `chosen`, section by section: of table cards (JobPages::TableCards)
+// the tables chosen; of guides (JobPages::Guides) each section's master sheet and the guide cards
+// of the pairs chosen.
+Job ChosenCardsJob(Job job, std::vector<ChosenCards> chosen);
+
+// The cards of `job` (its movement as it plays now) that differ from `before`, the movement as it
+// printed first, with the master sheet of each section that has one; none when no card differs.
+std::optional<Job> ChangedCardsJob(Job job, const Movement& before);
+
 // The chosen cards as the director names them: "4" or, in a movement of several sections, "B:4";
 // "7", or "7NS" in a two-winner section.
 struct ChosenNames {

@@ -366,7 +366,7 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>Printer selected is not valid</source>
         <extracomment>A failure: the printer chosen (a print queue, a PDF file, a preview) cannot take the job</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der gewählte Drucker ist ungültig</translation>
     </message>
 </context>
 <context>
@@ -536,353 +536,353 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>%1 to %2, or a half table %3 to %4 (or %5.5)</source>
         <extracomment>The numbers of tables a command takes: %1 to %2 whole tables, %3 to %4 half tables (&quot;2½&quot;), %5.5 the first half table written with a point</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2, oder ein halber Tisch %3 bis %4 (oder %5.5)</translation>
     </message>
     <message>
         <source>%1 or %2</source>
         <extracomment>The end of the list of papers: %1 those before the last (&quot;A4, Letter&quot;), %2 the last</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 oder %2</translation>
     </message>
     <message>
         <source>--guides and --movement cannot be used together: choose one</source>
-        <translation type="unfinished"></translation>
+        <translation>--guides und --movement gehen nicht zusammen: wählen Sie eines</translation>
     </message>
     <message>
         <source>--movement and %1 cannot be used together: --movement writes the movement file and prints nothing</source>
         <extracomment>%1 is an option (&quot;--pdf&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--movement und %1 gehen nicht zusammen: --movement schreibt die Movement-Datei und druckt nichts</translation>
     </message>
     <message>
         <source>--movement needs a file name, or - for standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>--movement braucht einen Dateinamen, oder - für die Standardausgabe</translation>
     </message>
     <message>
         <source>--guides and --single cannot be used together: the guides are of the whole movement</source>
-        <translation type="unfinished"></translation>
+        <translation>--guides und --single gehen nicht zusammen: die Laufkarten gelten dem ganzen Movement</translation>
     </message>
     <message>
         <source>%1 written to %2</source>
         <extracomment>%1 what the movement file holds (&quot;7 rounds of the movement for 4½ tables&quot;), %2 its path</extracomment>
-        <translation type="unfinished">%1 in %2 geschrieben</translation>
+        <translation>%1 in %2 geschrieben</translation>
     </message>
     <message>
         <source>standard output is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>die Standardausgabe ist geschlossen</translation>
     </message>
     <message>
         <source>PDF</source>
         <extracomment>What a file holds, in &quot;give the PDF a file name&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Datei</translation>
     </message>
     <message>
         <source>the PDF</source>
         <extracomment>What is written, in &quot;cannot write the PDF to standard output: ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das PDF</translation>
     </message>
     <message>
         <source>movement file</source>
         <extracomment>What a file holds, in &quot;give the movement file a file name&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Movement-Datei</translation>
     </message>
     <message>
         <source>the movement</source>
         <extracomment>What is written, in &quot;cannot write the movement to standard output: ...&quot;</extracomment>
-        <translation type="unfinished">das Movement</translation>
+        <translation>das Movement</translation>
     </message>
     <message>
         <source>cannot write %1 to standard output: %2</source>
         <extracomment>%1 what was to be written (&quot;the PDF&quot;), %2 why it was not (&quot;Broken pipe&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kann %1 nicht in die Standardausgabe schreiben: %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
         <extracomment>%1 the file&apos;s path, %2 why it was not written (&quot;the file is read-only&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kann %1 nicht schreiben: %2</translation>
     </message>
     <message>
         <source>there are no printers</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt keine Drucker</translation>
     </message>
     <message>
         <source>%1 (default)</source>
         <extracomment>A line of --list-printers: %1 is the default printer&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Standard)</translation>
     </message>
     <message>
         <source>%1: %2 tables, %3 pairs, %4 rounds of %5 boards, one winner. %6.</source>
         <extracomment>A line of &quot;ostrana movements&quot;: %1 the movement&apos;s name, %2 tables, %3 pairs, %4 rounds, %5 boards a round, %6 the movement&apos;s description</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Tische, %3 Paare, %4 Runden zu %5 Boards, ein Sieger. %6.</translation>
     </message>
     <message>
         <source>%1: %2 tables, %3 pairs, %4 rounds of %5 boards, two winners. %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Tische, %3 Paare, %4 Runden zu %5 Boards, zwei Sieger. %6.</translation>
     </message>
     <message>
         <source>warning: %1</source>
         <extracomment>%1 says which font stands in for which</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n rounds of the movement for %1 tables</source>
         <extracomment>What a movement file written holds: %n its rounds, %1 the tables (&quot;4½&quot;, &quot;7 and 8&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Runde des Movements für %1 Tische</numerusform>
+            <numerusform>%n Runden des Movements für %1 Tische</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n rounds of the Mitchell movement for %1 tables</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Runde des Mitchell-Movements für %1 Tische</numerusform>
+            <numerusform>%n Runden des Mitchell-Movements für %1 Tische</numerusform>
         </translation>
     </message>
     <message>
         <source>No card differs from %1: nothing printed</source>
         <extracomment>%1 is the movement file as first printed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Keine Karte weicht von %1 ab: nichts gedruckt</translation>
     </message>
     <message>
         <source>The movement of %1</source>
         <extracomment>What a movement file written holds: %1 the file it was read from</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Movement aus %1</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>The end of a list: %1 the items before the last, %2 the last (&quot;howell and mitchell&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>unknown option %1 (see ostrana --help)</source>
         <extracomment>%1 is the option as written (&quot;--colour&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option %1 (siehe ostrana --help)</translation>
     </message>
     <message>
         <source>%1 (see ostrana --help)</source>
         <extracomment>%1 is Qt&apos;s own words for an option given without its value, or with one it takes none</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (siehe ostrana --help)</translation>
     </message>
     <message>
         <source>%1 to %2%3</source>
         <extracomment>The numbers an option takes: %1 the least, %2 the most, %3 nothing or what they are for (&quot; for 4½ tables&quot;)</extracomment>
-        <translation type="unfinished">%1 bis %2%3 {1 ?}</translation>
+        <translation>%1 bis %2%3</translation>
     </message>
     <message>
         <source>%1 %2 is not a whole number: use %3</source>
         <extracomment>%1 the option (&quot;--rounds&quot;), %2 the value given, %3 the numbers it takes (&quot;1 to 7&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ist keine ganze Zahl: verwenden Sie %3</translation>
     </message>
     <message>
         <source>%1 %2 is outside %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 liegt außerhalb von %3</translation>
     </message>
     <message>
         <source>for %1 tables</source>
         <extracomment>What the numbers an option takes are for, after &quot;1 to 7&quot;: %1 the tables (&quot;4½&quot;, &quot;7 and 8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>für %1 Tische</translation>
     </message>
     <message>
         <source>--section %1 %2</source>
         <extracomment>%1 the letters given, %2 what is wrong with them (&quot;has 4 characters: at most 3&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--section %1 %2</translation>
     </message>
     <message numerus="yes">
         <source>--section %1 gives %n names for %2 sections: give one for each, separated by commas</source>
         <extracomment>%1 the names given (&quot;A,B&quot;), %n how many they are, %2 the sections of the game</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--section %1 gibt %n Namen für %2 Sektionen: geben Sie einen je Sektion an, durch Kommas getrennt</numerusform>
+            <numerusform>--section %1 gibt %n Namen für %2 Sektionen: geben Sie einen je Sektion an, durch Kommas getrennt</numerusform>
         </translation>
     </message>
     <message>
         <source>--section %1 leaves a section without a name: give each one letter or more</source>
-        <translation type="unfinished"></translation>
+        <translation>--section %1 lässt eine Sektion ohne Namen: geben Sie jeder einen Buchstaben oder mehr</translation>
     </message>
     <message>
         <source>--section %1 names two sections %2: give each its own</source>
         <extracomment>%1 the names given (&quot;A,B,A&quot;), %2 the name given twice</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--section %1 nennt zwei Sektionen %2: geben Sie jeder einen eigenen Namen</translation>
     </message>
     <message>
         <source>--cards chooses the table cards: not with --guides or --movement</source>
-        <translation type="unfinished"></translation>
+        <translation>--cards wählt die Tischkarten: nicht mit --guides oder --movement</translation>
     </message>
     <message>
         <source>--cards %1 is not a kind of card: use classic or moves</source>
-        <translation type="unfinished"></translation>
+        <translation>--cards %1 ist keine Kartenart: verwenden Sie classic oder moves</translation>
     </message>
     <message>
         <source>%1 is not a number of tables for howell: use %2</source>
         <extracomment>%1 the tables given, %2 the numbers of tables the Howell takes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Tischzahl für howell: verwenden Sie %2</translation>
     </message>
     <message>
         <source>%1 sections are too many for one game: give at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sektionen sind zu viele für ein Spiel: geben Sie höchstens %2 an</translation>
     </message>
     <message>
         <source>--cards classic is for one Howell of %1 to %2 tables without --section: there is no classic card for %3 tables</source>
         <extracomment>%1 and %2 the fewest and most tables of a classic Howell card, %3 the tables given</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--cards classic gilt für einen Howell mit %1 bis %2 Tischen ohne --section: für %3 Tische gibt es keine klassische Karte</translation>
     </message>
     <message>
         <source>--arrow-switch %1 is not auto or rounds from 1 to %2%3, such as %4</source>
         <extracomment>%1 the rounds given, %2 the last round, %3 what the rounds are for (&quot; for 7 tables&quot;), %4 an example (&quot;6,7&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--arrow-switch %1 ist weder auto noch Runden von 1 bis %2%3, etwa %4</translation>
     </message>
     <message>
         <source>--arrow-switch %1 names round %2 twice</source>
-        <translation type="unfinished"></translation>
+        <translation>--arrow-switch %1 nennt Runde %2 zweimal</translation>
     </message>
     <message>
         <source>%1 is not a number of tables for mitchell: use %2</source>
         <extracomment>%1 the tables given, %2 the numbers of tables the Mitchell takes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Tischzahl für mitchell: verwenden Sie %2</translation>
     </message>
     <message>
         <source>--cards classic is for one Mitchell of %1 to %2 tables with at most --section and --single: its card shows no moves</source>
-        <translation type="unfinished"></translation>
+        <translation>--cards classic gilt für einen Mitchell mit %1 bis %2 Tischen, höchstens mit --section und --single: seine Karte zeigt keine Wechsel</translation>
     </message>
     <message>
         <source>--single is for one section: the last table of which is not clear</source>
-        <translation type="unfinished"></translation>
+        <translation>--single gilt für eine einzige Sektion: bei mehreren ist unklar, welcher letzte Tisch gemeint ist</translation>
     </message>
     <message>
         <source>--missing %1 is not a line: use ns or ew</source>
-        <translation type="unfinished"></translation>
+        <translation>--missing %1 ist keine Linie: verwenden Sie ns oder ew</translation>
     </message>
     <message numerus="yes">
         <source>--missing is for a half table, such as %1: %2 tables have no pair missing</source>
         <extracomment>%1 a half table (&quot;7½&quot;), %2 the tables given, %n their count (&quot;7&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--missing gilt für einen halben Tisch, etwa %1: bei %2 Tisch fehlt kein Paar</numerusform>
+            <numerusform>--missing gilt für einen halben Tisch, etwa %1: bei %2 Tischen fehlt kein Paar</numerusform>
         </translation>
     </message>
     <message>
         <source>--missing ew is not for a hesitation Mitchell: its half table lacks N/S pair 1</source>
-        <translation type="unfinished"></translation>
+        <translation>--missing ew gilt nicht für einen Hesitation-Mitchell: seinem halben Tisch fehlt N/S-Paar 1</translation>
     </message>
     <message>
         <source>--even %1 is not a form of the even-table Mitchell: use skip or relay</source>
-        <translation type="unfinished"></translation>
+        <translation>--even %1 ist keine Form des Mitchells mit gerader Tischzahl: verwenden Sie skip oder relay</translation>
     </message>
     <message numerus="yes">
         <source>--even is for a plain Mitchell of an even number of tables: %1 tables have no skip or relay</source>
         <extracomment>%1 the tables given (&quot;7&quot;, &quot;7½&quot;), %n the whole tables of them</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--even gilt für einen einfachen Mitchell mit gerader Tischzahl: %1 Tisch hat weder Hammelsprung noch Relais</numerusform>
+            <numerusform>--even gilt für einen einfachen Mitchell mit gerader Tischzahl: %1 Tische haben weder Hammelsprung noch Relais</numerusform>
         </translation>
     </message>
     <message>
         <source>there is no Mitchell movement for %1 tables: use %2 to %3 tables</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt kein Mitchell-Movement für %1 Tische: verwenden Sie %2 bis %3 Tische</translation>
     </message>
     <message>
         <source>--hesitation is for an odd number of tables, a half table included: %1 tables have no hesitation Mitchell</source>
         <extracomment>%1 the tables given (&quot;8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--hesitation gilt für eine ungerade Tischzahl, halben Tisch eingeschlossen: für %1 Tische gibt es keinen Hesitation-Mitchell</translation>
     </message>
     <message>
         <source>for %1 tables with a skip</source>
         <extracomment>What the numbers an option takes are for, after &quot;1 to 7&quot;: %1 the tables (&quot;8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>für %1 Tische mit Hammelsprung</translation>
     </message>
     <message>
         <source>for %1 tables with a relay</source>
-        <translation type="unfinished"></translation>
+        <translation>für %1 Tische mit Relais</translation>
     </message>
     <message>
         <source>--title %1 %2</source>
         <extracomment>%1 the title given, %2 what is wrong with it (&quot;has 61 characters: at most 60&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--title %1 %2</translation>
     </message>
     <message>
         <source>movement needs the name of a movement file</source>
-        <translation type="unfinished"></translation>
+        <translation>movement braucht den Namen einer Movement-Datei</translation>
     </message>
     <message>
         <source>--encoding %1 is not an encoding the file can be read in: use %2, %3 or %4</source>
         <extracomment>%1 the encoding given, %2 to %4 those the option takes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--encoding %1 ist keine Kodierung, in der die Datei gelesen werden kann: verwenden Sie %2, %3 oder %4</translation>
     </message>
     <message>
         <source>--check and --movement cannot be used together: choose one</source>
-        <translation type="unfinished"></translation>
+        <translation>--check und --movement gehen nicht zusammen: wählen Sie eines</translation>
     </message>
     <message>
         <source>--check and --%1 cannot be used together: --check prints the findings alone</source>
         <extracomment>%1 is an option&apos;s name (&quot;pdf&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--check und --%1 gehen nicht zusammen: --check gibt nur die Befunde aus</translation>
     </message>
     <message>
         <source>--movement and --title cannot be used together: a movement file has no title</source>
-        <translation type="unfinished"></translation>
+        <translation>--movement und --title gehen nicht zusammen: eine Movement-Datei hat keinen Titel</translation>
     </message>
     <message>
         <source>--%1 is for %2, not %3</source>
         <extracomment>%1 an option&apos;s name (&quot;rounds&quot;), %2 the commands that take it (&quot;howell and mitchell&quot;), %3 the command given</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 gilt für %2, nicht für %3</translation>
     </message>
     <message>
         <source>--movement and --%1 cannot be used together: --movement writes the movement file and prints nothing</source>
         <extracomment>%1 is an option&apos;s name (&quot;tables&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--movement und --%1 gehen nicht zusammen: --movement schreibt die Movement-Datei und druckt nichts</translation>
     </message>
     <message>
         <source>--changed-from needs the movement file as first printed</source>
-        <translation type="unfinished"></translation>
+        <translation>--changed-from braucht die Movement-Datei, wie sie zuerst gedruckt wurde</translation>
     </message>
     <message>
         <source>--changed-from and --%1 cannot be used together: --changed-from prints the cards that differ and a new master sheet</source>
         <extracomment>%1 is an option&apos;s name (&quot;tables&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--changed-from und --%1 gehen nicht zusammen: --changed-from druckt die abweichenden Karten und eine neue Übersicht</translation>
     </message>
     <message>
         <source>--single and --%1 cannot be used together: choose one</source>
         <extracomment>%1 is an option&apos;s name (&quot;tables&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--single und --%1 gehen nicht zusammen: wählen Sie eines</translation>
     </message>
     <message>
         <source>%1 needs a list, as 3,5-7</source>
         <extracomment>%1 is the option (&quot;--tables&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht eine Liste, etwa 3,5-7</translation>
     </message>
     <message>
         <source>--pdf and --printer cannot be used together: choose one</source>
-        <translation type="unfinished"></translation>
+        <translation>--pdf und --printer gehen nicht zusammen: wählen Sie eines</translation>
     </message>
     <message>
         <source>--pdf needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--pdf braucht einen Dateinamen</translation>
     </message>
     <message>
         <source>--printer needs a printer name (see ostrana --list-printers)</source>
-        <translation type="unfinished"></translation>
+        <translation>--printer braucht einen Druckernamen (siehe ostrana --list-printers)</translation>
     </message>
     <message>
         <source>unknown paper %1: use %2</source>
         <extracomment>%1 the paper given, %2 the papers Ostrana knows (&quot;A4, Letter or Legal&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>unbekanntes Papier %1: verwenden Sie %2</translation>
     </message>
     <message>
         <source>--%1 is given more than once</source>
         <extracomment>%1 is an option&apos;s name (&quot;pdf&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 ist mehr als einmal angegeben</translation>
     </message>
     <message>
         <source>--list-printers takes no other arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>--list-printers nimmt keine weiteren Argumente</translation>
     </message>
     <message>
         <source>movements takes no other arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>movements nimmt keine weiteren Argumente</translation>
     </message>
     <message>
         <source>nothing to do: give howell TABLES, mitchell TABLES or movement FILE (see ostrana --help)</source>
         <extracomment>The commands and their operands are written as the command line takes them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nichts zu tun: geben Sie howell TABLES, mitchell TABLES oder movement FILE an (siehe ostrana --help)</translation>
     </message>
     <message>
         <source>unknown command %1: use howell, mitchell or movement</source>
@@ -891,38 +891,38 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>%1 needs a movement file (see ostrana --help)</source>
         <extracomment>%1 the command (&quot;howell&quot;), %2 the numbers of tables it takes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht eine Movement-Datei (siehe ostrana --help)</translation>
     </message>
     <message>
         <source>%1 needs the number of tables: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht die Zahl der Tische: %2</translation>
     </message>
     <message>
         <source>unexpected argument %1 after %2 %3</source>
         <extracomment>%1 the argument, %2 the command, %3 its operand (&quot;howell 7&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>unerwartetes Argument %1 nach %2 %3</translation>
     </message>
     <message>
         <source>--names needs the file of the pairs&apos; names</source>
-        <translation type="unfinished"></translation>
+        <translation>--names braucht die Datei mit den Namen der Paare</translation>
     </message>
     <message>
         <source>--%1 is for the guides: give --guides too</source>
         <extracomment>%1 is an option&apos;s name (&quot;names&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 gilt für die Laufkarten: geben Sie auch --guides an</translation>
     </message>
     <message>
         <source>cannot write %1 to standard output: it is the movement file being read</source>
         <extracomment>%1 what would be written (&quot;the PDF&quot;, &quot;the movement&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kann %1 nicht in die Standardausgabe schreiben: sie ist die gelesene Movement-Datei</translation>
     </message>
     <message>
         <source>cannot write %1: it is the movement file being read; give the %2 another name</source>
-        <translation type="unfinished"></translation>
+        <translation>kann %1 nicht schreiben: es ist die gelesene Movement-Datei; geben Sie der %2 einen anderen Namen</translation>
     </message>
     <message>
         <source>standard output is a terminal: give --pdf a file name, or send standard output to a file or a program</source>
-        <translation type="unfinished"></translation>
+        <translation>die Standardausgabe ist ein Terminal: geben Sie --pdf einen Dateinamen, oder leiten Sie die Standardausgabe in eine Datei oder ein Programm</translation>
     </message>
 </context>
 <context>
@@ -1149,68 +1149,68 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     </message>
     <message>
         <source>There was not enough memory to make the cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Es war nicht genug Speicher frei, um die Karten zu erstellen</translation>
     </message>
     <message>
         <source>does not answer</source>
         <extracomment>After &quot;The print server at HOST &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>antwortet nicht</translation>
     </message>
     <message>
         <source>closed the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>hat die Verbindung geschlossen</translation>
     </message>
     <message>
         <source>answered with something that is not a print server&apos;s reply</source>
-        <translation type="unfinished"></translation>
+        <translation>antwortete mit etwas, das keine Antwort eines Druckservers ist</translation>
     </message>
     <message>
         <source>The job</source>
         <extracomment>What was sent, in &quot;The job sent to PRINTER, but the print server did not confirm it&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Auftrag</translation>
     </message>
     <message>
         <source>PDF</source>
         <extracomment>What a file holds, in &quot;give the PDF a file name&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Datei</translation>
     </message>
     <message>
         <source>Printing is set up to use encrypted connections only, which this program cannot make</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Drucken ist nur für verschlüsselte Verbindungen eingerichtet, die dieses Programm nicht herstellen kann</translation>
     </message>
     <message>
         <source>Cannot write the PDF to standard output: %1</source>
         <extracomment>%1 why the PDF was not written (&quot;Broken pipe&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das PDF kann nicht in die Standardausgabe geschrieben werden: %1</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
         <extracomment>%1 the file&apos;s path, in quotes, %2 why it was not written</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>font &quot;%1&quot; is not installed and &quot;%2&quot; stands in for it, so texts may not fit the cards as designed; install the package fonts-liberation2</source>
         <extracomment>%1 the font the cards are set in, %2 the one that stands in for it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Schriftart „%1“ ist nicht installiert und „%2“ springt ein, daher passen die Texte womöglich nicht wie vorgesehen auf die Karten; installieren Sie das Paket fonts-liberation2</translation>
     </message>
     <message>
         <source>no printer is named %1: there are no printers</source>
         <extracomment>%1 is the printer&apos;s name as given</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kein Drucker heißt %1: es gibt keine Drucker</translation>
     </message>
     <message>
         <source>no printer is named %1 (see ostrana --list-printers)</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Drucker heißt %1 (siehe ostrana --list-printers)</translation>
     </message>
     <message>
         <source>the printer %1&apos;s paper (%2 x %3 mm) is smaller than A6</source>
         <extracomment>%1 the printer&apos;s name, %2 and %3 its paper&apos;s width and height in millimetres</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Papier des Druckers %1 (%2 x %3 mm) ist kleiner als A6</translation>
     </message>
     <message>
         <source>the printer %1 does not take %2 paper</source>
         <extracomment>%1 the printer&apos;s name, %2 the paper (&quot;A4&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Drucker %1 nimmt kein %2-Papier</translation>
     </message>
 </context>
 <context>
@@ -1218,37 +1218,37 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>it is a folder; give the %1 a file name</source>
         <extracomment>Why a file cannot be written, after &quot;cannot write PATH: &quot;; %1 is what it holds (&quot;PDF&quot;, &quot;movement file&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Ordner; geben Sie der %1 einen Dateinamen</translation>
     </message>
     <message>
         <source>it is not a regular file; give the %1 a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine reguläre Datei; geben Sie der %1 einen Dateinamen</translation>
     </message>
     <message>
         <source>the folder %1 does not exist</source>
         <extracomment>%1 is the folder&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 existiert nicht</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
         <extracomment>%1 is a path that should be a folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Ordner</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist schreibgeschützt</translation>
     </message>
     <message>
         <source>the folder %1 is not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 ist nicht beschreibbar</translation>
     </message>
     <message>
         <source>the %1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>die %1 konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <source>the %1 could not be written completely</source>
-        <translation type="unfinished"></translation>
+        <translation>die %1 konnte nicht vollständig geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -2168,14 +2168,17 @@ haben dieselben Maße, so behalten die Karten ihr Layout.
         <source>                      %1 tables: rounds %2 (%3 to %4), boards %5
 </source>
         <extracomment>A line of --help under --rounds, kept at its indent: %1 the tables, %2 the rounds of the classic Howell, %3 to %4 the rounds it may play, %5 its boards a round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>                      %1 Tische: Runden %2 (%3 bis %4), Boards %5
+</translation>
     </message>
     <message>
         <source>                      %1 to %2 tables: every round of the complete Howell
                         (%3 for %1 tables to %4 for %2), boards %5
 </source>
         <extracomment>Two lines of --help under --rounds, kept at their indent: %1 to %2 the tables, %3 and %4 their rounds, %5 the boards a round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>                      %1 bis %2 Tische: jede Runde des vollständigen Howell
+                        (%3 für %1 Tische bis %4 für %2), Boards %5
+</translation>
     </message>
 </context>
 <context>
@@ -2183,12 +2186,12 @@ haben dieselben Maße, so behalten die Karten ihr Layout.
     <message>
         <source>it is a pipe, a device or a socket, not a file</source>
         <extracomment>Why a file named on the command line or in the window cannot be read, after &quot;cannot read it: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist eine Pipe, ein Gerät oder ein Socket, keine Datei</translation>
     </message>
     <message>
         <source>%1: cannot read it: %2</source>
         <extracomment>%1 is the file as given (&quot;club.csv&quot;), %2 the system&apos;s words (&quot;Permission denied&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -2728,22 +2731,22 @@ haben dieselben Maße, so behalten die Karten ihr Layout.
     </message>
     <message>
         <source>Preview cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau abgebrochen</translation>
     </message>
     <message>
         <source>Printing cancelled: nothing was printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken abgebrochen: nichts wurde gedruckt</translation>
     </message>
     <message numerus="yes">
         <source>%n cards</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Karte</numerusform>
+            <numerusform>%n Karten</numerusform>
         </translation>
     </message>
     <message>
         <source>The job was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Auftrag wurde angehalten</translation>
     </message>
 </context>
 <context>
@@ -2842,27 +2845,27 @@ haben dieselben Maße, so behalten die Karten ihr Layout.
     <message>
         <source>is empty</source>
         <extracomment>What is wrong with a title, after &quot;--title &apos;&apos; &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ist leer</translation>
     </message>
     <message>
         <source>has %1 characters: at most %2</source>
         <extracomment>What is wrong with a title or section letters, after the option and its value (&quot;--title TEXT &quot;): %1 the characters given, %2 the most there may be</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>hat %1 Zeichen: höchstens %2</translation>
     </message>
     <message>
         <source>has a character the cards cannot print (%1)</source>
         <extracomment>After the option and its value (&quot;--title TEXT &quot;): %1 is the character</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>hat ein Zeichen, das die Karten nicht drucken können (%1)</translation>
     </message>
     <message>
         <source>has a letter with no capital of its own (%1): section letters are printed as capitals</source>
         <extracomment>After &quot;--section TEXT &quot;: %1 is the letter</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>hat einen Buchstaben ohne eigenen Großbuchstaben (%1): Sektionsbuchstaben werden groß gedruckt</translation>
     </message>
     <message>
         <source>is blank: give the section letters, or &apos;&apos; for none</source>
         <extracomment>After &quot;--section TEXT &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>besteht nur aus Leerzeichen: geben Sie die Sektionsbuchstaben an, oder &apos;&apos; für keine</translation>
     </message>
 </context>
 <context>
@@ -2999,27 +3002,27 @@ haben dieselben Maße, so behalten die Karten ihr Layout.
     <message>
         <source>absent %1</source>
         <extracomment>A refusal of the Absent field: %1 the refusal (&quot;7@9: round 9 is not in the movement&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fehlend %1</translation>
     </message>
     <message>
         <source>present %1</source>
         <extracomment>A refusal of the Present field: %1 the refusal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>anwesend %1</translation>
     </message>
     <message>
         <source>cards for tables &quot;%2&quot;: %1</source>
         <extracomment>A refusal of the Cards for Tables field: %2 the list typed, %1 the refusal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Karten für Tische „%2“: %1</translation>
     </message>
     <message>
         <source>guides for pairs &quot;%2&quot;: %1</source>
         <extracomment>A refusal of the Guides for Pairs field: %2 the list typed, %1 the refusal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Laufkarten für Paare „%2“: %1</translation>
     </message>
     <message>
         <source>No card differs from the movement printed at %1: nothing printed</source>
         <extracomment>%1 is the time the movement was printed (&quot;20:15&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Keine Karte weicht vom um %1 gedruckten Movement ab: nichts gedruckt</translation>
     </message>
 </context>
 <context>
@@ -3075,7 +3078,7 @@ haben dieselben Maße, so behalten die Karten ihr Layout.
     <message>
         <source>The arrow-switch rounds are round numbers such as 7,8, or auto: %1 is not a round</source>
         <extracomment>%1 is the item typed, in quotes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Achsentausch-Runden sind Rundennummern wie 7,8, oder auto: %1 ist keine Runde</translation>
     </message>
     <message>
         <source>The sections are table counts such as 7,8: %1 is not one</source>
@@ -3084,81 +3087,81 @@ haben dieselben Maße, so behalten die Karten ihr Layout.
     </message>
     <message>
         <source>A game has at most %1 sections, not %2</source>
-        <translation type="unfinished">Ein Spiel hat höchstens %1 Sektionen, nicht %2</translation>
+        <translation>Ein Spiel hat höchstens %1 Sektionen, nicht %2</translation>
     </message>
     <message numerus="yes">
         <source>There is no %1 of %2 tables: the library has %3 to %4 tables, an odd number or a half table below one</source>
         <extracomment>%1 the movement&apos;s family (&quot;Mitchell&quot;), %2 the tables asked for (&quot;1&quot;, &quot;2½&quot;), counted by %n, %3 to %4 the tables the library has</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Es gibt keinen %1 mit %2 Tisch: die Bibliothek hat %3 bis %4 Tische, eine ungerade Zahl oder einen halben Tisch weniger</numerusform>
+            <numerusform>Es gibt keinen %1 mit %2 Tischen: die Bibliothek hat %3 bis %4 Tische, eine ungerade Zahl oder einen halben Tisch weniger</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>There is no %1 of %2 tables: the library has %3 to %4 tables</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Es gibt keinen %1 mit %2 Tisch: die Bibliothek hat %3 bis %4 Tische</numerusform>
+            <numerusform>Es gibt keinen %1 mit %2 Tischen: die Bibliothek hat %3 bis %4 Tische</numerusform>
         </translation>
     </message>
     <message>
         <source>A section&apos;s letters are at most %1 characters: %2 is longer</source>
         <extracomment>%1 the most characters, %2 the letters typed, in quotes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Buchstaben einer Sektion haben höchstens %1 Zeichen: %2 ist länger</translation>
     </message>
     <message>
         <source>Give the letters of each of the %1 sections, or none: %2 gives %3</source>
         <extracomment>%1 the sections, %2 the letters typed, in quotes, %3 how many they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Buchstaben jeder der %1 Sektionen an, oder keine: %2 gibt %3</translation>
     </message>
     <message>
         <source>of section %1</source>
         <extracomment>After a movement&apos;s name in a refusal (&quot;There is no round 9 to switch: the 7 Table Mitchell Movement of section 2 has 7 rounds&quot;): %1 the section&apos;s place in the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Sektion %1</translation>
     </message>
     <message numerus="yes">
         <source>There is no round %1 to switch: the %2%3 has %n rounds</source>
         <extracomment>%1 the round typed, %2 the movement&apos;s name, %3 nothing or &quot; of section 2&quot;, %n the movement&apos;s rounds</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Es gibt keine Runde %1 für den Achsentausch: %2%3 hat %n Runde</numerusform>
+            <numerusform>Es gibt keine Runde %1 für den Achsentausch: %2%3 hat %n Runden</numerusform>
         </translation>
     </message>
     <message>
         <source>N/S</source>
-        <translation type="unfinished">N/S</translation>
+        <translation>N/S</translation>
     </message>
     <message>
         <source>E/W</source>
-        <translation type="unfinished">O/W</translation>
+        <translation>O/W</translation>
     </message>
     <message>
         <source>The sections&apos; tables are given under Sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tische der Sektionen stehen unter „Sektionen“</translation>
     </message>
     <message>
         <source>Only a Mitchell of an even number of tables has a skip or a relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur ein Mitchell mit gerader Tischzahl hat einen Hammelsprung oder einen Relaistisch</translation>
     </message>
     <message>
         <source>A hesitation Mitchell&apos;s half table lacks N/S pair 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dem halben Tisch eines Hesitation-Mitchells fehlt N/S-Paar 1</translation>
     </message>
     <message>
         <source>Only a half-table Mitchell lacks a pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur einem Mitchell mit halbem Tisch fehlt ein Paar</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>The rounds in which N/S play the E/W hands: 7,8, or auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Runden, in denen N/S die O/W-Karten spielt: 7,8, oder auto</translation>
     </message>
     <message>
         <source>A Howell has one winner already</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Howell hat schon einen Sieger</translation>
     </message>
 </context>
 <context>
@@ -3433,11 +3436,11 @@ haben dieselben Maße, so behalten die Karten ihr Layout.
     </message>
     <message>
         <source>the printers cannot be reached: the program has none.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Drucker sind nicht erreichbar: das Programm hat keine.</translation>
     </message>
     <message>
         <source>the printers cannot be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Drucker sind nicht erreichbar.</translation>
     </message>
 </context>
 <context>

@@ -366,7 +366,7 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>Printer selected is not valid</source>
         <extracomment>A failure: the printer chosen (a print queue, a PDF file, a preview) cannot take the job</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De gekozen printer is ongeldig</translation>
     </message>
 </context>
 <context>
@@ -536,393 +536,393 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>%1 to %2, or a half table %3 to %4 (or %5.5)</source>
         <extracomment>The numbers of tables a command takes: %1 to %2 whole tables, %3 to %4 half tables (&quot;2½&quot;), %5.5 the first half table written with a point</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 t/m %2, of een halve tafel %3 t/m %4 (of %5.5)</translation>
     </message>
     <message>
         <source>%1 or %2</source>
         <extracomment>The end of the list of papers: %1 those before the last (&quot;A4, Letter&quot;), %2 the last</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 of %2</translation>
     </message>
     <message>
         <source>--guides and --movement cannot be used together: choose one</source>
-        <translation type="unfinished"></translation>
+        <translation>--guides en --movement gaan niet samen: kies er een</translation>
     </message>
     <message>
         <source>--movement and %1 cannot be used together: --movement writes the movement file and prints nothing</source>
         <extracomment>%1 is an option (&quot;--pdf&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--movement en %1 gaan niet samen: --movement schrijft het schemabestand en drukt niets af</translation>
     </message>
     <message>
         <source>--movement needs a file name, or - for standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>--movement heeft een bestandsnaam nodig, of - voor standaarduitvoer</translation>
     </message>
     <message>
         <source>--guides and --single cannot be used together: the guides are of the whole movement</source>
-        <translation type="unfinished"></translation>
+        <translation>--guides en --single gaan niet samen: de loopkaarten zijn van het hele schema</translation>
     </message>
     <message>
         <source>%1 written to %2</source>
         <extracomment>%1 what the movement file holds (&quot;7 rounds of the movement for 4½ tables&quot;), %2 its path</extracomment>
-        <translation type="unfinished">%1 geschreven naar %2</translation>
+        <translation>%1 geschreven naar %2</translation>
     </message>
     <message>
         <source>standard output is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>standaarduitvoer is gesloten</translation>
     </message>
     <message>
         <source>PDF</source>
         <extracomment>What a file holds, in &quot;give the PDF a file name&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PDF-bestand</translation>
     </message>
     <message>
         <source>the PDF</source>
         <extracomment>What is written, in &quot;cannot write the PDF to standard output: ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>het PDF-bestand</translation>
     </message>
     <message>
         <source>movement file</source>
         <extracomment>What a file holds, in &quot;give the movement file a file name&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>schemabestand</translation>
     </message>
     <message>
         <source>the movement</source>
         <extracomment>What is written, in &quot;cannot write the movement to standard output: ...&quot;</extracomment>
-        <translation type="unfinished">het schema</translation>
+        <translation>het schema</translation>
     </message>
     <message>
         <source>cannot write %1 to standard output: %2</source>
         <extracomment>%1 what was to be written (&quot;the PDF&quot;), %2 why it was not (&quot;Broken pipe&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kan %1 niet naar standaarduitvoer schrijven: %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
         <extracomment>%1 the file&apos;s path, %2 why it was not written (&quot;the file is read-only&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kan %1 niet schrijven: %2</translation>
     </message>
     <message>
         <source>there are no printers</source>
-        <translation type="unfinished"></translation>
+        <translation>er zijn geen printers</translation>
     </message>
     <message>
         <source>%1 (default)</source>
         <extracomment>A line of --list-printers: %1 is the default printer&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (standaard)</translation>
     </message>
     <message>
         <source>%1: %2 tables, %3 pairs, %4 rounds of %5 boards, one winner. %6.</source>
         <extracomment>A line of &quot;ostrana movements&quot;: %1 the movement&apos;s name, %2 tables, %3 pairs, %4 rounds, %5 boards a round, %6 the movement&apos;s description</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 tafels, %3 paren, %4 rondes van %5 spellen, één winnaar. %6.</translation>
     </message>
     <message>
         <source>%1: %2 tables, %3 pairs, %4 rounds of %5 boards, two winners. %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 tafels, %3 paren, %4 rondes van %5 spellen, twee winnaars. %6.</translation>
     </message>
     <message>
         <source>warning: %1</source>
         <extracomment>%1 says which font stands in for which</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>waarschuwing: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n rounds of the movement for %1 tables</source>
         <extracomment>What a movement file written holds: %n its rounds, %1 the tables (&quot;4½&quot;, &quot;7 and 8&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ronde van het schema voor %1 tafels</numerusform>
+            <numerusform>%n rondes van het schema voor %1 tafels</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n rounds of the Mitchell movement for %1 tables</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ronde van het Mitchell-schema voor %1 tafels</numerusform>
+            <numerusform>%n rondes van het Mitchell-schema voor %1 tafels</numerusform>
         </translation>
     </message>
     <message>
         <source>No card differs from %1: nothing printed</source>
         <extracomment>%1 is the movement file as first printed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geen kaart verschilt van %1: niets afgedrukt</translation>
     </message>
     <message>
         <source>The movement of %1</source>
         <extracomment>What a movement file written holds: %1 the file it was read from</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het schema uit %1</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>The end of a list: %1 the items before the last, %2 the last (&quot;howell and mitchell&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message>
         <source>unknown option %1 (see ostrana --help)</source>
         <extracomment>%1 is the option as written (&quot;--colour&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>onbekende optie %1 (zie ostrana --help)</translation>
     </message>
     <message>
         <source>%1 (see ostrana --help)</source>
         <extracomment>%1 is Qt&apos;s own words for an option given without its value, or with one it takes none</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (zie ostrana --help)</translation>
     </message>
     <message>
         <source>%1 to %2%3</source>
         <extracomment>The numbers an option takes: %1 the least, %2 the most, %3 nothing or what they are for (&quot; for 4½ tables&quot;)</extracomment>
-        <translation type="unfinished">%1 t/m %2%3 {1 ?}</translation>
+        <translation>%1 t/m %2%3</translation>
     </message>
     <message>
         <source>%1 %2 is not a whole number: use %3</source>
         <extracomment>%1 the option (&quot;--rounds&quot;), %2 the value given, %3 the numbers it takes (&quot;1 to 7&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 is geen geheel getal: gebruik %3</translation>
     </message>
     <message>
         <source>%1 %2 is outside %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ligt buiten %3</translation>
     </message>
     <message>
         <source>for %1 tables</source>
         <extracomment>What the numbers an option takes are for, after &quot;1 to 7&quot;: %1 the tables (&quot;4½&quot;, &quot;7 and 8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>voor %1 tafels</translation>
     </message>
     <message>
         <source>--section %1 %2</source>
         <extracomment>%1 the letters given, %2 what is wrong with them (&quot;has 4 characters: at most 3&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--section %1 %2</translation>
     </message>
     <message numerus="yes">
         <source>--section %1 gives %n names for %2 sections: give one for each, separated by commas</source>
         <extracomment>%1 the names given (&quot;A,B&quot;), %n how many they are, %2 the sections of the game</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--section %1 geeft %n naam voor %2 lijnen: geef er één per lijn, gescheiden door komma&apos;s</numerusform>
+            <numerusform>--section %1 geeft %n namen voor %2 lijnen: geef er één per lijn, gescheiden door komma&apos;s</numerusform>
         </translation>
     </message>
     <message>
         <source>--section %1 leaves a section without a name: give each one letter or more</source>
-        <translation type="unfinished"></translation>
+        <translation>--section %1 laat een lijn zonder naam: geef elke lijn een letter of meer</translation>
     </message>
     <message>
         <source>--section %1 names two sections %2: give each its own</source>
         <extracomment>%1 the names given (&quot;A,B,A&quot;), %2 the name given twice</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--section %1 noemt twee lijnen %2: geef elke lijn een eigen naam</translation>
     </message>
     <message>
         <source>--cards chooses the table cards: not with --guides or --movement</source>
-        <translation type="unfinished"></translation>
+        <translation>--cards kiest de tafelkaarten: niet met --guides of --movement</translation>
     </message>
     <message>
         <source>--cards %1 is not a kind of card: use classic or moves</source>
-        <translation type="unfinished"></translation>
+        <translation>--cards %1 is geen soort kaart: gebruik classic of moves</translation>
     </message>
     <message>
         <source>%1 is not a number of tables for howell: use %2</source>
         <extracomment>%1 the tables given, %2 the numbers of tables the Howell takes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen aantal tafels voor howell: gebruik %2</translation>
     </message>
     <message>
         <source>%1 sections are too many for one game: give at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lijnen zijn te veel voor één wedstrijd: geef er hoogstens %2</translation>
     </message>
     <message>
         <source>--cards classic is for one Howell of %1 to %2 tables without --section: there is no classic card for %3 tables</source>
         <extracomment>%1 and %2 the fewest and most tables of a classic Howell card, %3 the tables given</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--cards classic is voor één Howell van %1 t/m %2 tafels zonder --section: er is geen klassieke kaart voor %3 tafels</translation>
     </message>
     <message>
         <source>--arrow-switch %1 is not auto or rounds from 1 to %2%3, such as %4</source>
         <extracomment>%1 the rounds given, %2 the last round, %3 what the rounds are for (&quot; for 7 tables&quot;), %4 an example (&quot;6,7&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--arrow-switch %1 is geen auto of rondes van 1 t/m %2%3, zoals %4</translation>
     </message>
     <message>
         <source>--arrow-switch %1 names round %2 twice</source>
-        <translation type="unfinished"></translation>
+        <translation>--arrow-switch %1 noemt ronde %2 twee keer</translation>
     </message>
     <message>
         <source>%1 is not a number of tables for mitchell: use %2</source>
         <extracomment>%1 the tables given, %2 the numbers of tables the Mitchell takes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen aantal tafels voor mitchell: gebruik %2</translation>
     </message>
     <message>
         <source>--cards classic is for one Mitchell of %1 to %2 tables with at most --section and --single: its card shows no moves</source>
-        <translation type="unfinished"></translation>
+        <translation>--cards classic is voor één Mitchell van %1 t/m %2 tafels met hoogstens --section en --single: de kaart toont geen wissels</translation>
     </message>
     <message>
         <source>--single is for one section: the last table of which is not clear</source>
-        <translation type="unfinished"></translation>
+        <translation>--single is voor één lijn: bij meerdere lijnen is niet duidelijk welke laatste tafel bedoeld is</translation>
     </message>
     <message>
         <source>--missing %1 is not a line: use ns or ew</source>
-        <translation type="unfinished"></translation>
+        <translation>--missing %1 is geen richting: gebruik ns of ew</translation>
     </message>
     <message numerus="yes">
         <source>--missing is for a half table, such as %1: %2 tables have no pair missing</source>
         <extracomment>%1 a half table (&quot;7½&quot;), %2 the tables given, %n their count (&quot;7&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--missing is voor een halve tafel, zoals %1: bij %2 tafel ontbreekt geen paar</numerusform>
+            <numerusform>--missing is voor een halve tafel, zoals %1: bij %2 tafels ontbreekt geen paar</numerusform>
         </translation>
     </message>
     <message>
         <source>--missing ew is not for a hesitation Mitchell: its half table lacks N/S pair 1</source>
-        <translation type="unfinished"></translation>
+        <translation>--missing ew is niet voor een hesitation-Mitchell: de halve tafel mist N/Z-paar 1</translation>
     </message>
     <message>
         <source>--even %1 is not a form of the even-table Mitchell: use skip or relay</source>
-        <translation type="unfinished"></translation>
+        <translation>--even %1 is geen vorm van de Mitchell met een even aantal tafels: gebruik skip of relay</translation>
     </message>
     <message numerus="yes">
         <source>--even is for a plain Mitchell of an even number of tables: %1 tables have no skip or relay</source>
         <extracomment>%1 the tables given (&quot;7&quot;, &quot;7½&quot;), %n the whole tables of them</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--even is voor een gewone Mitchell met een even aantal tafels: %1 tafel heeft geen sprong of wisseltafel</numerusform>
+            <numerusform>--even is voor een gewone Mitchell met een even aantal tafels: %1 tafels hebben geen sprong of wisseltafel</numerusform>
         </translation>
     </message>
     <message>
         <source>there is no Mitchell movement for %1 tables: use %2 to %3 tables</source>
-        <translation type="unfinished"></translation>
+        <translation>er is geen Mitchell-schema voor %1 tafels: gebruik %2 t/m %3 tafels</translation>
     </message>
     <message>
         <source>--hesitation is for an odd number of tables, a half table included: %1 tables have no hesitation Mitchell</source>
         <extracomment>%1 the tables given (&quot;8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--hesitation is voor een oneven aantal tafels, een halve tafel meegerekend: voor %1 tafels is er geen hesitation-Mitchell</translation>
     </message>
     <message>
         <source>for %1 tables with a skip</source>
         <extracomment>What the numbers an option takes are for, after &quot;1 to 7&quot;: %1 the tables (&quot;8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>voor %1 tafels met een sprong</translation>
     </message>
     <message>
         <source>for %1 tables with a relay</source>
-        <translation type="unfinished"></translation>
+        <translation>voor %1 tafels met een wisseltafel</translation>
     </message>
     <message>
         <source>--title %1 %2</source>
         <extracomment>%1 the title given, %2 what is wrong with it (&quot;has 61 characters: at most 60&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--title %1 %2</translation>
     </message>
     <message>
         <source>movement needs the name of a movement file</source>
-        <translation type="unfinished"></translation>
+        <translation>movement heeft de naam van een schemabestand nodig</translation>
     </message>
     <message>
         <source>--encoding %1 is not an encoding the file can be read in: use %2, %3 or %4</source>
         <extracomment>%1 the encoding given, %2 to %4 those the option takes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--encoding %1 is geen codering waarin het bestand gelezen kan worden: gebruik %2, %3 of %4</translation>
     </message>
     <message>
         <source>--check and --movement cannot be used together: choose one</source>
-        <translation type="unfinished"></translation>
+        <translation>--check en --movement gaan niet samen: kies er een</translation>
     </message>
     <message>
         <source>--check and --%1 cannot be used together: --check prints the findings alone</source>
         <extracomment>%1 is an option&apos;s name (&quot;pdf&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--check en --%1 gaan niet samen: --check geeft alleen de bevindingen</translation>
     </message>
     <message>
         <source>--movement and --title cannot be used together: a movement file has no title</source>
-        <translation type="unfinished"></translation>
+        <translation>--movement en --title gaan niet samen: een schemabestand heeft geen titel</translation>
     </message>
     <message>
         <source>--%1 is for %2, not %3</source>
         <extracomment>%1 an option&apos;s name (&quot;rounds&quot;), %2 the commands that take it (&quot;howell and mitchell&quot;), %3 the command given</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 is voor %2, niet voor %3</translation>
     </message>
     <message>
         <source>--movement and --%1 cannot be used together: --movement writes the movement file and prints nothing</source>
         <extracomment>%1 is an option&apos;s name (&quot;tables&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--movement en --%1 gaan niet samen: --movement schrijft het schemabestand en drukt niets af</translation>
     </message>
     <message>
         <source>--changed-from needs the movement file as first printed</source>
-        <translation type="unfinished"></translation>
+        <translation>--changed-from heeft het schemabestand nodig zoals het eerst werd afgedrukt</translation>
     </message>
     <message>
         <source>--changed-from and --%1 cannot be used together: --changed-from prints the cards that differ and a new master sheet</source>
         <extracomment>%1 is an option&apos;s name (&quot;tables&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--changed-from en --%1 gaan niet samen: --changed-from drukt de kaarten die verschillen en een nieuw overzicht af</translation>
     </message>
     <message>
         <source>--single and --%1 cannot be used together: choose one</source>
         <extracomment>%1 is an option&apos;s name (&quot;tables&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--single en --%1 gaan niet samen: kies er een</translation>
     </message>
     <message>
         <source>%1 needs a list, as 3,5-7</source>
         <extracomment>%1 is the option (&quot;--tables&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft een lijst nodig, zoals 3,5-7</translation>
     </message>
     <message>
         <source>--pdf and --printer cannot be used together: choose one</source>
-        <translation type="unfinished"></translation>
+        <translation>--pdf en --printer gaan niet samen: kies er een</translation>
     </message>
     <message>
         <source>--pdf needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--pdf heeft een bestandsnaam nodig</translation>
     </message>
     <message>
         <source>--printer needs a printer name (see ostrana --list-printers)</source>
-        <translation type="unfinished"></translation>
+        <translation>--printer heeft een printernaam nodig (zie ostrana --list-printers)</translation>
     </message>
     <message>
         <source>unknown paper %1: use %2</source>
         <extracomment>%1 the paper given, %2 the papers Ostrana knows (&quot;A4, Letter or Legal&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>onbekend papier %1: gebruik %2</translation>
     </message>
     <message>
         <source>--%1 is given more than once</source>
         <extracomment>%1 is an option&apos;s name (&quot;pdf&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 is meer dan eens gegeven</translation>
     </message>
     <message>
         <source>--list-printers takes no other arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>--list-printers neemt geen andere argumenten</translation>
     </message>
     <message>
         <source>movements takes no other arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>movements neemt geen andere argumenten</translation>
     </message>
     <message>
         <source>nothing to do: give howell TABLES, mitchell TABLES or movement FILE (see ostrana --help)</source>
         <extracomment>The commands and their operands are written as the command line takes them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>niets te doen: geef howell TABLES, mitchell TABLES of movement FILE (zie ostrana --help)</translation>
     </message>
     <message>
         <source>unknown command %1: use howell, mitchell or movement</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende opdracht %1: gebruik howell, mitchell of movement</translation>
     </message>
     <message>
         <source>%1 needs a movement file (see ostrana --help)</source>
         <extracomment>%1 the command (&quot;howell&quot;), %2 the numbers of tables it takes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft een schemabestand nodig (zie ostrana --help)</translation>
     </message>
     <message>
         <source>%1 needs the number of tables: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft het aantal tafels nodig: %2</translation>
     </message>
     <message>
         <source>unexpected argument %1 after %2 %3</source>
         <extracomment>%1 the argument, %2 the command, %3 its operand (&quot;howell 7&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>onverwacht argument %1 na %2 %3</translation>
     </message>
     <message>
         <source>--names needs the file of the pairs&apos; names</source>
-        <translation type="unfinished"></translation>
+        <translation>--names heeft het bestand met de namen van de paren nodig</translation>
     </message>
     <message>
         <source>--%1 is for the guides: give --guides too</source>
         <extracomment>%1 is an option&apos;s name (&quot;names&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 is voor de loopkaarten: geef ook --guides</translation>
     </message>
     <message>
         <source>cannot write %1 to standard output: it is the movement file being read</source>
         <extracomment>%1 what would be written (&quot;the PDF&quot;, &quot;the movement&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kan %1 niet naar standaarduitvoer schrijven: die is het schemabestand dat gelezen wordt</translation>
     </message>
     <message>
         <source>cannot write %1: it is the movement file being read; give the %2 another name</source>
-        <translation type="unfinished"></translation>
+        <translation>kan %1 niet schrijven: het is het schemabestand dat gelezen wordt; geef het %2 een andere naam</translation>
     </message>
     <message>
         <source>standard output is a terminal: give --pdf a file name, or send standard output to a file or a program</source>
-        <translation type="unfinished"></translation>
+        <translation>standaarduitvoer is een terminal: geef --pdf een bestandsnaam, of stuur standaarduitvoer naar een bestand of een programma</translation>
     </message>
 </context>
 <context>
@@ -1149,68 +1149,68 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     </message>
     <message>
         <source>There was not enough memory to make the cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Er was niet genoeg geheugen om de kaarten te maken</translation>
     </message>
     <message>
         <source>does not answer</source>
         <extracomment>After &quot;The print server at HOST &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>antwoordt niet</translation>
     </message>
     <message>
         <source>closed the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>heeft de verbinding verbroken</translation>
     </message>
     <message>
         <source>answered with something that is not a print server&apos;s reply</source>
-        <translation type="unfinished"></translation>
+        <translation>antwoordde met iets dat geen antwoord van een printserver is</translation>
     </message>
     <message>
         <source>The job</source>
         <extracomment>What was sent, in &quot;The job sent to PRINTER, but the print server did not confirm it&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De taak</translation>
     </message>
     <message>
         <source>PDF</source>
         <extracomment>What a file holds, in &quot;give the PDF a file name&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PDF-bestand</translation>
     </message>
     <message>
         <source>Printing is set up to use encrypted connections only, which this program cannot make</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken is ingesteld op alleen versleutelde verbindingen, die dit programma niet kan maken</translation>
     </message>
     <message>
         <source>Cannot write the PDF to standard output: %1</source>
         <extracomment>%1 why the PDF was not written (&quot;Broken pipe&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het PDF-bestand kan niet naar standaarduitvoer geschreven worden: %1</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
         <extracomment>%1 the file&apos;s path, in quotes, %2 why it was not written</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan niet geschreven worden: %2</translation>
     </message>
     <message>
         <source>font &quot;%1&quot; is not installed and &quot;%2&quot; stands in for it, so texts may not fit the cards as designed; install the package fonts-liberation2</source>
         <extracomment>%1 the font the cards are set in, %2 the one that stands in for it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lettertype &quot;%1&quot; is niet geïnstalleerd en &quot;%2&quot; vervangt het, dus teksten passen misschien niet op de kaarten zoals bedoeld; installeer het pakket fonts-liberation2</translation>
     </message>
     <message>
         <source>no printer is named %1: there are no printers</source>
         <extracomment>%1 is the printer&apos;s name as given</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>geen printer heet %1: er zijn geen printers</translation>
     </message>
     <message>
         <source>no printer is named %1 (see ostrana --list-printers)</source>
-        <translation type="unfinished"></translation>
+        <translation>geen printer heet %1 (zie ostrana --list-printers)</translation>
     </message>
     <message>
         <source>the printer %1&apos;s paper (%2 x %3 mm) is smaller than A6</source>
         <extracomment>%1 the printer&apos;s name, %2 and %3 its paper&apos;s width and height in millimetres</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>het papier van printer %1 (%2 x %3 mm) is kleiner dan A6</translation>
     </message>
     <message>
         <source>the printer %1 does not take %2 paper</source>
         <extracomment>%1 the printer&apos;s name, %2 the paper (&quot;A4&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>printer %1 neemt geen %2-papier</translation>
     </message>
 </context>
 <context>
@@ -1218,37 +1218,37 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>it is a folder; give the %1 a file name</source>
         <extracomment>Why a file cannot be written, after &quot;cannot write PATH: &quot;; %1 is what it holds (&quot;PDF&quot;, &quot;movement file&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>het is een map; geef het %1 een bestandsnaam</translation>
     </message>
     <message>
         <source>it is not a regular file; give the %1 a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>het is geen gewoon bestand; geef het %1 een bestandsnaam</translation>
     </message>
     <message>
         <source>the folder %1 does not exist</source>
         <extracomment>%1 is the folder&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de map %1 bestaat niet</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
         <extracomment>%1 is a path that should be a folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen map</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand is alleen-lezen</translation>
     </message>
     <message>
         <source>the folder %1 is not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>de map %1 is niet schrijfbaar</translation>
     </message>
     <message>
         <source>the %1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>het %1 kon niet geschreven worden</translation>
     </message>
     <message>
         <source>the %1 could not be written completely</source>
-        <translation type="unfinished"></translation>
+        <translation>het %1 kon niet volledig geschreven worden</translation>
     </message>
 </context>
 <context>
@@ -2162,14 +2162,17 @@ daarvan hebben dezelfde maten, zodat de kaarten hun opmaak houden.
         <source>                      %1 tables: rounds %2 (%3 to %4), boards %5
 </source>
         <extracomment>A line of --help under --rounds, kept at its indent: %1 the tables, %2 the rounds of the classic Howell, %3 to %4 the rounds it may play, %5 its boards a round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>                      %1 tafels: rondes %2 (%3 t/m %4), spellen %5
+</translation>
     </message>
     <message>
         <source>                      %1 to %2 tables: every round of the complete Howell
                         (%3 for %1 tables to %4 for %2), boards %5
 </source>
         <extracomment>Two lines of --help under --rounds, kept at their indent: %1 to %2 the tables, %3 and %4 their rounds, %5 the boards a round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>                      %1 t/m %2 tafels: elke ronde van de volledige Howell
+                        (%3 voor %1 tafels tot %4 voor %2), spellen %5
+</translation>
     </message>
 </context>
 <context>
@@ -2177,12 +2180,12 @@ daarvan hebben dezelfde maten, zodat de kaarten hun opmaak houden.
     <message>
         <source>it is a pipe, a device or a socket, not a file</source>
         <extracomment>Why a file named on the command line or in the window cannot be read, after &quot;cannot read it: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>het is een pipe, een apparaat of een socket, geen bestand</translation>
     </message>
     <message>
         <source>%1: cannot read it: %2</source>
         <extracomment>%1 is the file as given (&quot;club.csv&quot;), %2 the system&apos;s words (&quot;Permission denied&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: kan niet gelezen worden: %2</translation>
     </message>
 </context>
 <context>
@@ -2722,22 +2725,22 @@ daarvan hebben dezelfde maten, zodat de kaarten hun opmaak houden.
     </message>
     <message>
         <source>Preview cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld geannuleerd</translation>
     </message>
     <message>
         <source>Printing cancelled: nothing was printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken geannuleerd: er is niets afgedrukt</translation>
     </message>
     <message numerus="yes">
         <source>%n cards</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kaart</numerusform>
+            <numerusform>%n kaarten</numerusform>
         </translation>
     </message>
     <message>
         <source>The job was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>De taak is gestopt</translation>
     </message>
 </context>
 <context>
@@ -2836,27 +2839,27 @@ daarvan hebben dezelfde maten, zodat de kaarten hun opmaak houden.
     <message>
         <source>is empty</source>
         <extracomment>What is wrong with a title, after &quot;--title &apos;&apos; &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>is leeg</translation>
     </message>
     <message>
         <source>has %1 characters: at most %2</source>
         <extracomment>What is wrong with a title or section letters, after the option and its value (&quot;--title TEXT &quot;): %1 the characters given, %2 the most there may be</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>heeft %1 tekens: hoogstens %2</translation>
     </message>
     <message>
         <source>has a character the cards cannot print (%1)</source>
         <extracomment>After the option and its value (&quot;--title TEXT &quot;): %1 is the character</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>heeft een teken dat de kaarten niet kunnen afdrukken (%1)</translation>
     </message>
     <message>
         <source>has a letter with no capital of its own (%1): section letters are printed as capitals</source>
         <extracomment>After &quot;--section TEXT &quot;: %1 is the letter</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>heeft een letter zonder eigen hoofdletter (%1): lijnletters worden als hoofdletters afgedrukt</translation>
     </message>
     <message>
         <source>is blank: give the section letters, or &apos;&apos; for none</source>
         <extracomment>After &quot;--section TEXT &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bevat alleen spaties: geef de lijnletters, of &apos;&apos; voor geen</translation>
     </message>
 </context>
 <context>
@@ -2993,27 +2996,27 @@ daarvan hebben dezelfde maten, zodat de kaarten hun opmaak houden.
     <message>
         <source>absent %1</source>
         <extracomment>A refusal of the Absent field: %1 the refusal (&quot;7@9: round 9 is not in the movement&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>afwezig %1</translation>
     </message>
     <message>
         <source>present %1</source>
         <extracomment>A refusal of the Present field: %1 the refusal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aanwezig %1</translation>
     </message>
     <message>
         <source>cards for tables &quot;%2&quot;: %1</source>
         <extracomment>A refusal of the Cards for Tables field: %2 the list typed, %1 the refusal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kaarten voor tafels &quot;%2&quot;: %1</translation>
     </message>
     <message>
         <source>guides for pairs &quot;%2&quot;: %1</source>
         <extracomment>A refusal of the Guides for Pairs field: %2 the list typed, %1 the refusal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>loopkaarten voor paren &quot;%2&quot;: %1</translation>
     </message>
     <message>
         <source>No card differs from the movement printed at %1: nothing printed</source>
         <extracomment>%1 is the time the movement was printed (&quot;20:15&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geen kaart verschilt van het schema dat om %1 is afgedrukt: niets afgedrukt</translation>
     </message>
 </context>
 <context>
@@ -3069,90 +3072,90 @@ daarvan hebben dezelfde maten, zodat de kaarten hun opmaak houden.
     <message>
         <source>The arrow-switch rounds are round numbers such as 7,8, or auto: %1 is not a round</source>
         <extracomment>%1 is the item typed, in quotes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De arrow-switch-rondes zijn rondenummers zoals 7,8, of auto: %1 is geen ronde</translation>
     </message>
     <message>
         <source>The sections are table counts such as 7,8: %1 is not one</source>
         <extracomment>%1 is the item typed, in quotes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De lijnen zijn aantallen tafels zoals 7,8: %1 is er geen</translation>
     </message>
     <message>
         <source>A game has at most %1 sections, not %2</source>
-        <translation type="unfinished">Een wedstrijd heeft hoogstens %1 lijnen, niet %2</translation>
+        <translation>Een wedstrijd heeft hoogstens %1 lijnen, niet %2</translation>
     </message>
     <message numerus="yes">
         <source>There is no %1 of %2 tables: the library has %3 to %4 tables, an odd number or a half table below one</source>
         <extracomment>%1 the movement&apos;s family (&quot;Mitchell&quot;), %2 the tables asked for (&quot;1&quot;, &quot;2½&quot;), counted by %n, %3 to %4 the tables the library has</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Er is geen %1 van %2 tafel: de bibliotheek heeft %3 t/m %4 tafels, een oneven aantal of een halve tafel minder</numerusform>
+            <numerusform>Er is geen %1 van %2 tafels: de bibliotheek heeft %3 t/m %4 tafels, een oneven aantal of een halve tafel minder</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>There is no %1 of %2 tables: the library has %3 to %4 tables</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Er is geen %1 van %2 tafel: de bibliotheek heeft %3 t/m %4 tafels</numerusform>
+            <numerusform>Er is geen %1 van %2 tafels: de bibliotheek heeft %3 t/m %4 tafels</numerusform>
         </translation>
     </message>
     <message>
         <source>A section&apos;s letters are at most %1 characters: %2 is longer</source>
         <extracomment>%1 the most characters, %2 the letters typed, in quotes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De letters van een lijn zijn hoogstens %1 tekens: %2 is langer</translation>
     </message>
     <message>
         <source>Give the letters of each of the %1 sections, or none: %2 gives %3</source>
         <extracomment>%1 the sections, %2 the letters typed, in quotes, %3 how many they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geef de letters van elk van de %1 lijnen, of geen: %2 geeft er %3</translation>
     </message>
     <message>
         <source>of section %1</source>
         <extracomment>After a movement&apos;s name in a refusal (&quot;There is no round 9 to switch: the 7 Table Mitchell Movement of section 2 has 7 rounds&quot;): %1 the section&apos;s place in the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>van lijn %1</translation>
     </message>
     <message numerus="yes">
         <source>There is no round %1 to switch: the %2%3 has %n rounds</source>
         <extracomment>%1 the round typed, %2 the movement&apos;s name, %3 nothing or &quot; of section 2&quot;, %n the movement&apos;s rounds</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Er is geen ronde %1 voor de arrow-switch: %2%3 heeft %n ronde</numerusform>
+            <numerusform>Er is geen ronde %1 voor de arrow-switch: %2%3 heeft %n rondes</numerusform>
         </translation>
     </message>
     <message>
         <source>N/S</source>
-        <translation type="unfinished">N/Z</translation>
+        <translation>N/Z</translation>
     </message>
     <message>
         <source>E/W</source>
-        <translation type="unfinished">O/W</translation>
+        <translation>O/W</translation>
     </message>
     <message>
         <source>The sections&apos; tables are given under Sections</source>
-        <translation type="unfinished"></translation>
+        <translation>De tafels van de lijnen staan onder Lijnen</translation>
     </message>
     <message>
         <source>Only a Mitchell of an even number of tables has a skip or a relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen een Mitchell met een even aantal tafels heeft een sprong of een wisseltafel</translation>
     </message>
     <message>
         <source>A hesitation Mitchell&apos;s half table lacks N/S pair 1</source>
-        <translation type="unfinished"></translation>
+        <translation>De halve tafel van een hesitation-Mitchell mist N/Z-paar 1</translation>
     </message>
     <message>
         <source>Only a half-table Mitchell lacks a pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen bij een Mitchell met halve tafel ontbreekt een paar</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>geen</translation>
     </message>
     <message>
         <source>The rounds in which N/S play the E/W hands: 7,8, or auto</source>
-        <translation type="unfinished"></translation>
+        <translation>De rondes waarin N/Z de O/W-kaarten speelt: 7,8, of auto</translation>
     </message>
     <message>
         <source>A Howell has one winner already</source>
-        <translation type="unfinished"></translation>
+        <translation>Een Howell heeft al één winnaar</translation>
     </message>
 </context>
 <context>
@@ -3427,11 +3430,11 @@ daarvan hebben dezelfde maten, zodat de kaarten hun opmaak houden.
     </message>
     <message>
         <source>the printers cannot be reached: the program has none.</source>
-        <translation type="unfinished"></translation>
+        <translation>de printers zijn niet bereikbaar: het programma heeft er geen.</translation>
     </message>
     <message>
         <source>the printers cannot be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>de printers zijn niet bereikbaar.</translation>
     </message>
 </context>
 <context>

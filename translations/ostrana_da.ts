@@ -366,7 +366,7 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>Printer selected is not valid</source>
         <extracomment>A failure: the printer chosen (a print queue, a PDF file, a preview) cannot take the job</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Den valgte printer er ikke gyldig</translation>
     </message>
 </context>
 <context>
@@ -536,393 +536,393 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>%1 to %2, or a half table %3 to %4 (or %5.5)</source>
         <extracomment>The numbers of tables a command takes: %1 to %2 whole tables, %3 to %4 half tables (&quot;2½&quot;), %5.5 the first half table written with a point</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 til %2, eller et halvt bord %3 til %4 (eller %5.5)</translation>
     </message>
     <message>
         <source>%1 or %2</source>
         <extracomment>The end of the list of papers: %1 those before the last (&quot;A4, Letter&quot;), %2 the last</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 eller %2</translation>
     </message>
     <message>
         <source>--guides and --movement cannot be used together: choose one</source>
-        <translation type="unfinished"></translation>
+        <translation>--guides og --movement kan ikke bruges sammen: vælg én</translation>
     </message>
     <message>
         <source>--movement and %1 cannot be used together: --movement writes the movement file and prints nothing</source>
         <extracomment>%1 is an option (&quot;--pdf&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--movement og %1 kan ikke bruges sammen: --movement skriver filen med flytteplanen og udskriver intet</translation>
     </message>
     <message>
         <source>--movement needs a file name, or - for standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>--movement kræver et filnavn, eller - for standardoutput</translation>
     </message>
     <message>
         <source>--guides and --single cannot be used together: the guides are of the whole movement</source>
-        <translation type="unfinished"></translation>
+        <translation>--guides og --single kan ikke bruges sammen: guiderne gælder hele flytteplanen</translation>
     </message>
     <message>
         <source>%1 written to %2</source>
         <extracomment>%1 what the movement file holds (&quot;7 rounds of the movement for 4½ tables&quot;), %2 its path</extracomment>
-        <translation type="unfinished">%1 skrevet til %2</translation>
+        <translation>%1 skrevet til %2</translation>
     </message>
     <message>
         <source>standard output is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>standardoutput er lukket</translation>
     </message>
     <message>
         <source>PDF</source>
         <extracomment>What a file holds, in &quot;give the PDF a file name&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PDF-filen</translation>
     </message>
     <message>
         <source>the PDF</source>
         <extracomment>What is written, in &quot;cannot write the PDF to standard output: ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PDF-filen</translation>
     </message>
     <message>
         <source>movement file</source>
         <extracomment>What a file holds, in &quot;give the movement file a file name&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>filen med flytteplanen</translation>
     </message>
     <message>
         <source>the movement</source>
         <extracomment>What is written, in &quot;cannot write the movement to standard output: ...&quot;</extracomment>
-        <translation type="unfinished">flytteplanen</translation>
+        <translation>flytteplanen</translation>
     </message>
     <message>
         <source>cannot write %1 to standard output: %2</source>
         <extracomment>%1 what was to be written (&quot;the PDF&quot;), %2 why it was not (&quot;Broken pipe&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kan ikke skrive %1 til standardoutput: %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
         <extracomment>%1 the file&apos;s path, %2 why it was not written (&quot;the file is read-only&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kan ikke skrive %1: %2</translation>
     </message>
     <message>
         <source>there are no printers</source>
-        <translation type="unfinished"></translation>
+        <translation>der er ingen printere</translation>
     </message>
     <message>
         <source>%1 (default)</source>
         <extracomment>A line of --list-printers: %1 is the default printer&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (standard)</translation>
     </message>
     <message>
         <source>%1: %2 tables, %3 pairs, %4 rounds of %5 boards, one winner. %6.</source>
         <extracomment>A line of &quot;ostrana movements&quot;: %1 the movement&apos;s name, %2 tables, %3 pairs, %4 rounds, %5 boards a round, %6 the movement&apos;s description</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 borde, %3 par, %4 runder à %5 spil, én vinder. %6.</translation>
     </message>
     <message>
         <source>%1: %2 tables, %3 pairs, %4 rounds of %5 boards, two winners. %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 borde, %3 par, %4 runder à %5 spil, to vindere. %6.</translation>
     </message>
     <message>
         <source>warning: %1</source>
         <extracomment>%1 says which font stands in for which</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>advarsel: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n rounds of the movement for %1 tables</source>
         <extracomment>What a movement file written holds: %n its rounds, %1 the tables (&quot;4½&quot;, &quot;7 and 8&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n runde af flytteplanen for %1 borde</numerusform>
+            <numerusform>%n runder af flytteplanen for %1 borde</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n rounds of the Mitchell movement for %1 tables</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n runde af Mitchell-flytteplanen for %1 borde</numerusform>
+            <numerusform>%n runder af Mitchell-flytteplanen for %1 borde</numerusform>
         </translation>
     </message>
     <message>
         <source>No card differs from %1: nothing printed</source>
         <extracomment>%1 is the movement file as first printed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Intet kort afviger fra %1: intet udskrevet</translation>
     </message>
     <message>
         <source>The movement of %1</source>
         <extracomment>What a movement file written holds: %1 the file it was read from</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Flytteplanen fra %1</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>The end of a list: %1 the items before the last, %2 the last (&quot;howell and mitchell&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 og %2</translation>
     </message>
     <message>
         <source>unknown option %1 (see ostrana --help)</source>
         <extracomment>%1 is the option as written (&quot;--colour&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ukendt tilvalg %1 (se ostrana --help)</translation>
     </message>
     <message>
         <source>%1 (see ostrana --help)</source>
         <extracomment>%1 is Qt&apos;s own words for an option given without its value, or with one it takes none</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (se ostrana --help)</translation>
     </message>
     <message>
         <source>%1 to %2%3</source>
         <extracomment>The numbers an option takes: %1 the least, %2 the most, %3 nothing or what they are for (&quot; for 4½ tables&quot;)</extracomment>
-        <translation type="unfinished">%1 til %2%3 {1 ?}</translation>
+        <translation>%1 til %2%3</translation>
     </message>
     <message>
         <source>%1 %2 is not a whole number: use %3</source>
         <extracomment>%1 the option (&quot;--rounds&quot;), %2 the value given, %3 the numbers it takes (&quot;1 to 7&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 er ikke et helt tal: brug %3</translation>
     </message>
     <message>
         <source>%1 %2 is outside %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 er uden for %3</translation>
     </message>
     <message>
         <source>for %1 tables</source>
         <extracomment>What the numbers an option takes are for, after &quot;1 to 7&quot;: %1 the tables (&quot;4½&quot;, &quot;7 and 8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>for %1 borde</translation>
     </message>
     <message>
         <source>--section %1 %2</source>
         <extracomment>%1 the letters given, %2 what is wrong with them (&quot;has 4 characters: at most 3&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--section %1 %2</translation>
     </message>
     <message numerus="yes">
         <source>--section %1 gives %n names for %2 sections: give one for each, separated by commas</source>
         <extracomment>%1 the names given (&quot;A,B&quot;), %n how many they are, %2 the sections of the game</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--section %1 giver %n navn til %2 rækker: giv ét til hver, adskilt af kommaer</numerusform>
+            <numerusform>--section %1 giver %n navne til %2 rækker: giv ét til hver, adskilt af kommaer</numerusform>
         </translation>
     </message>
     <message>
         <source>--section %1 leaves a section without a name: give each one letter or more</source>
-        <translation type="unfinished"></translation>
+        <translation>--section %1 efterlader en række uden navn: giv hver ét bogstav eller flere</translation>
     </message>
     <message>
         <source>--section %1 names two sections %2: give each its own</source>
         <extracomment>%1 the names given (&quot;A,B,A&quot;), %2 the name given twice</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--section %1 kalder to rækker %2: giv hver sit eget navn</translation>
     </message>
     <message>
         <source>--cards chooses the table cards: not with --guides or --movement</source>
-        <translation type="unfinished"></translation>
+        <translation>--cards vælger bordkortene: ikke sammen med --guides eller --movement</translation>
     </message>
     <message>
         <source>--cards %1 is not a kind of card: use classic or moves</source>
-        <translation type="unfinished"></translation>
+        <translation>--cards %1 er ikke en korttype: brug classic eller moves</translation>
     </message>
     <message>
         <source>%1 is not a number of tables for howell: use %2</source>
         <extracomment>%1 the tables given, %2 the numbers of tables the Howell takes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 er ikke et antal borde for howell: brug %2</translation>
     </message>
     <message>
         <source>%1 sections are too many for one game: give at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rækker er for mange til én turnering: angiv højst %2</translation>
     </message>
     <message>
         <source>--cards classic is for one Howell of %1 to %2 tables without --section: there is no classic card for %3 tables</source>
         <extracomment>%1 and %2 the fewest and most tables of a classic Howell card, %3 the tables given</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--cards classic er til én Howell med %1 til %2 borde uden --section: der er intet klassisk kort til %3 borde</translation>
     </message>
     <message>
         <source>--arrow-switch %1 is not auto or rounds from 1 to %2%3, such as %4</source>
         <extracomment>%1 the rounds given, %2 the last round, %3 what the rounds are for (&quot; for 7 tables&quot;), %4 an example (&quot;6,7&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--arrow-switch %1 er hverken auto eller runder fra 1 til %2%3, som %4</translation>
     </message>
     <message>
         <source>--arrow-switch %1 names round %2 twice</source>
-        <translation type="unfinished"></translation>
+        <translation>--arrow-switch %1 nævner runde %2 to gange</translation>
     </message>
     <message>
         <source>%1 is not a number of tables for mitchell: use %2</source>
         <extracomment>%1 the tables given, %2 the numbers of tables the Mitchell takes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 er ikke et antal borde for mitchell: brug %2</translation>
     </message>
     <message>
         <source>--cards classic is for one Mitchell of %1 to %2 tables with at most --section and --single: its card shows no moves</source>
-        <translation type="unfinished"></translation>
+        <translation>--cards classic er til én Mitchell med %1 til %2 borde med højst --section og --single: dens kort viser ingen flytninger</translation>
     </message>
     <message>
         <source>--single is for one section: the last table of which is not clear</source>
-        <translation type="unfinished"></translation>
+        <translation>--single er til én række: med flere er det uklart, hvilket bord der er det sidste</translation>
     </message>
     <message>
         <source>--missing %1 is not a line: use ns or ew</source>
-        <translation type="unfinished"></translation>
+        <translation>--missing %1 er ikke en retning: brug ns eller ew</translation>
     </message>
     <message numerus="yes">
         <source>--missing is for a half table, such as %1: %2 tables have no pair missing</source>
         <extracomment>%1 a half table (&quot;7½&quot;), %2 the tables given, %n their count (&quot;7&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--missing er til et halvt bord, som %1: %2 bord mangler intet par</numerusform>
+            <numerusform>--missing er til et halvt bord, som %1: %2 borde mangler intet par</numerusform>
         </translation>
     </message>
     <message>
         <source>--missing ew is not for a hesitation Mitchell: its half table lacks N/S pair 1</source>
-        <translation type="unfinished"></translation>
+        <translation>--missing ew er ikke til en hesitation-Mitchell: dens halve bord mangler N-S-par 1</translation>
     </message>
     <message>
         <source>--even %1 is not a form of the even-table Mitchell: use skip or relay</source>
-        <translation type="unfinished"></translation>
+        <translation>--even %1 er ikke en form for Mitchell med lige antal borde: brug skip eller relay</translation>
     </message>
     <message numerus="yes">
         <source>--even is for a plain Mitchell of an even number of tables: %1 tables have no skip or relay</source>
         <extracomment>%1 the tables given (&quot;7&quot;, &quot;7½&quot;), %n the whole tables of them</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--even er til en almindelig Mitchell med lige antal borde: %1 bord har hverken spring eller relæ</numerusform>
+            <numerusform>--even er til en almindelig Mitchell med lige antal borde: %1 borde har hverken spring eller relæ</numerusform>
         </translation>
     </message>
     <message>
         <source>there is no Mitchell movement for %1 tables: use %2 to %3 tables</source>
-        <translation type="unfinished"></translation>
+        <translation>der er ingen Mitchell-flytteplan for %1 borde: brug %2 til %3 borde</translation>
     </message>
     <message>
         <source>--hesitation is for an odd number of tables, a half table included: %1 tables have no hesitation Mitchell</source>
         <extracomment>%1 the tables given (&quot;8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--hesitation er til et ulige antal borde, et halvt bord medregnet: %1 borde har ingen hesitation-Mitchell</translation>
     </message>
     <message>
         <source>for %1 tables with a skip</source>
         <extracomment>What the numbers an option takes are for, after &quot;1 to 7&quot;: %1 the tables (&quot;8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>for %1 borde med spring</translation>
     </message>
     <message>
         <source>for %1 tables with a relay</source>
-        <translation type="unfinished"></translation>
+        <translation>for %1 borde med relæ</translation>
     </message>
     <message>
         <source>--title %1 %2</source>
         <extracomment>%1 the title given, %2 what is wrong with it (&quot;has 61 characters: at most 60&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--title %1 %2</translation>
     </message>
     <message>
         <source>movement needs the name of a movement file</source>
-        <translation type="unfinished"></translation>
+        <translation>movement kræver navnet på en fil med flytteplan</translation>
     </message>
     <message>
         <source>--encoding %1 is not an encoding the file can be read in: use %2, %3 or %4</source>
         <extracomment>%1 the encoding given, %2 to %4 those the option takes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--encoding %1 er ikke en tegnkodning, filen kan læses i: brug %2, %3 eller %4</translation>
     </message>
     <message>
         <source>--check and --movement cannot be used together: choose one</source>
-        <translation type="unfinished"></translation>
+        <translation>--check og --movement kan ikke bruges sammen: vælg én</translation>
     </message>
     <message>
         <source>--check and --%1 cannot be used together: --check prints the findings alone</source>
         <extracomment>%1 is an option&apos;s name (&quot;pdf&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--check og --%1 kan ikke bruges sammen: --check udskriver kun fundene</translation>
     </message>
     <message>
         <source>--movement and --title cannot be used together: a movement file has no title</source>
-        <translation type="unfinished"></translation>
+        <translation>--movement og --title kan ikke bruges sammen: en fil med flytteplan har ingen titel</translation>
     </message>
     <message>
         <source>--%1 is for %2, not %3</source>
         <extracomment>%1 an option&apos;s name (&quot;rounds&quot;), %2 the commands that take it (&quot;howell and mitchell&quot;), %3 the command given</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 er til %2, ikke %3</translation>
     </message>
     <message>
         <source>--movement and --%1 cannot be used together: --movement writes the movement file and prints nothing</source>
         <extracomment>%1 is an option&apos;s name (&quot;tables&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--movement og --%1 kan ikke bruges sammen: --movement skriver filen med flytteplanen og udskriver intet</translation>
     </message>
     <message>
         <source>--changed-from needs the movement file as first printed</source>
-        <translation type="unfinished"></translation>
+        <translation>--changed-from kræver filen med flytteplanen, som den først blev udskrevet</translation>
     </message>
     <message>
         <source>--changed-from and --%1 cannot be used together: --changed-from prints the cards that differ and a new master sheet</source>
         <extracomment>%1 is an option&apos;s name (&quot;tables&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--changed-from og --%1 kan ikke bruges sammen: --changed-from udskriver de kort, der afviger, og en ny oversigt</translation>
     </message>
     <message>
         <source>--single and --%1 cannot be used together: choose one</source>
         <extracomment>%1 is an option&apos;s name (&quot;tables&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--single og --%1 kan ikke bruges sammen: vælg én</translation>
     </message>
     <message>
         <source>%1 needs a list, as 3,5-7</source>
         <extracomment>%1 is the option (&quot;--tables&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kræver en liste, som 3,5-7</translation>
     </message>
     <message>
         <source>--pdf and --printer cannot be used together: choose one</source>
-        <translation type="unfinished"></translation>
+        <translation>--pdf og --printer kan ikke bruges sammen: vælg én</translation>
     </message>
     <message>
         <source>--pdf needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--pdf kræver et filnavn</translation>
     </message>
     <message>
         <source>--printer needs a printer name (see ostrana --list-printers)</source>
-        <translation type="unfinished"></translation>
+        <translation>--printer kræver et printernavn (se ostrana --list-printers)</translation>
     </message>
     <message>
         <source>unknown paper %1: use %2</source>
         <extracomment>%1 the paper given, %2 the papers Ostrana knows (&quot;A4, Letter or Legal&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ukendt papir %1: brug %2</translation>
     </message>
     <message>
         <source>--%1 is given more than once</source>
         <extracomment>%1 is an option&apos;s name (&quot;pdf&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 er angivet mere end én gang</translation>
     </message>
     <message>
         <source>--list-printers takes no other arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>--list-printers tager ingen andre argumenter</translation>
     </message>
     <message>
         <source>movements takes no other arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>movements tager ingen andre argumenter</translation>
     </message>
     <message>
         <source>nothing to do: give howell TABLES, mitchell TABLES or movement FILE (see ostrana --help)</source>
         <extracomment>The commands and their operands are written as the command line takes them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>intet at gøre: angiv howell TABLES, mitchell TABLES eller movement FILE (se ostrana --help)</translation>
     </message>
     <message>
         <source>unknown command %1: use howell, mitchell or movement</source>
-        <translation type="unfinished"></translation>
+        <translation>ukendt kommando %1: brug howell, mitchell eller movement</translation>
     </message>
     <message>
         <source>%1 needs a movement file (see ostrana --help)</source>
         <extracomment>%1 the command (&quot;howell&quot;), %2 the numbers of tables it takes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kræver en fil med flytteplan (se ostrana --help)</translation>
     </message>
     <message>
         <source>%1 needs the number of tables: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kræver antallet af borde: %2</translation>
     </message>
     <message>
         <source>unexpected argument %1 after %2 %3</source>
         <extracomment>%1 the argument, %2 the command, %3 its operand (&quot;howell 7&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>uventet argument %1 efter %2 %3</translation>
     </message>
     <message>
         <source>--names needs the file of the pairs&apos; names</source>
-        <translation type="unfinished"></translation>
+        <translation>--names kræver filen med parrenes navne</translation>
     </message>
     <message>
         <source>--%1 is for the guides: give --guides too</source>
         <extracomment>%1 is an option&apos;s name (&quot;names&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 er til guiderne: angiv også --guides</translation>
     </message>
     <message>
         <source>cannot write %1 to standard output: it is the movement file being read</source>
         <extracomment>%1 what would be written (&quot;the PDF&quot;, &quot;the movement&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kan ikke skrive %1 til standardoutput: det er filen med flytteplanen, der læses</translation>
     </message>
     <message>
         <source>cannot write %1: it is the movement file being read; give the %2 another name</source>
-        <translation type="unfinished"></translation>
+        <translation>kan ikke skrive %1: det er filen med flytteplanen, der læses; giv %2 et andet navn</translation>
     </message>
     <message>
         <source>standard output is a terminal: give --pdf a file name, or send standard output to a file or a program</source>
-        <translation type="unfinished"></translation>
+        <translation>standardoutput er en terminal: giv --pdf et filnavn, eller send standardoutput til en fil eller et program</translation>
     </message>
 </context>
 <context>
@@ -1149,68 +1149,68 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     </message>
     <message>
         <source>There was not enough memory to make the cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Der var ikke nok hukommelse til at lave kortene</translation>
     </message>
     <message>
         <source>does not answer</source>
         <extracomment>After &quot;The print server at HOST &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>svarer ikke</translation>
     </message>
     <message>
         <source>closed the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>lukkede forbindelsen</translation>
     </message>
     <message>
         <source>answered with something that is not a print server&apos;s reply</source>
-        <translation type="unfinished"></translation>
+        <translation>svarede med noget, der ikke er et svar fra en printserver</translation>
     </message>
     <message>
         <source>The job</source>
         <extracomment>What was sent, in &quot;The job sent to PRINTER, but the print server did not confirm it&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jobbet</translation>
     </message>
     <message>
         <source>PDF</source>
         <extracomment>What a file holds, in &quot;give the PDF a file name&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PDF-filen</translation>
     </message>
     <message>
         <source>Printing is set up to use encrypted connections only, which this program cannot make</source>
-        <translation type="unfinished"></translation>
+        <translation>Udskrivning er sat op til kun at bruge krypterede forbindelser, som dette program ikke kan lave</translation>
     </message>
     <message>
         <source>Cannot write the PDF to standard output: %1</source>
         <extracomment>%1 why the PDF was not written (&quot;Broken pipe&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke skrive PDF-filen til standardoutput: %1</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
         <extracomment>%1 the file&apos;s path, in quotes, %2 why it was not written</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke skrive %1: %2</translation>
     </message>
     <message>
         <source>font &quot;%1&quot; is not installed and &quot;%2&quot; stands in for it, so texts may not fit the cards as designed; install the package fonts-liberation2</source>
         <extracomment>%1 the font the cards are set in, %2 the one that stands in for it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>skrifttypen &quot;%1&quot; er ikke installeret, og &quot;%2&quot; bruges i stedet, så teksterne passer måske ikke på kortene som tænkt; installér pakken fonts-liberation2</translation>
     </message>
     <message>
         <source>no printer is named %1: there are no printers</source>
         <extracomment>%1 is the printer&apos;s name as given</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ingen printer hedder %1: der er ingen printere</translation>
     </message>
     <message>
         <source>no printer is named %1 (see ostrana --list-printers)</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen printer hedder %1 (se ostrana --list-printers)</translation>
     </message>
     <message>
         <source>the printer %1&apos;s paper (%2 x %3 mm) is smaller than A6</source>
         <extracomment>%1 the printer&apos;s name, %2 and %3 its paper&apos;s width and height in millimetres</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>papiret i printeren %1 (%2 x %3 mm) er mindre end A6</translation>
     </message>
     <message>
         <source>the printer %1 does not take %2 paper</source>
         <extracomment>%1 the printer&apos;s name, %2 the paper (&quot;A4&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>printeren %1 tager ikke %2-papir</translation>
     </message>
 </context>
 <context>
@@ -1218,37 +1218,37 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>it is a folder; give the %1 a file name</source>
         <extracomment>Why a file cannot be written, after &quot;cannot write PATH: &quot;; %1 is what it holds (&quot;PDF&quot;, &quot;movement file&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>det er en mappe; giv %1 et filnavn</translation>
     </message>
     <message>
         <source>it is not a regular file; give the %1 a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>det er ikke en almindelig fil; giv %1 et filnavn</translation>
     </message>
     <message>
         <source>the folder %1 does not exist</source>
         <extracomment>%1 is the folder&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mappen %1 findes ikke</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
         <extracomment>%1 is a path that should be a folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 er ikke en mappe</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>filen er skrivebeskyttet</translation>
     </message>
     <message>
         <source>the folder %1 is not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>der kan ikke skrives i mappen %1</translation>
     </message>
     <message>
         <source>the %1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kunne ikke skrives</translation>
     </message>
     <message>
         <source>the %1 could not be written completely</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kunne ikke skrives helt</translation>
     </message>
 </context>
 <context>
@@ -2150,14 +2150,17 @@ mål, så kortene beholder deres layout.
         <source>                      %1 tables: rounds %2 (%3 to %4), boards %5
 </source>
         <extracomment>A line of --help under --rounds, kept at its indent: %1 the tables, %2 the rounds of the classic Howell, %3 to %4 the rounds it may play, %5 its boards a round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>                      %1 borde: runder %2 (%3 til %4), spil %5
+</translation>
     </message>
     <message>
         <source>                      %1 to %2 tables: every round of the complete Howell
                         (%3 for %1 tables to %4 for %2), boards %5
 </source>
         <extracomment>Two lines of --help under --rounds, kept at their indent: %1 to %2 the tables, %3 and %4 their rounds, %5 the boards a round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>                      %1 til %2 borde: hver runde af den komplette Howell
+                        (%3 for %1 borde til %4 for %2), spil %5
+</translation>
     </message>
 </context>
 <context>
@@ -2165,12 +2168,12 @@ mål, så kortene beholder deres layout.
     <message>
         <source>it is a pipe, a device or a socket, not a file</source>
         <extracomment>Why a file named on the command line or in the window cannot be read, after &quot;cannot read it: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>det er en pipe, en enhed eller en socket, ikke en fil</translation>
     </message>
     <message>
         <source>%1: cannot read it: %2</source>
         <extracomment>%1 is the file as given (&quot;club.csv&quot;), %2 the system&apos;s words (&quot;Permission denied&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: kan ikke læse den: %2</translation>
     </message>
 </context>
 <context>
@@ -2710,22 +2713,22 @@ mål, så kortene beholder deres layout.
     </message>
     <message>
         <source>Preview cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksempel annulleret</translation>
     </message>
     <message>
         <source>Printing cancelled: nothing was printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Udskrivning annulleret: intet blev udskrevet</translation>
     </message>
     <message numerus="yes">
         <source>%n cards</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kort</numerusform>
+            <numerusform>%n kort</numerusform>
         </translation>
     </message>
     <message>
         <source>The job was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Jobbet blev stoppet</translation>
     </message>
 </context>
 <context>
@@ -2824,27 +2827,27 @@ mål, så kortene beholder deres layout.
     <message>
         <source>is empty</source>
         <extracomment>What is wrong with a title, after &quot;--title &apos;&apos; &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>er tom</translation>
     </message>
     <message>
         <source>has %1 characters: at most %2</source>
         <extracomment>What is wrong with a title or section letters, after the option and its value (&quot;--title TEXT &quot;): %1 the characters given, %2 the most there may be</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>har %1 tegn: højst %2</translation>
     </message>
     <message>
         <source>has a character the cards cannot print (%1)</source>
         <extracomment>After the option and its value (&quot;--title TEXT &quot;): %1 is the character</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>har et tegn, kortene ikke kan udskrive (%1)</translation>
     </message>
     <message>
         <source>has a letter with no capital of its own (%1): section letters are printed as capitals</source>
         <extracomment>After &quot;--section TEXT &quot;: %1 is the letter</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>har et bogstav uden eget stort bogstav (%1): rækkebogstaver udskrives som store bogstaver</translation>
     </message>
     <message>
         <source>is blank: give the section letters, or &apos;&apos; for none</source>
         <extracomment>After &quot;--section TEXT &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>er blank: angiv rækkebogstaverne, eller &apos;&apos; for ingen</translation>
     </message>
 </context>
 <context>
@@ -2981,27 +2984,27 @@ mål, så kortene beholder deres layout.
     <message>
         <source>absent %1</source>
         <extracomment>A refusal of the Absent field: %1 the refusal (&quot;7@9: round 9 is not in the movement&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fraværende %1</translation>
     </message>
     <message>
         <source>present %1</source>
         <extracomment>A refusal of the Present field: %1 the refusal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>til stede %1</translation>
     </message>
     <message>
         <source>cards for tables &quot;%2&quot;: %1</source>
         <extracomment>A refusal of the Cards for Tables field: %2 the list typed, %1 the refusal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kort til borde &quot;%2&quot;: %1</translation>
     </message>
     <message>
         <source>guides for pairs &quot;%2&quot;: %1</source>
         <extracomment>A refusal of the Guides for Pairs field: %2 the list typed, %1 the refusal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>guider til par &quot;%2&quot;: %1</translation>
     </message>
     <message>
         <source>No card differs from the movement printed at %1: nothing printed</source>
         <extracomment>%1 is the time the movement was printed (&quot;20:15&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Intet kort afviger fra flytteplanen udskrevet kl. %1: intet udskrevet</translation>
     </message>
 </context>
 <context>
@@ -3057,90 +3060,90 @@ mål, så kortene beholder deres layout.
     <message>
         <source>The arrow-switch rounds are round numbers such as 7,8, or auto: %1 is not a round</source>
         <extracomment>%1 is the item typed, in quotes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pileskiftrunderne er rundenumre som 7,8 eller auto: %1 er ikke en runde</translation>
     </message>
     <message>
         <source>The sections are table counts such as 7,8: %1 is not one</source>
         <extracomment>%1 is the item typed, in quotes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rækkerne angives som antal borde, fx 7,8: %1 er ikke et antal</translation>
     </message>
     <message>
         <source>A game has at most %1 sections, not %2</source>
-        <translation type="unfinished">En turnering har højst %1 rækker, ikke %2</translation>
+        <translation>En turnering har højst %1 rækker, ikke %2</translation>
     </message>
     <message numerus="yes">
         <source>There is no %1 of %2 tables: the library has %3 to %4 tables, an odd number or a half table below one</source>
         <extracomment>%1 the movement&apos;s family (&quot;Mitchell&quot;), %2 the tables asked for (&quot;1&quot;, &quot;2½&quot;), counted by %n, %3 to %4 the tables the library has</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der er ingen %1 med %2 bord: biblioteket har %3 til %4 borde, et ulige antal eller et halvt bord under et ulige antal</numerusform>
+            <numerusform>Der er ingen %1 med %2 borde: biblioteket har %3 til %4 borde, et ulige antal eller et halvt bord under et ulige antal</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>There is no %1 of %2 tables: the library has %3 to %4 tables</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der er ingen %1 med %2 bord: biblioteket har %3 til %4 borde</numerusform>
+            <numerusform>Der er ingen %1 med %2 borde: biblioteket har %3 til %4 borde</numerusform>
         </translation>
     </message>
     <message>
         <source>A section&apos;s letters are at most %1 characters: %2 is longer</source>
         <extracomment>%1 the most characters, %2 the letters typed, in quotes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En rækkes bogstaver er højst %1 tegn: %2 er længere</translation>
     </message>
     <message>
         <source>Give the letters of each of the %1 sections, or none: %2 gives %3</source>
         <extracomment>%1 the sections, %2 the letters typed, in quotes, %3 how many they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Angiv bogstaverne for hver af de %1 rækker, eller ingen: %2 giver %3</translation>
     </message>
     <message>
         <source>of section %1</source>
         <extracomment>After a movement&apos;s name in a refusal (&quot;There is no round 9 to switch: the 7 Table Mitchell Movement of section 2 has 7 rounds&quot;): %1 the section&apos;s place in the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>i række %1</translation>
     </message>
     <message numerus="yes">
         <source>There is no round %1 to switch: the %2%3 has %n rounds</source>
         <extracomment>%1 the round typed, %2 the movement&apos;s name, %3 nothing or &quot; of section 2&quot;, %n the movement&apos;s rounds</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der er ingen runde %1 at skifte: %2%3 har %n runde</numerusform>
+            <numerusform>Der er ingen runde %1 at skifte: %2%3 har %n runder</numerusform>
         </translation>
     </message>
     <message>
         <source>N/S</source>
-        <translation type="unfinished">N-S</translation>
+        <translation>N-S</translation>
     </message>
     <message>
         <source>E/W</source>
-        <translation type="unfinished">Ø-V</translation>
+        <translation>Ø-V</translation>
     </message>
     <message>
         <source>The sections&apos; tables are given under Sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Rækkernes borde angives under Rækker</translation>
     </message>
     <message>
         <source>Only a Mitchell of an even number of tables has a skip or a relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Kun en Mitchell med lige antal borde har spring eller relæ</translation>
     </message>
     <message>
         <source>A hesitation Mitchell&apos;s half table lacks N/S pair 1</source>
-        <translation type="unfinished"></translation>
+        <translation>En hesitation-Mitchells halve bord mangler N-S-par 1</translation>
     </message>
     <message>
         <source>Only a half-table Mitchell lacks a pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Kun en Mitchell med halvt bord mangler et par</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen</translation>
     </message>
     <message>
         <source>The rounds in which N/S play the E/W hands: 7,8, or auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Runderne, hvor N-S spiller Ø-V&apos;s kort: 7,8 eller auto</translation>
     </message>
     <message>
         <source>A Howell has one winner already</source>
-        <translation type="unfinished"></translation>
+        <translation>En Howell har allerede én vinder</translation>
     </message>
 </context>
 <context>
@@ -3415,11 +3418,11 @@ mål, så kortene beholder deres layout.
     </message>
     <message>
         <source>the printers cannot be reached: the program has none.</source>
-        <translation type="unfinished"></translation>
+        <translation>printerne kan ikke nås: programmet har ingen.</translation>
     </message>
     <message>
         <source>the printers cannot be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>printerne kan ikke nås.</translation>
     </message>
 </context>
 <context>

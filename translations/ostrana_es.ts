@@ -366,7 +366,7 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>Printer selected is not valid</source>
         <extracomment>A failure: the printer chosen (a print queue, a PDF file, a preview) cannot take the job</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La impresora elegida no es válida</translation>
     </message>
 </context>
 <context>
@@ -536,393 +536,393 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>%1 to %2, or a half table %3 to %4 (or %5.5)</source>
         <extracomment>The numbers of tables a command takes: %1 to %2 whole tables, %3 to %4 half tables (&quot;2½&quot;), %5.5 the first half table written with a point</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de %1 a %2, o con media mesa de %3 a %4 (o %5.5)</translation>
     </message>
     <message>
         <source>%1 or %2</source>
         <extracomment>The end of the list of papers: %1 those before the last (&quot;A4, Letter&quot;), %2 the last</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 o %2</translation>
     </message>
     <message>
         <source>--guides and --movement cannot be used together: choose one</source>
-        <translation type="unfinished"></translation>
+        <translation>--guides y --movement no pueden usarse juntos: elige uno</translation>
     </message>
     <message>
         <source>--movement and %1 cannot be used together: --movement writes the movement file and prints nothing</source>
         <extracomment>%1 is an option (&quot;--pdf&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--movement y %1 no pueden usarse juntos: --movement escribe el archivo de movimiento y no imprime nada</translation>
     </message>
     <message>
         <source>--movement needs a file name, or - for standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>--movement necesita un nombre de archivo, o - para la salida estándar</translation>
     </message>
     <message>
         <source>--guides and --single cannot be used together: the guides are of the whole movement</source>
-        <translation type="unfinished"></translation>
+        <translation>--guides y --single no pueden usarse juntos: los recorridos son de todo el movimiento</translation>
     </message>
     <message>
         <source>%1 written to %2</source>
         <extracomment>%1 what the movement file holds (&quot;7 rounds of the movement for 4½ tables&quot;), %2 its path</extracomment>
-        <translation type="unfinished">%1: escrito en %2</translation>
+        <translation>%1: escrito en %2</translation>
     </message>
     <message>
         <source>standard output is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>la salida estándar está cerrada</translation>
     </message>
     <message>
         <source>PDF</source>
         <extracomment>What a file holds, in &quot;give the PDF a file name&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>the PDF</source>
         <extracomment>What is written, in &quot;cannot write the PDF to standard output: ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el PDF</translation>
     </message>
     <message>
         <source>movement file</source>
         <extracomment>What a file holds, in &quot;give the movement file a file name&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>archivo de movimiento</translation>
     </message>
     <message>
         <source>the movement</source>
         <extracomment>What is written, in &quot;cannot write the movement to standard output: ...&quot;</extracomment>
-        <translation type="unfinished">el movimiento</translation>
+        <translation>el movimiento</translation>
     </message>
     <message>
         <source>cannot write %1 to standard output: %2</source>
         <extracomment>%1 what was to be written (&quot;the PDF&quot;), %2 why it was not (&quot;Broken pipe&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir %1 en la salida estándar: %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
         <extracomment>%1 the file&apos;s path, %2 why it was not written (&quot;the file is read-only&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir %1: %2</translation>
     </message>
     <message>
         <source>there are no printers</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay impresoras</translation>
     </message>
     <message>
         <source>%1 (default)</source>
         <extracomment>A line of --list-printers: %1 is the default printer&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (predeterminada)</translation>
     </message>
     <message>
         <source>%1: %2 tables, %3 pairs, %4 rounds of %5 boards, one winner. %6.</source>
         <extracomment>A line of &quot;ostrana movements&quot;: %1 the movement&apos;s name, %2 tables, %3 pairs, %4 rounds, %5 boards a round, %6 the movement&apos;s description</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 mesas, %3 parejas, %4 rondas de %5 tablillas, un ganador. %6.</translation>
     </message>
     <message>
         <source>%1: %2 tables, %3 pairs, %4 rounds of %5 boards, two winners. %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 mesas, %3 parejas, %4 rondas de %5 tablillas, dos ganadores. %6.</translation>
     </message>
     <message>
         <source>warning: %1</source>
         <extracomment>%1 says which font stands in for which</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aviso: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n rounds of the movement for %1 tables</source>
         <extracomment>What a movement file written holds: %n its rounds, %1 the tables (&quot;4½&quot;, &quot;7 and 8&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ronda del movimiento para %1 mesas</numerusform>
+            <numerusform>%n rondas del movimiento para %1 mesas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n rounds of the Mitchell movement for %1 tables</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ronda del movimiento Mitchell para %1 mesas</numerusform>
+            <numerusform>%n rondas del movimiento Mitchell para %1 mesas</numerusform>
         </translation>
     </message>
     <message>
         <source>No card differs from %1: nothing printed</source>
         <extracomment>%1 is the movement file as first printed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna tarjeta difiere de %1: no se ha impreso nada</translation>
     </message>
     <message>
         <source>The movement of %1</source>
         <extracomment>What a movement file written holds: %1 the file it was read from</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El movimiento de %1</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>The end of a list: %1 the items before the last, %2 the last (&quot;howell and mitchell&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>unknown option %1 (see ostrana --help)</source>
         <extracomment>%1 is the option as written (&quot;--colour&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida %1 (ver ostrana --help)</translation>
     </message>
     <message>
         <source>%1 (see ostrana --help)</source>
         <extracomment>%1 is Qt&apos;s own words for an option given without its value, or with one it takes none</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ver ostrana --help)</translation>
     </message>
     <message>
         <source>%1 to %2%3</source>
         <extracomment>The numbers an option takes: %1 the least, %2 the most, %3 nothing or what they are for (&quot; for 4½ tables&quot;)</extracomment>
-        <translation type="unfinished">de %1 a %2%3 {1 ?}</translation>
+        <translation>de %1 a %2%3</translation>
     </message>
     <message>
         <source>%1 %2 is not a whole number: use %3</source>
         <extracomment>%1 the option (&quot;--rounds&quot;), %2 the value given, %3 the numbers it takes (&quot;1 to 7&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 no es un número entero: usa %3</translation>
     </message>
     <message>
         <source>%1 %2 is outside %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 está fuera del intervalo %3</translation>
     </message>
     <message>
         <source>for %1 tables</source>
         <extracomment>What the numbers an option takes are for, after &quot;1 to 7&quot;: %1 the tables (&quot;4½&quot;, &quot;7 and 8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>para %1 mesas</translation>
     </message>
     <message>
         <source>--section %1 %2</source>
         <extracomment>%1 the letters given, %2 what is wrong with them (&quot;has 4 characters: at most 3&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--section %1 %2</translation>
     </message>
     <message numerus="yes">
         <source>--section %1 gives %n names for %2 sections: give one for each, separated by commas</source>
         <extracomment>%1 the names given (&quot;A,B&quot;), %n how many they are, %2 the sections of the game</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--section %1 da %n nombre para %2 secciones: da uno para cada una, separados por comas</numerusform>
+            <numerusform>--section %1 da %n nombres para %2 secciones: da uno para cada una, separados por comas</numerusform>
         </translation>
     </message>
     <message>
         <source>--section %1 leaves a section without a name: give each one letter or more</source>
-        <translation type="unfinished"></translation>
+        <translation>--section %1 deja una sección sin nombre: da a cada una una letra o más</translation>
     </message>
     <message>
         <source>--section %1 names two sections %2: give each its own</source>
         <extracomment>%1 the names given (&quot;A,B,A&quot;), %2 the name given twice</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--section %1 llama %2 a dos secciones: da a cada una su propio nombre</translation>
     </message>
     <message>
         <source>--cards chooses the table cards: not with --guides or --movement</source>
-        <translation type="unfinished"></translation>
+        <translation>--cards elige las tarjetas de mesa: no con --guides ni --movement</translation>
     </message>
     <message>
         <source>--cards %1 is not a kind of card: use classic or moves</source>
-        <translation type="unfinished"></translation>
+        <translation>--cards %1 no es un tipo de tarjeta: usa classic o moves</translation>
     </message>
     <message>
         <source>%1 is not a number of tables for howell: use %2</source>
         <extracomment>%1 the tables given, %2 the numbers of tables the Howell takes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un número de mesas para howell: usa %2</translation>
     </message>
     <message>
         <source>%1 sections are too many for one game: give at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 secciones son demasiadas para un torneo: da a lo sumo %2</translation>
     </message>
     <message>
         <source>--cards classic is for one Howell of %1 to %2 tables without --section: there is no classic card for %3 tables</source>
         <extracomment>%1 and %2 the fewest and most tables of a classic Howell card, %3 the tables given</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--cards classic es para un solo Howell de %1 a %2 mesas sin --section: no hay tarjeta clásica para %3 mesas</translation>
     </message>
     <message>
         <source>--arrow-switch %1 is not auto or rounds from 1 to %2%3, such as %4</source>
         <extracomment>%1 the rounds given, %2 the last round, %3 what the rounds are for (&quot; for 7 tables&quot;), %4 an example (&quot;6,7&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--arrow-switch %1 no es auto ni rondas de 1 a %2%3, como %4</translation>
     </message>
     <message>
         <source>--arrow-switch %1 names round %2 twice</source>
-        <translation type="unfinished"></translation>
+        <translation>--arrow-switch %1 indica dos veces la ronda %2</translation>
     </message>
     <message>
         <source>%1 is not a number of tables for mitchell: use %2</source>
         <extracomment>%1 the tables given, %2 the numbers of tables the Mitchell takes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un número de mesas para mitchell: usa %2</translation>
     </message>
     <message>
         <source>--cards classic is for one Mitchell of %1 to %2 tables with at most --section and --single: its card shows no moves</source>
-        <translation type="unfinished"></translation>
+        <translation>--cards classic es para un solo Mitchell de %1 a %2 mesas con a lo sumo --section y --single: su tarjeta no muestra los cambios</translation>
     </message>
     <message>
         <source>--single is for one section: the last table of which is not clear</source>
-        <translation type="unfinished"></translation>
+        <translation>--single es para una sola sección: con varias no está claro cuál es la última mesa</translation>
     </message>
     <message>
         <source>--missing %1 is not a line: use ns or ew</source>
-        <translation type="unfinished"></translation>
+        <translation>--missing %1 no es una línea: usa ns o ew</translation>
     </message>
     <message numerus="yes">
         <source>--missing is for a half table, such as %1: %2 tables have no pair missing</source>
         <extracomment>%1 a half table (&quot;7½&quot;), %2 the tables given, %n their count (&quot;7&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--missing es para una media mesa, como %1: con %2 mesa no falta ninguna pareja</numerusform>
+            <numerusform>--missing es para una media mesa, como %1: con %2 mesas no falta ninguna pareja</numerusform>
         </translation>
     </message>
     <message>
         <source>--missing ew is not for a hesitation Mitchell: its half table lacks N/S pair 1</source>
-        <translation type="unfinished"></translation>
+        <translation>--missing ew no es para un Mitchell hesitation: a su media mesa le falta la pareja N/S 1</translation>
     </message>
     <message>
         <source>--even %1 is not a form of the even-table Mitchell: use skip or relay</source>
-        <translation type="unfinished"></translation>
+        <translation>--even %1 no es una forma del Mitchell de mesas pares: usa skip o relay</translation>
     </message>
     <message numerus="yes">
         <source>--even is for a plain Mitchell of an even number of tables: %1 tables have no skip or relay</source>
         <extracomment>%1 the tables given (&quot;7&quot;, &quot;7½&quot;), %n the whole tables of them</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--even es para un Mitchell simple con un número par de mesas: con %1 mesa no hay salto ni relevo</numerusform>
+            <numerusform>--even es para un Mitchell simple con un número par de mesas: con %1 mesas no hay salto ni relevo</numerusform>
         </translation>
     </message>
     <message>
         <source>there is no Mitchell movement for %1 tables: use %2 to %3 tables</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay movimiento Mitchell para %1 mesas: usa de %2 a %3 mesas</translation>
     </message>
     <message>
         <source>--hesitation is for an odd number of tables, a half table included: %1 tables have no hesitation Mitchell</source>
         <extracomment>%1 the tables given (&quot;8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--hesitation es para un número impar de mesas, media mesa incluida: para %1 mesas no hay Mitchell hesitation</translation>
     </message>
     <message>
         <source>for %1 tables with a skip</source>
         <extracomment>What the numbers an option takes are for, after &quot;1 to 7&quot;: %1 the tables (&quot;8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>para %1 mesas con salto</translation>
     </message>
     <message>
         <source>for %1 tables with a relay</source>
-        <translation type="unfinished"></translation>
+        <translation>para %1 mesas con relevo</translation>
     </message>
     <message>
         <source>--title %1 %2</source>
         <extracomment>%1 the title given, %2 what is wrong with it (&quot;has 61 characters: at most 60&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--title %1 %2</translation>
     </message>
     <message>
         <source>movement needs the name of a movement file</source>
-        <translation type="unfinished"></translation>
+        <translation>movement necesita el nombre de un archivo de movimiento</translation>
     </message>
     <message>
         <source>--encoding %1 is not an encoding the file can be read in: use %2, %3 or %4</source>
         <extracomment>%1 the encoding given, %2 to %4 those the option takes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--encoding %1 no es una codificación en que se pueda leer el archivo: usa %2, %3 o %4</translation>
     </message>
     <message>
         <source>--check and --movement cannot be used together: choose one</source>
-        <translation type="unfinished"></translation>
+        <translation>--check y --movement no pueden usarse juntos: elige uno</translation>
     </message>
     <message>
         <source>--check and --%1 cannot be used together: --check prints the findings alone</source>
         <extracomment>%1 is an option&apos;s name (&quot;pdf&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--check y --%1 no pueden usarse juntos: --check imprime solo la comprobación</translation>
     </message>
     <message>
         <source>--movement and --title cannot be used together: a movement file has no title</source>
-        <translation type="unfinished"></translation>
+        <translation>--movement y --title no pueden usarse juntos: un archivo de movimiento no tiene título</translation>
     </message>
     <message>
         <source>--%1 is for %2, not %3</source>
         <extracomment>%1 an option&apos;s name (&quot;rounds&quot;), %2 the commands that take it (&quot;howell and mitchell&quot;), %3 the command given</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 es para %2, no para %3</translation>
     </message>
     <message>
         <source>--movement and --%1 cannot be used together: --movement writes the movement file and prints nothing</source>
         <extracomment>%1 is an option&apos;s name (&quot;tables&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--movement y --%1 no pueden usarse juntos: --movement escribe el archivo de movimiento y no imprime nada</translation>
     </message>
     <message>
         <source>--changed-from needs the movement file as first printed</source>
-        <translation type="unfinished"></translation>
+        <translation>--changed-from necesita el archivo de movimiento tal como se imprimió primero</translation>
     </message>
     <message>
         <source>--changed-from and --%1 cannot be used together: --changed-from prints the cards that differ and a new master sheet</source>
         <extracomment>%1 is an option&apos;s name (&quot;tables&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--changed-from y --%1 no pueden usarse juntos: --changed-from imprime las tarjetas que difieren y una nueva hoja general</translation>
     </message>
     <message>
         <source>--single and --%1 cannot be used together: choose one</source>
         <extracomment>%1 is an option&apos;s name (&quot;tables&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--single y --%1 no pueden usarse juntos: elige uno</translation>
     </message>
     <message>
         <source>%1 needs a list, as 3,5-7</source>
         <extracomment>%1 is the option (&quot;--tables&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita una lista, como 3,5-7</translation>
     </message>
     <message>
         <source>--pdf and --printer cannot be used together: choose one</source>
-        <translation type="unfinished"></translation>
+        <translation>--pdf y --printer no pueden usarse juntos: elige uno</translation>
     </message>
     <message>
         <source>--pdf needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--pdf necesita un nombre de archivo</translation>
     </message>
     <message>
         <source>--printer needs a printer name (see ostrana --list-printers)</source>
-        <translation type="unfinished"></translation>
+        <translation>--printer necesita un nombre de impresora (ver ostrana --list-printers)</translation>
     </message>
     <message>
         <source>unknown paper %1: use %2</source>
         <extracomment>%1 the paper given, %2 the papers Ostrana knows (&quot;A4, Letter or Legal&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>papel desconocido %1: usa %2</translation>
     </message>
     <message>
         <source>--%1 is given more than once</source>
         <extracomment>%1 is an option&apos;s name (&quot;pdf&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 aparece más de una vez</translation>
     </message>
     <message>
         <source>--list-printers takes no other arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>--list-printers no admite otros argumentos</translation>
     </message>
     <message>
         <source>movements takes no other arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>movements no admite otros argumentos</translation>
     </message>
     <message>
         <source>nothing to do: give howell TABLES, mitchell TABLES or movement FILE (see ostrana --help)</source>
         <extracomment>The commands and their operands are written as the command line takes them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nada que hacer: indica howell TABLES, mitchell TABLES o movement FILE (ver ostrana --help)</translation>
     </message>
     <message>
         <source>unknown command %1: use howell, mitchell or movement</source>
-        <translation type="unfinished"></translation>
+        <translation>comando desconocido %1: usa howell, mitchell o movement</translation>
     </message>
     <message>
         <source>%1 needs a movement file (see ostrana --help)</source>
         <extracomment>%1 the command (&quot;howell&quot;), %2 the numbers of tables it takes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita un archivo de movimiento (ver ostrana --help)</translation>
     </message>
     <message>
         <source>%1 needs the number of tables: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita el número de mesas: %2</translation>
     </message>
     <message>
         <source>unexpected argument %1 after %2 %3</source>
         <extracomment>%1 the argument, %2 the command, %3 its operand (&quot;howell 7&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado %1 tras %2 %3</translation>
     </message>
     <message>
         <source>--names needs the file of the pairs&apos; names</source>
-        <translation type="unfinished"></translation>
+        <translation>--names necesita el archivo de nombres de las parejas</translation>
     </message>
     <message>
         <source>--%1 is for the guides: give --guides too</source>
         <extracomment>%1 is an option&apos;s name (&quot;names&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 es para los recorridos: indica también --guides</translation>
     </message>
     <message>
         <source>cannot write %1 to standard output: it is the movement file being read</source>
         <extracomment>%1 what would be written (&quot;the PDF&quot;, &quot;the movement&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir %1 en la salida estándar: es el archivo de movimiento que se está leyendo</translation>
     </message>
     <message>
         <source>cannot write %1: it is the movement file being read; give the %2 another name</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir %1: es el archivo de movimiento que se está leyendo; da otro nombre al %2</translation>
     </message>
     <message>
         <source>standard output is a terminal: give --pdf a file name, or send standard output to a file or a program</source>
-        <translation type="unfinished"></translation>
+        <translation>la salida estándar es una terminal: da a --pdf un nombre de archivo, o envía la salida estándar a un archivo o a un programa</translation>
     </message>
 </context>
 <context>
@@ -1149,68 +1149,68 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     </message>
     <message>
         <source>There was not enough memory to make the cards</source>
-        <translation type="unfinished"></translation>
+        <translation>No había memoria suficiente para hacer las tarjetas</translation>
     </message>
     <message>
         <source>does not answer</source>
         <extracomment>After &quot;The print server at HOST &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no responde</translation>
     </message>
     <message>
         <source>closed the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>cerró la conexión</translation>
     </message>
     <message>
         <source>answered with something that is not a print server&apos;s reply</source>
-        <translation type="unfinished"></translation>
+        <translation>respondió con algo que no es una respuesta de servidor de impresión</translation>
     </message>
     <message>
         <source>The job</source>
         <extracomment>What was sent, in &quot;The job sent to PRINTER, but the print server did not confirm it&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El trabajo</translation>
     </message>
     <message>
         <source>PDF</source>
         <extracomment>What a file holds, in &quot;give the PDF a file name&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Printing is set up to use encrypted connections only, which this program cannot make</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresión está configurada para usar solo conexiones cifradas, que este programa no puede hacer</translation>
     </message>
     <message>
         <source>Cannot write the PDF to standard output: %1</source>
         <extracomment>%1 why the PDF was not written (&quot;Broken pipe&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el PDF en la salida estándar: %1</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
         <extracomment>%1 the file&apos;s path, in quotes, %2 why it was not written</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1: %2</translation>
     </message>
     <message>
         <source>font &quot;%1&quot; is not installed and &quot;%2&quot; stands in for it, so texts may not fit the cards as designed; install the package fonts-liberation2</source>
         <extracomment>%1 the font the cards are set in, %2 the one that stands in for it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la fuente &quot;%1&quot; no está instalada y la sustituye &quot;%2&quot;, así que los textos pueden no caber en las tarjetas como se diseñaron; instala el paquete fonts-liberation2</translation>
     </message>
     <message>
         <source>no printer is named %1: there are no printers</source>
         <extracomment>%1 is the printer&apos;s name as given</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ninguna impresora se llama %1: no hay impresoras</translation>
     </message>
     <message>
         <source>no printer is named %1 (see ostrana --list-printers)</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna impresora se llama %1 (ver ostrana --list-printers)</translation>
     </message>
     <message>
         <source>the printer %1&apos;s paper (%2 x %3 mm) is smaller than A6</source>
         <extracomment>%1 the printer&apos;s name, %2 and %3 its paper&apos;s width and height in millimetres</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el papel de la impresora %1 (%2 x %3 mm) es menor que A6</translation>
     </message>
     <message>
         <source>the printer %1 does not take %2 paper</source>
         <extracomment>%1 the printer&apos;s name, %2 the paper (&quot;A4&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la impresora %1 no admite papel %2</translation>
     </message>
 </context>
 <context>
@@ -1218,37 +1218,37 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>it is a folder; give the %1 a file name</source>
         <extracomment>Why a file cannot be written, after &quot;cannot write PATH: &quot;; %1 is what it holds (&quot;PDF&quot;, &quot;movement file&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es una carpeta; da un nombre de archivo al %1</translation>
     </message>
     <message>
         <source>it is not a regular file; give the %1 a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal; da un nombre de archivo al %1</translation>
     </message>
     <message>
         <source>the folder %1 does not exist</source>
         <extracomment>%1 is the folder&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta %1 no existe</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
         <extracomment>%1 is a path that should be a folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una carpeta</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo es de solo lectura</translation>
     </message>
     <message>
         <source>the folder %1 is not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir en la carpeta %1</translation>
     </message>
     <message>
         <source>the %1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir el %1</translation>
     </message>
     <message>
         <source>the %1 could not be written completely</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir entero el %1</translation>
     </message>
 </context>
 <context>
@@ -2163,14 +2163,17 @@ mismas métricas, así que las tarjetas mantienen su disposición.
         <source>                      %1 tables: rounds %2 (%3 to %4), boards %5
 </source>
         <extracomment>A line of --help under --rounds, kept at its indent: %1 the tables, %2 the rounds of the classic Howell, %3 to %4 the rounds it may play, %5 its boards a round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>                      %1 mesas: rondas %2 (de %3 a %4), tablillas %5
+</translation>
     </message>
     <message>
         <source>                      %1 to %2 tables: every round of the complete Howell
                         (%3 for %1 tables to %4 for %2), boards %5
 </source>
         <extracomment>Two lines of --help under --rounds, kept at their indent: %1 to %2 the tables, %3 and %4 their rounds, %5 the boards a round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>                      de %1 a %2 mesas: todas las rondas del Howell completo
+                        (de %3 para %1 mesas a %4 para %2), tablillas %5
+</translation>
     </message>
 </context>
 <context>
@@ -2178,12 +2181,12 @@ mismas métricas, así que las tarjetas mantienen su disposición.
     <message>
         <source>it is a pipe, a device or a socket, not a file</source>
         <extracomment>Why a file named on the command line or in the window cannot be read, after &quot;cannot read it: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es una tubería, un dispositivo o un socket, no un archivo</translation>
     </message>
     <message>
         <source>%1: cannot read it: %2</source>
         <extracomment>%1 is the file as given (&quot;club.csv&quot;), %2 the system&apos;s words (&quot;Permission denied&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se puede leer: %2</translation>
     </message>
 </context>
 <context>
@@ -2723,22 +2726,22 @@ mismas métricas, así que las tarjetas mantienen su disposición.
     </message>
     <message>
         <source>Preview cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa cancelada</translation>
     </message>
     <message>
         <source>Printing cancelled: nothing was printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresión cancelada: no se ha impreso nada</translation>
     </message>
     <message numerus="yes">
         <source>%n cards</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tarjeta</numerusform>
+            <numerusform>%n tarjetas</numerusform>
         </translation>
     </message>
     <message>
         <source>The job was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>El trabajo se detuvo</translation>
     </message>
 </context>
 <context>
@@ -2837,27 +2840,27 @@ mismas métricas, así que las tarjetas mantienen su disposición.
     <message>
         <source>is empty</source>
         <extracomment>What is wrong with a title, after &quot;--title &apos;&apos; &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>está vacío</translation>
     </message>
     <message>
         <source>has %1 characters: at most %2</source>
         <extracomment>What is wrong with a title or section letters, after the option and its value (&quot;--title TEXT &quot;): %1 the characters given, %2 the most there may be</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tiene %1 caracteres: como mucho %2</translation>
     </message>
     <message>
         <source>has a character the cards cannot print (%1)</source>
         <extracomment>After the option and its value (&quot;--title TEXT &quot;): %1 is the character</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tiene un carácter que las tarjetas no pueden imprimir (%1)</translation>
     </message>
     <message>
         <source>has a letter with no capital of its own (%1): section letters are printed as capitals</source>
         <extracomment>After &quot;--section TEXT &quot;: %1 is the letter</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tiene una letra sin mayúscula propia (%1): las letras de sección se imprimen en mayúsculas</translation>
     </message>
     <message>
         <source>is blank: give the section letters, or &apos;&apos; for none</source>
         <extracomment>After &quot;--section TEXT &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>está en blanco: indica las letras de las secciones, o &apos;&apos; para ninguna</translation>
     </message>
 </context>
 <context>
@@ -2994,27 +2997,27 @@ mismas métricas, así que las tarjetas mantienen su disposición.
     <message>
         <source>absent %1</source>
         <extracomment>A refusal of the Absent field: %1 the refusal (&quot;7@9: round 9 is not in the movement&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ausentes %1</translation>
     </message>
     <message>
         <source>present %1</source>
         <extracomment>A refusal of the Present field: %1 the refusal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>presentes %1</translation>
     </message>
     <message>
         <source>cards for tables &quot;%2&quot;: %1</source>
         <extracomment>A refusal of the Cards for Tables field: %2 the list typed, %1 the refusal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tarjetas de mesas &quot;%2&quot;: %1</translation>
     </message>
     <message>
         <source>guides for pairs &quot;%2&quot;: %1</source>
         <extracomment>A refusal of the Guides for Pairs field: %2 the list typed, %1 the refusal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>recorridos de parejas &quot;%2&quot;: %1</translation>
     </message>
     <message>
         <source>No card differs from the movement printed at %1: nothing printed</source>
         <extracomment>%1 is the time the movement was printed (&quot;20:15&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna tarjeta difiere del movimiento impreso a las %1: no se ha impreso nada</translation>
     </message>
 </context>
 <context>
@@ -3070,90 +3073,90 @@ mismas métricas, así que las tarjetas mantienen su disposición.
     <message>
         <source>The arrow-switch rounds are round numbers such as 7,8, or auto: %1 is not a round</source>
         <extracomment>%1 is the item typed, in quotes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Las rondas del cambio de línea son números de ronda como 7,8, o auto: %1 no es una ronda</translation>
     </message>
     <message>
         <source>The sections are table counts such as 7,8: %1 is not one</source>
         <extracomment>%1 is the item typed, in quotes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Las secciones son números de mesas como 7,8: %1 no lo es</translation>
     </message>
     <message>
         <source>A game has at most %1 sections, not %2</source>
-        <translation type="unfinished">Un torneo tiene a lo sumo %1 secciones, no %2</translation>
+        <translation>Un torneo tiene a lo sumo %1 secciones, no %2</translation>
     </message>
     <message numerus="yes">
         <source>There is no %1 of %2 tables: the library has %3 to %4 tables, an odd number or a half table below one</source>
         <extracomment>%1 the movement&apos;s family (&quot;Mitchell&quot;), %2 the tables asked for (&quot;1&quot;, &quot;2½&quot;), counted by %n, %3 to %4 the tables the library has</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No hay un %1 de %2 mesa: la biblioteca tiene de %3 a %4 mesas, en número impar o con media mesa por debajo de un impar</numerusform>
+            <numerusform>No hay un %1 de %2 mesas: la biblioteca tiene de %3 a %4 mesas, en número impar o con media mesa por debajo de un impar</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>There is no %1 of %2 tables: the library has %3 to %4 tables</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No hay un %1 de %2 mesa: la biblioteca tiene de %3 a %4 mesas</numerusform>
+            <numerusform>No hay un %1 de %2 mesas: la biblioteca tiene de %3 a %4 mesas</numerusform>
         </translation>
     </message>
     <message>
         <source>A section&apos;s letters are at most %1 characters: %2 is longer</source>
         <extracomment>%1 the most characters, %2 the letters typed, in quotes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Las letras de una sección son como mucho %1 caracteres: %2 es más largo</translation>
     </message>
     <message>
         <source>Give the letters of each of the %1 sections, or none: %2 gives %3</source>
         <extracomment>%1 the sections, %2 the letters typed, in quotes, %3 how many they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Indica las letras de cada una de las %1 secciones, o ninguna: %2 da %3</translation>
     </message>
     <message>
         <source>of section %1</source>
         <extracomment>After a movement&apos;s name in a refusal (&quot;There is no round 9 to switch: the 7 Table Mitchell Movement of section 2 has 7 rounds&quot;): %1 the section&apos;s place in the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de la sección %1</translation>
     </message>
     <message numerus="yes">
         <source>There is no round %1 to switch: the %2%3 has %n rounds</source>
         <extracomment>%1 the round typed, %2 the movement&apos;s name, %3 nothing or &quot; of section 2&quot;, %n the movement&apos;s rounds</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No hay ronda %1 para el cambio de línea: el %2%3 tiene %n ronda</numerusform>
+            <numerusform>No hay ronda %1 para el cambio de línea: el %2%3 tiene %n rondas</numerusform>
         </translation>
     </message>
     <message>
         <source>N/S</source>
-        <translation type="unfinished">N/S</translation>
+        <translation>N/S</translation>
     </message>
     <message>
         <source>E/W</source>
-        <translation type="unfinished">E/O</translation>
+        <translation>E/O</translation>
     </message>
     <message>
         <source>The sections&apos; tables are given under Sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Las mesas de las secciones se indican en Secciones</translation>
     </message>
     <message>
         <source>Only a Mitchell of an even number of tables has a skip or a relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo un Mitchell de un número par de mesas tiene salto o relevo</translation>
     </message>
     <message>
         <source>A hesitation Mitchell&apos;s half table lacks N/S pair 1</source>
-        <translation type="unfinished"></translation>
+        <translation>A la media mesa de un Mitchell hesitation le falta la pareja N/S 1</translation>
     </message>
     <message>
         <source>Only a half-table Mitchell lacks a pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo a un Mitchell con media mesa le falta una pareja</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <source>The rounds in which N/S play the E/W hands: 7,8, or auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Las rondas en que las parejas N/S juegan las manos de E/O: 7,8, o auto</translation>
     </message>
     <message>
         <source>A Howell has one winner already</source>
-        <translation type="unfinished"></translation>
+        <translation>Un Howell ya tiene un solo ganador</translation>
     </message>
 </context>
 <context>
@@ -3428,11 +3431,11 @@ mismas métricas, así que las tarjetas mantienen su disposición.
     </message>
     <message>
         <source>the printers cannot be reached: the program has none.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede acceder a las impresoras: el programa no tiene ninguna.</translation>
     </message>
     <message>
         <source>the printers cannot be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede acceder a las impresoras.</translation>
     </message>
 </context>
 <context>

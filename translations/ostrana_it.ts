@@ -366,7 +366,7 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>Printer selected is not valid</source>
         <extracomment>A failure: the printer chosen (a print queue, a PDF file, a preview) cannot take the job</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La stampante scelta non è valida</translation>
     </message>
 </context>
 <context>
@@ -536,393 +536,393 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>%1 to %2, or a half table %3 to %4 (or %5.5)</source>
         <extracomment>The numbers of tables a command takes: %1 to %2 whole tables, %3 to %4 half tables (&quot;2½&quot;), %5.5 the first half table written with a point</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>da %1 a %2, o con mezzo tavolo da %3 a %4 (o %5.5)</translation>
     </message>
     <message>
         <source>%1 or %2</source>
         <extracomment>The end of the list of papers: %1 those before the last (&quot;A4, Letter&quot;), %2 the last</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 o %2</translation>
     </message>
     <message>
         <source>--guides and --movement cannot be used together: choose one</source>
-        <translation type="unfinished"></translation>
+        <translation>--guides e --movement non si possono usare insieme: scegline uno</translation>
     </message>
     <message>
         <source>--movement and %1 cannot be used together: --movement writes the movement file and prints nothing</source>
         <extracomment>%1 is an option (&quot;--pdf&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--movement e %1 non si possono usare insieme: --movement scrive il file di movimento e non stampa nulla</translation>
     </message>
     <message>
         <source>--movement needs a file name, or - for standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>--movement richiede un nome di file, o - per l&apos;output standard</translation>
     </message>
     <message>
         <source>--guides and --single cannot be used together: the guides are of the whole movement</source>
-        <translation type="unfinished"></translation>
+        <translation>--guides e --single non si possono usare insieme: le schede di percorso sono dell&apos;intero movimento</translation>
     </message>
     <message>
         <source>%1 written to %2</source>
         <extracomment>%1 what the movement file holds (&quot;7 rounds of the movement for 4½ tables&quot;), %2 its path</extracomment>
-        <translation type="unfinished">%1: scritto in %2</translation>
+        <translation>%1: scritto in %2</translation>
     </message>
     <message>
         <source>standard output is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;output standard è chiuso</translation>
     </message>
     <message>
         <source>PDF</source>
         <extracomment>What a file holds, in &quot;give the PDF a file name&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>the PDF</source>
         <extracomment>What is written, in &quot;cannot write the PDF to standard output: ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il PDF</translation>
     </message>
     <message>
         <source>movement file</source>
         <extracomment>What a file holds, in &quot;give the movement file a file name&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>file di movimento</translation>
     </message>
     <message>
         <source>the movement</source>
         <extracomment>What is written, in &quot;cannot write the movement to standard output: ...&quot;</extracomment>
-        <translation type="unfinished">il movimento</translation>
+        <translation>il movimento</translation>
     </message>
     <message>
         <source>cannot write %1 to standard output: %2</source>
         <extracomment>%1 what was to be written (&quot;the PDF&quot;), %2 why it was not (&quot;Broken pipe&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere %1 sull&apos;output standard: %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
         <extracomment>%1 the file&apos;s path, %2 why it was not written (&quot;the file is read-only&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere %1: %2</translation>
     </message>
     <message>
         <source>there are no printers</source>
-        <translation type="unfinished"></translation>
+        <translation>non ci sono stampanti</translation>
     </message>
     <message>
         <source>%1 (default)</source>
         <extracomment>A line of --list-printers: %1 is the default printer&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (predefinita)</translation>
     </message>
     <message>
         <source>%1: %2 tables, %3 pairs, %4 rounds of %5 boards, one winner. %6.</source>
         <extracomment>A line of &quot;ostrana movements&quot;: %1 the movement&apos;s name, %2 tables, %3 pairs, %4 rounds, %5 boards a round, %6 the movement&apos;s description</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 tavoli, %3 coppie, %4 turni da %5 board, un vincitore. %6.</translation>
     </message>
     <message>
         <source>%1: %2 tables, %3 pairs, %4 rounds of %5 boards, two winners. %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 tavoli, %3 coppie, %4 turni da %5 board, due vincitori. %6.</translation>
     </message>
     <message>
         <source>warning: %1</source>
         <extracomment>%1 says which font stands in for which</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>avviso: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n rounds of the movement for %1 tables</source>
         <extracomment>What a movement file written holds: %n its rounds, %1 the tables (&quot;4½&quot;, &quot;7 and 8&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n turno del movimento per %1 tavoli</numerusform>
+            <numerusform>%n turni del movimento per %1 tavoli</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n rounds of the Mitchell movement for %1 tables</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n turno del movimento Mitchell per %1 tavoli</numerusform>
+            <numerusform>%n turni del movimento Mitchell per %1 tavoli</numerusform>
         </translation>
     </message>
     <message>
         <source>No card differs from %1: nothing printed</source>
         <extracomment>%1 is the movement file as first printed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nessun cartellino differisce da %1: non è stato stampato nulla</translation>
     </message>
     <message>
         <source>The movement of %1</source>
         <extracomment>What a movement file written holds: %1 the file it was read from</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il movimento di %1</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>The end of a list: %1 the items before the last, %2 the last (&quot;howell and mitchell&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>unknown option %1 (see ostrana --help)</source>
         <extracomment>%1 is the option as written (&quot;--colour&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>opzione sconosciuta %1 (vedi ostrana --help)</translation>
     </message>
     <message>
         <source>%1 (see ostrana --help)</source>
         <extracomment>%1 is Qt&apos;s own words for an option given without its value, or with one it takes none</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (vedi ostrana --help)</translation>
     </message>
     <message>
         <source>%1 to %2%3</source>
         <extracomment>The numbers an option takes: %1 the least, %2 the most, %3 nothing or what they are for (&quot; for 4½ tables&quot;)</extracomment>
-        <translation type="unfinished">da %1 a %2%3 {1 ?}</translation>
+        <translation>da %1 a %2%3</translation>
     </message>
     <message>
         <source>%1 %2 is not a whole number: use %3</source>
         <extracomment>%1 the option (&quot;--rounds&quot;), %2 the value given, %3 the numbers it takes (&quot;1 to 7&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 non è un numero intero: usa %3</translation>
     </message>
     <message>
         <source>%1 %2 is outside %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 è fuori dall&apos;intervallo %3</translation>
     </message>
     <message>
         <source>for %1 tables</source>
         <extracomment>What the numbers an option takes are for, after &quot;1 to 7&quot;: %1 the tables (&quot;4½&quot;, &quot;7 and 8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>per %1 tavoli</translation>
     </message>
     <message>
         <source>--section %1 %2</source>
         <extracomment>%1 the letters given, %2 what is wrong with them (&quot;has 4 characters: at most 3&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--section %1 %2</translation>
     </message>
     <message numerus="yes">
         <source>--section %1 gives %n names for %2 sections: give one for each, separated by commas</source>
         <extracomment>%1 the names given (&quot;A,B&quot;), %n how many they are, %2 the sections of the game</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--section %1 dà %n nome per %2 sezioni: danne uno per ciascuna, separati da virgole</numerusform>
+            <numerusform>--section %1 dà %n nomi per %2 sezioni: danne uno per ciascuna, separati da virgole</numerusform>
         </translation>
     </message>
     <message>
         <source>--section %1 leaves a section without a name: give each one letter or more</source>
-        <translation type="unfinished"></translation>
+        <translation>--section %1 lascia una sezione senza nome: dai a ciascuna una o più lettere</translation>
     </message>
     <message>
         <source>--section %1 names two sections %2: give each its own</source>
         <extracomment>%1 the names given (&quot;A,B,A&quot;), %2 the name given twice</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--section %1 chiama %2 due sezioni: dai a ciascuna il suo nome</translation>
     </message>
     <message>
         <source>--cards chooses the table cards: not with --guides or --movement</source>
-        <translation type="unfinished"></translation>
+        <translation>--cards sceglie i cartellini: non con --guides o --movement</translation>
     </message>
     <message>
         <source>--cards %1 is not a kind of card: use classic or moves</source>
-        <translation type="unfinished"></translation>
+        <translation>--cards %1 non è un tipo di cartellino: usa classic o moves</translation>
     </message>
     <message>
         <source>%1 is not a number of tables for howell: use %2</source>
         <extracomment>%1 the tables given, %2 the numbers of tables the Howell takes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un numero di tavoli per howell: usa %2</translation>
     </message>
     <message>
         <source>%1 sections are too many for one game: give at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sezioni sono troppe per una gara: danne al più %2</translation>
     </message>
     <message>
         <source>--cards classic is for one Howell of %1 to %2 tables without --section: there is no classic card for %3 tables</source>
         <extracomment>%1 and %2 the fewest and most tables of a classic Howell card, %3 the tables given</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--cards classic è per un solo Howell da %1 a %2 tavoli senza --section: non c&apos;è un cartellino classico per %3 tavoli</translation>
     </message>
     <message>
         <source>--arrow-switch %1 is not auto or rounds from 1 to %2%3, such as %4</source>
         <extracomment>%1 the rounds given, %2 the last round, %3 what the rounds are for (&quot; for 7 tables&quot;), %4 an example (&quot;6,7&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--arrow-switch %1 non è auto né turni da 1 a %2%3, come %4</translation>
     </message>
     <message>
         <source>--arrow-switch %1 names round %2 twice</source>
-        <translation type="unfinished"></translation>
+        <translation>--arrow-switch %1 indica due volte il turno %2</translation>
     </message>
     <message>
         <source>%1 is not a number of tables for mitchell: use %2</source>
         <extracomment>%1 the tables given, %2 the numbers of tables the Mitchell takes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un numero di tavoli per mitchell: usa %2</translation>
     </message>
     <message>
         <source>--cards classic is for one Mitchell of %1 to %2 tables with at most --section and --single: its card shows no moves</source>
-        <translation type="unfinished"></translation>
+        <translation>--cards classic è per un solo Mitchell da %1 a %2 tavoli con al più --section e --single: il suo cartellino non mostra gli spostamenti</translation>
     </message>
     <message>
         <source>--single is for one section: the last table of which is not clear</source>
-        <translation type="unfinished"></translation>
+        <translation>--single è per una sola sezione: con più sezioni non è chiaro quale sia l&apos;ultimo tavolo</translation>
     </message>
     <message>
         <source>--missing %1 is not a line: use ns or ew</source>
-        <translation type="unfinished"></translation>
+        <translation>--missing %1 non è una linea: usa ns o ew</translation>
     </message>
     <message numerus="yes">
         <source>--missing is for a half table, such as %1: %2 tables have no pair missing</source>
         <extracomment>%1 a half table (&quot;7½&quot;), %2 the tables given, %n their count (&quot;7&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--missing è per un mezzo tavolo, come %1: con %2 tavolo non manca nessuna coppia</numerusform>
+            <numerusform>--missing è per un mezzo tavolo, come %1: con %2 tavoli non manca nessuna coppia</numerusform>
         </translation>
     </message>
     <message>
         <source>--missing ew is not for a hesitation Mitchell: its half table lacks N/S pair 1</source>
-        <translation type="unfinished"></translation>
+        <translation>--missing ew non è per un Mitchell hesitation: al suo mezzo tavolo manca la coppia N/S 1</translation>
     </message>
     <message>
         <source>--even %1 is not a form of the even-table Mitchell: use skip or relay</source>
-        <translation type="unfinished"></translation>
+        <translation>--even %1 non è una forma del Mitchell a tavoli pari: usa skip o relay</translation>
     </message>
     <message numerus="yes">
         <source>--even is for a plain Mitchell of an even number of tables: %1 tables have no skip or relay</source>
         <extracomment>%1 the tables given (&quot;7&quot;, &quot;7½&quot;), %n the whole tables of them</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>--even è per un Mitchell semplice con un numero pari di tavoli: con %1 tavolo non ci sono salto né relais</numerusform>
+            <numerusform>--even è per un Mitchell semplice con un numero pari di tavoli: con %1 tavoli non ci sono salto né relais</numerusform>
         </translation>
     </message>
     <message>
         <source>there is no Mitchell movement for %1 tables: use %2 to %3 tables</source>
-        <translation type="unfinished"></translation>
+        <translation>non esiste un movimento Mitchell per %1 tavoli: usa da %2 a %3 tavoli</translation>
     </message>
     <message>
         <source>--hesitation is for an odd number of tables, a half table included: %1 tables have no hesitation Mitchell</source>
         <extracomment>%1 the tables given (&quot;8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--hesitation è per un numero dispari di tavoli, mezzo tavolo incluso: per %1 tavoli non c&apos;è un Mitchell hesitation</translation>
     </message>
     <message>
         <source>for %1 tables with a skip</source>
         <extracomment>What the numbers an option takes are for, after &quot;1 to 7&quot;: %1 the tables (&quot;8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>per %1 tavoli con salto</translation>
     </message>
     <message>
         <source>for %1 tables with a relay</source>
-        <translation type="unfinished"></translation>
+        <translation>per %1 tavoli con relais</translation>
     </message>
     <message>
         <source>--title %1 %2</source>
         <extracomment>%1 the title given, %2 what is wrong with it (&quot;has 61 characters: at most 60&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--title %1 %2</translation>
     </message>
     <message>
         <source>movement needs the name of a movement file</source>
-        <translation type="unfinished"></translation>
+        <translation>movement richiede il nome di un file di movimento</translation>
     </message>
     <message>
         <source>--encoding %1 is not an encoding the file can be read in: use %2, %3 or %4</source>
         <extracomment>%1 the encoding given, %2 to %4 those the option takes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--encoding %1 non è una codifica in cui si possa leggere il file: usa %2, %3 o %4</translation>
     </message>
     <message>
         <source>--check and --movement cannot be used together: choose one</source>
-        <translation type="unfinished"></translation>
+        <translation>--check e --movement non si possono usare insieme: scegline uno</translation>
     </message>
     <message>
         <source>--check and --%1 cannot be used together: --check prints the findings alone</source>
         <extracomment>%1 is an option&apos;s name (&quot;pdf&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--check e --%1 non si possono usare insieme: --check stampa solo le verifiche</translation>
     </message>
     <message>
         <source>--movement and --title cannot be used together: a movement file has no title</source>
-        <translation type="unfinished"></translation>
+        <translation>--movement e --title non si possono usare insieme: un file di movimento non ha titolo</translation>
     </message>
     <message>
         <source>--%1 is for %2, not %3</source>
         <extracomment>%1 an option&apos;s name (&quot;rounds&quot;), %2 the commands that take it (&quot;howell and mitchell&quot;), %3 the command given</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 è per %2, non per %3</translation>
     </message>
     <message>
         <source>--movement and --%1 cannot be used together: --movement writes the movement file and prints nothing</source>
         <extracomment>%1 is an option&apos;s name (&quot;tables&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--movement e --%1 non si possono usare insieme: --movement scrive il file di movimento e non stampa nulla</translation>
     </message>
     <message>
         <source>--changed-from needs the movement file as first printed</source>
-        <translation type="unfinished"></translation>
+        <translation>--changed-from richiede il file di movimento come stampato la prima volta</translation>
     </message>
     <message>
         <source>--changed-from and --%1 cannot be used together: --changed-from prints the cards that differ and a new master sheet</source>
         <extracomment>%1 is an option&apos;s name (&quot;tables&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--changed-from e --%1 non si possono usare insieme: --changed-from stampa i cartellini diversi e un nuovo prospetto generale</translation>
     </message>
     <message>
         <source>--single and --%1 cannot be used together: choose one</source>
         <extracomment>%1 is an option&apos;s name (&quot;tables&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--single e --%1 non si possono usare insieme: scegline uno</translation>
     </message>
     <message>
         <source>%1 needs a list, as 3,5-7</source>
         <extracomment>%1 is the option (&quot;--tables&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 richiede un elenco, come 3,5-7</translation>
     </message>
     <message>
         <source>--pdf and --printer cannot be used together: choose one</source>
-        <translation type="unfinished"></translation>
+        <translation>--pdf e --printer non si possono usare insieme: scegline uno</translation>
     </message>
     <message>
         <source>--pdf needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--pdf richiede un nome di file</translation>
     </message>
     <message>
         <source>--printer needs a printer name (see ostrana --list-printers)</source>
-        <translation type="unfinished"></translation>
+        <translation>--printer richiede il nome di una stampante (vedi ostrana --list-printers)</translation>
     </message>
     <message>
         <source>unknown paper %1: use %2</source>
         <extracomment>%1 the paper given, %2 the papers Ostrana knows (&quot;A4, Letter or Legal&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>formato di carta sconosciuto %1: usa %2</translation>
     </message>
     <message>
         <source>--%1 is given more than once</source>
         <extracomment>%1 is an option&apos;s name (&quot;pdf&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 è dato più di una volta</translation>
     </message>
     <message>
         <source>--list-printers takes no other arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>--list-printers non accetta altri argomenti</translation>
     </message>
     <message>
         <source>movements takes no other arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>movements non accetta altri argomenti</translation>
     </message>
     <message>
         <source>nothing to do: give howell TABLES, mitchell TABLES or movement FILE (see ostrana --help)</source>
         <extracomment>The commands and their operands are written as the command line takes them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>niente da fare: indica howell TABLES, mitchell TABLES o movement FILE (vedi ostrana --help)</translation>
     </message>
     <message>
         <source>unknown command %1: use howell, mitchell or movement</source>
-        <translation type="unfinished"></translation>
+        <translation>comando sconosciuto %1: usa howell, mitchell o movement</translation>
     </message>
     <message>
         <source>%1 needs a movement file (see ostrana --help)</source>
         <extracomment>%1 the command (&quot;howell&quot;), %2 the numbers of tables it takes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 richiede un file di movimento (vedi ostrana --help)</translation>
     </message>
     <message>
         <source>%1 needs the number of tables: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 richiede il numero di tavoli: %2</translation>
     </message>
     <message>
         <source>unexpected argument %1 after %2 %3</source>
         <extracomment>%1 the argument, %2 the command, %3 its operand (&quot;howell 7&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>argomento inatteso %1 dopo %2 %3</translation>
     </message>
     <message>
         <source>--names needs the file of the pairs&apos; names</source>
-        <translation type="unfinished"></translation>
+        <translation>--names richiede il file dei nomi delle coppie</translation>
     </message>
     <message>
         <source>--%1 is for the guides: give --guides too</source>
         <extracomment>%1 is an option&apos;s name (&quot;names&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 è per le schede di percorso: indica anche --guides</translation>
     </message>
     <message>
         <source>cannot write %1 to standard output: it is the movement file being read</source>
         <extracomment>%1 what would be written (&quot;the PDF&quot;, &quot;the movement&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere %1 sull&apos;output standard: è il file di movimento che si sta leggendo</translation>
     </message>
     <message>
         <source>cannot write %1: it is the movement file being read; give the %2 another name</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere %1: è il file di movimento che si sta leggendo; scegli un altro nome per il %2</translation>
     </message>
     <message>
         <source>standard output is a terminal: give --pdf a file name, or send standard output to a file or a program</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;output standard è un terminale: dai a --pdf un nome di file, o manda l&apos;output standard a un file o a un programma</translation>
     </message>
 </context>
 <context>
@@ -1149,68 +1149,68 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     </message>
     <message>
         <source>There was not enough memory to make the cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c&apos;era memoria sufficiente per creare i cartellini</translation>
     </message>
     <message>
         <source>does not answer</source>
         <extracomment>After &quot;The print server at HOST &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non risponde</translation>
     </message>
     <message>
         <source>closed the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>ha chiuso la connessione</translation>
     </message>
     <message>
         <source>answered with something that is not a print server&apos;s reply</source>
-        <translation type="unfinished"></translation>
+        <translation>ha risposto con qualcosa che non è una risposta da server di stampa</translation>
     </message>
     <message>
         <source>The job</source>
         <extracomment>What was sent, in &quot;The job sent to PRINTER, but the print server did not confirm it&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il lavoro</translation>
     </message>
     <message>
         <source>PDF</source>
         <extracomment>What a file holds, in &quot;give the PDF a file name&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Printing is set up to use encrypted connections only, which this program cannot make</source>
-        <translation type="unfinished"></translation>
+        <translation>La stampa è impostata per usare solo connessioni cifrate, che questo programma non sa stabilire</translation>
     </message>
     <message>
         <source>Cannot write the PDF to standard output: %1</source>
         <extracomment>%1 why the PDF was not written (&quot;Broken pipe&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il PDF sull&apos;output standard: %1</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
         <extracomment>%1 the file&apos;s path, in quotes, %2 why it was not written</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
         <source>font &quot;%1&quot; is not installed and &quot;%2&quot; stands in for it, so texts may not fit the cards as designed; install the package fonts-liberation2</source>
         <extracomment>%1 the font the cards are set in, %2 the one that stands in for it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il font &quot;%1&quot; non è installato e lo sostituisce &quot;%2&quot;, quindi i testi potrebbero non stare nei cartellini come previsto; installa il pacchetto fonts-liberation2</translation>
     </message>
     <message>
         <source>no printer is named %1: there are no printers</source>
         <extracomment>%1 is the printer&apos;s name as given</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nessuna stampante si chiama %1: non ci sono stampanti</translation>
     </message>
     <message>
         <source>no printer is named %1 (see ostrana --list-printers)</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna stampante si chiama %1 (vedi ostrana --list-printers)</translation>
     </message>
     <message>
         <source>the printer %1&apos;s paper (%2 x %3 mm) is smaller than A6</source>
         <extracomment>%1 the printer&apos;s name, %2 and %3 its paper&apos;s width and height in millimetres</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la carta della stampante %1 (%2 x %3 mm) è più piccola dell&apos;A6</translation>
     </message>
     <message>
         <source>the printer %1 does not take %2 paper</source>
         <extracomment>%1 the printer&apos;s name, %2 the paper (&quot;A4&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la stampante %1 non accetta carta %2</translation>
     </message>
 </context>
 <context>
@@ -1218,37 +1218,37 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
     <message>
         <source>it is a folder; give the %1 a file name</source>
         <extracomment>Why a file cannot be written, after &quot;cannot write PATH: &quot;; %1 is what it holds (&quot;PDF&quot;, &quot;movement file&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>è una cartella; scegli un nome di file per il %1</translation>
     </message>
     <message>
         <source>it is not a regular file; give the %1 a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file normale; scegli un nome di file per il %1</translation>
     </message>
     <message>
         <source>the folder %1 does not exist</source>
         <extracomment>%1 is the folder&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la cartella %1 non esiste</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
         <extracomment>%1 is a path that should be a folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è una cartella</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>il file è di sola lettura</translation>
     </message>
     <message>
         <source>the folder %1 is not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>la cartella %1 non è scrivibile</translation>
     </message>
     <message>
         <source>the %1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile scrivere il %1</translation>
     </message>
     <message>
         <source>the %1 could not be written completely</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile scrivere per intero il %1</translation>
     </message>
 </context>
 <context>
@@ -2157,14 +2157,17 @@ stesse metriche, così i cartellini mantengono la loro impaginazione.
         <source>                      %1 tables: rounds %2 (%3 to %4), boards %5
 </source>
         <extracomment>A line of --help under --rounds, kept at its indent: %1 the tables, %2 the rounds of the classic Howell, %3 to %4 the rounds it may play, %5 its boards a round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>                      %1 tavoli: turni %2 (da %3 a %4), board %5
+</translation>
     </message>
     <message>
         <source>                      %1 to %2 tables: every round of the complete Howell
                         (%3 for %1 tables to %4 for %2), boards %5
 </source>
         <extracomment>Two lines of --help under --rounds, kept at their indent: %1 to %2 the tables, %3 and %4 their rounds, %5 the boards a round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>                      da %1 a %2 tavoli: ogni turno dell&apos;Howell completo
+                        (da %3 per %1 tavoli a %4 per %2), board %5
+</translation>
     </message>
 </context>
 <context>
@@ -2172,12 +2175,12 @@ stesse metriche, così i cartellini mantengono la loro impaginazione.
     <message>
         <source>it is a pipe, a device or a socket, not a file</source>
         <extracomment>Why a file named on the command line or in the window cannot be read, after &quot;cannot read it: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>è una pipe, un dispositivo o un socket, non un file</translation>
     </message>
     <message>
         <source>%1: cannot read it: %2</source>
         <extracomment>%1 is the file as given (&quot;club.csv&quot;), %2 the system&apos;s words (&quot;Permission denied&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: impossibile leggerlo: %2</translation>
     </message>
 </context>
 <context>
@@ -2717,22 +2720,22 @@ stesse metriche, così i cartellini mantengono la loro impaginazione.
     </message>
     <message>
         <source>Preview cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima annullata</translation>
     </message>
     <message>
         <source>Printing cancelled: nothing was printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa annullata: non è stato stampato nulla</translation>
     </message>
     <message numerus="yes">
         <source>%n cards</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cartellino</numerusform>
+            <numerusform>%n cartellini</numerusform>
         </translation>
     </message>
     <message>
         <source>The job was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Il lavoro è stato interrotto</translation>
     </message>
 </context>
 <context>
@@ -2831,27 +2834,27 @@ stesse metriche, così i cartellini mantengono la loro impaginazione.
     <message>
         <source>is empty</source>
         <extracomment>What is wrong with a title, after &quot;--title &apos;&apos; &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>è vuoto</translation>
     </message>
     <message>
         <source>has %1 characters: at most %2</source>
         <extracomment>What is wrong with a title or section letters, after the option and its value (&quot;--title TEXT &quot;): %1 the characters given, %2 the most there may be</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ha %1 caratteri: al massimo %2</translation>
     </message>
     <message>
         <source>has a character the cards cannot print (%1)</source>
         <extracomment>After the option and its value (&quot;--title TEXT &quot;): %1 is the character</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ha un carattere che i cartellini non possono stampare (%1)</translation>
     </message>
     <message>
         <source>has a letter with no capital of its own (%1): section letters are printed as capitals</source>
         <extracomment>After &quot;--section TEXT &quot;: %1 is the letter</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ha una lettera senza una maiuscola propria (%1): le lettere di sezione si stampano in maiuscolo</translation>
     </message>
     <message>
         <source>is blank: give the section letters, or &apos;&apos; for none</source>
         <extracomment>After &quot;--section TEXT &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>contiene solo spazi: indica le lettere delle sezioni, o &apos;&apos; per nessuna</translation>
     </message>
 </context>
 <context>
@@ -2988,27 +2991,27 @@ stesse metriche, così i cartellini mantengono la loro impaginazione.
     <message>
         <source>absent %1</source>
         <extracomment>A refusal of the Absent field: %1 the refusal (&quot;7@9: round 9 is not in the movement&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>assenti %1</translation>
     </message>
     <message>
         <source>present %1</source>
         <extracomment>A refusal of the Present field: %1 the refusal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>presenti %1</translation>
     </message>
     <message>
         <source>cards for tables &quot;%2&quot;: %1</source>
         <extracomment>A refusal of the Cards for Tables field: %2 the list typed, %1 the refusal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cartellini per tavoli &quot;%2&quot;: %1</translation>
     </message>
     <message>
         <source>guides for pairs &quot;%2&quot;: %1</source>
         <extracomment>A refusal of the Guides for Pairs field: %2 the list typed, %1 the refusal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>schede per coppie &quot;%2&quot;: %1</translation>
     </message>
     <message>
         <source>No card differs from the movement printed at %1: nothing printed</source>
         <extracomment>%1 is the time the movement was printed (&quot;20:15&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nessun cartellino differisce dal movimento stampato alle %1: non è stato stampato nulla</translation>
     </message>
 </context>
 <context>
@@ -3064,90 +3067,90 @@ stesse metriche, così i cartellini mantengono la loro impaginazione.
     <message>
         <source>The arrow-switch rounds are round numbers such as 7,8, or auto: %1 is not a round</source>
         <extracomment>%1 is the item typed, in quotes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>I turni del cambio di linea sono numeri di turno come 7,8, o auto: %1 non è un turno</translation>
     </message>
     <message>
         <source>The sections are table counts such as 7,8: %1 is not one</source>
         <extracomment>%1 is the item typed, in quotes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le sezioni sono numeri di tavoli come 7,8: %1 non lo è</translation>
     </message>
     <message>
         <source>A game has at most %1 sections, not %2</source>
-        <translation type="unfinished">Una gara ha al più %1 sezioni, non %2</translation>
+        <translation>Una gara ha al più %1 sezioni, non %2</translation>
     </message>
     <message numerus="yes">
         <source>There is no %1 of %2 tables: the library has %3 to %4 tables, an odd number or a half table below one</source>
         <extracomment>%1 the movement&apos;s family (&quot;Mitchell&quot;), %2 the tables asked for (&quot;1&quot;, &quot;2½&quot;), counted by %n, %3 to %4 the tables the library has</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Non esiste un %1 a %2 tavolo: la raccolta ha da %3 a %4 tavoli, in numero dispari o con mezzo tavolo sotto un dispari</numerusform>
+            <numerusform>Non esiste un %1 a %2 tavoli: la raccolta ha da %3 a %4 tavoli, in numero dispari o con mezzo tavolo sotto un dispari</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>There is no %1 of %2 tables: the library has %3 to %4 tables</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Non esiste un %1 a %2 tavolo: la raccolta ha da %3 a %4 tavoli</numerusform>
+            <numerusform>Non esiste un %1 a %2 tavoli: la raccolta ha da %3 a %4 tavoli</numerusform>
         </translation>
     </message>
     <message>
         <source>A section&apos;s letters are at most %1 characters: %2 is longer</source>
         <extracomment>%1 the most characters, %2 the letters typed, in quotes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le lettere di una sezione sono al più %1 caratteri: %2 è più lungo</translation>
     </message>
     <message>
         <source>Give the letters of each of the %1 sections, or none: %2 gives %3</source>
         <extracomment>%1 the sections, %2 the letters typed, in quotes, %3 how many they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Indica le lettere di ognuna delle %1 sezioni, o nessuna: %2 ne dà %3</translation>
     </message>
     <message>
         <source>of section %1</source>
         <extracomment>After a movement&apos;s name in a refusal (&quot;There is no round 9 to switch: the 7 Table Mitchell Movement of section 2 has 7 rounds&quot;): %1 the section&apos;s place in the game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>della sezione %1</translation>
     </message>
     <message numerus="yes">
         <source>There is no round %1 to switch: the %2%3 has %n rounds</source>
         <extracomment>%1 the round typed, %2 the movement&apos;s name, %3 nothing or &quot; of section 2&quot;, %n the movement&apos;s rounds</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Non c&apos;è un turno %1 per il cambio di linea: il %2%3 ha %n turno</numerusform>
+            <numerusform>Non c&apos;è un turno %1 per il cambio di linea: il %2%3 ha %n turni</numerusform>
         </translation>
     </message>
     <message>
         <source>N/S</source>
-        <translation type="unfinished">N/S</translation>
+        <translation>N/S</translation>
     </message>
     <message>
         <source>E/W</source>
-        <translation type="unfinished">E/O</translation>
+        <translation>E/O</translation>
     </message>
     <message>
         <source>The sections&apos; tables are given under Sections</source>
-        <translation type="unfinished"></translation>
+        <translation>I tavoli delle sezioni si indicano in Sezioni</translation>
     </message>
     <message>
         <source>Only a Mitchell of an even number of tables has a skip or a relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo un Mitchell con un numero pari di tavoli ha salto o relais</translation>
     </message>
     <message>
         <source>A hesitation Mitchell&apos;s half table lacks N/S pair 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Al mezzo tavolo di un Mitchell hesitation manca la coppia N/S 1</translation>
     </message>
     <message>
         <source>Only a half-table Mitchell lacks a pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo a un Mitchell con mezzo tavolo manca una coppia</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuno</translation>
     </message>
     <message>
         <source>The rounds in which N/S play the E/W hands: 7,8, or auto</source>
-        <translation type="unfinished"></translation>
+        <translation>I turni in cui le coppie N/S giocano le carte di E/O: 7,8, o auto</translation>
     </message>
     <message>
         <source>A Howell has one winner already</source>
-        <translation type="unfinished"></translation>
+        <translation>Un Howell ha già un solo vincitore</translation>
     </message>
 </context>
 <context>
@@ -3422,11 +3425,11 @@ stesse metriche, così i cartellini mantengono la loro impaginazione.
     </message>
     <message>
         <source>the printers cannot be reached: the program has none.</source>
-        <translation type="unfinished"></translation>
+        <translation>le stampanti non sono raggiungibili: il programma non ne ha.</translation>
     </message>
     <message>
         <source>the printers cannot be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>le stampanti non sono raggiungibili.</translation>
     </message>
 </context>
 <context>

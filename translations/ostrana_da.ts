@@ -2632,6 +2632,21 @@ mål, så kortene beholder deres layout.
     </message>
 </context>
 <context>
+    <name>Printer</name>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>Der er ikke valgt nogen standardprinter</translation>
+    </message>
+    <message>
+        <source>Printing in progress</source>
+        <translation>Udskrivning er i gang</translation>
+    </message>
+    <message>
+        <source>Printer is not currently printing</source>
+        <translation>Printeren udskriver ikke lige nu</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>%1 written to %2</source>

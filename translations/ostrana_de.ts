@@ -2650,6 +2650,21 @@ haben dieselben Maße, so behalten die Karten ihr Layout.
     </message>
 </context>
 <context>
+    <name>Printer</name>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>Es ist kein Standarddrucker ausgewählt</translation>
+    </message>
+    <message>
+        <source>Printing in progress</source>
+        <translation>Es wird bereits gedruckt</translation>
+    </message>
+    <message>
+        <source>Printer is not currently printing</source>
+        <translation>Der Drucker druckt gerade nicht</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>%1 written to %2</source>

@@ -2645,6 +2645,21 @@ mismas métricas, así que las tarjetas mantienen su disposición.
     </message>
 </context>
 <context>
+    <name>Printer</name>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>No hay ninguna impresora predeterminada seleccionada</translation>
+    </message>
+    <message>
+        <source>Printing in progress</source>
+        <translation>Impresión en curso</translation>
+    </message>
+    <message>
+        <source>Printer is not currently printing</source>
+        <translation>La impresora no está imprimiendo</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>%1 written to %2</source>

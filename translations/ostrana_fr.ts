@@ -2650,6 +2650,21 @@ page.
     </message>
 </context>
 <context>
+    <name>Printer</name>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>Aucune imprimante par défaut n&apos;est choisie</translation>
+    </message>
+    <message>
+        <source>Printing in progress</source>
+        <translation>Impression en cours</translation>
+    </message>
+    <message>
+        <source>Printer is not currently printing</source>
+        <translation>L&apos;imprimante n&apos;imprime pas en ce moment</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>%1 written to %2</source>

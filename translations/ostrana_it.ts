@@ -2639,6 +2639,21 @@ stesse metriche, così i cartellini mantengono la loro impaginazione.
     </message>
 </context>
 <context>
+    <name>Printer</name>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>Non è selezionata alcuna stampante predefinita</translation>
+    </message>
+    <message>
+        <source>Printing in progress</source>
+        <translation>Stampa in corso</translation>
+    </message>
+    <message>
+        <source>Printer is not currently printing</source>
+        <translation>La stampante non sta stampando</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>%1 written to %2</source>

@@ -2644,6 +2644,21 @@ daarvan hebben dezelfde maten, zodat de kaarten hun opmaak houden.
     </message>
 </context>
 <context>
+    <name>Printer</name>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>Er is geen standaardprinter gekozen</translation>
+    </message>
+    <message>
+        <source>Printing in progress</source>
+        <translation>Er wordt al afgedrukt</translation>
+    </message>
+    <message>
+        <source>Printer is not currently printing</source>
+        <translation>De printer drukt nu niet af</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>%1 written to %2</source>

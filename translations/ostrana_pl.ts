@@ -2663,6 +2663,21 @@ i Liberation Serif mają te same metryki, więc karty zachowują swój układ.
     </message>
 </context>
 <context>
+    <name>Printer</name>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>Nie wybrano drukarki domyślnej</translation>
+    </message>
+    <message>
+        <source>Printing in progress</source>
+        <translation>Trwa drukowanie</translation>
+    </message>
+    <message>
+        <source>Printer is not currently printing</source>
+        <translation>Drukarka teraz nie drukuje</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>%1 written to %2</source>

@@ -2632,6 +2632,21 @@ så korten behåller sin layout.
     </message>
 </context>
 <context>
+    <name>Printer</name>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>Ingen standardskrivare är vald</translation>
+    </message>
+    <message>
+        <source>Printing in progress</source>
+        <translation>Utskrift pågår</translation>
+    </message>
+    <message>
+        <source>Printer is not currently printing</source>
+        <translation>Skrivaren skriver inte ut just nu</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>%1 written to %2</source>

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <new>
 #include <stdexcept>
+#include <string_view>
 
 #include "common/error_text.h"
 #include "common/shown_text.h"
@@ -148,12 +149,33 @@ QString PrinterNotValidText() {
   return QCoreApplication::translate("Card", SourceOf(Text::CardPrinterNotValid).english);
 }
 
+namespace {
+
+// The printer's own refusals, as the printers word them (printing/canvas.h), marked here so that
+// they are shown in the desktop's language.
+constexpr const char* kPrinterRefusals[] = {
+    QT_TRANSLATE_NOOP("Printer", "There is no default printer currently selected"),
+    QT_TRANSLATE_NOOP("Printer", "Printing in progress"),
+    QT_TRANSLATE_NOOP("Printer", "Printer is not currently printing"),
+};
+static_assert(std::string_view(kPrinterRefusals[0]) == kNoDefaultPrinter);
+static_assert(std::string_view(kPrinterRefusals[1]) == kPrintingInProgress);
+static_assert(std::string_view(kPrinterRefusals[2]) == kNotPrinting);
+
+}  // namespace
+
 QString FailureText(const std::exception& error) {
   if (const auto* pdf = dynamic_cast<const PdfTargetError*>(&error)) {
     return pdf->Failure().Sentence();
   }
   if (dynamic_cast<const PrinterError*>(&error) != nullptr) {
-    // The printer's own texts, and the print server's outcome in its words.
+    // The printer's own texts, and the print server's outcome in its words (translated where it
+    // is worded).
+    for (const char* refusal : kPrinterRefusals) {
+      if (std::string_view(error.what()) == refusal) {
+        return QCoreApplication::translate("Printer", refusal);
+      }
+    }
     return ExceptionMessage(error);
   }
   if (dynamic_cast<const std::logic_error*>(&error) != nullptr) {

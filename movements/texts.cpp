@@ -305,6 +305,52 @@ constexpr TextSource kTexts[] = {
     {Text::SheetPageRange,
      QT_TRANSLATE_NOOP("Guide", "Page %1 of %2: rounds %3 to %4, tables %5 to %6")},
 
+    //: A refusal, one clause after "ostrana: ": %1 the pair ("pair 5", "pair 3 N/S"), %2 the
+    //: smallest size of type in points
+    {Text::GuideTooWide,
+     QT_TRANSLATE_NOOP("Guide",
+                       "the guide card of %1 does not fit the page, even in %2-point type: "
+                       "its rounds are wider than the page")},
+    //: The same in a game of sections: %3 is "Section B"
+    {Text::GuideTooWideInSection,
+     QT_TRANSLATE_NOOP("Guide",
+                       "the guide card of %1, %3 does not fit the page, even in %2-point "
+                       "type: its rounds are wider than the page")},
+    {Text::GuideTooTall,
+     QT_TRANSLATE_NOOP("Guide",
+                       "the guide card of %1 does not fit the page, even in %2-point type: "
+                       "its rounds are taller than the page")},
+    {Text::GuideTooTallInSection,
+     QT_TRANSLATE_NOOP("Guide",
+                       "the guide card of %1, %3 does not fit the page, even in %2-point "
+                       "type: its rounds are taller than the page")},
+    //: In "the guide card of a pair does not fit the page", where no pair is named
+    {Text::GuideAPair, QT_TRANSLATE_NOOP("Guide", "a pair")},
+    //: In "the guide card of pair 5 does not fit the page": %1 the pair ("5", "3 N/S")
+    {Text::GuidePairInRefusal, QT_TRANSLATE_NOOP("Guide", "pair %1")},
+    //: A refusal, one clause after "ostrana: ": %2 the smallest size of type in points, %1 what
+    //: does not fit ("its proof does not fit")
+    {Text::SheetDoesNotFit,
+     QT_TRANSLATE_NOOP("Sheet",
+                       "the master sheet does not fit the page, even in %2-point type: %1")},
+    //: The same in a game of sections: %3 is "Section B"
+    {Text::SheetOfSectionDoesNotFit,
+     QT_TRANSLATE_NOOP("Sheet",
+                       "the master sheet of %3 does not fit the page, even in %2-point type: %1")},
+    //: After "the master sheet does not fit the page, even in 6-point type: "; %1 the table
+    {Text::SheetColumnTooWide,
+     QT_TRANSLATE_NOOP("Sheet", "table %1's column is wider than the page")},
+    {Text::SheetColumnAndStandTooWide,
+     QT_TRANSLATE_NOOP("Sheet", "table %1's column and the stand are wider than the page")},
+    {Text::SheetProofLineTooWide,
+     QT_TRANSLATE_NOOP("Sheet", "a line of its proof is wider than the page")},
+    {Text::SheetProofDoesNotFit, QT_TRANSLATE_NOOP("Sheet", "its proof does not fit")},
+    //: A refusal, one clause after "ostrana: ": %1 the smallest size of type in points
+    {Text::StartingDoesNotFit,
+     QT_TRANSLATE_NOOP("Starting",
+                       "the starting places sheet does not fit the page, even in "
+                       "%1-point type: a word of it is wider than the page")},
+
     // The check's findings
     //: The first line of a section's findings: %1 the section's name (A, B...), %2 its counts ("5
     //: pairs, one winner; 3 tables, 3 rounds, 10 boards.")

@@ -1730,6 +1730,34 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
         <extracomment>The same for a page that holds part of the grid: its rounds %3 to %4, tables %5 to %6</extracomment>
         <translation>Página %1 de %2: rondas %3 a %4, mesas %5 a %6</translation>
     </message>
+    <message>
+        <source>the guide card of %1 does not fit the page, even in %2-point type: its rounds are wider than the page</source>
+        <extracomment>A refusal, one clause after &quot;ostrana: &quot;: %1 the pair (&quot;pair 5&quot;, &quot;pair 3 N/S&quot;), %2 the smallest size of type in points</extracomment>
+        <translation>la tarjeta de recorrido de la %1 no cabe en la página, ni con letra de %2 puntos: sus rondas son más anchas que la página</translation>
+    </message>
+    <message>
+        <source>the guide card of %1, %3 does not fit the page, even in %2-point type: its rounds are wider than the page</source>
+        <extracomment>The same in a game of sections: %3 is &quot;Section B&quot;</extracomment>
+        <translation>la tarjeta de recorrido de la %1, %3 no cabe en la página, ni con letra de %2 puntos: sus rondas son más anchas que la página</translation>
+    </message>
+    <message>
+        <source>the guide card of %1 does not fit the page, even in %2-point type: its rounds are taller than the page</source>
+        <translation>la tarjeta de recorrido de la %1 no cabe en la página, ni con letra de %2 puntos: sus rondas son más altas que la página</translation>
+    </message>
+    <message>
+        <source>the guide card of %1, %3 does not fit the page, even in %2-point type: its rounds are taller than the page</source>
+        <translation>la tarjeta de recorrido de la %1, %3 no cabe en la página, ni con letra de %2 puntos: sus rondas son más altas que la página</translation>
+    </message>
+    <message>
+        <source>a pair</source>
+        <extracomment>In &quot;the guide card of a pair does not fit the page&quot;, where no pair is named</extracomment>
+        <translation>pareja</translation>
+    </message>
+    <message>
+        <source>pair %1</source>
+        <extracomment>In &quot;the guide card of pair 5 does not fit the page&quot;: %1 the pair (&quot;5&quot;, &quot;3 N/S&quot;)</extracomment>
+        <translation>pareja %1</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -2760,6 +2788,36 @@ mismas métricas, así que las tarjetas mantienen su disposición.
     </message>
 </context>
 <context>
+    <name>Sheet</name>
+    <message>
+        <source>the master sheet does not fit the page, even in %2-point type: %1</source>
+        <extracomment>A refusal, one clause after &quot;ostrana: &quot;: %2 the smallest size of type in points, %1 what does not fit (&quot;its proof does not fit&quot;)</extracomment>
+        <translation>la hoja general no cabe en la página, ni con letra de %2 puntos: %1</translation>
+    </message>
+    <message>
+        <source>the master sheet of %3 does not fit the page, even in %2-point type: %1</source>
+        <extracomment>The same in a game of sections: %3 is &quot;Section B&quot;</extracomment>
+        <translation>la hoja general de %3 no cabe en la página, ni con letra de %2 puntos: %1</translation>
+    </message>
+    <message>
+        <source>table %1&apos;s column is wider than the page</source>
+        <extracomment>After &quot;the master sheet does not fit the page, even in 6-point type: &quot;; %1 the table</extracomment>
+        <translation>la columna de la mesa %1 es más ancha que la página</translation>
+    </message>
+    <message>
+        <source>table %1&apos;s column and the stand are wider than the page</source>
+        <translation>la columna de la mesa %1 y la mesa auxiliar son más anchas que la página</translation>
+    </message>
+    <message>
+        <source>a line of its proof is wider than the page</source>
+        <translation>una línea de su comprobación es más ancha que la página</translation>
+    </message>
+    <message>
+        <source>its proof does not fit</source>
+        <translation>su comprobación no cabe</translation>
+    </message>
+</context>
+<context>
     <name>Starting</name>
     <message>
         <source>the header has no pair column (pair or PairNumber)</source>
@@ -2848,6 +2906,11 @@ mismas métricas, así que las tarjetas mantienen su disposición.
     <message>
         <source>%1, pair %2: %3, Table %4, %5, from round %6</source>
         <translation>%1, pareja %2: %3, Mesa %4, %5, desde la ronda %6</translation>
+    </message>
+    <message>
+        <source>the starting places sheet does not fit the page, even in %1-point type: a word of it is wider than the page</source>
+        <extracomment>A refusal, one clause after &quot;ostrana: &quot;: %1 the smallest size of type in points</extracomment>
+        <translation>los puestos de salida no caben en la página, ni con letra de %1 puntos: una palabra es más ancha que la página</translation>
     </message>
 </context>
 <context>

@@ -1730,6 +1730,34 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
         <extracomment>The same for a page that holds part of the grid: its rounds %3 to %4, tables %5 to %6</extracomment>
         <translation>Page %1 sur %2 : positions %3 à %4, tables %5 à %6</translation>
     </message>
+    <message>
+        <source>the guide card of %1 does not fit the page, even in %2-point type: its rounds are wider than the page</source>
+        <extracomment>A refusal, one clause after &quot;ostrana: &quot;: %1 the pair (&quot;pair 5&quot;, &quot;pair 3 N/S&quot;), %2 the smallest size of type in points</extracomment>
+        <translation>la fiche de %1 ne tient pas sur la page, même en corps %2 : ses positions sont plus larges que la page</translation>
+    </message>
+    <message>
+        <source>the guide card of %1, %3 does not fit the page, even in %2-point type: its rounds are wider than the page</source>
+        <extracomment>The same in a game of sections: %3 is &quot;Section B&quot;</extracomment>
+        <translation>la fiche de %1, %3 ne tient pas sur la page, même en corps %2 : ses positions sont plus larges que la page</translation>
+    </message>
+    <message>
+        <source>the guide card of %1 does not fit the page, even in %2-point type: its rounds are taller than the page</source>
+        <translation>la fiche de %1 ne tient pas sur la page, même en corps %2 : ses positions sont plus hautes que la page</translation>
+    </message>
+    <message>
+        <source>the guide card of %1, %3 does not fit the page, even in %2-point type: its rounds are taller than the page</source>
+        <translation>la fiche de %1, %3 ne tient pas sur la page, même en corps %2 : ses positions sont plus hautes que la page</translation>
+    </message>
+    <message>
+        <source>a pair</source>
+        <extracomment>In &quot;the guide card of a pair does not fit the page&quot;, where no pair is named</extracomment>
+        <translation>la paire</translation>
+    </message>
+    <message>
+        <source>pair %1</source>
+        <extracomment>In &quot;the guide card of pair 5 does not fit the page&quot;: %1 the pair (&quot;5&quot;, &quot;3 N/S&quot;)</extracomment>
+        <translation>la paire %1</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -2765,6 +2793,36 @@ page.
     </message>
 </context>
 <context>
+    <name>Sheet</name>
+    <message>
+        <source>the master sheet does not fit the page, even in %2-point type: %1</source>
+        <extracomment>A refusal, one clause after &quot;ostrana: &quot;: %2 the smallest size of type in points, %1 what does not fit (&quot;its proof does not fit&quot;)</extracomment>
+        <translation>la feuille de synthèse ne tient pas sur la page, même en corps %2 : %1</translation>
+    </message>
+    <message>
+        <source>the master sheet of %3 does not fit the page, even in %2-point type: %1</source>
+        <extracomment>The same in a game of sections: %3 is &quot;Section B&quot;</extracomment>
+        <translation>la feuille de synthèse de %3 ne tient pas sur la page, même en corps %2 : %1</translation>
+    </message>
+    <message>
+        <source>table %1&apos;s column is wider than the page</source>
+        <extracomment>After &quot;the master sheet does not fit the page, even in 6-point type: &quot;; %1 the table</extracomment>
+        <translation>la colonne de la table %1 est plus large que la page</translation>
+    </message>
+    <message>
+        <source>table %1&apos;s column and the stand are wider than the page</source>
+        <translation>la colonne de la table %1 et le guéridon sont plus larges que la page</translation>
+    </message>
+    <message>
+        <source>a line of its proof is wider than the page</source>
+        <translation>une ligne de sa vérification est plus large que la page</translation>
+    </message>
+    <message>
+        <source>its proof does not fit</source>
+        <translation>sa vérification ne tient pas</translation>
+    </message>
+</context>
+<context>
     <name>Starting</name>
     <message>
         <source>the header has no pair column (pair or PairNumber)</source>
@@ -2853,6 +2911,11 @@ page.
     <message>
         <source>%1, pair %2: %3, Table %4, %5, from round %6</source>
         <translation>%1, paire %2 : %3, table %4, %5, dès la position %6</translation>
+    </message>
+    <message>
+        <source>the starting places sheet does not fit the page, even in %1-point type: a word of it is wider than the page</source>
+        <extracomment>A refusal, one clause after &quot;ostrana: &quot;: %1 the smallest size of type in points</extracomment>
+        <translation>les places de départ ne tiennent pas sur la page, même en corps %1 : un mot est plus large que la page</translation>
     </message>
 </context>
 <context>

@@ -1730,6 +1730,34 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
         <extracomment>The same for a page that holds part of the grid: its rounds %3 to %4, tables %5 to %6</extracomment>
         <translation>Pagina %1 di %2: turni da %3 a %4, tavoli da %5 a %6</translation>
     </message>
+    <message>
+        <source>the guide card of %1 does not fit the page, even in %2-point type: its rounds are wider than the page</source>
+        <extracomment>A refusal, one clause after &quot;ostrana: &quot;: %1 the pair (&quot;pair 5&quot;, &quot;pair 3 N/S&quot;), %2 the smallest size of type in points</extracomment>
+        <translation>la scheda di percorso della %1 non entra nella pagina, neanche in corpo %2: i suoi turni sono più larghi della pagina</translation>
+    </message>
+    <message>
+        <source>the guide card of %1, %3 does not fit the page, even in %2-point type: its rounds are wider than the page</source>
+        <extracomment>The same in a game of sections: %3 is &quot;Section B&quot;</extracomment>
+        <translation>la scheda di percorso della %1, %3 non entra nella pagina, neanche in corpo %2: i suoi turni sono più larghi della pagina</translation>
+    </message>
+    <message>
+        <source>the guide card of %1 does not fit the page, even in %2-point type: its rounds are taller than the page</source>
+        <translation>la scheda di percorso della %1 non entra nella pagina, neanche in corpo %2: i suoi turni sono più alti della pagina</translation>
+    </message>
+    <message>
+        <source>the guide card of %1, %3 does not fit the page, even in %2-point type: its rounds are taller than the page</source>
+        <translation>la scheda di percorso della %1, %3 non entra nella pagina, neanche in corpo %2: i suoi turni sono più alti della pagina</translation>
+    </message>
+    <message>
+        <source>a pair</source>
+        <extracomment>In &quot;the guide card of a pair does not fit the page&quot;, where no pair is named</extracomment>
+        <translation>coppia</translation>
+    </message>
+    <message>
+        <source>pair %1</source>
+        <extracomment>In &quot;the guide card of pair 5 does not fit the page&quot;: %1 the pair (&quot;5&quot;, &quot;3 N/S&quot;)</extracomment>
+        <translation>coppia %1</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -2754,6 +2782,36 @@ stesse metriche, così i cartellini mantengono la loro impaginazione.
     </message>
 </context>
 <context>
+    <name>Sheet</name>
+    <message>
+        <source>the master sheet does not fit the page, even in %2-point type: %1</source>
+        <extracomment>A refusal, one clause after &quot;ostrana: &quot;: %2 the smallest size of type in points, %1 what does not fit (&quot;its proof does not fit&quot;)</extracomment>
+        <translation>il prospetto generale non entra nella pagina, neanche in corpo %2: %1</translation>
+    </message>
+    <message>
+        <source>the master sheet of %3 does not fit the page, even in %2-point type: %1</source>
+        <extracomment>The same in a game of sections: %3 is &quot;Section B&quot;</extracomment>
+        <translation>il prospetto generale di %3 non entra nella pagina, neanche in corpo %2: %1</translation>
+    </message>
+    <message>
+        <source>table %1&apos;s column is wider than the page</source>
+        <extracomment>After &quot;the master sheet does not fit the page, even in 6-point type: &quot;; %1 the table</extracomment>
+        <translation>la colonna del tavolo %1 è più larga della pagina</translation>
+    </message>
+    <message>
+        <source>table %1&apos;s column and the stand are wider than the page</source>
+        <translation>la colonna del tavolo %1 e l&apos;appoggio sono più larghi della pagina</translation>
+    </message>
+    <message>
+        <source>a line of its proof is wider than the page</source>
+        <translation>una riga della verifica è più larga della pagina</translation>
+    </message>
+    <message>
+        <source>its proof does not fit</source>
+        <translation>la verifica non entra</translation>
+    </message>
+</context>
+<context>
     <name>Starting</name>
     <message>
         <source>the header has no pair column (pair or PairNumber)</source>
@@ -2842,6 +2900,11 @@ stesse metriche, così i cartellini mantengono la loro impaginazione.
     <message>
         <source>%1, pair %2: %3, Table %4, %5, from round %6</source>
         <translation>%1, coppia %2: %3, Tavolo %4, %5, dal turno %6</translation>
+    </message>
+    <message>
+        <source>the starting places sheet does not fit the page, even in %1-point type: a word of it is wider than the page</source>
+        <extracomment>A refusal, one clause after &quot;ostrana: &quot;: %1 the smallest size of type in points</extracomment>
+        <translation>le posizioni di partenza non entrano nella pagina, neanche in corpo %1: una parola è più larga della pagina</translation>
     </message>
 </context>
 <context>

@@ -1730,6 +1730,34 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
         <extracomment>The same for a page that holds part of the grid: its rounds %3 to %4, tables %5 to %6</extracomment>
         <translation>Pagina %1 van %2: rondes %3 t/m %4, tafels %5 t/m %6</translation>
     </message>
+    <message>
+        <source>the guide card of %1 does not fit the page, even in %2-point type: its rounds are wider than the page</source>
+        <extracomment>A refusal, one clause after &quot;ostrana: &quot;: %1 the pair (&quot;pair 5&quot;, &quot;pair 3 N/S&quot;), %2 the smallest size of type in points</extracomment>
+        <translation>de loopkaart van %1 past niet op de pagina, zelfs niet in %2-punts letters: de rondes zijn breder dan de pagina</translation>
+    </message>
+    <message>
+        <source>the guide card of %1, %3 does not fit the page, even in %2-point type: its rounds are wider than the page</source>
+        <extracomment>The same in a game of sections: %3 is &quot;Section B&quot;</extracomment>
+        <translation>de loopkaart van %1, %3 past niet op de pagina, zelfs niet in %2-punts letters: de rondes zijn breder dan de pagina</translation>
+    </message>
+    <message>
+        <source>the guide card of %1 does not fit the page, even in %2-point type: its rounds are taller than the page</source>
+        <translation>de loopkaart van %1 past niet op de pagina, zelfs niet in %2-punts letters: de rondes zijn hoger dan de pagina</translation>
+    </message>
+    <message>
+        <source>the guide card of %1, %3 does not fit the page, even in %2-point type: its rounds are taller than the page</source>
+        <translation>de loopkaart van %1, %3 past niet op de pagina, zelfs niet in %2-punts letters: de rondes zijn hoger dan de pagina</translation>
+    </message>
+    <message>
+        <source>a pair</source>
+        <extracomment>In &quot;the guide card of a pair does not fit the page&quot;, where no pair is named</extracomment>
+        <translation>een paar</translation>
+    </message>
+    <message>
+        <source>pair %1</source>
+        <extracomment>In &quot;the guide card of pair 5 does not fit the page&quot;: %1 the pair (&quot;5&quot;, &quot;3 N/S&quot;)</extracomment>
+        <translation>paar %1</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -2759,6 +2787,36 @@ daarvan hebben dezelfde maten, zodat de kaarten hun opmaak houden.
     </message>
 </context>
 <context>
+    <name>Sheet</name>
+    <message>
+        <source>the master sheet does not fit the page, even in %2-point type: %1</source>
+        <extracomment>A refusal, one clause after &quot;ostrana: &quot;: %2 the smallest size of type in points, %1 what does not fit (&quot;its proof does not fit&quot;)</extracomment>
+        <translation>het overzicht past niet op de pagina, zelfs niet in %2-punts letters: %1</translation>
+    </message>
+    <message>
+        <source>the master sheet of %3 does not fit the page, even in %2-point type: %1</source>
+        <extracomment>The same in a game of sections: %3 is &quot;Section B&quot;</extracomment>
+        <translation>het overzicht van %3 past niet op de pagina, zelfs niet in %2-punts letters: %1</translation>
+    </message>
+    <message>
+        <source>table %1&apos;s column is wider than the page</source>
+        <extracomment>After &quot;the master sheet does not fit the page, even in 6-point type: &quot;; %1 the table</extracomment>
+        <translation>de kolom van tafel %1 is breder dan de pagina</translation>
+    </message>
+    <message>
+        <source>table %1&apos;s column and the stand are wider than the page</source>
+        <translation>de kolom van tafel %1 en de bijzettafel zijn breder dan de pagina</translation>
+    </message>
+    <message>
+        <source>a line of its proof is wider than the page</source>
+        <translation>een regel van de controle is breder dan de pagina</translation>
+    </message>
+    <message>
+        <source>its proof does not fit</source>
+        <translation>de controle past er niet op</translation>
+    </message>
+</context>
+<context>
     <name>Starting</name>
     <message>
         <source>the header has no pair column (pair or PairNumber)</source>
@@ -2847,6 +2905,11 @@ daarvan hebben dezelfde maten, zodat de kaarten hun opmaak houden.
     <message>
         <source>%1, pair %2: %3, Table %4, %5, from round %6</source>
         <translation>%1, paar %2: %3, Tafel %4, %5, vanaf ronde %6</translation>
+    </message>
+    <message>
+        <source>the starting places sheet does not fit the page, even in %1-point type: a word of it is wider than the page</source>
+        <extracomment>A refusal, one clause after &quot;ostrana: &quot;: %1 the smallest size of type in points</extracomment>
+        <translation>de startplaatsen passen niet op de pagina, zelfs niet in %1-punts letters: een woord is breder dan de pagina</translation>
     </message>
 </context>
 <context>

@@ -1762,6 +1762,34 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
         <extracomment>The same for a page that holds part of the grid: its rounds %3 to %4, tables %5 to %6</extracomment>
         <translation>Strona %1 z %2: rundy od %3 do %4, stoły od %5 do %6</translation>
     </message>
+    <message>
+        <source>the guide card of %1 does not fit the page, even in %2-point type: its rounds are wider than the page</source>
+        <extracomment>A refusal, one clause after &quot;ostrana: &quot;: %1 the pair (&quot;pair 5&quot;, &quot;pair 3 N/S&quot;), %2 the smallest size of type in points</extracomment>
+        <translation>karta pary %1 nie mieści się na stronie nawet czcionką %2 pt: jej rundy są szersze niż strona</translation>
+    </message>
+    <message>
+        <source>the guide card of %1, %3 does not fit the page, even in %2-point type: its rounds are wider than the page</source>
+        <extracomment>The same in a game of sections: %3 is &quot;Section B&quot;</extracomment>
+        <translation>karta pary %1, %3 nie mieści się na stronie nawet czcionką %2 pt: jej rundy są szersze niż strona</translation>
+    </message>
+    <message>
+        <source>the guide card of %1 does not fit the page, even in %2-point type: its rounds are taller than the page</source>
+        <translation>karta pary %1 nie mieści się na stronie nawet czcionką %2 pt: jej rundy są wyższe niż strona</translation>
+    </message>
+    <message>
+        <source>the guide card of %1, %3 does not fit the page, even in %2-point type: its rounds are taller than the page</source>
+        <translation>karta pary %1, %3 nie mieści się na stronie nawet czcionką %2 pt: jej rundy są wyższe niż strona</translation>
+    </message>
+    <message>
+        <source>a pair</source>
+        <extracomment>In &quot;the guide card of a pair does not fit the page&quot;, where no pair is named</extracomment>
+        <translation>(nieznanej)</translation>
+    </message>
+    <message>
+        <source>pair %1</source>
+        <extracomment>In &quot;the guide card of pair 5 does not fit the page&quot;: %1 the pair (&quot;5&quot;, &quot;3 N/S&quot;)</extracomment>
+        <translation>%1</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -2785,6 +2813,36 @@ i Liberation Serif mają te same metryki, więc karty zachowują swój układ.
     </message>
 </context>
 <context>
+    <name>Sheet</name>
+    <message>
+        <source>the master sheet does not fit the page, even in %2-point type: %1</source>
+        <extracomment>A refusal, one clause after &quot;ostrana: &quot;: %2 the smallest size of type in points, %1 what does not fit (&quot;its proof does not fit&quot;)</extracomment>
+        <translation>arkusz zbiorczy nie mieści się na stronie nawet czcionką %2 pt: %1</translation>
+    </message>
+    <message>
+        <source>the master sheet of %3 does not fit the page, even in %2-point type: %1</source>
+        <extracomment>The same in a game of sections: %3 is &quot;Section B&quot;</extracomment>
+        <translation>arkusz zbiorczy (%3) nie mieści się na stronie nawet czcionką %2 pt: %1</translation>
+    </message>
+    <message>
+        <source>table %1&apos;s column is wider than the page</source>
+        <extracomment>After &quot;the master sheet does not fit the page, even in 6-point type: &quot;; %1 the table</extracomment>
+        <translation>kolumna stołu %1 jest szersza niż strona</translation>
+    </message>
+    <message>
+        <source>table %1&apos;s column and the stand are wider than the page</source>
+        <translation>kolumna stołu %1 i stolik rozdań są szersze niż strona</translation>
+    </message>
+    <message>
+        <source>a line of its proof is wider than the page</source>
+        <translation>wiersz sprawdzenia jest szerszy niż strona</translation>
+    </message>
+    <message>
+        <source>its proof does not fit</source>
+        <translation>sprawdzenie się nie mieści</translation>
+    </message>
+</context>
+<context>
     <name>Starting</name>
     <message>
         <source>the header has no pair column (pair or PairNumber)</source>
@@ -2873,6 +2931,11 @@ i Liberation Serif mają te same metryki, więc karty zachowują swój układ.
     <message>
         <source>%1, pair %2: %3, Table %4, %5, from round %6</source>
         <translation>%1, para %2: %3, stół %4, %5, od rundy %6</translation>
+    </message>
+    <message>
+        <source>the starting places sheet does not fit the page, even in %1-point type: a word of it is wider than the page</source>
+        <extracomment>A refusal, one clause after &quot;ostrana: &quot;: %1 the smallest size of type in points</extracomment>
+        <translation>miejsca startowe nie mieszczą się na stronie nawet czcionką %1 pt: jedno słowo jest szersze niż strona</translation>
     </message>
 </context>
 <context>

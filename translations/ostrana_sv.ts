@@ -1730,6 +1730,34 @@ On the master sheet: %1 the boards, &quot;5-6&quot;, go to %2 the tables, &quot;
         <extracomment>The same for a page that holds part of the grid: its rounds %3 to %4, tables %5 to %6</extracomment>
         <translation>Sida %1 av %2: rond %3 till %4, bord %5 till %6</translation>
     </message>
+    <message>
+        <source>the guide card of %1 does not fit the page, even in %2-point type: its rounds are wider than the page</source>
+        <extracomment>A refusal, one clause after &quot;ostrana: &quot;: %1 the pair (&quot;pair 5&quot;, &quot;pair 3 N/S&quot;), %2 the smallest size of type in points</extracomment>
+        <translation>guidekortet för %1 får inte plats på sidan, inte ens med %2 punkters stil: dess ronder är bredare än sidan</translation>
+    </message>
+    <message>
+        <source>the guide card of %1, %3 does not fit the page, even in %2-point type: its rounds are wider than the page</source>
+        <extracomment>The same in a game of sections: %3 is &quot;Section B&quot;</extracomment>
+        <translation>guidekortet för %1, %3 får inte plats på sidan, inte ens med %2 punkters stil: dess ronder är bredare än sidan</translation>
+    </message>
+    <message>
+        <source>the guide card of %1 does not fit the page, even in %2-point type: its rounds are taller than the page</source>
+        <translation>guidekortet för %1 får inte plats på sidan, inte ens med %2 punkters stil: dess ronder är högre än sidan</translation>
+    </message>
+    <message>
+        <source>the guide card of %1, %3 does not fit the page, even in %2-point type: its rounds are taller than the page</source>
+        <translation>guidekortet för %1, %3 får inte plats på sidan, inte ens med %2 punkters stil: dess ronder är högre än sidan</translation>
+    </message>
+    <message>
+        <source>a pair</source>
+        <extracomment>In &quot;the guide card of a pair does not fit the page&quot;, where no pair is named</extracomment>
+        <translation>ett par</translation>
+    </message>
+    <message>
+        <source>pair %1</source>
+        <extracomment>In &quot;the guide card of pair 5 does not fit the page&quot;: %1 the pair (&quot;5&quot;, &quot;3 N/S&quot;)</extracomment>
+        <translation>par %1</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -2747,6 +2775,36 @@ så korten behåller sin layout.
     </message>
 </context>
 <context>
+    <name>Sheet</name>
+    <message>
+        <source>the master sheet does not fit the page, even in %2-point type: %1</source>
+        <extracomment>A refusal, one clause after &quot;ostrana: &quot;: %2 the smallest size of type in points, %1 what does not fit (&quot;its proof does not fit&quot;)</extracomment>
+        <translation>översikten får inte plats på sidan, inte ens med %2 punkters stil: %1</translation>
+    </message>
+    <message>
+        <source>the master sheet of %3 does not fit the page, even in %2-point type: %1</source>
+        <extracomment>The same in a game of sections: %3 is &quot;Section B&quot;</extracomment>
+        <translation>översikten för %3 får inte plats på sidan, inte ens med %2 punkters stil: %1</translation>
+    </message>
+    <message>
+        <source>table %1&apos;s column is wider than the page</source>
+        <extracomment>After &quot;the master sheet does not fit the page, even in 6-point type: &quot;; %1 the table</extracomment>
+        <translation>kolumnen för bord %1 är bredare än sidan</translation>
+    </message>
+    <message>
+        <source>table %1&apos;s column and the stand are wider than the page</source>
+        <translation>kolumnen för bord %1 och vilobordet är bredare än sidan</translation>
+    </message>
+    <message>
+        <source>a line of its proof is wider than the page</source>
+        <translation>en rad i kontrollen är bredare än sidan</translation>
+    </message>
+    <message>
+        <source>its proof does not fit</source>
+        <translation>kontrollen får inte plats</translation>
+    </message>
+</context>
+<context>
     <name>Starting</name>
     <message>
         <source>the header has no pair column (pair or PairNumber)</source>
@@ -2835,6 +2893,11 @@ så korten behåller sin layout.
     <message>
         <source>%1, pair %2: %3, Table %4, %5, from round %6</source>
         <translation>%1, par %2: %3, bord %4, %5, från rond %6</translation>
+    </message>
+    <message>
+        <source>the starting places sheet does not fit the page, even in %1-point type: a word of it is wider than the page</source>
+        <extracomment>A refusal, one clause after &quot;ostrana: &quot;: %1 the smallest size of type in points</extracomment>
+        <translation>startlistan får inte plats på sidan, inte ens med %1 punkters stil: ett ord är bredare än sidan</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "fitting.h"
 #include "guide_layout.h"
 #include "move_texts.h"
+#include "movements/texts.h"
 #include "printing/guide_pages.h"
 #include "printing/lengths.h"
 
@@ -361,13 +362,14 @@ GuideCardLayout LayOutGuideCards(const PointPage& page, const SectionGuides& gui
   // rounds taller.
   const GuideCardLayout smallest = Measure(page, guides, kSmallestType, 1, Ranges::Packed);
   const bool tooWide = smallest.contentWidth + 2 * page.Units(kPadding) > page.width;
+  const bool inSection = !guides.sectionWords.empty();
+  const Text why = tooWide ? (inSection ? Text::GuideTooWideInSection : Text::GuideTooWide)
+                           : (inSection ? Text::GuideTooTallInSection : Text::GuideTooTall);
   throw PageDoesNotFit(
-      "the guide card of " +
-      (largest != nullptr ? "pair " + PairName(largest->pair, guides.findings.twoWinner)
-                          : std::string("a pair")) +
-      (guides.sectionWords.empty() ? std::string() : ", " + guides.sectionWords) +
-      " does not fit the page, even in " + std::to_string(kSmallestType / kPoint) +
-      "-point type: its rounds are " + (tooWide ? "wider" : "taller") + " than the page");
+      Say(why, {largest != nullptr ? Say(Text::GuidePairInRefusal,
+                                         {PairName(largest->pair, guides.findings.twoWinner)})
+                                   : Say(Text::GuideAPair),
+                std::to_string(kSmallestType / kPoint), guides.sectionWords}));
 }
 
 void DrawGuideCardPage(const PointPage& page, const GuideCardLayout& layout,

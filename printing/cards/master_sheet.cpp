@@ -14,6 +14,7 @@
 #include "fitting.h"
 #include "guide_layout.h"
 #include "move_texts.h"
+#include "movements/texts.h"
 #include "movements/utf8.h"
 #include "movements/words.h"
 #include "printing/guide_pages.h"
@@ -432,7 +433,7 @@ SheetPlan LayOutSheet(const PointPage& page, const SheetContent& content, Side s
   std::vector<std::pair<int, int>> groups;
   for (int t = 1; t <= content.tables; ++t) {
     if (l.tableColumnMins[static_cast<std::size_t>(t - 1)] > room) {
-      l.why = "table " + std::to_string(t) + "'s column is wider than the page";
+      l.why = Say(Text::SheetColumnTooWide, {std::to_string(t)});
       return l;  // not a table fits across
     }
     if (groups.empty() || widthOf(groups.back().first, t) > room) {
@@ -443,8 +444,7 @@ SheetPlan LayOutSheet(const PointPage& page, const SheetContent& content, Side s
   }
   while (content.stand && widthOf(groups.back().first, groups.back().second) + standMin > room) {
     if (groups.back().first == groups.back().second) {
-      l.why = "table " + std::to_string(groups.back().first) +
-              "'s column and the stand are wider than the page";
+      l.why = Say(Text::SheetColumnAndStandTooWide, {std::to_string(groups.back().first)});
       return l;  // a table and the stand do not fit across together
     }
     const int moved = groups.back().second--;
@@ -490,7 +490,7 @@ SheetPlan LayOutSheet(const PointPage& page, const SheetContent& content, Side s
     }
     for (std::string& text : lines) {
       if (measured(text) > l.width) {
-        l.why = "a line of its proof is wider than the page";
+        l.why = Say(Text::SheetProofLineTooWide);
         return l;
       }
       l.proof.push_back({std::move(text), starts});
@@ -558,7 +558,7 @@ SheetPlan LayOutSheet(const PointPage& page, const SheetContent& content, Side s
         continue;
       }
       if (!several || next == onPage->firstProof) {
-        l.why = "its proof does not fit";
+        l.why = Say(Text::SheetProofDoesNotFit);
         break;  // one page does not hold it, or a line does not fit a page of its own
       }
       l.pages.push_back({});
@@ -623,10 +623,8 @@ MasterSheet::MasterSheet(const PointPage& page, const SectionGuides& guides)
     }
   }
   throw PageDoesNotFit(
-      "the master sheet" +
-      (guides.sectionWords.empty() ? std::string() : " of " + guides.sectionWords) +
-      " does not fit the page, even in " + std::to_string(kSheetSmallestPoints) +
-      "-point type: " + why);
+      Say(guides.sectionWords.empty() ? Text::SheetDoesNotFit : Text::SheetOfSectionDoesNotFit,
+          {why, std::to_string(kSheetSmallestPoints), guides.sectionWords}));
 }
 
 MasterSheet::~MasterSheet() = default;

@@ -93,9 +93,7 @@ StartingPlaces::StartingPlaces(const PointPage& page, const Movement& movement,
   };
   const std::optional<Millipoints> body = LargestFitting({body_, kSmallestType, kTypeStep}, fits);
   if (!body) {
-    throw PageDoesNotFit("the starting places sheet does not fit the page, even in " +
-                         std::to_string(kSmallestType / kPoint) +
-                         "-point type: a word of it is wider than the page");
+    throw PageDoesNotFit(Say(Text::StartingDoesNotFit, {std::to_string(kSmallestType / kPoint)}));
   }
   body_ = *body;
   page_.SelectType(body_ + kHeadingExtra, kBoldWeight);

@@ -145,6 +145,20 @@ enum class Text : int {
   SheetPage,         // "Page %1 of %2"
   SheetPageRange,    // the same with its rounds %3 to %4 and tables %5 to %6
 
+  GuideTooWide,
+  GuideTooWideInSection,
+  GuideTooTall,
+  GuideTooTallInSection,
+  GuideAPair,
+  GuidePairInRefusal,
+  SheetDoesNotFit,
+  SheetOfSectionDoesNotFit,
+  SheetColumnTooWide,
+  SheetColumnAndStandTooWide,
+  SheetProofLineTooWide,
+  SheetProofDoesNotFit,
+  StartingDoesNotFit,
+
   // The check's findings
   FindingsSectionLine,
   FindingsPairsCount,

@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,16 +33,27 @@ struct PartKind {
   const char* reached;
   const char* name;
 };
-constexpr PartKind kDesktop{kDesktopPartPath, kDesktopPartEntry, "the window", "desktop part"};
-constexpr PartKind kPrinters{kPrintersPartPath, kPrintersPartEntry, "the printers",
-                             "printers part"};
+constexpr PartKind kDesktop{kDesktopPartPath, kDesktopPartEntry,
+                            QT_TRANSLATE_NOOP("Program", "the window"),
+                            QT_TRANSLATE_NOOP("Program", "desktop part")};
+constexpr PartKind kPrinters{kPrintersPartPath, kPrintersPartEntry,
+                             QT_TRANSLATE_NOOP("Program", "the printers"),
+                             QT_TRANSLATE_NOOP("Program", "printers part")};
+
+// The words of a part's problem in the messages' language: the printers part is loaded once the
+// application has its translations; the desktop part, before it, is told in English.
+QString Tr(const char* text) {
+  return QCoreApplication::translate("Program", text);
+}
 
 template <typename PartT>
 Loaded<PartT> Load(const PartKind& kind) {
   const QString path = PartPath(kind.path);
   const auto missing = [&kind](const QString& why) {
-    return Loaded<PartT>{nullptr, QStringLiteral("%1 cannot be reached: %2; reinstall ostrana.")
-                                      .arg(QString::fromLatin1(kind.reached), why)};
+    //: %1 what is missing ("the printers"), %2 why, naming the file
+    return Loaded<PartT>{
+        nullptr, Tr(QT_TRANSLATE_NOOP("Program", "%1 cannot be reached: %2; reinstall ostrana."))
+                     .arg(Tr(kind.reached), why)};
   };
   void* module = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
   if (module == nullptr) {
@@ -52,13 +64,15 @@ Loaded<PartT> Load(const PartKind& kind) {
   const auto entry = reinterpret_cast<Entry>(::dlsym(module, kind.entry));
   const PartT* part = entry != nullptr ? entry() : nullptr;
   if (part == nullptr) {
-    return missing(path + QStringLiteral(" is not the program's ") +
-                   QString::fromLatin1(kind.name));
+    //: %1 the file, %2 the part ("printers part")
+    return missing(
+        Tr(QT_TRANSLATE_NOOP("Program", "%1 is not the program's %2")).arg(path, Tr(kind.name)));
   }
   if (QByteArray(part->version) != kProgramVersion) {
     return missing(
-        path + QStringLiteral(" belongs to Ostrana %1, not to this Ostrana %2")
-                   .arg(QString::fromUtf8(part->version), QString::fromLatin1(kProgramVersion)));
+        //: %1 the file, %2 its version, %3 the program's
+        Tr(QT_TRANSLATE_NOOP("Program", "%1 belongs to Ostrana %2, not to this Ostrana %3"))
+            .arg(path, QString::fromUtf8(part->version), QString::fromLatin1(kProgramVersion)));
   }
   return {part, {}};
 }

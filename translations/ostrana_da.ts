@@ -2675,6 +2675,40 @@ mål, så kortene beholder deres layout.
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>the window</source>
+        <translation>vinduet</translation>
+    </message>
+    <message>
+        <source>desktop part</source>
+        <translation>vinduesdel</translation>
+    </message>
+    <message>
+        <source>the printers</source>
+        <translation>printerne</translation>
+    </message>
+    <message>
+        <source>printers part</source>
+        <translation>printerdel</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached: %2; reinstall ostrana.</source>
+        <extracomment>%1 what is missing (&quot;the printers&quot;), %2 why, naming the file</extracomment>
+        <translation>%1 kan ikke nås: %2; geninstaller Ostrana.</translation>
+    </message>
+    <message>
+        <source>%1 is not the program&apos;s %2</source>
+        <extracomment>%1 the file, %2 the part (&quot;printers part&quot;)</extracomment>
+        <translation>%1 er ikke programmets %2</translation>
+    </message>
+    <message>
+        <source>%1 belongs to Ostrana %2, not to this Ostrana %3</source>
+        <extracomment>%1 the file, %2 its version, %3 the program&apos;s</extracomment>
+        <translation>%1 hører til Ostrana %2, ikke til denne Ostrana %3</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>%1 written to %2</source>

@@ -2693,6 +2693,40 @@ haben dieselben Maße, so behalten die Karten ihr Layout.
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>the window</source>
+        <translation>das Fenster</translation>
+    </message>
+    <message>
+        <source>desktop part</source>
+        <translation>Fensterteil</translation>
+    </message>
+    <message>
+        <source>the printers</source>
+        <translation>die Drucker</translation>
+    </message>
+    <message>
+        <source>printers part</source>
+        <translation>Druckerteil</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached: %2; reinstall ostrana.</source>
+        <extracomment>%1 what is missing (&quot;the printers&quot;), %2 why, naming the file</extracomment>
+        <translation>%1: nicht erreichbar: %2; installieren Sie Ostrana neu.</translation>
+    </message>
+    <message>
+        <source>%1 is not the program&apos;s %2</source>
+        <extracomment>%1 the file, %2 the part (&quot;printers part&quot;)</extracomment>
+        <translation>%1 ist nicht der %2 des Programms</translation>
+    </message>
+    <message>
+        <source>%1 belongs to Ostrana %2, not to this Ostrana %3</source>
+        <extracomment>%1 the file, %2 its version, %3 the program&apos;s</extracomment>
+        <translation>%1 gehört zu Ostrana %2, nicht zu diesem Ostrana %3</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>%1 written to %2</source>

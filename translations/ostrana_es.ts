@@ -2688,6 +2688,40 @@ mismas métricas, así que las tarjetas mantienen su disposición.
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>the window</source>
+        <translation>la ventana</translation>
+    </message>
+    <message>
+        <source>desktop part</source>
+        <translation>parte de ventana</translation>
+    </message>
+    <message>
+        <source>the printers</source>
+        <translation>las impresoras</translation>
+    </message>
+    <message>
+        <source>printers part</source>
+        <translation>parte de impresoras</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached: %2; reinstall ostrana.</source>
+        <extracomment>%1 what is missing (&quot;the printers&quot;), %2 why, naming the file</extracomment>
+        <translation>%1 no accesible: %2; vuelva a instalar Ostrana.</translation>
+    </message>
+    <message>
+        <source>%1 is not the program&apos;s %2</source>
+        <extracomment>%1 the file, %2 the part (&quot;printers part&quot;)</extracomment>
+        <translation>%1 no es la %2 del programa</translation>
+    </message>
+    <message>
+        <source>%1 belongs to Ostrana %2, not to this Ostrana %3</source>
+        <extracomment>%1 the file, %2 its version, %3 the program&apos;s</extracomment>
+        <translation>%1 pertenece a Ostrana %2, no a este Ostrana %3</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>%1 written to %2</source>

@@ -2693,6 +2693,40 @@ page.
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>the window</source>
+        <translation>la fenêtre</translation>
+    </message>
+    <message>
+        <source>desktop part</source>
+        <translation>partie fenêtre</translation>
+    </message>
+    <message>
+        <source>the printers</source>
+        <translation>les imprimantes</translation>
+    </message>
+    <message>
+        <source>printers part</source>
+        <translation>partie imprimantes</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached: %2; reinstall ostrana.</source>
+        <extracomment>%1 what is missing (&quot;the printers&quot;), %2 why, naming the file</extracomment>
+        <translation>%1 : inaccessible : %2 ; réinstallez Ostrana.</translation>
+    </message>
+    <message>
+        <source>%1 is not the program&apos;s %2</source>
+        <extracomment>%1 the file, %2 the part (&quot;printers part&quot;)</extracomment>
+        <translation>%1 n&apos;est pas la %2 du programme</translation>
+    </message>
+    <message>
+        <source>%1 belongs to Ostrana %2, not to this Ostrana %3</source>
+        <extracomment>%1 the file, %2 its version, %3 the program&apos;s</extracomment>
+        <translation>%1 appartient à Ostrana %2, pas à cet Ostrana %3</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>%1 written to %2</source>

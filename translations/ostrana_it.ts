@@ -2682,6 +2682,40 @@ stesse metriche, così i cartellini mantengono la loro impaginazione.
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>the window</source>
+        <translation>la finestra</translation>
+    </message>
+    <message>
+        <source>desktop part</source>
+        <translation>parte finestra</translation>
+    </message>
+    <message>
+        <source>the printers</source>
+        <translation>le stampanti</translation>
+    </message>
+    <message>
+        <source>printers part</source>
+        <translation>parte stampanti</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached: %2; reinstall ostrana.</source>
+        <extracomment>%1 what is missing (&quot;the printers&quot;), %2 why, naming the file</extracomment>
+        <translation>%1 non raggiungibile: %2; reinstallare Ostrana.</translation>
+    </message>
+    <message>
+        <source>%1 is not the program&apos;s %2</source>
+        <extracomment>%1 the file, %2 the part (&quot;printers part&quot;)</extracomment>
+        <translation>%1 non è la %2 del programma</translation>
+    </message>
+    <message>
+        <source>%1 belongs to Ostrana %2, not to this Ostrana %3</source>
+        <extracomment>%1 the file, %2 its version, %3 the program&apos;s</extracomment>
+        <translation>%1 appartiene a Ostrana %2, non a questo Ostrana %3</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>%1 written to %2</source>

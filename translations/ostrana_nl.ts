@@ -2687,6 +2687,40 @@ daarvan hebben dezelfde maten, zodat de kaarten hun opmaak houden.
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>the window</source>
+        <translation>het venster</translation>
+    </message>
+    <message>
+        <source>desktop part</source>
+        <translation>vensterdeel</translation>
+    </message>
+    <message>
+        <source>the printers</source>
+        <translation>de printers</translation>
+    </message>
+    <message>
+        <source>printers part</source>
+        <translation>printerdeel</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached: %2; reinstall ostrana.</source>
+        <extracomment>%1 what is missing (&quot;the printers&quot;), %2 why, naming the file</extracomment>
+        <translation>%1: niet bereikbaar: %2; installeer Ostrana opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 is not the program&apos;s %2</source>
+        <extracomment>%1 the file, %2 the part (&quot;printers part&quot;)</extracomment>
+        <translation>%1 is niet het %2 van het programma</translation>
+    </message>
+    <message>
+        <source>%1 belongs to Ostrana %2, not to this Ostrana %3</source>
+        <extracomment>%1 the file, %2 its version, %3 the program&apos;s</extracomment>
+        <translation>%1 hoort bij Ostrana %2, niet bij deze Ostrana %3</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>%1 written to %2</source>

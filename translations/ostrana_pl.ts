@@ -2706,6 +2706,40 @@ i Liberation Serif mają te same metryki, więc karty zachowują swój układ.
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>the window</source>
+        <translation>okno</translation>
+    </message>
+    <message>
+        <source>desktop part</source>
+        <translation>część okna</translation>
+    </message>
+    <message>
+        <source>the printers</source>
+        <translation>drukarki</translation>
+    </message>
+    <message>
+        <source>printers part</source>
+        <translation>część drukarek</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached: %2; reinstall ostrana.</source>
+        <extracomment>%1 what is missing (&quot;the printers&quot;), %2 why, naming the file</extracomment>
+        <translation>%1: brak dostępu: %2; zainstaluj Ostranę ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 is not the program&apos;s %2</source>
+        <extracomment>%1 the file, %2 the part (&quot;printers part&quot;)</extracomment>
+        <translation>%1 to nie jest %2 programu</translation>
+    </message>
+    <message>
+        <source>%1 belongs to Ostrana %2, not to this Ostrana %3</source>
+        <extracomment>%1 the file, %2 its version, %3 the program&apos;s</extracomment>
+        <translation>%1 należy do Ostrany %2, a nie do tej Ostrany %3</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>%1 written to %2</source>

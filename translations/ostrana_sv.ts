@@ -2675,6 +2675,40 @@ så korten behåller sin layout.
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>the window</source>
+        <translation>fönstret</translation>
+    </message>
+    <message>
+        <source>desktop part</source>
+        <translation>fönsterdel</translation>
+    </message>
+    <message>
+        <source>the printers</source>
+        <translation>skrivarna</translation>
+    </message>
+    <message>
+        <source>printers part</source>
+        <translation>skrivardel</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached: %2; reinstall ostrana.</source>
+        <extracomment>%1 what is missing (&quot;the printers&quot;), %2 why, naming the file</extracomment>
+        <translation>%1 går inte att nå: %2; installera om Ostrana.</translation>
+    </message>
+    <message>
+        <source>%1 is not the program&apos;s %2</source>
+        <extracomment>%1 the file, %2 the part (&quot;printers part&quot;)</extracomment>
+        <translation>%1 är inte programmets %2</translation>
+    </message>
+    <message>
+        <source>%1 belongs to Ostrana %2, not to this Ostrana %3</source>
+        <extracomment>%1 the file, %2 its version, %3 the program&apos;s</extracomment>
+        <translation>%1 hör till Ostrana %2, inte till detta Ostrana %3</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>%1 written to %2</source>

@@ -14,7 +14,7 @@ for ts in translations/ostrana_*.ts; do
   copies+=("$scratch/$(basename "$ts")")
 done
 [ ${#copies[@]} -eq 8 ] || { echo "expected 8 .ts files, found ${#copies[@]}"; exit 1; }
-"$lupdate" -locations none -no-obsolete -silent window cli common printing/qt movements/texts.cpp \
+"$lupdate" -locations none -no-obsolete -silent window cli common printing/qt program movements/texts.cpp \
   -ts "${copies[@]}"
 # Each message as "context | source", before and after.
 messages() {

@@ -20,33 +20,15 @@ using namespace movement_file;
 MovementRead ReadMovementFile(std::string_view bytes, std::optional<TextEncoding> encoding) {
   MovementRead read;
   Problems problems;
-  if (bytes.size() > kMaxMovementFileBytes) {
-    problems.Add(0, Say(Text::FileTooLarge));
+  FileRecords file = ReadRecords(bytes, encoding,
+                                 {Text::FileTooLarge, Text::FileQuoteNeverClosed, Text::FileEmpty});
+  read.encoding = file.encoding;
+  if (file.problem) {
+    problems.Add(file.problem->line, std::move(file.problem->text));
     read.problems = problems.Take();
     return read;
   }
-  DecodedText decoded = DecodeText(bytes, encoding);
-  read.encoding = decoded.encoding;
-  if (decoded.problem) {
-    problems.Add(decoded.problem->line, std::move(decoded.problem->text));
-    read.problems = problems.Take();
-    return read;
-  }
-
-  std::vector<Record> records;
-  if (const int open = SplitRecords(decoded.utf8, records); open != 0) {
-    problems.Add(open, Say(Text::FileQuoteNeverClosed));
-    read.problems = problems.Take();
-    return read;
-  }
-  records.erase(
-      std::remove_if(records.begin(), records.end(), [](const Record& r) { return r.Blank(); }),
-      records.end());
-  if (records.empty()) {
-    problems.Add(0, Say(Text::FileEmpty));
-    read.problems = problems.Take();
-    return read;
-  }
+  const std::vector<Record>& records = file.records;
 
   Columns columns;
   if (!ReadHeader(records.front(), columns, problems)) {

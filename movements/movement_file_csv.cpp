@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "movement_file_text.h"
+
 namespace ostrana::movement_file {
 
 int SplitRecords(std::string_view text, std::vector<Record>& records) {
@@ -94,6 +96,30 @@ std::string CsvCell(const std::string& utf8) {
     }
   }
   return cell + "\"";
+}
+
+FileRecords ReadRecords(std::string_view bytes, std::optional<TextEncoding> encoding,
+                        const RecordRefusals& refusals) {
+  FileRecords read;
+  if (bytes.size() > kMaxMovementFileBytes) {
+    read.problem = FileProblem{0, Say(refusals.tooLarge)};
+    return read;
+  }
+  DecodedText decoded = DecodeText(bytes, encoding);
+  read.encoding = decoded.encoding;
+  if (decoded.problem) {
+    read.problem = std::move(decoded.problem);
+    return read;
+  }
+  if (const int open = SplitRecords(decoded.utf8, read.records); open != 0) {
+    read.problem = FileProblem{open, Say(refusals.openQuote)};
+    return read;
+  }
+  std::erase_if(read.records, [](const Record& r) { return r.Blank(); });
+  if (read.records.empty()) {
+    read.problem = FileProblem{0, Say(refusals.empty)};
+  }
+  return read;
 }
 
 }  // namespace ostrana::movement_file

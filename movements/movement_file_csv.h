@@ -4,9 +4,13 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "movements/movement_file.h"
+#include "movements/texts.h"
 
 namespace ostrana::movement_file {
 
@@ -44,6 +48,22 @@ struct Record {
 // quote, up to its comma or line end, belongs to the cell, blanks around it aside. Returns the line
 // of a quoted cell that is never closed, or 0.
 int SplitRecords(std::string_view text, std::vector<Record>& records);
+
+// A CSV file's records, blank records dropped, and how its text was read; or the refusal of the
+// first step that fails: more bytes than kMaxMovementFileBytes (`tooLarge`), bytes the encoding
+// lacks, a quoted cell never closed (`openQuote`), no records (`empty`).
+struct FileRecords {
+  std::vector<Record> records;
+  FileEncoding encoding;
+  std::optional<FileProblem> problem;
+};
+struct RecordRefusals {
+  Text tooLarge;
+  Text openQuote;
+  Text empty;
+};
+FileRecords ReadRecords(std::string_view bytes, std::optional<TextEncoding> encoding,
+                        const RecordRefusals& refusals);
 
 // The cell as the file writes it: quoted where a reader would read it otherwise (a comma, a quote,
 // a line end, or blanks at either end), its quotes doubled.

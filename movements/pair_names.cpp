@@ -92,24 +92,15 @@ NamesRead ReadPairNames(std::string_view bytes, const Movement& movement) {
     read.problems = problems.Take();
     return read;
   };
-  if (bytes.size() > kMaxMovementFileBytes) {
-    return refused(0, Text::NamesTooLarge);
-  }
   // UTF-8, or the encoding guessed as a movement file's is.
-  DecodedText decoded = DecodeText(bytes, std::nullopt);
-  if (decoded.problem) {
-    problems.Add(decoded.problem->line, std::move(decoded.problem->text));
+  FileRecords file = ReadRecords(bytes, std::nullopt,
+                                 {Text::NamesTooLarge, Text::NamesOpenQuote, Text::NamesEmpty});
+  if (file.problem) {
+    problems.Add(file.problem->line, std::move(file.problem->text));
     read.problems = problems.Take();
     return read;
   }
-  std::vector<Record> records;
-  if (const int open = SplitRecords(decoded.utf8, records); open != 0) {
-    return refused(open, Text::NamesOpenQuote);
-  }
-  std::erase_if(records, [](const Record& r) { return r.Blank(); });
-  if (records.empty()) {
-    return refused(0, Text::NamesEmpty);
-  }
+  const std::vector<Record>& records = file.records;
   std::array<int, kColumns> at{};
   at.fill(-1);
   const Record& header = records.front();

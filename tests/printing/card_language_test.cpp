@@ -128,21 +128,6 @@ std::vector<LanguageCase> LanguageCases() {
 
 class LongerLanguage : public ::testing::TestWithParam<LanguageCase> {};
 
-// A rectangle of some area (the Howell schedule's box) as its four rules.
-std::vector<Box> SidesOf(const Rule& rule) {
-  const RecordedOp& op = rule.op;
-  const int x1 = std::min(op.at.x, op.to.x);
-  const int x2 = std::max(op.at.x, op.to.x);
-  const int y1 = std::min(op.at.y, op.to.y);
-  const int y2 = std::max(op.at.y, op.to.y);
-  const int half = rule.pen / 2;
-  const int rest = rule.pen - half;
-  return {{x1 - half, y1 - half, x2 + rest, y1 + rest},
-          {x1 - half, y2 - half, x2 + rest, y2 + rest},
-          {x1 - half, y1 - half, x1 + rest, y2 + rest},
-          {x2 - half, y1 - half, x2 + rest, y2 + rest}};
-}
-
 TEST_P(LongerLanguage, EveryTextFitsInsideThePageClearOfEveryOtherAndNoneIsCut) {
   const LanguageCase& c = GetParam();
   const PseudoLanguage language(c.percent);
@@ -174,9 +159,7 @@ TEST_P(LongerLanguage, EveryTextFitsInsideThePageClearOfEveryOtherAndNoneIsCut) 
     EXPECT_EQ(arrows.size(), 2u);
     std::vector<Box> rules = arrows;
     for (const Rule& rule : RulesOnPage(rec, page)) {
-      const std::vector<Box> sides =
-          AxisAligned(rule) ? std::vector<Box>{BoxOf(rule)} : SidesOf(rule);
-      for (const Box& side : sides) {
+      for (const Box& side : BoxesOf(rule)) {
         EXPECT_TRUE(Inside(side, c.paper.width, c.paper.height)) << rule.op;
         rules.push_back(side);
       }
@@ -284,9 +267,7 @@ TEST_P(LongerLanguageGuides, EveryTextFitsInsideThePageClearOfEveryOtherAndNoneI
       }
     }
     for (const Rule& rule : RulesOnPage(rec, page)) {
-      const std::vector<Box> sides =
-          AxisAligned(rule) ? std::vector<Box>{BoxOf(rule)} : SidesOf(rule);
-      for (const Box& side : sides) {
+      for (const Box& side : BoxesOf(rule)) {
         EXPECT_TRUE(Inside(side, c.paper.width, c.paper.height)) << rule.op;
         for (std::size_t i = 0; i < boxes.size(); ++i) {
           EXPECT_FALSE(Overlap(side, boxes[i])) << "a rule crosses " << texts[i];

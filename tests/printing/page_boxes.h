@@ -100,6 +100,26 @@ inline Box BoxOf(const Rule& rule) {
           std::max(rule.op.at.y, rule.op.to.y) + (rule.pen - half)};
 }
 
+// A rectangle drawn with a pen (the Howell schedule's box) as its four rules.
+inline std::vector<Box> SidesOf(const Rule& rule) {
+  const RecordedOp& op = rule.op;
+  const int x1 = std::min(op.at.x, op.to.x);
+  const int x2 = std::max(op.at.x, op.to.x);
+  const int y1 = std::min(op.at.y, op.to.y);
+  const int y2 = std::max(op.at.y, op.to.y);
+  const int half = rule.pen / 2;
+  const int rest = rule.pen - half;
+  return {{x1 - half, y1 - half, x2 + rest, y1 + rest},
+          {x1 - half, y2 - half, x2 + rest, y2 + rest},
+          {x1 - half, y1 - half, x1 + rest, y2 + rest},
+          {x2 - half, y1 - half, x2 + rest, y2 + rest}};
+}
+
+// What a rule draws: its own box, or a rectangle's four sides.
+inline std::vector<Box> BoxesOf(const Rule& rule) {
+  return AxisAligned(rule) ? std::vector<Box>{BoxOf(rule)} : SidesOf(rule);
+}
+
 // The box around each polygon (the arrows) of the page.
 inline std::vector<Box> PolygonsOnPage(const RecordingCanvas& rec, int page) {
   std::vector<Box> boxes;

@@ -88,21 +88,6 @@ std::vector<LanguageCase> Cases() {
   return cases;
 }
 
-// A rectangle drawn with a pen (the Howell schedule's box) as its four rules.
-std::vector<Box> SidesOf(const Rule& rule) {
-  const RecordedOp& op = rule.op;
-  const int x1 = std::min(op.at.x, op.to.x);
-  const int x2 = std::max(op.at.x, op.to.x);
-  const int y1 = std::min(op.at.y, op.to.y);
-  const int y2 = std::max(op.at.y, op.to.y);
-  const int half = rule.pen / 2;
-  const int rest = rule.pen - half;
-  return {{x1 - half, y1 - half, x2 + rest, y1 + rest},
-          {x1 - half, y2 - half, x2 + rest, y2 + rest},
-          {x1 - half, y1 - half, x1 + rest, y2 + rest},
-          {x2 - half, y1 - half, x2 + rest, y2 + rest}};
-}
-
 class EveryPageInEveryLanguage : public ::testing::TestWithParam<LanguageCase> {};
 
 TEST_P(EveryPageInEveryLanguage, EveryTextFitsInsideThePageClearOfEveryOtherAndNoneIsCut) {
@@ -137,9 +122,7 @@ TEST_P(EveryPageInEveryLanguage, EveryTextFitsInsideThePageClearOfEveryOtherAndN
       EXPECT_EQ(lines.size(), 2u) << "a table card's two arrows";
     }
     for (const Rule& rule : RulesOnPage(rec, page)) {
-      const std::vector<Box> sides =
-          AxisAligned(rule) ? std::vector<Box>{BoxOf(rule)} : SidesOf(rule);
-      for (const Box& side : sides) {
+      for (const Box& side : BoxesOf(rule)) {
         EXPECT_TRUE(Inside(side, c.paper.width, c.paper.height)) << rule.op;
         lines.push_back(side);
       }
